@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and starts the program on the data folder
+# ./data inside the checkout (created empty on the first start).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh
+mkdir -p data
+PDKS_DIR="$PWD/data" exec build/src/pdks "$@"

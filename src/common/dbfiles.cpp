@@ -1,0 +1,31 @@
+#include "common/dbfiles.h"
+
+#include "common/paths.h"
+#include "common/schema.h"
+#include "common/tables.h"
+
+#include <QFileInfo>
+
+namespace pdks {
+
+Database openDb(const QString &fileName)
+{
+    Database db = Database::open(dataPath(fileName));
+    db.ensureTables(Schema::instance().tables(fileName));
+    return db;
+}
+
+Database openOrCreateDb(const QString &fileName)
+{
+    return Database::create(dataPath(fileName), Schema::instance().tables(fileName));
+}
+
+void createMissingDatabases()
+{
+    for (const QString &f : {PDKS_MDB, GECICI_MDB, RAPOR_MDB, YILLIKIZIN_MDB}) {
+        if (!QFileInfo::exists(dataPath(f)))
+            openOrCreateDb(f);
+    }
+}
+
+} // namespace pdks

@@ -1,0 +1,11 @@
+#include "common/schema.h"
+#include "common/tables.h"
+
+namespace pdks {
+
+void addPayrollTables(Schema &s)
+{
+    Q_UNUSED(s);
+}
+
+} // namespace pdks

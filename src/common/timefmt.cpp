@@ -1,0 +1,139 @@
+#include "common/timefmt.h"
+
+#include <QLocale>
+#include <QVariant>
+
+namespace pdks {
+
+QString SAATECEVIR(int dakika)
+{
+    if (dakika < 0)
+        return QLatin1Char('-') + SAATECEVIR(-dakika);
+    return QStringLiteral("%1:%2")
+        .arg(dakika / 60, 2, 10, QLatin1Char('0'))
+        .arg(dakika % 60, 2, 10, QLatin1Char('0'));
+}
+
+double readNumber(const QString &text)
+{
+    QString num;
+    bool digits = false, point = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            continue;
+        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && num.isEmpty()) {
+            num += c;
+            continue;
+        }
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            num += c;
+            digits = true;
+            continue;
+        }
+        if (c == QLatin1Char('.') && !point) {
+            num += c;
+            point = true;
+            continue;
+        }
+        break;
+    }
+    return digits ? num.toDouble() : 0.0;
+}
+
+TimeCheck SAATIFORMATLA(const QString &typed)
+{
+    TimeCheck r;
+    const int h = int(readNumber(typed.left(2)));
+    const int m = int(readNumber(typed.right(2)));
+    if (h > 23) {
+        r.message = QStringLiteral("Geçerli bir saat giriniz");
+        return r;
+    }
+    if (m > 59) {
+        r.message = QStringLiteral("Geçerli bir dakika giriniz");
+        return r;
+    }
+    r.ok = true;
+    r.minutes = h * 60 + m;
+    r.text = SAATECEVIR(r.minutes);
+    return r;
+}
+
+int minutesOf(const QString &hhmm)
+{
+    const QStringList parts = hhmm.trimmed().split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return -1;
+    bool okH = false, okM = false;
+    const int h = parts[0].toInt(&okH);
+    const int m = parts[1].toInt(&okM);
+    if (!okH || !okM || h < 0 || m < 0 || m > 59)
+        return -1;
+    return h * 60 + m;
+}
+
+QString padNumber(qint64 n, int width)
+{
+    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+}
+
+QString formatAmount(double amount)
+{
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(amount, 'f', 2);
+}
+
+bool parseAmount(const QString &text, double *out)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *out = 0;
+        return true;
+    }
+    // "4.500,00" and "4500.00" both read; a comma is always the decimal mark.
+    if (t.contains(QLatin1Char(',')))
+        t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (ok)
+        *out = v;
+    return ok;
+}
+
+QString showDate(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QDate parseShownDate(const QString &text)
+{
+    return QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
+}
+
+QString isoDate(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QString isoMoment(const QDateTime &m)
+{
+    return m.isValid() ? m.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+QDate dateFromIso(const QVariant &v)
+{
+    const QString s = v.toString();
+    return QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QDateTime momentFromIso(const QVariant &v)
+{
+    const QString s = v.toString();
+    if (s.size() == 10)
+        return QDateTime(dateFromIso(s), QTime(0, 0));
+    QDateTime m = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!m.isValid())
+        m = QDateTime::fromString(s.left(16), QStringLiteral("yyyy-MM-dd HH:mm"));
+    return m;
+}
+
+} // namespace pdks

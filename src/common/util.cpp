@@ -1,0 +1,36 @@
+#include "common/util.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace pdks {
+
+void PauseK(const QVariant &seconds)
+{
+    bool ok = false;
+    double s = seconds.toDouble(&ok);
+    if (!ok || s < 0)
+        s = 0.01;
+    QElapsedTimer t;
+    t.start();
+    const qint64 ms = qint64(s * 1000.0);
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
+bool DOSYAVARMI(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    f.close();
+    return true;
+}
+
+} // namespace pdks

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace pdks {
+
+// Waits the given seconds while the event loop keeps running; a value that is
+// not a number waits 0.01 seconds.
+void PauseK(const QVariant &seconds);
+// True when the file exists and can be opened for reading.
+bool DOSYAVARMI(const QString &path);
+
+// A failure the user is told about: the exact Turkish text and title.
+struct UserMessage
+{
+    QString text;
+    QString title;
+    enum Icon { None, Information, Warning, Critical, Question } icon = Warning;
+};
+
+class UserError : public std::exception
+{
+public:
+    explicit UserError(UserMessage m) : m_msg(std::move(m)) {}
+    UserError(const QString &text, const QString &title, UserMessage::Icon icon = UserMessage::Warning)
+        : m_msg{text, title, icon}
+    {
+    }
+    const UserMessage &message() const { return m_msg; }
+    const char *what() const noexcept override { return "UserError"; }
+
+private:
+    UserMessage m_msg;
+};
+
+} // namespace pdks

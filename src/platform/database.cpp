@@ -1,0 +1,370 @@
+#include "platform/database.h"
+
+#include <QAtomicInt>
+#include <QCollator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <sqlite3.h>
+
+namespace pdks {
+
+DbError::DbError(int number, const QString &description)
+    : m_number(number)
+    , m_description(description)
+    , m_what(QStringLiteral("%1: %2").arg(number).arg(description).toUtf8())
+{
+}
+
+const FieldDef *TableDef::field(const QString &n) const
+{
+    for (const FieldDef &f : fields)
+        if (f.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+QString sqlType(FieldType type)
+{
+    switch (type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+    case FieldType::Date:
+        return QStringLiteral("TEXT");
+    case FieldType::Single:
+    case FieldType::Double:
+    case FieldType::Currency:
+        return QStringLiteral("REAL");
+    default:
+        return QStringLiteral("INTEGER");
+    }
+}
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+int collateTr(void *c, int l1, const void *s1, int l2, const void *s2)
+{
+    return static_cast<const QCollator *>(c)->compare(
+        QStringView(static_cast<const char16_t *>(s1), l1 / 2),
+        QStringView(static_cast<const char16_t *>(s2), l2 / 2));
+}
+
+void registerCollation(sqlite3 *h, const char *name, Qt::CaseSensitivity cs)
+{
+    auto *coll = new QCollator(QLocale(QLocale::Turkish, QLocale::Turkey));
+    coll->setCaseSensitivity(cs);
+    int rc = sqlite3_create_collation_v2(h, name, SQLITE_UTF16, coll, collateTr,
+                                         [](void *p) { delete static_cast<QCollator *>(p); });
+    if (rc != SQLITE_OK)
+        delete coll;
+}
+
+sqlite3 *nativeHandle(const QSqlDatabase &db)
+{
+    QVariant v = db.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(v.constData());
+    return nullptr;
+}
+
+int numberForCode(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return ErrNotADatabase;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_AUTH:
+        return ErrNoAccess;
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+        return ErrDiskFull;
+    default:
+        return ErrUnknown;
+    }
+}
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\""))
+           + QLatin1Char('"');
+}
+
+} // namespace
+
+DbError Database::errorFrom(const QSqlError &error, const QString &context)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    int number = ErrUnknown;
+    if (text.contains(QLatin1String("no such table")))
+        number = ErrTableNotFound;
+    else if (text.contains(QLatin1String("no such column"))
+             || text.contains(QLatin1String("has no column named")))
+        number = ErrFieldNotFound;
+    else if (text.contains(QLatin1String("UNIQUE constraint failed")))
+        number = ErrDuplicate;
+    else
+        number = numberForCode(error.nativeErrorCode().toInt());
+    return DbError(number, context.isEmpty() ? text : context + QLatin1String(": ") + text);
+}
+
+Database::~Database()
+{
+    close();
+}
+
+Database::Database(Database &&other) noexcept
+    : m_name(std::move(other.m_name))
+    , m_path(std::move(other.m_path))
+{
+    other.m_name.clear();
+}
+
+Database &Database::operator=(Database &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_name = std::move(other.m_name);
+        m_path = std::move(other.m_path);
+        other.m_name.clear();
+    }
+    return *this;
+}
+
+QSqlDatabase Database::handle() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+void Database::close()
+{
+    if (m_name.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_name.clear();
+}
+
+Database Database::openPath(const QString &filePath, bool mustExist)
+{
+    if (mustExist && !QFileInfo(filePath).isFile())
+        throw DbError(ErrFileNotFound, QStringLiteral("'%1' bulunamadı.").arg(filePath));
+    const QString name = QStringLiteral("pdks-%1").arg(connectionCounter.fetchAndAddOrdered(1));
+    Database result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(filePath);
+        if (!db.open()) {
+            const DbError err = Database::errorFrom(db.lastError(), filePath);
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw DbError(err.number() == ErrUnknown ? ErrNoAccess : err.number(),
+                          err.description());
+        }
+        if (sqlite3 *h = nativeHandle(db)) {
+            registerCollation(h, "TR", Qt::CaseSensitive);
+            registerCollation(h, "TR_CI", Qt::CaseInsensitive);
+        }
+    }
+    // Hand the connection to the result before checking, so a failure closes it.
+    result.m_name = name;
+    result.m_path = filePath;
+    // Reading the schema tells a file that is not a database at once.
+    result.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    return result;
+}
+
+Database Database::open(const QString &filePath)
+{
+    return openPath(filePath, true);
+}
+
+Database Database::create(const QString &filePath, const QList<TableDef> &tables)
+{
+    Database db = openPath(filePath, false);
+    db.begin();
+    try {
+        db.ensureTables(tables);
+        db.commit();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    return db;
+}
+
+QSqlQuery Database::exec(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q = prepare(sql);
+    run(q, binds);
+    return q;
+}
+
+QSqlQuery Database::prepare(const QString &sql)
+{
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw errorFrom(q.lastError(), sql);
+    return q;
+}
+
+void Database::run(QSqlQuery &query, const QVariantList &binds)
+{
+    for (int i = 0; i < binds.size(); ++i)
+        query.bindValue(i, binds.at(i));
+    if (!query.exec())
+        throw errorFrom(query.lastError(), query.lastQuery());
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q = exec(sql, binds);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+int Database::execute(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q = exec(sql, binds);
+    return q.numRowsAffected();
+}
+
+void Database::begin()
+{
+    QSqlDatabase db = handle();
+    if (!db.transaction())
+        throw errorFrom(db.lastError(), QStringLiteral("BEGIN"));
+}
+
+void Database::commit()
+{
+    QSqlDatabase db = handle();
+    if (!db.commit())
+        throw errorFrom(db.lastError(), QStringLiteral("COMMIT"));
+}
+
+void Database::rollback()
+{
+    QSqlDatabase db = handle();
+    db.rollback();
+}
+
+bool Database::hasTable(const QString &table)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                                 "upper(name)=upper(?)"),
+                  {table})
+               .toInt()
+           > 0;
+}
+
+QStringList Database::fields(const QString &table)
+{
+    QStringList out;
+    QSqlQuery q = exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
+    while (q.next())
+        out << q.value(1).toString();
+    return out;
+}
+
+bool Database::hasField(const QString &table, const QString &field)
+{
+    for (const QString &f : fields(table))
+        if (f.compare(field, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void Database::createTable(const TableDef &table)
+{
+    QStringList cols;
+    for (const FieldDef &f : table.fields)
+        cols << quoted(f.name) + QLatin1Char(' ') + sqlType(f.type);
+    if (!table.primaryKey.isEmpty()) {
+        QStringList pk;
+        for (const QString &k : table.primaryKey)
+            pk << quoted(k);
+        cols << QStringLiteral("PRIMARY KEY (%1)").arg(pk.join(QLatin1Char(',')));
+    }
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table.name), cols.join(QLatin1Char(','))));
+    for (const FieldDef &f : table.fields)
+        if (f.unique)
+            exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                     .arg(quoted(table.name + QLatin1Char('_') + f.name), quoted(table.name),
+                          quoted(f.name)));
+}
+
+void Database::addField(const QString &table, const FieldDef &field)
+{
+    exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+             .arg(quoted(table), quoted(field.name), sqlType(field.type)));
+}
+
+void Database::ensureTables(const QList<TableDef> &tables)
+{
+    QStringList present;
+    {
+        QSqlQuery q = exec(QStringLiteral("SELECT upper(name) FROM sqlite_master WHERE type='table'"));
+        while (q.next())
+            present << q.value(0).toString();
+    }
+    for (const TableDef &t : tables) {
+        if (!present.contains(t.name.toUpper())) {
+            TableDef eager = t;
+            eager.fields.removeIf([](const FieldDef &f) { return f.lazy; });
+            createTable(eager);
+            continue;
+        }
+        const QStringList have = fields(t.name);
+        for (const FieldDef &f : t.fields) {
+            if (f.lazy || have.contains(f.name, Qt::CaseInsensitive))
+                continue;
+            addField(t.name, f);
+        }
+    }
+}
+
+void Database::copyTo(const QString &targetPath)
+{
+    if (QFileInfo::exists(targetPath) && !QFile::remove(targetPath))
+        throw DbError(ErrNoAccess, QStringLiteral("'%1' silinemedi.").arg(targetPath));
+    try {
+        exec(QStringLiteral("VACUUM INTO ?"), {targetPath});
+    } catch (...) {
+        QFile::remove(targetPath);
+        throw;
+    }
+}
+
+Transaction::Transaction(Database &db)
+    : m_db(db)
+{
+    m_db.begin();
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done)
+        m_db.rollback();
+}
+
+void Transaction::commit()
+{
+    m_db.commit();
+    m_done = true;
+}
+
+} // namespace pdks

@@ -1,0 +1,19 @@
+#pragma once
+
+// Windows-1254 text files: one byte per character, so columns are byte positions.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace pdks {
+
+QString fromCp1254(const QByteArray &bytes);
+// Characters the code page cannot hold come out as '?'.
+QByteArray toCp1254(const QString &text);
+
+std::optional<QByteArray> readFileBytes(const QString &path);
+// Written to a temporary file beside the target and renamed over it: never half-written.
+bool writeFileAtomic(const QString &path, const QByteArray &bytes);
+
+} // namespace pdks

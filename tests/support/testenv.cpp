@@ -1,0 +1,62 @@
+#include "testenv.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+
+namespace pdks::test {
+
+void initTestProcess()
+{
+    // A private settings store and runtime dir, fixed before the first QSettings.
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QDir(config.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(config.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", config.filePath(QStringLiteral("runtime")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+}
+
+DataDir::DataDir()
+{
+    m_old = qgetenv("PDKS_DIR");
+    qputenv("PDKS_DIR", m_dir.path().toUtf8());
+}
+
+DataDir::~DataDir()
+{
+    if (m_old.isEmpty())
+        qunsetenv("PDKS_DIR");
+    else
+        qputenv("PDKS_DIR", m_old);
+}
+
+ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, int count)
+{
+    m_elapsed.start();
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, [=, this] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            m_texts << box->text();
+            m_titles << box->windowTitle();
+            if (auto *b = box->button(answer))
+                b->click();
+            else
+                box->done(answer);
+            if (m_texts.size() >= count)
+                m_timer.stop();
+        } else if (auto *dlg = qobject_cast<QDialog *>(w); dlg && answer == QMessageBox::Cancel) {
+            dlg->reject();
+        } else if (m_elapsed.elapsed() > timeoutMs) {
+            m_timer.stop(); // never hang the run
+        }
+    });
+    m_timer.start();
+}
+
+} // namespace pdks::test
