@@ -305,6 +305,19 @@ void Database::createTable(const TableDef &table)
             exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
                      .arg(quoted(table.name + QLatin1Char('_') + f.name), quoted(table.name),
                           quoted(f.name)));
+    ensureIndexes(table);
+}
+
+void Database::ensureIndexes(const TableDef &table)
+{
+    for (const QStringList &cols : table.indexes) {
+        QStringList q;
+        for (const QString &c : cols)
+            q << quoted(c);
+        exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                 .arg(quoted(QStringLiteral("IX_") + table.name + QLatin1Char('_') + cols.join(QLatin1Char('_'))),
+                      quoted(table.name), q.join(QLatin1Char(','))));
+    }
 }
 
 void Database::addField(const QString &table, const FieldDef &field)
@@ -334,6 +347,7 @@ void Database::ensureTables(const QList<TableDef> &tables)
                 continue;
             addField(t.name, f);
         }
+        ensureIndexes(t);
     }
 }
 

@@ -53,6 +53,7 @@ struct TableDef
     QString name;
     QList<FieldDef> fields;
     QStringList primaryKey; // empty: none
+    QList<QStringList> indexes; // plain indexes for the lookups runs make
     const FieldDef *field(const QString &name) const;
 };
 
@@ -93,6 +94,7 @@ public:
     bool hasField(const QString &table, const QString &field);
     void createTable(const TableDef &table);
     void addField(const QString &table, const FieldDef &field);
+    void ensureIndexes(const TableDef &table);
     // Adds every missing table and (non-lazy) field of the description.
     void ensureTables(const QList<TableDef> &tables);
 
