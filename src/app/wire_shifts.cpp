@@ -1,0 +1,12 @@
+#include "app/wiring.h"
+
+#include <QtGlobal>
+
+namespace pdks {
+
+void wireShiftWindows(anaform &w)
+{
+    Q_UNUSED(w);
+}
+
+} // namespace pdks
