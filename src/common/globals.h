@@ -17,9 +17,12 @@ public:
     qint64 dosyaNo() const { return m_dosyaNo; }
     qint64 kartNo() const { return m_kartNo; }
     void set(qint64 dosyaNo, qint64 kartNo);
+    // Persons were added, changed or deleted: person lists refill themselves.
+    void notifyPersonsChanged() { emit personsChanged(); }
 
 signals:
     void changed(qint64 dosyaNo, qint64 kartNo);
+    void personsChanged();
 
 private:
     qint64 m_dosyaNo = 0;
