@@ -7,7 +7,8 @@
 namespace pdks {
 
 // A new row's key: the highest key in the table plus one (1 for an empty table).
-qint64 newKey(Database &db, const QString &table, const QString &keyField = QStringLiteral("DOSYANO"));
+qint64 newKey(Database &db, const QString &table,
+              const QString &keyField = QStringLiteral("DOSYANO"));
 
 // A record as a list shows it: its name, with its key kept aside.
 struct KeyedRow

@@ -25,17 +25,50 @@ private:
 };
 
 // Field builders, short so the descriptions read like the tables they describe.
-inline FieldDef fText(const QString &n, int size = 50) { return {n, FieldType::Text, size}; }
-inline FieldDef fMemo(const QString &n) { return {n, FieldType::Memo, 0}; }
-inline FieldDef fLong(const QString &n) { return {n, FieldType::Long, 0}; }
-inline FieldDef fInt(const QString &n) { return {n, FieldType::Integer, 0}; }
-inline FieldDef fByte(const QString &n) { return {n, FieldType::Byte, 0}; }
-inline FieldDef fSingle(const QString &n) { return {n, FieldType::Single, 0}; }
-inline FieldDef fDouble(const QString &n) { return {n, FieldType::Double, 0}; }
-inline FieldDef fMoney(const QString &n) { return {n, FieldType::Currency, 0}; }
-inline FieldDef fBool(const QString &n) { return {n, FieldType::Boolean, 0}; }
-inline FieldDef fDate(const QString &n) { return {n, FieldType::Date, 0}; }
-inline FieldDef fDeleted() { return fText(QStringLiteral("SILINDIMI"), 1); }
+inline FieldDef fText(const QString &n, int size = 50)
+{
+    return {n, FieldType::Text, size};
+}
+inline FieldDef fMemo(const QString &n)
+{
+    return {n, FieldType::Memo, 0};
+}
+inline FieldDef fLong(const QString &n)
+{
+    return {n, FieldType::Long, 0};
+}
+inline FieldDef fInt(const QString &n)
+{
+    return {n, FieldType::Integer, 0};
+}
+inline FieldDef fByte(const QString &n)
+{
+    return {n, FieldType::Byte, 0};
+}
+inline FieldDef fSingle(const QString &n)
+{
+    return {n, FieldType::Single, 0};
+}
+inline FieldDef fDouble(const QString &n)
+{
+    return {n, FieldType::Double, 0};
+}
+inline FieldDef fMoney(const QString &n)
+{
+    return {n, FieldType::Currency, 0};
+}
+inline FieldDef fBool(const QString &n)
+{
+    return {n, FieldType::Boolean, 0};
+}
+inline FieldDef fDate(const QString &n)
+{
+    return {n, FieldType::Date, 0};
+}
+inline FieldDef fDeleted()
+{
+    return fText(QStringLiteral("SILINDIMI"), 1);
+}
 
 // One per subsystem; each adds its own tables.
 void addFrameTables(Schema &s);

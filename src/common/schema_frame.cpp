@@ -5,10 +5,11 @@ namespace pdks {
 
 void addFrameTables(Schema &s)
 {
-    s.add(SISTEM_MDB, {QStringLiteral("KULLANICIT"),
-                       {fText(QStringLiteral("KULLANICIADI"), 50), fText(QStringLiteral("SIFRE"), 100),
-                        fBool(QStringLiteral("MASTER")), fDeleted(), fMemo(QStringLiteral("SQLKOMUT"))},
-                       {}});
+    s.add(SISTEM_MDB,
+          {QStringLiteral("KULLANICIT"),
+           {fText(QStringLiteral("KULLANICIADI"), 50), fText(QStringLiteral("SIFRE"), 100),
+            fBool(QStringLiteral("MASTER")), fDeleted(), fMemo(QStringLiteral("SQLKOMUT"))},
+           {}});
     s.add(SISTEM_MDB, {QStringLiteral("SIFREACILISAYARLARIT"),
                        {fInt(QStringLiteral("PROGRAMACILISINDASIFRESORULSUNMU"))},
                        {}});

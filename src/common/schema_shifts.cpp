@@ -9,12 +9,14 @@ void addShiftTables(Schema &s)
     for (const char *n : {"BASLAMA", "BITIS", "GIRISTOLERANS", "CIKISTOLERANS"})
         v << fLong(QString::fromLatin1(n));
     for (int i = 1; i <= 4; ++i)
-        v << fLong(QStringLiteral("FM%1BASLAMA").arg(i)) << fLong(QStringLiteral("FM%1BITIS").arg(i));
+        v << fLong(QStringLiteral("FM%1BASLAMA").arg(i))
+          << fLong(QStringLiteral("FM%1BITIS").arg(i));
     v << fLong(QStringLiteral("FMGECISSURESI"));
     for (int i = 1; i <= 3; ++i)
-        v << fLong(QStringLiteral("ARA%1BASLAMA").arg(i)) << fLong(QStringLiteral("ARA%1BITIS").arg(i));
-    for (const char *n : {"GUNLUKPUANTAJ", "GUNDONUMU", "FMGECISSURESIGIRIS", "ONCEMESAIDOLACAK",
-                          "GUNUZATMA"})
+        v << fLong(QStringLiteral("ARA%1BASLAMA").arg(i))
+          << fLong(QStringLiteral("ARA%1BITIS").arg(i));
+    for (const char *n :
+         {"GUNLUKPUANTAJ", "GUNDONUMU", "FMGECISSURESIGIRIS", "ONCEMESAIDOLACAK", "GUNUZATMA"})
         v << fLong(QString::fromLatin1(n));
     for (int i = 1; i <= 4; ++i)
         v << fLong(QStringLiteral("FM%1TIPI").arg(i));

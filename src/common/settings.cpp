@@ -56,13 +56,13 @@ bool Settings::backgroundStretch()
 {
     return value(QStringLiteral("Settings/MDIBGMode"), QStringLiteral("True"))
                .toString()
-               .compare(QLatin1String("False"), Qt::CaseInsensitive)
-           != 0;
+               .compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
 }
 
 QString Settings::serialDevice(int port)
 {
-    return value(QStringLiteral("Seri/Port%1").arg(port), QStringLiteral("/dev/ttyS%1").arg(port - 1))
+    return value(QStringLiteral("Seri/Port%1").arg(port),
+                 QStringLiteral("/dev/ttyS%1").arg(port - 1))
         .toString();
 }
 

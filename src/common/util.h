@@ -22,8 +22,12 @@ struct UserMessage
 class UserError : public std::exception
 {
 public:
-    explicit UserError(UserMessage m) : m_msg(std::move(m)) {}
-    UserError(const QString &text, const QString &title, UserMessage::Icon icon = UserMessage::Warning)
+    explicit UserError(UserMessage m)
+        : m_msg(std::move(m))
+    {
+    }
+    UserError(const QString &text, const QString &title,
+              UserMessage::Icon icon = UserMessage::Warning)
         : m_msg{text, title, icon}
     {
     }

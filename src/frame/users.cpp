@@ -1,8 +1,8 @@
 #include "frame/users.h"
 
 #include "common/dbfiles.h"
-#include "common/paths.h"
 #include "common/password.h"
+#include "common/paths.h"
 #include "common/settings.h"
 #include "common/tables.h"
 #include "common/turkish.h"
@@ -34,9 +34,10 @@ Database openSystemDb()
 
 std::optional<UserRow> findUser(Database &db, const QString &name)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT KULLANICIADI,SIFRE,MASTER,SQLKOMUT FROM KULLANICIT "
-                                         "WHERE %1 ORDER BY rowid")
-                              .arg(LIVE));
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT KULLANICIADI,SIFRE,MASTER,SQLKOMUT FROM KULLANICIT "
+                               "WHERE %1 ORDER BY rowid")
+                    .arg(LIVE));
     while (q.next()) {
         if (!trEqualsNoCase(q.value(0).toString(), name))
             continue;
@@ -49,8 +50,9 @@ std::optional<UserRow> findUser(Database &db, const QString &name)
 QStringList listedUsers(Database &db)
 {
     QStringList out;
-    QSqlQuery q = db.exec(
-        QStringLiteral("SELECT KULLANICIADI,MASTER FROM KULLANICIT WHERE %1 ORDER BY rowid").arg(LIVE));
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT KULLANICIADI,MASTER FROM KULLANICIT WHERE %1 ORDER BY rowid")
+                    .arg(LIVE));
     while (q.next())
         if (q.value(1).toInt() == 0)
             out << q.value(0).toString();

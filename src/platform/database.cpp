@@ -95,8 +95,8 @@ int numberForCode(int code)
 
 QString quoted(const QString &name)
 {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\""))
-           + QLatin1Char('"');
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
 }
 
 } // namespace
@@ -107,8 +107,8 @@ DbError Database::errorFrom(const QSqlError &error, const QString &context)
     int number = ErrUnknown;
     if (text.contains(QLatin1String("no such table")))
         number = ErrTableNotFound;
-    else if (text.contains(QLatin1String("no such column"))
-             || text.contains(QLatin1String("has no column named")))
+    else if (text.contains(QLatin1String("no such column")) ||
+             text.contains(QLatin1String("has no column named")))
         number = ErrFieldNotFound;
     else if (text.contains(QLatin1String("UNIQUE constraint failed")))
         number = ErrDuplicate;
@@ -267,8 +267,7 @@ bool Database::hasTable(const QString &table)
     return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
                                  "upper(name)=upper(?)"),
                   {table})
-               .toInt()
-           > 0;
+               .toInt() > 0;
 }
 
 QStringList Database::fields(const QString &table)
@@ -299,7 +298,8 @@ void Database::createTable(const TableDef &table)
             pk << quoted(k);
         cols << QStringLiteral("PRIMARY KEY (%1)").arg(pk.join(QLatin1Char(',')));
     }
-    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(table.name), cols.join(QLatin1Char(','))));
+    exec(QStringLiteral("CREATE TABLE %1 (%2)")
+             .arg(quoted(table.name), cols.join(QLatin1Char(','))));
     for (const FieldDef &f : table.fields)
         if (f.unique)
             exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
@@ -315,7 +315,8 @@ void Database::ensureIndexes(const TableDef &table)
         for (const QString &c : cols)
             q << quoted(c);
         exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                 .arg(quoted(QStringLiteral("IX_") + table.name + QLatin1Char('_') + cols.join(QLatin1Char('_'))),
+                 .arg(quoted(QStringLiteral("IX_") + table.name + QLatin1Char('_') +
+                             cols.join(QLatin1Char('_'))),
                       quoted(table.name), q.join(QLatin1Char(','))));
     }
 }
@@ -330,7 +331,8 @@ void Database::ensureTables(const QList<TableDef> &tables)
 {
     QStringList present;
     {
-        QSqlQuery q = exec(QStringLiteral("SELECT upper(name) FROM sqlite_master WHERE type='table'"));
+        QSqlQuery q =
+            exec(QStringLiteral("SELECT upper(name) FROM sqlite_master WHERE type='table'"));
         while (q.next())
             present << q.value(0).toString();
     }

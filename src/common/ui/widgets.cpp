@@ -32,7 +32,7 @@ TimeBox::TimeBox(QWidget *parent)
 
 int TimeBox::minutes() const
 {
-    const TimeCheck c = SAATIFORMATLA(text());
+    const TimeCheck c = SAATIFORMATLA(displayText());
     return c.ok ? c.minutes : 0;
 }
 
@@ -43,7 +43,7 @@ void TimeBox::setMinutes(int m)
 
 bool TimeBox::check()
 {
-    const TimeCheck c = SAATIFORMATLA(text());
+    const TimeCheck c = SAATIFORMATLA(displayText());
     if (c.ok) {
         setText(c.text);
         return true;

@@ -40,7 +40,7 @@ private:
 // Shows a message box for a user message (text, title, icon).
 void showMessage(QWidget *parent, const UserMessage &m);
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
-                                QMessageBox::StandardButtons buttons
-                                = QMessageBox::Yes | QMessageBox::No);
+                                QMessageBox::StandardButtons buttons = QMessageBox::Yes |
+                                                                       QMessageBox::No);
 
 } // namespace pdks

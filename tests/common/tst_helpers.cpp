@@ -1,0 +1,297 @@
+#include "common/dbfiles.h"
+#include "common/keys.h"
+#include "common/password.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "common/turkish.h"
+#include "common/ui/listfill.h"
+#include "common/ui/widgets.h"
+#include "common/util.h"
+#include "common/verisifrele.h"
+#include "platform/inifile.h"
+#include "platform/textcodec.h"
+#include "testenv.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace pdks;
+
+class tst_helpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saatecevir_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("text");
+        for (auto [m, t] : std::initializer_list<std::pair<int, const char *>>{{0, "00:00"},
+                                                                               {59, "00:59"},
+                                                                               {60, "01:00"},
+                                                                               {75, "01:15"},
+                                                                               {1439, "23:59"},
+                                                                               {1500, "25:00"},
+                                                                               {2880, "48:00"},
+                                                                               {6005, "100:05"}})
+            QTest::addRow("%d", m) << m << QString::fromLatin1(t);
+    }
+    void saatecevir()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QString, text);
+        QCOMPARE(SAATECEVIR(minutes), text);
+    }
+
+    void saatiformatla_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mask placeholders") << "8_:3_"
+                                           << "08:03"
+                                           << "";
+        QTest::newRow("untouched") << "__:__"
+                                   << "00:00"
+                                   << "";
+        QTest::newRow("no mask") << "7:5"
+                                 << "07:00"
+                                 << "";
+        QTest::newRow("leading placeholder") << "_9:15"
+                                             << "00:15"
+                                             << "";
+        QTest::newRow("plain") << "23:59"
+                               << "23:59"
+                               << "";
+        QTest::newRow("hour") << "24:00"
+                              << ""
+                              << "Geçerli bir saat giriniz";
+        QTest::newRow("minute") << "23:60"
+                                << ""
+                                << "Geçerli bir dakika giriniz";
+    }
+    void saatiformatla()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        const TimeCheck c = SAATIFORMATLA(typed);
+        QCOMPARE(c.ok, message.isEmpty());
+        QCOMPARE(c.text, result);
+        QCOMPARE(c.message, message);
+    }
+
+    void numbersAndDates()
+    {
+        QCOMPARE(readNumber(QStringLiteral(" 12ab")), 12.0);
+        QCOMPARE(readNumber(QStringLiteral("x12")), 0.0);
+        QCOMPARE(readNumber(QStringLiteral("1 2")), 12.0);
+        QCOMPARE(padNumber(123, 12), QStringLiteral("000000000123"));
+        QCOMPARE(formatAmount(4500), QStringLiteral("4.500,00"));
+        double v = 0;
+        QVERIFY(parseAmount(QStringLiteral("4.500,25"), &v));
+        QCOMPARE(v, 4500.25);
+        QVERIFY(parseAmount(QStringLiteral("12.5"), &v));
+        QCOMPARE(v, 12.5);
+        QVERIFY(!parseAmount(QStringLiteral("12a"), &v));
+        QCOMPARE(parseShownDate(QStringLiteral("29.02.2024")), QDate(2024, 2, 29));
+        QVERIFY(!parseShownDate(QStringLiteral("30.02.2024")).isValid());
+        QVERIFY(!parseShownDate(QStringLiteral("  .  .    ")).isValid());
+        QCOMPARE(isoMoment(QDateTime(QDate(2007, 12, 1), QTime(14, 7, 5))),
+                 QStringLiteral("2007-12-01 14:07:05"));
+        QCOMPARE(momentFromIso(QStringLiteral("2007-12-01 14:07:05")),
+                 QDateTime(QDate(2007, 12, 1), QTime(14, 7, 5)));
+    }
+
+    void scrambler()
+    {
+        const QString key = QStringLiteral("27MAYIS1998");
+        const QByteArray s = toCp1254(VERISIFRELE::SIFRELE(QStringLiteral("KOLYEN"), key));
+        QCOMPARE(s.size(), 6);
+        const QList<int> want{125, 134, 153, 154, 158, 151};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(int(static_cast<unsigned char>(s[i])), want[i]);
+        // The default key is the same one.
+        QCOMPARE(VERISIFRELE::SIFRELE(QStringLiteral("KOLYEN")),
+                 VERISIFRELE::SIFRELE(QStringLiteral("KOLYEN"), key));
+
+        QString all;
+        for (int c = 1; c <= 255; ++c)
+            all += fromCp1254(QByteArray(1, char(c)));
+        QCOMPARE(VERISIFRELE::SIFRECOZ(VERISIFRELE::SIFRELE(all, key), key), all);
+        // The eleventh key character never takes part.
+        QCOMPARE(VERISIFRELE::SIFRELE(all, key),
+                 VERISIFRELE::SIFRELE(all, QStringLiteral("27MAYIS1990")));
+        QCOMPARE(VERISIFRELE::SIFRELE(QString(), key), QString());
+    }
+
+    void passwords()
+    {
+        const QString h = hashPassword(QStringLiteral("Şifre1"));
+        QVERIFY(isPasswordHash(h));
+        QVERIFY(h.size() <= 100);
+        QVERIFY(!h.contains(QStringLiteral("Şifre1")));
+        QVERIFY(verifyPassword(QStringLiteral("Şifre1"), h));
+        QVERIFY(!verifyPassword(QStringLiteral("şifre1"), h));
+        QVERIFY(hashPassword(QStringLiteral("a")) != hashPassword(QStringLiteral("a"))); // salted
+        QVERIFY(!verifyPassword(QStringLiteral("x"), QStringLiteral("x")));
+    }
+
+    void turkishCase()
+    {
+        QVERIFY(trEqualsNoCase(QStringLiteral("istanbul"), QStringLiteral("İSTANBUL")));
+        QVERIFY(trEqualsNoCase(QStringLiteral("ısparta"), QStringLiteral("ISPARTA")));
+        QVERIFY(!trEqualsNoCase(QStringLiteral("isparta"), QStringLiteral("ISPARTA")));
+        QVERIFY(trLess(QStringLiteral("Cem"), QStringLiteral("Çağrı")));
+        QVERIFY(trLess(QStringLiteral("Çağrı"), QStringLiteral("Dilek")));
+    }
+
+    void iniFile()
+    {
+        test::DataDir dir;
+        const QByteArray raw =
+            "; yorum\r\n[Genel]\r\nVeriYolu=C:\\PDKS\\DATA\r\nUnvan=\xDEirket Ltd; \xDEti\r\n"
+            "\r\n[Diger]\r\nA=1\r\n";
+        QFile f(dir.file(QStringLiteral("X.INI")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(raw);
+        f.close();
+        IniFile ini;
+        QVERIFY(ini.load(f.fileName()));
+        QCOMPARE(ini.value(QStringLiteral("GENEL"), QStringLiteral("veriyolu")),
+                 QStringLiteral("C:\\PDKS\\DATA"));
+        QCOMPARE(ini.value(QStringLiteral("Genel"), QStringLiteral("Unvan")),
+                 QStringLiteral("Şirket Ltd; Şti"));
+        ini.setValue(QStringLiteral("Genel"), QStringLiteral("Yeni"), QStringLiteral("Ğ"));
+        ini.setValue(QStringLiteral("diger"), QStringLiteral("a"), QStringLiteral("2"));
+        QVERIFY(ini.save(f.fileName()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            f.readAll(),
+            QByteArray(
+                "; yorum\r\n[Genel]\r\nVeriYolu=C:\\PDKS\\DATA\r\nUnvan=\xDEirket Ltd; \xDEti\r\n"
+                "Yeni=\xD0\r\n\r\n[Diger]\r\nA=2\r\n"));
+        QVERIFY(!IniFile().load(dir.file(QStringLiteral("YOK.INI"))));
+    }
+
+    void keysAndKeyedLists()
+    {
+        test::DataDir dir;
+        Database db = openOrCreateDb(PDKS_MDB);
+        QCOMPARE(newKey(db, QStringLiteral("DEPARTMANT"), QStringLiteral("DEPARTMANNO")), 1);
+        for (int k = 1; k <= 7; ++k)
+            db.execute(
+                QStringLiteral(
+                    "INSERT INTO DEPARTMANT (DEPARTMANNO,DEPARTMANADI,SILINDIMI) VALUES (?,?,?)"),
+                {k, QStringLiteral("D%1").arg(k),
+                 k % 3 == 0 ? QVariant(QStringLiteral("1")) : QVariant()});
+        QCOMPARE(newKey(db, QStringLiteral("DEPARTMANT"), QStringLiteral("DEPARTMANNO")), 8);
+        db.execute(QStringLiteral("DELETE FROM DEPARTMANT WHERE DEPARTMANNO=4"));
+        QCOMPARE(newKey(db, QStringLiteral("DEPARTMANT"), QStringLiteral("DEPARTMANNO")),
+                 8); // no key repeats
+
+        const QString sql = QStringLiteral(
+            "SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT ORDER BY DEPARTMANNO");
+        QComboBox combo;
+        QCOMPARE(itemKey(&combo), 0);
+        COMBOLARAVERIEKLE(db, sql, &combo);
+        QCOMPARE(combo.count(), 4);   // 1,2,5,7: the marked rows 3 and 6 are skipped
+        QCOMPARE(itemKey(&combo), 0); // nothing selected yet
+        QVERIFY(selectKey(&combo, 7));
+        QCOMPARE(combo.currentText(), QStringLiteral("D7"));
+        QCOMPARE(itemKey(&combo), 7);
+        QListWidget list;
+        COMBOLARAVERIEKLE(db, sql, &list);
+        QCOMPARE(list.count(), 4);
+        COMBOLARAVERIEKLE(
+            db, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT WHERE 0"),
+            &list);
+        QCOMPARE(list.count(), 0);
+        QCOMPARE(itemKey(&list), 0);
+        // A failing query leaves the control as it was.
+        COMBOLARAVERIEKLE(db, sql, &list);
+        QVERIFY_THROWS_EXCEPTION(
+            DbError, COMBOLARAVERIEKLE(db, QStringLiteral("SELECT X,Y,Z FROM YOKT"), &list));
+        QCOMPARE(list.count(), 4);
+    }
+
+    void combodatamamla()
+    {
+        QComboBox c;
+        c.setEditable(true);
+        c.addItems({QStringLiteral("Elma"), QStringLiteral("Erik")});
+        c.lineEdit()->setText(QStringLiteral("er"));
+        COMBODATAMAMLA(&c, Qt::Key_R, false);
+        QCOMPARE(c.lineEdit()->text(), QStringLiteral("Erik"));
+        QCOMPARE(c.lineEdit()->selectedText(), QStringLiteral("ik"));
+        c.lineEdit()->setText(QStringLiteral("xy"));
+        COMBODATAMAMLA(&c, Qt::Key_Y, false);
+        QCOMPARE(c.lineEdit()->text(), QStringLiteral("xy"));
+        QCOMPARE(c.lineEdit()->cursorPosition(), 2);
+    }
+
+    void amountFilter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("digits") << "4500" << true;
+        QTest::newRow("two decimals") << "4500,25" << true;
+        QTest::newRow("three decimals") << "4500,255" << false;
+        QTest::newRow("two separators") << "4,500,2" << false;
+        QTest::newRow("letter") << "45a" << false;
+        QTest::newRow("minus") << "-5" << false;
+        QTest::newRow("empty") << "" << true;
+    }
+    void amountFilter()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        AmountValidator v;
+        int pos = 0;
+        QCOMPARE(v.validate(text, pos) != QValidator::Invalid, ok);
+    }
+
+    void timeBoxRejects()
+    {
+        QWidget w;
+        auto *box = new TimeBox(&w);
+        auto *other = new QLineEdit(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        box->setText(QStringLiteral("24:00"));
+        test::ModalAnswerer a{QMessageBox::Ok};
+        other->setFocus();
+        QTRY_COMPARE(a.text(), QStringLiteral("Geçerli bir saat giriniz"));
+        QCOMPARE(a.title(), QStringLiteral("Uyarı"));
+        QCOMPARE(box->text(), QStringLiteral("24:00"));
+        box->setText(QStringLiteral("8_:3_"));
+        QVERIFY(box->check());
+        QCOMPARE(box->text(), QStringLiteral("08:03"));
+        QCOMPARE(box->minutes(), 483);
+    }
+
+    void pauseAndFiles()
+    {
+        QElapsedTimer t;
+        t.start();
+        PauseK(QStringLiteral("yok"));
+        QVERIFY(t.elapsed() < 500);
+        t.restart();
+        PauseK(0.2);
+        QVERIFY(t.elapsed() >= 200);
+        test::DataDir dir;
+        QVERIFY(!DOSYAVARMI(dir.file(QStringLiteral("A.TXT"))));
+        QVERIFY(!DOSYAVARMI(QString()));
+        QFile f(dir.file(QStringLiteral("A.TXT")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(DOSYAVARMI(f.fileName()));
+    }
+};
+
+PDKS_TEST_MAIN(tst_helpers)
+#include "tst_helpers.moc"
