@@ -711,6 +711,14 @@ void showOrRaise(QWidget *window)
         return;
     }
     showChild(window);
+    // A scheme window opens at the main window's top left corner, without
+    // minimise and maximise buttons.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        sub->move(0, 0);
+        sub->show();
+    }
 }
 
 } // namespace pdks

@@ -230,7 +230,8 @@ int twips(int t); // twips to pixels (15 a pixel)
 QLabel *headingBand(const QString &text, QWidget *parent);
 QLabel *listHeading(const QString &text, QWidget *parent);
 QLabel *fieldLabel(const QString &text, QWidget *parent);
-// Shows a window that may already be open: an open one comes to the front.
+// Shows a scheme window as a child of the main window, at its top left corner
+// without minimise and maximise buttons; an open one comes to the front.
 void showOrRaise(QWidget *window);
 
 } // namespace pdks
