@@ -2,6 +2,7 @@
 // drives them, on a real PDKS.MDB.
 
 #include "support/builders_groups.h"
+#include "support/builders_personnel.h"
 #include "support/testenv.h"
 
 #include "common/dbfiles.h"
@@ -33,17 +34,6 @@ void chooseByText(QComboBox *list, const QString &text)
     const int i = list->findText(text);
     QVERIFY2(i >= 0, qPrintable(text));
     list->setCurrentIndex(i);
-}
-
-// Types text key by key, Turkish letters included.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
 }
 
 } // namespace

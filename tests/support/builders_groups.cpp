@@ -1,5 +1,6 @@
 #include "builders_groups.h"
 
+#include "builders_engine.h"
 #include "common/keys.h"
 #include "platform/database.h"
 
@@ -7,20 +8,24 @@ namespace pdks::test {
 
 qint64 addShiftRow(Database &db, const QString &name, int start, int end, bool deleted)
 {
-    const qint64 code = newKey(db, QStringLiteral("VARDIYAT"));
-    db.execute(QStringLiteral("INSERT INTO VARDIYAT (DOSYANO,VARDIYAADI,BASLAMA,BITIS,SILINDIMI) "
-                              "VALUES (?,?,?,?,?)"),
-               {code, name, start, end, deleted ? QVariant(QStringLiteral("1")) : QVariant()});
-    return code;
+    Shift s;
+    s.DOSYANO = newKey(db, QStringLiteral("VARDIYAT"));
+    s.VARDIYAADI = name;
+    s.BASLAMA = start;
+    s.BITIS = end;
+    s.SILINDIMI = deleted;
+    insertShift(db, s);
+    return s.DOSYANO;
 }
 
 void addPersonInGroup(Database &db, qint64 group, bool deleted)
 {
-    const qint64 key = newKey(db, QStringLiteral("PERSONELT"));
-    db.execute(QStringLiteral("INSERT INTO PERSONELT (DOSYANO,ADSOYAD,GRUP,SILINDIMI) "
-                              "VALUES (?,?,?,?)"),
-               {key, QStringLiteral("Kişi %1").arg(key), group,
-                deleted ? QVariant(QStringLiteral("1")) : QVariant()});
+    PersonSpec p;
+    p.dosyaNo = newKey(db, QStringLiteral("PERSONELT"));
+    p.kartNo = 1000 + p.dosyaNo;
+    p.grup = group;
+    p.deleted = deleted;
+    insertPerson(db, p);
 }
 
 WeekPattern weekOf(Database &db, const std::array<qint64, 7> &codes)

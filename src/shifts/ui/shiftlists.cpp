@@ -26,7 +26,8 @@ bool chooseShift(QComboBox *list, qint64 code)
 
 void showDbError(QWidget *parent, const DbError &e)
 {
-    showMessage(parent, {e.description(), QStringLiteral("Hata"), UserMessage::Critical});
+    showMessage(parent, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
+                         QStringLiteral("Hata"), UserMessage::Critical});
 }
 
 } // namespace pdks

@@ -3,6 +3,7 @@
 // What the shift windows share: lists of live shifts and the stored text of a choice.
 
 #include "shifts/groups.h"
+#include "shifts/shiftrecord.h"
 
 class QComboBox;
 class QWidget;
@@ -11,9 +12,6 @@ namespace pdks {
 
 class Database;
 class DbError;
-
-inline const QString SHIFT_LIST_SQL =
-    QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT");
 
 // The shift chosen in a list filled with shift names and codes; empty when none.
 ShiftChoice shiftChoice(const QComboBox *list);
