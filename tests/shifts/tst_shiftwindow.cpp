@@ -188,8 +188,17 @@ void tst_shiftwindow::newCodeAfterMarkedRows()
     QVERIFY(!w->scheme()->button(EditButton::Sil)->isEnabled());
     QTest::mouseClick(w->scheme()->button(EditButton::Ekle), Qt::LeftButton);
     typeText(field(w, "txtVardiyaadi"), QStringLiteral("Yeni"));
+    // A half-typed time counts its blanks as the end of a number: "7_:3_" is 07:03.
+    auto *start = field<TimeBox>(w, "maskBaslama");
+    start->setText(QString());
+    start->setCursorPosition(0);
+    QTest::keyClicks(start, QStringLiteral("7"));
+    start->setCursorPosition(3);
+    QTest::keyClicks(start, QStringLiteral("3"));
+    QCOMPARE(start->displayText(), QStringLiteral("7_:3_"));
     QTest::mouseClick(w->scheme()->button(EditButton::Uygula), Qt::LeftButton);
     QCOMPARE(w->scheme()->currentKey(), 13);
+    QCOMPARE(TANIMLAR::VARDIYADIZILERI()[13].BASLAMA, 7 * 60 + 3);
     QCOMPARE(itemKey(w->VardiyaList()), 13);
     QCOMPARE(field<QLineEdit>(w, "txtVardiyaadi")->text(), QStringLiteral("Yeni"));
     QVERIFY(TANIMLAR::VARDIYADIZILERI().contains(13));

@@ -32,10 +32,11 @@ namespace {
 
 const QString NO_SHIFT_ITEM = QStringLiteral("(Yok)") + QString(20, QLatin1Char(' '));
 
-// A time box's minutes as a save reads them: the first two characters are the
-// hours, the last two the minutes.
-int boxMinutes(const QString &text)
+// A time box's minutes as a save reads them: the first two characters shown
+// are the hours, the last two the minutes (a placeholder ends a number).
+int boxMinutes(const QLineEdit *box)
 {
+    const QString text = box->displayText();
     return int(readNumber(text.left(2))) * 60 + int(readNumber(text.right(2)));
 }
 
@@ -130,7 +131,7 @@ frmvardiya::frmvardiya(QWidget *parent)
                 txtVardiyaadi);
         // A time typed and saved at once never passed its focus check.
         for (TimeBox *box : std::as_const(m_timeFields)) {
-            const TimeCheck c = SAATIFORMATLA(box->text());
+            const TimeCheck c = SAATIFORMATLA(box->displayText());
             if (!c.ok)
                 return EditScheme::SaveResult::refused(
                     UserMessage{c.message, TIME_WARNING_TITLE, UserMessage::Critical}, box);
@@ -537,35 +538,35 @@ Shift frmvardiya::shiftFromFields() const
 {
     Shift s;
     s.VARDIYAADI = txtVardiyaadi->text();
-    s.BASLAMA = boxMinutes(maskBaslama->text());
-    s.BITIS = boxMinutes(maskBitis->text());
-    s.GUNLUKPUANTAJ = boxMinutes(maskGunlukpuantaj->text());
-    s.GUNDONUMU = boxMinutes(maskGundonumu->text());
-    s.GUNUZATMA = boxMinutes(maskGunuzatma->text());
-    s.GIRISTOLERANS = boxMinutes(maskGiristolerans->text());
-    s.CIKISTOLERANS = boxMinutes(maskCikistolerans->text());
+    s.BASLAMA = boxMinutes(maskBaslama);
+    s.BITIS = boxMinutes(maskBitis);
+    s.GUNLUKPUANTAJ = boxMinutes(maskGunlukpuantaj);
+    s.GUNDONUMU = boxMinutes(maskGundonumu);
+    s.GUNUZATMA = boxMinutes(maskGunuzatma);
+    s.GIRISTOLERANS = boxMinutes(maskGiristolerans);
+    s.CIKISTOLERANS = boxMinutes(maskCikistolerans);
     s.TATILMI = chkTatilmi->isChecked() ? 1 : 0;
     s.OTOMATIKMI = chkOtomatikmi->isChecked() ? 1 : 0;
     for (int i = 0; i < 4; ++i) {
-        s.FMBASLAMA[i] = boxMinutes(maskFMbaslama[i]->text());
-        s.FMBITIS[i] = boxMinutes(maskFMbitis[i]->text());
+        s.FMBASLAMA[i] = boxMinutes(maskFMbaslama[i]);
+        s.FMBITIS[i] = boxMinutes(maskFMbitis[i]);
         s.FMTIPI[i] = kindOf(cmbFMtipi[i]);
     }
-    s.FMGECISSURESIGIRIS = boxMinutes(maskFMgecisgiris->text());
-    s.FMGECISSURESI = boxMinutes(maskFMgeciscikis->text());
+    s.FMGECISSURESIGIRIS = boxMinutes(maskFMgecisgiris);
+    s.FMGECISSURESI = boxMinutes(maskFMgeciscikis);
     for (int i = 0; i < 3; ++i) {
-        s.ARABASLAMA[i] = boxMinutes(maskArabaslama[i]->text());
-        s.ARABITIS[i] = boxMinutes(maskArabitis[i]->text());
+        s.ARABASLAMA[i] = boxMinutes(maskArabaslama[i]);
+        s.ARABITIS[i] = boxMinutes(maskArabitis[i]);
     }
     s.ONCEMESAIDOLACAK = chkOncemesaidolacak->isChecked() ? 1 : 0;
     // The deduction kind is kept while its list is hidden too.
     s.HANGIFMDENDUSULECEK = kindOf(cmbHangiFMdendusulecek);
     for (int i = 0; i < 8; ++i) {
-        s.OTOSAAT[i] = boxMinutes(maskOtoSaat[i]->text());
+        s.OTOSAAT[i] = boxMinutes(maskOtoSaat[i]);
         s.OTOVARDIYA[i] = itemKey(cmbOtoVardiya[i]);
     }
-    s.YUVARLAMANOKTA = boxMinutes(maskNokta->text());
-    s.YUVARLANACAKDEGER = boxMinutes(maskYuvarlanacakDeger->text());
+    s.YUVARLAMANOKTA = boxMinutes(maskNokta);
+    s.YUVARLANACAKDEGER = boxMinutes(maskYuvarlanacakDeger);
     return s;
 }
 
@@ -580,9 +581,9 @@ void frmvardiya::reloadCache()
 
 void frmvardiya::CmdYuvarla_Click()
 {
-    const int point = boxMinutes(maskNokta->text());
-    const int step = boxMinutes(maskYuvarlanacakDeger->text());
-    const QString t = maskSaat->text();
+    const int point = boxMinutes(maskNokta);
+    const int step = boxMinutes(maskYuvarlanacakDeger);
+    const QString t = maskSaat->displayText();
     const int sample = int(readNumber(t.left(2))) * 60 + int(readNumber(t.mid(3, 2)));
     if (const std::optional<QString> result = roundingPreview(sample, point, step))
         maskSonuc->setText(*result);
