@@ -28,7 +28,7 @@ void addShiftTables(Schema &s)
         v << fLong(QStringLiteral("OTOVARDIYA%1").arg(i));
     v << fLong(QStringLiteral("YUVARLAMANOKTA")) << fLong(QStringLiteral("YUVARLANACAKDEGER"))
       << fDeleted();
-    s.add(PDKS_MDB, {QStringLiteral("VARDIYAT"), v, {}});
+    s.add(PDKS_MDB, {QStringLiteral("VARDIYAT"), v, {}, {}});
 
     // The group calendar: one row per group and day.
     s.add(PDKS_MDB, {QStringLiteral("GRUPT"),
@@ -37,7 +37,7 @@ void addShiftTables(Schema &s)
                       fText(QStringLiteral("VARDIYAADI"), 255), fDeleted()},
                      {},
                      {{QStringLiteral("GRUPKODU"), QStringLiteral("TARIH")}}});
-    s.add(PDKS_MDB, {QStringLiteral("GECICIT"), {fLong(QStringLiteral("GRUBUNSONDOSYANOSU"))}, {}});
+    s.add(PDKS_MDB, {QStringLiteral("GECICIT"), {fLong(QStringLiteral("GRUBUNSONDOSYANOSU"))}, {}, {}});
 }
 
 } // namespace pdks

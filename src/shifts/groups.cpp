@@ -1,0 +1,199 @@
+#include "shifts/groups.h"
+
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "common/turkish.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace pdks {
+
+QString shiftItemText(const QString &name, qint64 code)
+{
+    return name + QString(94, QLatin1Char(' ')) + QString::number(code);
+}
+
+qint64 shiftCodeOfItem(const QString &text)
+{
+    return qint64(readNumber(text.right(7)));
+}
+
+QString shiftNameOfItem(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isDigit())
+        --end;
+    qsizetype blanks = 0;
+    while (end - blanks > 0 && text.at(end - blanks - 1) == QLatin1Char(' '))
+        ++blanks;
+    // Only the stored form carries a code after its run of 94 blanks.
+    if (end < text.size() && blanks >= 94)
+        return text.left(end - blanks);
+    return text;
+}
+
+QDate calendarStartDate(int year)
+{
+    // 2009's calendar started a week late, and that start is kept.
+    if (year == 2009)
+        return QDate(2008, 9, 8);
+    QDate d(year - 1, 9, 1);
+    while (d.dayOfWeek() != Qt::Monday)
+        d = d.addDays(1);
+    return d;
+}
+
+QString groupInUseText()
+{
+    return QStringLiteral("Seçtiğiniz grup personel dosyasıda kullanılmaktadır.\r\n"
+                          "Bu kaydı silebilmeniz için öncelikle personel dosyasında\r\n"
+                          "bu grubu kullanan kişilerin gruplarını değiştiriniz.");
+}
+
+int firstEmptyDay(const WeekPattern &week)
+{
+    for (int d = 0; d < 7; ++d)
+        if (week[d].code == 0 || week[d].item.isEmpty())
+            return d;
+    return -1;
+}
+
+namespace {
+
+// The group counter: the first row of GECICIT. A missing row counts as 0 and
+// is added with the new value.
+qint64 readGroupCounter(Database &db)
+{
+    return db
+        .scalar(QStringLiteral("SELECT GRUBUNSONDOSYANOSU FROM GECICIT ORDER BY rowid LIMIT 1"))
+        .toLongLong();
+}
+
+void writeGroupCounter(Database &db, qint64 value)
+{
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM GECICIT")).toLongLong() == 0) {
+        db.execute(QStringLiteral("INSERT INTO GECICIT (GRUBUNSONDOSYANOSU) VALUES (?)"), {value});
+        return;
+    }
+    db.execute(QStringLiteral("UPDATE GECICIT SET GRUBUNSONDOSYANOSU=? "
+                              "WHERE rowid=(SELECT MIN(rowid) FROM GECICIT)"),
+               {value});
+}
+
+} // namespace
+
+qint64 createGroup(Database &db, const QString &name, const WeekPattern &week, const QDate &today,
+                   const Progress &progress)
+{
+    if (firstEmptyDay(week) >= 0)
+        throw UserError(EMPTY_DAY_TEXT, GROUP_TITLE, UserMessage::Critical);
+    if (name.isEmpty())
+        throw UserError(EMPTY_GROUP_NAME_TEXT, GROUP_TITLE, UserMessage::Critical);
+
+    const QDate start = calendarStartDate(today.year());
+    progress.start(CALENDAR_WEEKS, GROUP_PROGRESS_TEXT);
+
+    Transaction tx(db);
+    const qint64 counter = readGroupCounter(db);
+    const qint64 code = counter + 1;
+    QSqlQuery insert = db.prepare(QStringLiteral(
+        "INSERT INTO GRUPT (GRUPKODU,GRUPADI,TARIH,VARDIYA,VARDIYAADI) VALUES (?,?,?,?,?)"));
+    for (int w = 0; w < CALENDAR_WEEKS; ++w) {
+        for (int d = 0; d < 7; ++d) {
+            const ShiftChoice &c = week[d];
+            Database::run(insert, {code, name, isoDate(start.addDays(7 * w + d)), c.code, c.item});
+        }
+        progress.advance(w, GROUP_PROGRESS_TEXT);
+    }
+    // Codes advance in steps of two.
+    writeGroupCounter(db, counter + 2);
+    tx.commit();
+    progress.advance(0, QString());
+    return code;
+}
+
+int deleteGroup(Database &db, qint64 group)
+{
+    Transaction tx(db);
+    const qint64 users =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONELT WHERE GRUP=? AND ") + LIVE,
+                  {group})
+            .toLongLong();
+    if (users > 0)
+        throw UserError(groupInUseText(), GROUP_TITLE, UserMessage::Critical);
+    const int removed = db.execute(QStringLiteral("DELETE FROM GRUPT WHERE GRUPKODU=?"), {group});
+    tx.commit();
+    return removed;
+}
+
+QList<KeyedRow> listGroups(Database &db)
+{
+    QList<KeyedRow> out;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT DISTINCT GRUPADI,GRUPKODU FROM GRUPT"));
+    while (q.next())
+        out.append({q.value(1).toLongLong(), q.value(0).toString()});
+    std::stable_sort(out.begin(), out.end(), [](const KeyedRow &a, const KeyedRow &b) {
+        const int c = trCompare(a.name, b.name);
+        return c != 0 ? c < 0 : a.key < b.key;
+    });
+    return out;
+}
+
+QList<CalendarDay> readCalendar(Database &db, qint64 group)
+{
+    QList<CalendarDay> out;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT TARIH,VARDIYA,VARDIYAADI FROM GRUPT "
+                                         "WHERE GRUPKODU=? ORDER BY TARIH ASC"),
+                          {group});
+    while (q.next())
+        out.append({dateFromIso(q.value(0)), {q.value(1).toLongLong(), q.value(2).toString()}});
+    return out;
+}
+
+bool setDayShift(Database &db, qint64 group, const QDate &day, const ShiftChoice &shift)
+{
+    return db.execute(QStringLiteral("UPDATE GRUPT SET VARDIYA=?,VARDIYAADI=? "
+                                     "WHERE GRUPKODU=? AND TARIH=?"),
+                      {shift.code, shift.item, group, isoDate(day)}) > 0;
+}
+
+int copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDate &to,
+                        const QDate &since)
+{
+    if (to < from)
+        throw UserError(COPY_RANGE_TEXT, GROUP_TITLE, UserMessage::Critical);
+
+    // The whole pattern is read before anything is written, so a target that
+    // starts inside the source range overwrites it only with the pattern itself.
+    QList<ShiftChoice> pattern;
+    QList<qint64> targets; // rowids from the day `since` on
+    {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT TARIH,VARDIYA,VARDIYAADI,rowid FROM GRUPT "
+                                             "WHERE GRUPKODU=? ORDER BY TARIH ASC, rowid ASC"),
+                              {group});
+        const QString f = isoDate(from), t = isoDate(to), s = isoDate(since);
+        while (q.next()) {
+            const QString day = q.value(0).toString().left(10);
+            if (day >= f && day <= t)
+                pattern.append({q.value(1).toLongLong(), q.value(2).toString()});
+            if (!targets.isEmpty() || day == s)
+                targets.append(q.value(3).toLongLong());
+        }
+    }
+    if (pattern.isEmpty() || targets.isEmpty())
+        return 0;
+
+    Transaction tx(db);
+    QSqlQuery update =
+        db.prepare(QStringLiteral("UPDATE GRUPT SET VARDIYA=?,VARDIYAADI=? WHERE rowid=?"));
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const ShiftChoice &c = pattern.at(i % pattern.size());
+        Database::run(update, {c.code, c.item, targets.at(i)});
+    }
+    tx.commit();
+    return int(targets.size());
+}
+
+} // namespace pdks

@@ -1,0 +1,73 @@
+#include "shifts/shiftrecord.h"
+
+#include "common/tables.h"
+#include "platform/database.h"
+
+#include <QSqlRecord>
+
+namespace pdks {
+
+QString shiftInUseText()
+{
+    return QStringLiteral("Silmeye çalıştığınız vardiya grup tanımlarında kullanılıyor.\r\n"
+                          "Bu kaydı silemezsiniz...");
+}
+
+Shift readShift(Database &db, qint64 code)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM VARDIYAT WHERE DOSYANO=?"), {code});
+    if (!q.next()) {
+        Shift s;
+        s.DOSYANO = code;
+        return s;
+    }
+    return Shift::fromRecord(q.record());
+}
+
+qint64 saveShift(Database &db, Shift &shift)
+{
+    if (shift.VARDIYAADI.isEmpty())
+        throw UserError(SHIFT_NAME_EMPTY_TEXT, QStringLiteral("Uyarı"), UserMessage::Critical);
+    if (!shift.TATILMI)
+        shift.GUNLUKPUANTAJ = dailyWorkMinutes(shift);
+
+    const QStringList names = Shift::fieldNames();
+    if (shift.DOSYANO == 0) {
+        shift.DOSYANO = newKey(db, QStringLiteral("VARDIYAT"));
+        shift.SILINDIMI = false;
+        const QString marks = QStringLiteral("?,").repeated(names.size() - 1) + QLatin1Char('?');
+        db.execute(QStringLiteral("INSERT INTO VARDIYAT (%1) VALUES (%2)")
+                       .arg(names.join(QLatin1Char(',')), marks),
+                   shift.values());
+        return shift.DOSYANO;
+    }
+    // Every field but the key and the deleted flag.
+    QVariantList values = shift.values();
+    QStringList sets;
+    QVariantList binds;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i] == QLatin1String("DOSYANO") || names[i] == QLatin1String("SILINDIMI"))
+            continue;
+        sets << names[i] + QStringLiteral("=?");
+        binds << values[i];
+    }
+    binds << shift.DOSYANO;
+    db.execute(
+        QStringLiteral("UPDATE VARDIYAT SET %1 WHERE DOSYANO=?").arg(sets.join(QLatin1Char(','))),
+        binds);
+    return shift.DOSYANO;
+}
+
+std::optional<UserMessage> deleteShift(Database &db, qint64 code)
+{
+    const qint64 uses =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE VARDIYA=? AND ") + LIVE, {code})
+            .toLongLong();
+    if (uses > 0)
+        return UserMessage{shiftInUseText(), SHIFT_IN_USE_TITLE, UserMessage::Critical};
+    db.execute(QStringLiteral("UPDATE VARDIYAT SET SILINDIMI=? WHERE DOSYANO=?"),
+               {DELETED_MARK, code});
+    return std::nullopt;
+}
+
+} // namespace pdks

@@ -1,0 +1,41 @@
+#pragma once
+
+// The shift window's record work: reading, saving and deleting VARDIYAT rows
+// and the shift lists the windows show.
+
+#include "common/keys.h"
+#include "common/util.h"
+#include "shifts/shift.h"
+
+#include <optional>
+
+namespace pdks {
+
+class Database;
+
+// Every shift; the lists keep the rows not marked deleted.
+inline const QString SHIFT_LIST_SQL =
+    QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT");
+// The shifts an automatic-shift table may name: those not automatic themselves.
+inline const QString AUTO_SHIFT_LIST_SQL =
+    QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT "
+                   "WHERE OTOMATIKMI IS NULL OR OTOMATIKMI <> '1' ");
+
+inline const QString SHIFT_NAME_EMPTY_TEXT = QStringLiteral("Vardiya adını boş geçemezsiniz.");
+inline const QString SHIFT_IN_USE_TITLE = QStringLiteral("Bu kaydı silemezsiniz.");
+QString shiftInUseText();
+
+// The row of a code; a shift of all zeros with that code when there is none.
+Shift readShift(Database &db, qint64 code);
+
+// Saves a shift: DOSYANO 0 adds a row with a new code, any other code
+// rewrites that row (every field but SILINDIMI). An empty name is refused
+// (UserError). Unless the shift is a holiday shift its daily working time is
+// computed from start, end and breaks and put into `shift`. Returns the code.
+qint64 saveShift(Database &db, Shift &shift);
+
+// Marks a shift deleted; answers the refusal instead when a calendar day
+// not marked deleted names it.
+std::optional<UserMessage> deleteShift(Database &db, qint64 code);
+
+} // namespace pdks

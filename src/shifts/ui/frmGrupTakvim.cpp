@@ -1,0 +1,400 @@
+#include "shifts/ui/frmGrupTakvim.h"
+
+#include "common/dbfiles.h"
+#include "common/keys.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "common/turkish.h"
+#include "common/ui/listfill.h"
+#include "common/ui/widgets.h"
+#include "shifts/ui/shiftlists.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace pdks {
+
+namespace {
+
+enum Column { ColDate = 0, ColCode = 1, ColShift = 2 };
+
+const QString READING_TEXT = QStringLiteral("Lütfen bekleyiniz. Grup bilgileri okunuyor.");
+const QString COPY_WAIT_TEXT = QStringLiteral("Lütfen bekleyiniz...Bilgiler kopyalanıyor.");
+const QString COPY_WAIT_TITLE = QStringLiteral("Bilgiler kopyalanıyor...");
+
+// The date and its weekday, as the calendar shows them.
+QString dayText(const QDate &d)
+{
+    return showDate(d) + QLatin1Char(',') +
+           QLocale(QLocale::Turkish, QLocale::Turkey).dayName(d.dayOfWeek(), QLocale::LongFormat);
+}
+
+std::function<void(const QString &, const QString &)> &waitShow()
+{
+    static std::function<void(const QString &, const QString &)> f;
+    return f;
+}
+
+std::function<void()> &waitClose()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+// Shows the wait window for the life of the object.
+class WaitWindow
+{
+public:
+    WaitWindow(const QString &text, const QString &title)
+    {
+        if (waitShow())
+            waitShow()(text, title);
+        else
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitWindow() { close(); }
+    void close()
+    {
+        if (m_closed)
+            return;
+        m_closed = true;
+        if (waitClose())
+            waitClose()();
+        else if (!waitShow())
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_closed = false;
+};
+
+} // namespace
+
+frmGrupTakvim::frmGrupTakvim(const Progress &progress, QWidget *parent)
+    : QWidget(parent)
+    , m_progress(progress)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Takvim"));
+    setFixedSize(557, 453);
+
+    m_groups = new QComboBox;
+    m_groups->setObjectName(QStringLiteral("cmbGrup"));
+    auto *top = new QFormLayout;
+    top->addRow(QStringLiteral("Grup Adı :"), m_groups);
+
+    m_grid = new QTableWidget(0, 3);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setHorizontalHeaderLabels(
+        {QStringLiteral("TARIH"), QStringLiteral("VARDIYA"), QStringLiteral("VARDIYAADI")});
+    m_grid->setColumnWidth(ColDate, 167);
+    m_grid->setColumnWidth(ColShift, 267);
+    m_grid->setColumnHidden(ColCode, true);
+    m_grid->verticalHeader()->setDefaultSectionSize(17);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->hide();
+
+    m_shifts = new QComboBox(m_grid->viewport());
+    m_shifts->setObjectName(QStringLiteral("Combo2"));
+    m_shifts->setStyleSheet(
+        QStringLiteral("QComboBox { background-color: rgb(255,255,192); font-weight: bold; }"));
+    m_shifts->hide();
+
+    m_delete = new QPushButton(QStringLiteral("Sil"));
+    m_delete->setObjectName(QStringLiteral("cmdSil"));
+    m_copy = new QPushButton(QStringLiteral("Kopyala"));
+    m_copy->setObjectName(QStringLiteral("cmdKopyala"));
+    m_exit = new QPushButton(QStringLiteral("Çıkış"));
+    m_exit->setObjectName(QStringLiteral("cmdcikis"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_delete);
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_exit);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_grid, 1);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    m_delete->setEnabled(false);
+    m_copy->setEnabled(false);
+
+    connect(m_groups, &QComboBox::currentIndexChanged, this, &frmGrupTakvim::cmbGrup_Click);
+    connect(m_grid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int, int) { gridCellChanged(row, column); });
+    connect(m_shifts, &QComboBox::activated, this, &frmGrupTakvim::Combo2_Click);
+    // A scroll moves the cells away from the list.
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, m_shifts, &QWidget::hide);
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, m_shifts, &QWidget::hide);
+    connect(m_delete, &QPushButton::clicked, this, &frmGrupTakvim::cmdSil_Click);
+    connect(m_copy, &QPushButton::clicked, this, &frmGrupTakvim::cmdKopyala_Click);
+    connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+
+    refillLists();
+}
+
+qint64 frmGrupTakvim::groupCode() const
+{
+    return itemKey(m_groups);
+}
+
+void frmGrupTakvim::refillLists()
+{
+    fillGroups();
+    fillShifts();
+}
+
+void frmGrupTakvim::fillGroups()
+{
+    try {
+        Database db = openDb(PDKS_MDB);
+        fillKeyed(m_groups, listGroups(db));
+    } catch (const DbError &e) {
+        showDbError(this, e);
+    }
+}
+
+void frmGrupTakvim::fillShifts()
+{
+    try {
+        Database db = openDb(PDKS_MDB);
+        QList<KeyedRow> rows = readKeyedRows(db, SHIFT_LIST_SQL);
+        std::stable_sort(rows.begin(), rows.end(), [](const KeyedRow &a, const KeyedRow &b) {
+            return trLess(a.name, b.name);
+        });
+        fillKeyed(m_shifts, rows);
+    } catch (const DbError &e) {
+        showDbError(this, e);
+    }
+}
+
+void frmGrupTakvim::cmbGrup_Click()
+{
+    m_delete->setEnabled(true);
+    m_copy->setEnabled(true);
+    const qint64 code = groupCode();
+    if (code == 0)
+        return;
+    QList<CalendarDay> days;
+    try {
+        Database db = openDb(PDKS_MDB);
+        days = readCalendar(db, code);
+    } catch (const DbError &e) {
+        showDbError(this, e);
+        return;
+    }
+    m_grid->show();
+    m_progress.advance(0, READING_TEXT);
+    showRows(days);
+    int row = 0;
+    const QDate today = QDate::currentDate();
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        if (days[i].date == today) {
+            row = int(i);
+            break;
+        }
+    }
+    if (!days.isEmpty()) {
+        m_grid->setCurrentCell(row, ColDate);
+        m_grid->scrollTo(m_grid->model()->index(row, ColDate), QAbstractItemView::PositionAtTop);
+    }
+    m_progress.advance(0, QString());
+}
+
+void frmGrupTakvim::showRows(const QList<CalendarDay> &days)
+{
+    m_shifts->hide();
+    const QSignalBlocker block(m_grid);
+    m_grid->setUpdatesEnabled(false);
+    m_grid->clearContents();
+    m_grid->setRowCount(int(days.size()));
+    for (int i = 0; i < days.size(); ++i) {
+        const CalendarDay &d = days[i];
+        auto *date = new QTableWidgetItem(dayText(d.date));
+        date->setData(Qt::UserRole, d.date);
+        m_grid->setItem(i, ColDate, date);
+        m_grid->setItem(i, ColCode, new QTableWidgetItem(QString::number(d.shift.code)));
+        auto *shift = new QTableWidgetItem(shiftNameOfItem(d.shift.item));
+        shift->setData(Qt::UserRole, d.shift.item);
+        m_grid->setItem(i, ColShift, shift);
+    }
+    m_grid->setUpdatesEnabled(true);
+}
+
+void frmGrupTakvim::refreshGrid()
+{
+    const int row = m_grid->currentRow(), column = m_grid->currentColumn();
+    QList<CalendarDay> days;
+    try {
+        Database db = openDb(PDKS_MDB);
+        days = readCalendar(db, groupCode());
+    } catch (const DbError &e) {
+        showDbError(this, e);
+        return;
+    }
+    showRows(days);
+    if (row >= 0 && row < m_grid->rowCount()) {
+        const QSignalBlocker block(m_grid);
+        m_grid->setCurrentCell(row, column);
+    }
+}
+
+void frmGrupTakvim::gridCellChanged(int row, int column)
+{
+    if (row < 0 || column != ColShift) {
+        m_shifts->hide();
+        return;
+    }
+    const QRect cell = m_grid->visualRect(m_grid->model()->index(row, ColShift));
+    m_shifts->setGeometry(cell.x(), cell.y(), cell.width(), qMax(cell.height(), 20));
+    m_shifts->show();
+    m_shifts->raise();
+    // Positioning the list is a choice: the row takes its shift's current text,
+    // so a renamed shift shows its new name. A code no listed shift has (a
+    // deleted shift, an empty day) leaves the list without a choice and the row as it is.
+    const QString stored = m_grid->item(row, ColShift)->data(Qt::UserRole).toString();
+    if (chooseShift(m_shifts, shiftCodeOfItem(stored))) {
+        const ShiftChoice c = shiftChoice(m_shifts);
+        if (c.item != stored)
+            writeRowShift(row, c);
+    }
+}
+
+void frmGrupTakvim::Combo2_Click(int)
+{
+    const int row = m_grid->currentRow();
+    const ShiftChoice c = shiftChoice(m_shifts);
+    if (row < 0 || c.code == 0)
+        return;
+    writeRowShift(row, c);
+}
+
+void frmGrupTakvim::writeRowShift(int row, const ShiftChoice &c)
+{
+    const QDate day = m_grid->item(row, ColDate)->data(Qt::UserRole).toDate();
+    try {
+        Database db = openDb(PDKS_MDB);
+        setDayShift(db, groupCode(), day, c);
+    } catch (const DbError &e) {
+        showDbError(this, e);
+        return;
+    }
+    const QSignalBlocker block(m_grid);
+    m_grid->item(row, ColCode)->setText(QString::number(c.code));
+    m_grid->item(row, ColShift)->setText(shiftNameOfItem(c.item));
+    m_grid->item(row, ColShift)->setData(Qt::UserRole, c.item);
+}
+
+void frmGrupTakvim::cmdSil_Click()
+{
+    if (ask(this, GROUP_DELETE_QUESTION, GROUP_TITLE) != QMessageBox::Yes)
+        return;
+    const qint64 code = groupCode();
+    try {
+        Database db = openDb(PDKS_MDB);
+        deleteGroup(db, code);
+    } catch (const UserError &e) {
+        showMessage(this, e.message());
+        return;
+    } catch (const DbError &e) {
+        showDbError(this, e);
+        return;
+    }
+    refillLists();
+    showRows({});
+    emit groupDeleted(code);
+}
+
+void frmGrupTakvim::cmdKopyala_Click()
+{
+    frmKopyala dialog(this);
+    dialog.exec();
+}
+
+frmKopyala::frmKopyala(frmGrupTakvim *calendar)
+    : QDialog(calendar)
+    , m_calendar(calendar)
+{
+    setWindowTitle(QStringLiteral("Takvim Kopyalama"));
+    auto makeDate = [this](const char *name) {
+        auto *e = new QDateEdit(QDate(2002, 9, 24), this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        e->setCalendarPopup(true);
+        return e;
+    };
+    m_from = makeDate("DTBaslama");
+    m_to = makeDate("DTBitis");
+    m_since = makeDate("DTItibaren");
+    m_copyButton = new QPushButton(QStringLiteral("Kopyala"), this);
+    m_copyButton->setObjectName(QStringLiteral("cmdEkle"));
+    m_exitButton = new QPushButton(QStringLiteral("Çıkış"), this);
+    m_exitButton->setObjectName(QStringLiteral("cmdSil"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Başlama"), m_from);
+    form->addRow(QStringLiteral("Bitiş"), m_to);
+    form->addRow(QStringLiteral("Tarihinden İtibaren Kopyala"), m_since);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_copyButton);
+    buttons->addWidget(m_exitButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(m_copyButton, &QPushButton::clicked, this, &frmKopyala::cmdEkle_Click);
+    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void frmKopyala::setWaitWindow(std::function<void(const QString &, const QString &)> show,
+                               std::function<void()> close)
+{
+    waitShow() = std::move(show);
+    waitClose() = std::move(close);
+}
+
+void frmKopyala::cmdEkle_Click()
+{
+    WaitWindow wait(COPY_WAIT_TEXT, COPY_WAIT_TITLE);
+    int written = 0;
+    try {
+        Database db = openDb(PDKS_MDB);
+        written = copyCalendarPattern(db, m_calendar->groupCode(), m_from->date(), m_to->date(),
+                                      m_since->date());
+    } catch (const UserError &e) {
+        wait.close();
+        showMessage(this, e.message());
+        return;
+    } catch (const DbError &e) {
+        wait.close();
+        showDbError(this, e);
+        return;
+    }
+    m_calendar->refreshGrid();
+    wait.close();
+    if (written > 0)
+        accept();
+}
+
+} // namespace pdks

@@ -1,0 +1,33 @@
+#include "shifts/ui/shiftlists.h"
+
+#include "common/ui/listfill.h"
+#include "common/ui/widgets.h"
+#include "platform/database.h"
+
+#include <QComboBox>
+
+namespace pdks {
+
+ShiftChoice shiftChoice(const QComboBox *list)
+{
+    const qint64 code = itemKey(list);
+    if (code == 0)
+        return {};
+    return {code, shiftItemText(list->currentText(), code)};
+}
+
+bool chooseShift(QComboBox *list, qint64 code)
+{
+    if (code != 0 && selectKey(list, code))
+        return true;
+    list->setCurrentIndex(-1);
+    return false;
+}
+
+void showDbError(QWidget *parent, const DbError &e)
+{
+    showMessage(parent, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
+                         QStringLiteral("Hata"), UserMessage::Critical});
+}
+
+} // namespace pdks

@@ -1,0 +1,439 @@
+// The shift window on a real PDKS.MDB: saving reaches the cache at once, the
+// daily time is computed at the save, bad input writes nothing, the keys and
+// the rounding preview.
+
+#include "support/builders_groups.h"
+#include "support/builders_personnel.h"
+#include "support/testenv.h"
+
+#include "common/dbfiles.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "common/ui/editscheme.h"
+#include "common/ui/listfill.h"
+#include "common/ui/widgets.h"
+#include "shifts/shiftcache.h"
+#include "shifts/shiftrecord.h"
+#include "shifts/ui/frmvardiya.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace pdks;
+using namespace pdks::test;
+using B = EditScheme::Buttons;
+
+namespace {
+
+template <typename T = QWidget> T *field(QWidget *w, const char *name)
+{
+    T *f = w->findChild<T *>(QString::fromLatin1(name));
+    if (!f)
+        qFatal("no control %s", name);
+    return f;
+}
+
+void setTime(QWidget *w, const char *name, const QString &hhmm)
+{
+    auto *box = field<TimeBox>(w, name);
+    box->setText(hhmm);
+}
+
+QString value(Database &db, qint64 code, const QString &column)
+{
+    return db.scalar(QStringLiteral("SELECT %1 FROM VARDIYAT WHERE DOSYANO=?").arg(column), {code})
+        .toString();
+}
+
+} // namespace
+
+class tst_shiftwindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DataDir> dir;
+
+    QPointer<frmvardiya> open()
+    {
+        auto *w = new frmvardiya;
+        w->show();
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("window not active");
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<DataDir>();
+        openOrCreateDb(PDKS_MDB);
+        TANIMLAR::VARDIYADIZILERI().clear();
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            delete qobject_cast<frmvardiya *>(w);
+        dir.reset();
+    }
+
+    void savedShiftIsCachedAtOnce_data();
+    void savedShiftIsCachedAtOnce();
+    void newCodeAfterMarkedRows();
+    void badInputWritesNothing_data();
+    void badInputWritesNothing();
+    void deleteRefusedWhileCalendarUsesIt();
+    void tabKeysAndRings();
+    void listsAndKinds();
+    void roundingPreview_data();
+    void roundingPreview();
+    void closingReloadsTheCache();
+};
+
+void tst_shiftwindow::savedShiftIsCachedAtOnce_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("breakStart");
+    QTest::addColumn<QString>("breakEnd");
+    QTest::addColumn<bool>("holiday");
+    QTest::addColumn<int>("daily");
+    QTest::newRow("day") << "08:00"
+                         << "17:00"
+                         << "12:00"
+                         << "13:00" << false << 480;
+    QTest::newRow("night") << "22:00"
+                           << "06:00"
+                           << "02:00"
+                           << "02:30" << false << 450;
+    QTest::newRow("break across midnight") << "22:00"
+                                           << "06:00"
+                                           << "23:30"
+                                           << "00:30" << false << 420;
+    QTest::newRow("break before the start") << "08:00"
+                                            << "17:00"
+                                            << "07:30"
+                                            << "08:30" << false << 510;
+    QTest::newRow("holiday keeps the typed time") << "00:00"
+                                                  << "00:00"
+                                                  << "00:00"
+                                                  << "00:00" << true << 7 * 60 + 30;
+}
+
+void tst_shiftwindow::savedShiftIsCachedAtOnce()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, breakStart);
+    QFETCH(QString, breakEnd);
+    QFETCH(bool, holiday);
+    QFETCH(int, daily);
+
+    auto w = open();
+    EditScheme *s = w->scheme();
+    QTest::keyClick(w->VardiyaList(), Qt::Key_Insert);
+    QCOMPARE(s->mode(), EditScheme::Mode::Adding);
+    QCOMPARE(w->SSTab1()->currentIndex(), 0);
+    typeText(field(w, "txtVardiyaadi"), QStringLiteral("Gece Şifti"));
+    setTime(w, "maskBaslama", start);
+    setTime(w, "maskBitis", end);
+    setTime(w, "maskArabaslama1", breakStart);
+    setTime(w, "maskArabitis1", breakEnd);
+    setTime(w, "maskGunlukpuantaj", QStringLiteral("07:30"));
+    setTime(w, "maskGiristolerans", QStringLiteral("00:10"));
+    field<QCheckBox>(w, "chkTatilmi")->setChecked(holiday);
+    QTest::keyClick(field(w, "txtVardiyaadi"), Qt::Key_F9);
+
+    QCOMPARE(s->currentKey(), 1);
+    Database db = openDb(PDKS_MDB);
+    QCOMPARE(value(db, 1, QStringLiteral("VARDIYAADI")), QStringLiteral("Gece Şifti"));
+    QCOMPARE(value(db, 1, QStringLiteral("GUNLUKPUANTAJ")).toInt(), daily);
+    QCOMPARE(value(db, 1, QStringLiteral("TATILMI")).toInt(), holiday ? 1 : 0);
+    QVERIFY(value(db, 1, QStringLiteral("SILINDIMI")).isEmpty());
+    // The window shows the saved shift, ready to edit.
+    QCOMPARE(field<TimeBox>(w, "maskGunlukpuantaj")->text(), SAATECEVIR(daily));
+    QCOMPARE(itemKey(w->VardiyaList()), 1);
+    QCOMPARE(s->buttonStates(), EditScheme::states(B::Editing));
+    QVERIFY(!s->hasChanges());
+
+    // In the cache with its times in minutes.
+    const Shift *c = TANIMLAR::VARDIYADIZILERI().find(1);
+    QVERIFY(c);
+    QCOMPARE(c->BASLAMA, minutesOf(start));
+    QCOMPARE(c->BITIS, minutesOf(end));
+    QCOMPARE(c->ARABASLAMA[0], minutesOf(breakStart));
+    QCOMPARE(c->GUNLUKPUANTAJ, daily);
+    QCOMPARE(c->GIRISTOLERANS, 10);
+
+    // An edit saved with "Tamam" reaches the cache too, and the window closes.
+    setTime(w, "maskBaslama", QStringLiteral("09:00"));
+    QTest::keyClick(field(w, "maskBaslama"), Qt::Key_F12);
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(TANIMLAR::VARDIYADIZILERI()[1].BASLAMA, 540);
+}
+
+void tst_shiftwindow::newCodeAfterMarkedRows()
+{
+    {
+        Database db = openDb(PDKS_MDB);
+        for (int i = 1; i <= 12; ++i)
+            addShiftRow(db, QStringLiteral("V%1").arg(i, 2, 10, QLatin1Char('0')), 480, 1020,
+                        i == 4 || i == 9);
+    }
+    auto w = open();
+    QCOMPARE(w->VardiyaList()->count(), 10);
+    QVERIFY(!w->scheme()->button(EditButton::Sil)->isEnabled());
+    QTest::mouseClick(w->scheme()->button(EditButton::Ekle), Qt::LeftButton);
+    typeText(field(w, "txtVardiyaadi"), QStringLiteral("Yeni"));
+    // A half-typed time counts its blanks as the end of a number: "7_:3_" is 07:03.
+    auto *start = field<TimeBox>(w, "maskBaslama");
+    start->setText(QString());
+    start->setCursorPosition(0);
+    QTest::keyClicks(start, QStringLiteral("7"));
+    start->setCursorPosition(3);
+    QTest::keyClicks(start, QStringLiteral("3"));
+    QCOMPARE(start->displayText(), QStringLiteral("7_:3_"));
+    QTest::mouseClick(w->scheme()->button(EditButton::Uygula), Qt::LeftButton);
+    QCOMPARE(w->scheme()->currentKey(), 13);
+    QCOMPARE(TANIMLAR::VARDIYADIZILERI()[13].BASLAMA, 7 * 60 + 3);
+    QCOMPARE(itemKey(w->VardiyaList()), 13);
+    QCOMPARE(field<QLineEdit>(w, "txtVardiyaadi")->text(), QStringLiteral("Yeni"));
+    QVERIFY(TANIMLAR::VARDIYADIZILERI().contains(13));
+    // Marked shifts stay in the cache with their values.
+    QVERIFY(TANIMLAR::VARDIYADIZILERI().contains(4));
+}
+
+void tst_shiftwindow::badInputWritesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no name") << "" << QByteArray("maskBitis") << "17:00" << SHIFT_NAME_EMPTY_TEXT;
+    QTest::newRow("hour 24") << "Gündüz" << QByteArray("maskBitis") << "24:00"
+                             << "Geçerli bir saat giriniz";
+    QTest::newRow("minute 60") << "Gündüz" << QByteArray("maskArabitis2") << "12:60"
+                               << "Geçerli bir dakika giriniz";
+    QTest::newRow("automatic time") << "Gündüz" << QByteArray("maskOtoSaat8") << "99:00"
+                                    << "Geçerli bir saat giriniz";
+}
+
+void tst_shiftwindow::badInputWritesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    auto w = open();
+    QTest::keyClick(w->VardiyaList(), Qt::Key_Insert);
+    typeText(field(w, "txtVardiyaadi"), name);
+    setTime(w, box.constData(), typed);
+    {
+        // F9 saves at once: the typed time never lost the focus.
+        ModalAnswerer ok{QMessageBox::Ok};
+        QTest::keyClick(field(w, "txtVardiyaadi"), Qt::Key_F9);
+        QCOMPARE(ok.text(), message);
+        QCOMPARE(ok.title(), QStringLiteral("Uyarı"));
+    }
+    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::CheckFailed));
+    QCOMPARE(w->focusWidget(), name.isEmpty() ? field(w, "txtVardiyaadi") : field(w, box));
+    Database db = openDb(PDKS_MDB);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM VARDIYAT")).toInt(), 0);
+    QVERIFY(TANIMLAR::VARDIYADIZILERI().isEmpty());
+}
+
+void tst_shiftwindow::deleteRefusedWhileCalendarUsesIt()
+{
+    qint64 used = 0, spare = 0;
+    {
+        Database db = openDb(PDKS_MDB);
+        used = addShiftRow(db, QStringLiteral("Gündüz"));
+        spare = addShiftRow(db, QStringLiteral("Yedek"));
+        createGroup(db, QStringLiteral("G"),
+                    weekOf(db, {used, used, used, used, used, used, used}));
+    }
+    auto w = open();
+    w->scheme()->selectRecord(used);
+    {
+        ModalAnswerer yes{QMessageBox::Yes, 5000, 2};
+        QTest::keyClick(w->VardiyaList(), Qt::Key_Delete);
+        QCOMPARE(yes.texts(), QStringList({QStringLiteral("Seçili kaydı silmek istediğinizden emin "
+                                                          "misiniz?"),
+                                           shiftInUseText()}));
+        QCOMPARE(yes.title(), QStringLiteral("Bu kaydı silemezsiniz."));
+    }
+    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::Kept));
+    Database db = openDb(PDKS_MDB);
+    QVERIFY(value(db, used, QStringLiteral("SILINDIMI")).isEmpty());
+
+    w->scheme()->selectRecord(spare);
+    {
+        ModalAnswerer yes{QMessageBox::Yes};
+        QTest::mouseClick(w->scheme()->button(EditButton::Sil), Qt::LeftButton);
+    }
+    QCOMPARE(value(db, spare, QStringLiteral("SILINDIMI")), QStringLiteral("1"));
+    QCOMPARE(w->VardiyaList()->count(), 1);
+    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::Deleted));
+    QVERIFY(field<QLineEdit>(w, "txtVardiyaadi")->text().isEmpty());
+}
+
+void tst_shiftwindow::tabKeysAndRings()
+{
+    auto w = open();
+    QTabWidget *tabs = w->SSTab1();
+    QTest::keyClick(w->VardiyaList(), Qt::Key_Insert);
+    QCOMPARE(QApplication::focusWidget(), field(w, "txtVardiyaadi"));
+    QTest::keyClick(field(w, "txtVardiyaadi"), Qt::Key_F4);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), field(w, "maskFM1baslama"));
+    QTest::keyClick(field(w, "maskFM1baslama"), Qt::Key_F4);
+    QTest::keyClick(field(w, "maskArabaslama1"), Qt::Key_F4);
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), field(w, "chkOncemesaidolacak"));
+    // F4 never leaves "Diğer".
+    QTest::keyClick(field(w, "chkOncemesaidolacak"), Qt::Key_F4);
+    QCOMPARE(tabs->currentIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), field(w, "chkOncemesaidolacak"));
+    // The deduction list is reached only while the box is ticked.
+    QTest::keyClick(field(w, "chkOncemesaidolacak"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), field(w, "chkOncemesaidolacak"));
+    QTest::keyClick(field(w, "chkOncemesaidolacak"), Qt::Key_Space);
+    QVERIFY(field(w, "cmbHangiFMdendusulecek")->isVisible());
+    QTest::keyClick(field(w, "chkOncemesaidolacak"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), field(w, "cmbHangiFMdendusulecek"));
+    QTest::keyClick(field(w, "cmbHangiFMdendusulecek"), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), field(w, "chkOncemesaidolacak"));
+
+    // F3 from "Yuvarlama" only shows "Otomatik", whose fields have no keys.
+    w->scheme()->focusField(field(w, "maskNokta"));
+    QTest::keyClick(field(w, "maskNokta"), Qt::Key_F3);
+    QCOMPARE(tabs->currentIndex(), 4);
+    QTest::keyClick(field(w, "maskOtoSaat1"), Qt::Key_F3);
+    QCOMPARE(tabs->currentIndex(), 4);
+
+    // "Genel": the ring passes the holiday box.
+    w->scheme()->focusField(field(w, "maskGunuzatma"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTest::keyClick(field(w, "maskGunuzatma"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), field(w, "chkTatilmi"));
+    QTest::keyClick(field(w, "chkTatilmi"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), field(w, "maskGiristolerans"));
+    QTest::keyClick(field(w, "maskGiristolerans"), Qt::Key_Down);
+    QTest::keyClick(field(w, "maskCikistolerans"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), field(w, "txtVardiyaadi"));
+    // Only Left and Right are left to a field: Home is consumed.
+    auto *name = field<QLineEdit>(w, "txtVardiyaadi");
+    typeText(name, QStringLiteral("abc"));
+    QTest::keyClick(name, Qt::Key_Home);
+    QCOMPARE(name->cursorPosition(), 3);
+    QTest::keyClick(name, Qt::Key_Left);
+    QCOMPARE(name->cursorPosition(), 2);
+    // The focused field is light yellow, the check boxes are not coloured.
+    QCOMPARE(name->palette().color(QPalette::Base), EditScheme::focusColour);
+    QVERIFY(field(w, "chkTatilmi")->palette().color(QPalette::Base) != EditScheme::focusColour);
+}
+
+void tst_shiftwindow::listsAndKinds()
+{
+    qint64 autoShift = 0, plain = 0;
+    {
+        Database db = openDb(PDKS_MDB);
+        plain = addShiftRow(db, QStringLiteral("Gündüz"));
+        autoShift = addShiftRow(db, QStringLiteral("Dönen"));
+        db.execute(QStringLiteral("UPDATE VARDIYAT SET OTOMATIKMI='1', FM1TIPI=2, FM2TIPI=0, "
+                                  "OTOVARDIYA1=?, OTOVARDIYA2=99 WHERE DOSYANO=?"),
+                   {plain, autoShift});
+    }
+    auto w = open();
+    w->scheme()->selectRecord(autoShift);
+    QCOMPARE(field<QComboBox>(w, "cmbFMtipi1")->currentText(), QStringLiteral("FM2"));
+    QCOMPARE(field<QComboBox>(w, "cmbFMtipi2")->currentIndex(), -1);
+    // An automatic shift is not offered in the automatic-shift table.
+    auto *line1 = field<QComboBox>(w, "cmbOtoVardiya1");
+    QCOMPARE(line1->count(), 2);
+    QCOMPARE(line1->itemText(0).trimmed(), QStringLiteral("(Yok)"));
+    QCOMPARE(line1->currentText(), QStringLiteral("Gündüz"));
+    // A code the table does not offer shows no choice and saves 0.
+    QCOMPARE(field<QComboBox>(w, "cmbOtoVardiya2")->currentIndex(), -1);
+    QCOMPARE(field<QComboBox>(w, "cmbOtoVardiya3")->currentIndex(), 0);
+    QTest::keyClick(w->VardiyaList(), Qt::Key_F9);
+    Database db = openDb(PDKS_MDB);
+    QCOMPARE(value(db, autoShift, QStringLiteral("FM1TIPI")).toInt(), 2);
+    QCOMPARE(value(db, autoShift, QStringLiteral("FM2TIPI")).toInt(), 0);
+    QCOMPARE(value(db, autoShift, QStringLiteral("OTOVARDIYA1")).toLongLong(), plain);
+    QCOMPARE(value(db, autoShift, QStringLiteral("OTOVARDIYA2")).toInt(), 0);
+    QCOMPARE(value(db, autoShift, QStringLiteral("OTOMATIKMI")), QStringLiteral("1"));
+
+    // A plain shift made automatic leaves the lists at the next fill.
+    w->scheme()->selectRecord(plain);
+    field<QCheckBox>(w, "chkOtomatikmi")->setChecked(true);
+    QVERIFY(w->scheme()->hasChanges());
+    QTest::keyClick(w->VardiyaList(), Qt::Key_F9);
+    QCOMPARE(field<QComboBox>(w, "cmbOtoVardiya1")->count(), 1);
+}
+
+void tst_shiftwindow::roundingPreview_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("point rounds down") << "00:07"
+                                       << "00:15"
+                                       << "08:07"
+                                       << "08:00";
+    QTest::newRow("above the point rounds up") << "00:07"
+                                               << "00:15"
+                                               << "08:08"
+                                               << "08:15";
+    QTest::newRow("on the step") << "00:07"
+                                 << "00:15"
+                                 << "08:15"
+                                 << "08:15";
+    QTest::newRow("hour step") << "00:59"
+                               << "01:00"
+                               << "08:59"
+                               << "08:00";
+    QTest::newRow("point 0 leaves the box") << "00:00"
+                                            << "00:15"
+                                            << "08:08"
+                                            << "11:11";
+    QTest::newRow("step 0 rounds nothing") << "00:07"
+                                           << "00:00"
+                                           << "08:08"
+                                           << "08:08";
+}
+
+void tst_shiftwindow::roundingPreview()
+{
+    QFETCH(QString, point);
+    QFETCH(QString, step);
+    QFETCH(QString, sample);
+    QFETCH(QString, result);
+    auto w = open();
+    setTime(w, "maskNokta", point);
+    setTime(w, "maskYuvarlanacakDeger", step);
+    field<QLineEdit>(w, "maskSaat")->setText(sample);
+    field<QLineEdit>(w, "maskSonuc")->setText(QStringLiteral("11:11"));
+    QTest::mouseClick(field<QPushButton>(w, "CmdYuvarla"), Qt::LeftButton);
+    QCOMPARE(field<QLineEdit>(w, "maskSonuc")->text(), result);
+}
+
+void tst_shiftwindow::closingReloadsTheCache()
+{
+    auto w = open();
+    {
+        Database db = openDb(PDKS_MDB);
+        addShiftRow(db, QStringLiteral("Dışarıdan"), 60, 120);
+    }
+    QVERIFY(TANIMLAR::VARDIYADIZILERI().isEmpty());
+    w->close(); // the frame's close button: no question, nothing written
+    QTRY_VERIFY(w.isNull());
+    QCOMPARE(TANIMLAR::VARDIYADIZILERI()[1].BITIS, 120);
+}
+
+PDKS_TEST_MAIN(tst_shiftwindow)
+#include "tst_shiftwindow.moc"
