@@ -174,6 +174,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 5000);
     }
 
+    void loginKeys()
+    {
+        makeUsers({{"Elma", "e", false}, {"Erik", "r", false}});
+        EndCounter ended;
+        QVERIFY(startProgram());
+        frmGiris *g = visibleWindow<frmGiris>();
+        QVERIFY(g);
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        QLineEdit *user = g->cmbKullanici->lineEdit();
+        user->clear();
+        QTest::keyClicks(user, QStringLiteral("er"));
+        QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("Erik"));
+        QCOMPARE(user->selectedText(), QStringLiteral("ik"));
+        QTest::keyClick(user, Qt::Key_Return);
+        QVERIFY(g->txtSifre->hasFocus());
+        QTest::keyClick(g->txtSifre, Qt::Key_Up);
+        QVERIFY(user->hasFocus());
+        QTest::keyClick(user, Qt::Key_Down);
+        QTest::keyClick(g->txtSifre, Qt::Key_Return);
+        QVERIFY(g->cmdGiris->hasFocus());
+        QCOMPARE(ended.count(), 0);
+        QTest::keyClick(g->txtSifre, Qt::Key_Escape);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!g->isVisible());
+    }
+
     void loginSwitchedOff()
     {
         makeUsers({});

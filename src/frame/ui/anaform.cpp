@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 namespace pdks {
@@ -46,6 +47,35 @@ std::function<void(anaform &)> &loadHook()
     static std::function<void(anaform &)> h;
     return h;
 }
+
+// Closes a child's frame when the child closes itself (a window's own "Tamam"
+// or "Çıkış"); a close the child refuses leaves the frame open.
+class FrameCloser : public QObject
+{
+public:
+    FrameCloser(QWidget *child, QMdiSubWindow *frame)
+        : QObject(frame)
+        , m_child(child)
+        , m_frame(frame)
+    {
+        child->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == m_child && e->type() == QEvent::Close) {
+            QTimer::singleShot(0, this, [this] {
+                if (m_frame && (!m_child || m_child->isHidden()))
+                    m_frame->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_child;
+    QPointer<QMdiSubWindow> m_frame;
+};
 
 // How an entry starts: its own handler is here (Ready), or the window it opens
 // comes with a later part of the program and the entry waits disabled (Later).
@@ -418,6 +448,7 @@ void anaform::showChildWindow(QWidget *w)
     const bool fixed = w->minimumSize() == w->maximumSize();
     QMdiSubWindow *sub = mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    new FrameCloser(w, sub);
     if (fixed)
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint);

@@ -108,8 +108,10 @@ frmKullaniciTanimi::frmKullaniciTanimi(QWidget *parent)
     body->addLayout(buttons);
     all->addLayout(body);
 
-    connect(KullaniciList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    // Selection, not the current row: a list that gets the focus makes its first
+    // row current without selecting it, and that must not load a record.
+    connect(KullaniciList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!KullaniciList->selectedItems().isEmpty())
             listClick();
     });
     connect(txtKullaniciAdi, &QLineEdit::textChanged, this, [this] { fieldChanged(true); });
@@ -181,9 +183,10 @@ void frmKullaniciTanimi::fieldChanged(bool enablesApply)
 
 void frmKullaniciTanimi::listClick()
 {
-    QListWidgetItem *current = KullaniciList->currentItem();
-    if (!current)
+    const QList<QListWidgetItem *> chosen = KullaniciList->selectedItems();
+    if (chosen.isEmpty())
         return;
+    QListWidgetItem *current = chosen.first();
     m_newRecord = false;
     m_selected = true;
     setButtons(true, true, true, true, true);
@@ -222,6 +225,7 @@ void frmKullaniciTanimi::cmdEkle_Click()
     {
         // No list item stays chosen, so clicking any item loads it again.
         const QSignalBlocker block(KullaniciList);
+        KullaniciList->clearSelection();
         KullaniciList->setCurrentRow(-1);
     }
     m_item.reset();
@@ -324,7 +328,8 @@ void frmKullaniciTanimi::cmdSil_Click()
     m_newRecord = false;
     m_selected = false;
     setButtons(false, false, false, false, false);
-    QListWidgetItem *current = KullaniciList->currentItem();
+    const QList<QListWidgetItem *> chosen = KullaniciList->selectedItems();
+    QListWidgetItem *current = chosen.isEmpty() ? nullptr : chosen.first();
     if (!current) {
         setButtons(true, false, false, true, true);
         return;
