@@ -28,8 +28,7 @@ void closeAllWindows()
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w == anaform::instance())
             continue;
-        w->close();
-        w->deleteLater();
+        w->close(); // the program's windows delete themselves when closed
     }
     delete anaform::instance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
