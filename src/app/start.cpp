@@ -1,11 +1,15 @@
 #include "app/start.h"
 
+#include "app/wiring.h"
 #include "common/dbfiles.h"
 #include "common/paths.h"
+#include "common/tables.h"
 #include "common/ui/widgets.h"
+#include "frame/startup.h"
+#include "frame/ui/anaform.h"
+#include "frame/ui/frmGiris.h"
 
 #include <QDir>
-#include <QMainWindow>
 
 namespace pdks {
 
@@ -14,18 +18,15 @@ bool startProgram()
     QDir().mkpath(dataDir());
     try {
         createMissingDatabases();
+        // Nothing works without the main database: say so now, not half-way.
+        openDb(PDKS_MDB);
     } catch (const DbError &e) {
-        showMessage(nullptr, {QStringLiteral("Veritabanı açılamadı.Hata kodu: %1\n%2")
-                                  .arg(e.number())
-                                  .arg(e.description()),
-                              QStringLiteral("Hata"), UserMessage::Critical});
+        showMessage(nullptr, mainDatabaseMessage(e));
         return false;
     }
-    auto *w = new QMainWindow;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(QStringLiteral("PDKS"));
-    w->resize(800, 600);
-    w->show();
+    anaform::setLoadHook([](anaform &w) { wireAllWindows(w); });
+    auto *login = new frmGiris;
+    login->Form_Load();
     return true;
 }
 

@@ -12,7 +12,14 @@ void addFrameTables(Schema &s)
            {}});
     s.add(SISTEM_MDB, {QStringLiteral("SIFREACILISAYARLARIT"),
                        {fInt(QStringLiteral("PROGRAMACILISINDASIFRESORULSUNMU"))},
+                       {},
                        {}});
+    // The opening options: one row, written by the opening options window.
+    s.add(PDKS_MDB, {QStringLiteral("AYARLART"),
+                     {fInt(QStringLiteral("PROGRAMACILIRKENOTOMATIKHESAPLA")),
+                      fInt(QStringLiteral("ARKAPLANRESMIYUKLENSIN"))},
+                     {},
+                     {}});
 }
 
 } // namespace pdks

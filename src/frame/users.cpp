@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace pdks {
 
@@ -73,6 +74,118 @@ bool loginAsked(Database &db)
     if (v.isNull() || v.toString().isEmpty())
         return true;
     return v.toInt() == 1;
+}
+
+void setLoginAsked(Database &db, bool asked)
+{
+    const int v = asked ? 1 : 0;
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM SIFREACILISAYARLARIT")).toInt() == 0)
+        db.execute(
+            QStringLiteral(
+                "INSERT INTO SIFREACILISAYARLARIT (PROGRAMACILISINDASIFRESORULSUNMU) VALUES (?)"),
+            {v});
+    else
+        db.execute(
+            QStringLiteral("UPDATE SIFREACILISAYARLARIT SET PROGRAMACILISINDASIFRESORULSUNMU=?"),
+            {v});
+}
+
+QList<UserItem> userItems(Database &db)
+{
+    QList<UserItem> out;
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT KULLANICIADI,MASTER FROM KULLANICIT WHERE %1 ORDER BY rowid")
+                    .arg(LIVE));
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toInt() != 0});
+    std::stable_sort(out.begin(), out.end(),
+                     [](const UserItem &a, const UserItem &b) { return trLess(a.name, b.name); });
+    return out;
+}
+
+namespace {
+UserRow rowFrom(const QSqlQuery &q)
+{
+    return UserRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() != 0,
+                   q.value(3).toString()};
+}
+} // namespace
+
+std::optional<UserRow> loadUser(Database &db, const UserItem &item)
+{
+    QSqlQuery q = item.master
+                      ? db.exec(QStringLiteral("SELECT KULLANICIADI,SIFRE,MASTER,SQLKOMUT FROM "
+                                               "KULLANICIT WHERE MASTER<>0 ORDER BY rowid"))
+                      : db.exec(QStringLiteral("SELECT KULLANICIADI,SIFRE,MASTER,SQLKOMUT FROM "
+                                               "KULLANICIT WHERE KULLANICIADI=? ORDER BY rowid"),
+                                {item.name});
+    if (!q.next())
+        return std::nullopt;
+    return rowFrom(q);
+}
+
+bool userNameTaken(Database &db, const QString &name)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT KULLANICIADI FROM KULLANICIT"));
+    while (q.next())
+        if (trEqualsNoCase(q.value(0).toString(), name))
+            return true;
+    return false;
+}
+
+std::optional<UserMessage> checkUser(Database &db, const QString &name, const QString &oldName,
+                                     bool adding)
+{
+    if (name.isEmpty())
+        return UserMessage{QStringLiteral("Kullanıcı adını boş geçemezsiniz."),
+                           QStringLiteral("Uyarı"), UserMessage::Critical};
+    // A name that differs from the loaded one only in letter case still finds
+    // the old row, so such a rename is refused too.
+    if ((adding || name != oldName) && userNameTaken(db, name))
+        return UserMessage{
+            name +
+                QStringLiteral(
+                    " adlı kullanıcı sistemde kayıtlı, lütfen başka bir kullanıcı adı deneyiniz."),
+            QStringLiteral("Kullanıcı tanımlı"), UserMessage::Information};
+    return std::nullopt;
+}
+
+void saveUser(Database &db, const UserEdit &edit, const std::optional<UserItem> &existing)
+{
+    Transaction t(db);
+    QVariant password; // Null: no password
+    if (edit.password && !edit.password->isEmpty())
+        password = hashPassword(*edit.password);
+    const int daily = edit.dailyView ? 1 : 0;
+    if (!existing) {
+        db.execute(
+            QStringLiteral("INSERT INTO KULLANICIT (KULLANICIADI,SIFRE,SQLKOMUT) VALUES (?,?,?)"),
+            {edit.name, password, QString::number(daily)});
+    } else {
+        const QString where =
+            existing->master ? QStringLiteral("MASTER<>0") : QStringLiteral("KULLANICIADI=?");
+        QVariantList binds{edit.name, QString::number(daily)};
+        QString set = QStringLiteral("KULLANICIADI=?,SQLKOMUT=?");
+        if (edit.password) {
+            set += QStringLiteral(",SIFRE=?");
+            binds << password;
+        }
+        if (!existing->master)
+            binds << existing->name;
+        db.execute(QStringLiteral("UPDATE KULLANICIT SET %1 WHERE rowid=(SELECT rowid FROM "
+                                  "KULLANICIT WHERE %2 ORDER BY rowid LIMIT 1)")
+                       .arg(set, where),
+                   binds);
+    }
+    setLoginAsked(db, edit.loginAsked);
+    t.commit();
+}
+
+void deleteUser(Database &db, const QString &name)
+{
+    db.execute(QStringLiteral("DELETE FROM KULLANICIT WHERE KULLANICIADI=? AND "
+                              "(MASTER IS NULL OR MASTER=0)"),
+               {name});
 }
 
 } // namespace pdks

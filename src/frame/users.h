@@ -2,6 +2,7 @@
 
 // User accounts of SISTEM.MDB.
 
+#include "common/util.h"
 #include "platform/database.h"
 
 #include <QList>
@@ -33,5 +34,41 @@ QStringList listedUsers(Database &db);
 bool passwordMatches(const UserRow &user, const QString &typed);
 // PROGRAMACILISINDASIFRESORULSUNMU: an empty value counts as 1.
 bool loginAsked(Database &db);
+// Writes PROGRAMACILISINDASIFRESORULSUNMU (adds the one row when it is missing).
+void setLoginAsked(Database &db, bool asked);
+
+// The user window's list: live users in Turkish order; the administrator's
+// item is told apart by its flag, never by its text.
+struct UserItem
+{
+    QString name;
+    bool master = false;
+};
+QList<UserItem> userItems(Database &db);
+// The row of a list item: the administrator's row for its item, else the row
+// with exactly that name.
+std::optional<UserRow> loadUser(Database &db, const UserItem &item);
+// True when any row (marked ones too) has the name, letter case ignored.
+bool userNameTaken(Database &db, const QString &name);
+
+// The checks of a save, in their order; nullopt when the record may be stored.
+// oldName is the name as loaded (empty when adding).
+std::optional<UserMessage> checkUser(Database &db, const QString &name, const QString &oldName,
+                                     bool adding);
+
+struct UserEdit
+{
+    QString name;
+    // The typed new password; nullopt keeps the stored one, an empty text
+    // leaves the user without a password.
+    std::optional<QString> password;
+    bool dailyView = false;
+    bool loginAsked = true;
+};
+// Adds a user (existing = nullopt) or rewrites the row of the given item,
+// together with the login switch, in one transaction.
+void saveUser(Database &db, const UserEdit &edit, const std::optional<UserItem> &existing);
+// Removes the row with exactly that name; administrators are never removed.
+void deleteUser(Database &db, const QString &name);
 
 } // namespace pdks

@@ -1,0 +1,34 @@
+#include "frame/openingoptions.h"
+
+#include "common/timefmt.h"
+
+namespace pdks {
+
+OpeningOptions readOpeningOptions(Database &db)
+{
+    OpeningOptions o;
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT PROGRAMACILIRKENOTOMATIKHESAPLA,ARKAPLANRESMIYUKLENSIN FROM "
+                               "AYARLART ORDER BY rowid"));
+    if (q.next()) {
+        o.PROGRAMACILIRKENOTOMATIKHESAPLA = int(readNumber(q.value(0).toString()));
+        o.ARKAPLANRESMIYUKLENSIN = int(readNumber(q.value(1).toString()));
+    }
+    return o;
+}
+
+void writeOpeningOptions(Database &db, const OpeningOptions &o)
+{
+    const QVariantList v{o.PROGRAMACILIRKENOTOMATIKHESAPLA, o.ARKAPLANRESMIYUKLENSIN};
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM AYARLART")).toInt() == 0)
+        db.execute(QStringLiteral("INSERT INTO AYARLART (PROGRAMACILIRKENOTOMATIKHESAPLA,"
+                                  "ARKAPLANRESMIYUKLENSIN) VALUES (?,?)"),
+                   v);
+    else
+        db.execute(QStringLiteral("UPDATE AYARLART SET PROGRAMACILIRKENOTOMATIKHESAPLA=?,"
+                                  "ARKAPLANRESMIYUKLENSIN=? WHERE rowid=(SELECT min(rowid) FROM "
+                                  "AYARLART)"),
+                   v);
+}
+
+} // namespace pdks

@@ -1,0 +1,36 @@
+#pragma once
+
+// The logic of the start-up road: short date, terminal model, the splash's
+// reading of the opening options and its messages.
+
+#include "common/util.h"
+#include "platform/database.h"
+
+#include <optional>
+
+namespace pdks {
+
+inline const QString PROGRAM_TITLE = QStringLiteral("Z8");
+inline const QString SHORT_DATE_FORMAT = QStringLiteral("dd.MM.yyyy");
+inline const QString MODEL_PROMAG = QStringLiteral("Promag TR-510");
+inline const QString MODEL_USTR = QStringLiteral("USTR");
+
+// Sets our short date format to "dd.MM.yyyy" when it differs; true when it changed.
+bool ensureShortDateFormat();
+
+// MODEL of the first ILETISIMPARAMETRELERIT row; nullopt when the table has no row.
+std::optional<QString> storedTerminalModel(Database &pdksDb);
+
+// The splash's load: reads the opening options into the program-wide values
+// and adds CEPTELEFONU to PERSONELT when the table has rows but not the field.
+// Throws DbError.
+void splashLoad();
+
+// "Bilinmeyen bir hata oluştu.Hata kodu: ..." of the start form.
+UserMessage startErrorMessage(const DbError &e);
+// "Bilinmeyen bir hata oluştu.Hata numarası: ..." of the splash, after which the program ends.
+UserMessage splashErrorMessage(const DbError &e);
+// A PDKS.MDB that is missing or cannot be read: the program cannot start.
+UserMessage mainDatabaseMessage(const DbError &e);
+
+} // namespace pdks

@@ -1,0 +1,45 @@
+#pragma once
+
+// The login window, and the start-up road that its load runs.
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace pdks {
+
+class frmGiris : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmGiris(QWidget *parent = nullptr);
+
+    // The start-up road: upkeep, short date, terminal menus, SISTEM.MDB, and
+    // then the login window or, without login, the splash.
+    void Form_Load();
+    void cmdGiris_Click();
+    void cmdVazgec_Click();
+
+    QComboBox *cmbKullanici = nullptr;
+    QLineEdit *txtSifre = nullptr;
+    QPushButton *cmdGiris = nullptr;
+    QPushButton *cmdVazgec = nullptr;
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void readStartSettings(); // steps 5 to 7 of the road; throws DbError
+    void leave();             // closes the window without ending the program
+
+    bool m_leaving = false;
+    bool m_loginAsked = true;
+};
+
+} // namespace pdks

@@ -1,0 +1,346 @@
+// The main window: menus, toolbar, person selector, child windows, progress,
+// background, the exit question and the update start.
+
+#include "app/wiring.h"
+#include "common/dbfiles.h"
+#include "common/globals.h"
+#include "common/paths.h"
+#include "common/tables.h"
+#include "common/ui/mdi.h"
+#include "frame/ui/anaform.h"
+#include "frame/ui/background.h"
+#include "frame/ui/frmProgramAcilisAyarlari.h"
+#include "support/builders_frame.h"
+#include "support/testenv.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSignalSpy>
+
+using namespace pdks;
+using namespace pdks::test;
+
+class tst_mainwindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DataDir> m_dir;
+
+    static QStringList selectorNames(anaform *w)
+    {
+        QStringList out;
+        for (int i = 0; i < w->cmbAdlist->count(); ++i)
+            out << w->cmbAdlist->itemText(i);
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<DataDir>();
+        createMissingDatabases();
+        anaform::setLoadHook([](anaform &w) { wireAllWindows(w); });
+    }
+
+    void cleanup()
+    {
+        closeAllWindows();
+        anaform::setLoadHook({});
+        CurrentPerson::instance().set(0, 0);
+        m_dir.reset();
+    }
+
+    void menuEntries()
+    {
+        anaform *w = anaform::load();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Z8 ver 1.00"));
+        struct Entry
+        {
+            const char *name;
+            QString caption;
+            QString keys;
+            bool visible;
+            bool enabled;
+        };
+        const Entry entries[] = {
+            {"mnuPersonelDosyasi", "Personel &Dosyası", "Ctrl+P", true, false},
+            {"mnuGunlukGorunum", "&Günlük Görünüm", "Ctrl+G", true, false},
+            {"mnuMazeretIsleme", "&Mazeret İşleme", "Ctrl+M", true, false},
+            {"mnuYillikIzinIsleme", "Yıllık İzin İşleme", "", false, false},
+            {"mnuDigerKesinti2", "Diğer Kesinti 2", "", false, false},
+            {"mnu24SaatCalismalar", "24 saat ve üzeri çalışmalar", "", false, true},
+            {"mnuCikis", "Çı&kış", "Ctrl+X", true, true},
+            {"mnuDetayliToplamRaporu", "Detaylı Toplam Raporu ", "", true, false},
+            {"mnuIlsaMaasRaporu", "Ilsa Maaş Raporu", "", false, false},
+            {"mnuSMS", "SMS", "", false, true},
+            {"mnuAktarimlar", "Aktarımlar", "", false, true},
+            {"mnuVardiyaTanimlama", "Vardiya Tanımlama", "Ctrl+V", true, false},
+            {"mnuGrupOlusturmaSihirbazi", "Grup Oluşturma Sihirbazı", "Ctrl+S", true, false},
+            {"mnuGrupTakvimi", "Grup Takvimi", "Ctrl+T", true, false},
+            {"mnuMazeretTanimlama", "Mazeret Tanımlama", "Ctrl+Y", true, false},
+            {"mnuDepartmanTanimlama", "Departman Tanımlama", "Ctrl+D", true, false},
+            {"mnuTerminalTanimlama", "Terminal Tanımlama", "Ctrl+A", true, false},
+            {"mnuTerminaldenBilgileriAktar", "Terminalden bilgileri aktar", "", true, false},
+            {"mnuPuantajIslemleri", "Puantaj İşlemleri", "", false, true},
+            {"mnuPuantajHesaplatma", "Puantaj Hesaplatma", "", true, false},
+            {"mnuProgramAcilisAyarlari", "Program Açılış Ayarları", "", true, true},
+            {"mnuGuncellemeleriDenetle", "Güncellemeleri Denetle-BETA", "", false, true},
+            {"mnuHakkinda", "Hakkında", "", true, true},
+            {"mnuGunlukPopup", "GunlukPopup", "", false, true},
+        };
+        for (const Entry &e : entries) {
+            QAction *a = w->action(QLatin1String(e.name));
+            QVERIFY2(a, e.name);
+            QCOMPARE(a->text(), e.caption);
+            QCOMPARE(a->shortcut(), QKeySequence(e.keys));
+            QVERIFY2(a->isVisible() == e.visible, e.name);
+            if (e.visible) // Qt reports every hidden action as disabled
+                QVERIFY2(a->isEnabled() == e.enabled, e.name);
+        }
+        // The daily view's pop-up menu is reachable through its entry.
+        QVERIFY(w->action(QStringLiteral("mnuGunlukPopup"))->menu());
+        // Toolbar buttons are usable exactly when their menu entries are.
+        QAction *tb = w->action(QStringLiteral("tbPersonel"));
+        QCOMPARE(tb->toolTip(), QStringLiteral("Personel Dosyası"));
+        QVERIFY(!tb->isEnabled());
+        w->action(QStringLiteral("mnuPersonelDosyasi"))->setEnabled(true);
+        QVERIFY(tb->isEnabled());
+    }
+
+    void selectorFilterListsInTurkishOrder()
+    {
+        addPerson(1, QStringLiteral("Şule"), 101);
+        addPerson(2, QStringLiteral("Cem"), 102);
+        addPerson(3, QStringLiteral("Çağrı"), 103);
+        addPerson(4, QStringLiteral("İsmail"), 104, QDate(2020, 5, 1));
+        addPerson(5, QStringLiteral("Ilgaz"), 105, QDate(2099, 1, 1)); // leaves in the future
+        addPerson(6, QStringLiteral("Üzeyir"), 106, {}, true);         // marked deleted
+        addPerson(7, QStringLiteral("Oya"), 107);
+        addPerson(8, QStringLiteral("Cem"), 108); // a second person of the same name
+        QSignalSpy changed(&CurrentPerson::instance(), &CurrentPerson::changed);
+        anaform *w = anaform::load();
+        QCOMPARE(w->cmbPersonelListesindeGorunecekler->count(), 3);
+        QCOMPARE(w->cmbPersonelListesindeGorunecekler->currentText(),
+                 QStringLiteral("Çalışan Personeller"));
+        QCOMPARE(selectorNames(w), (QStringList{"Cem", "Cem", "Çağrı", "Oya", "Şule"}));
+        // The load chose the first person.
+        QCOMPARE(SECILIPERSONEL(), 2);
+        QCOMPARE(SECILIKARTNO(), 102);
+        QVERIFY(!changed.isEmpty());
+
+        QSignalSpy filterChanged(w, &anaform::personFilterChanged);
+        w->cmbPersonelListesindeGorunecekler->setCurrentIndex(1);
+        QCOMPARE(filterChanged.count(), 1);
+        QCOMPARE(w->personFilter(), PersonFilter::Left);
+        QCOMPARE(selectorNames(w), (QStringList{"Ilgaz", "İsmail"}));
+        QCOMPARE(SECILIPERSONEL(), 5);
+        w->cmbPersonelListesindeGorunecekler->setCurrentIndex(2);
+        QCOMPARE(selectorNames(w),
+                 (QStringList{"Cem", "Cem", "Çağrı", "Ilgaz", "İsmail", "Oya", "Şule"}));
+
+        // Choosing a person makes it the current one.
+        w->cmbAdlist->setCurrentIndex(4);
+        QCOMPARE(SECILIPERSONEL(), 4);
+        QCOMPARE(SECILIKARTNO(), 104);
+    }
+
+    void filterListingNobodyKeepsCurrentPerson()
+    {
+        addPerson(1, QStringLiteral("Cem"), 11);
+        anaform *w = anaform::load();
+        QCOMPARE(SECILIPERSONEL(), 1);
+        w->cmbPersonelListesindeGorunecekler->setCurrentIndex(1);
+        QCOMPARE(w->cmbAdlist->count(), 0);
+        QCOMPARE(SECILIPERSONEL(), 1);
+        QCOMPARE(SECILIKARTNO(), 11);
+    }
+
+    void selectorFollowsCurrentPerson()
+    {
+        addPerson(1, QStringLiteral("Cem"), 11);
+        addPerson(2, QStringLiteral("Oya"), 22);
+        addPerson(3, QStringLiteral("Ali"), 33, QDate(2021, 1, 1));
+        anaform *w = anaform::load();
+        QSignalSpy changed(&CurrentPerson::instance(), &CurrentPerson::changed);
+        CurrentPerson::instance().set(2, 22);
+        QCOMPARE(changed.count(), 1); // no second round through the selector
+        QCOMPARE(w->cmbAdlist->currentText(), QStringLiteral("Oya"));
+        // A person the filter does not list: the selector shows nobody.
+        CurrentPerson::instance().set(3, 33);
+        QCOMPARE(w->cmbAdlist->currentIndex(), -1);
+        QCOMPARE(changed.count(), 2);
+
+        // A new person appears after the change is announced; the current one stays.
+        CurrentPerson::instance().set(2, 22);
+        addPerson(4, QStringLiteral("Bora"), 44);
+        CurrentPerson::instance().notifyPersonsChanged();
+        QCOMPARE(selectorNames(w), (QStringList{"Bora", "Cem", "Oya"}));
+        QCOMPARE(w->cmbAdlist->currentText(), QStringLiteral("Oya"));
+        QCOMPARE(SECILIPERSONEL(), 2);
+    }
+
+    void childWindowsOpenInWorkArea()
+    {
+        anaform *w = anaform::load();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QAction *options = w->action(QStringLiteral("mnuProgramAcilisAyarlari"));
+        options->trigger();
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        QMdiSubWindow *sub = w->mdiArea->activeSubWindow();
+        QVERIFY(qobject_cast<frmProgramAcilisAyarlari *>(sub->widget()));
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        QVERIFY(sub->widget()->isAncestorOf(QApplication::focusWidget()) ||
+                sub->widget() == QApplication::focusWidget());
+        // Opening it again brings the same window to the front.
+        options->trigger();
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        // A child that closes itself takes its frame with it.
+        sub->widget()->close();
+        QTRY_COMPARE(w->mdiArea->subWindowList().size(), 0);
+    }
+
+    void progressDrivesBarAndStatusLine()
+    {
+        anaform *w = anaform::load();
+        const Progress p = w->progress();
+        p.start(4, QStringLiteral("Lüften bekleyiniz."));
+        QCOMPARE(w->gosterge->maximum(), 4);
+        QCOMPARE(w->lblNot->text(), QStringLiteral("Lüften bekleyiniz."));
+        p.advance(2, QStringLiteral("Cem hesaplanıyor..."));
+        QCOMPARE(w->gosterge->value(), 2);
+        QCOMPARE(w->lblNot->text(), QStringLiteral("Cem hesaplanıyor..."));
+        QVERIFY(!p.isCancelled());
+        globals().ISLEMIPTAL = true;
+        QVERIFY(p.isCancelled());
+        w->resetProgress();
+        QCOMPARE(w->gosterge->value(), 0);
+        QCOMPARE(w->lblNot->text(), QString());
+    }
+
+    void exitQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("ends");
+        QTest::newRow("no") << int(QMessageBox::No) << 0;
+        QTest::newRow("yes") << int(QMessageBox::Yes) << 1;
+    }
+
+    void exitQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, ends);
+        EndCounter ended;
+        anaform *w = anaform::load();
+        w->show();
+        ModalAnswerer a{QMessageBox::StandardButton(answer)};
+        w->action(QStringLiteral("tbCikis"))->trigger();
+        QCOMPARE(a.text(), QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"));
+        QCOMPARE(a.title(), QStringLiteral("Program kapatılacak"));
+        QCOMPARE(ended.count(), ends);
+        QVERIFY(w->isVisible());
+    }
+
+    void closingMainWindowEndsWithoutQuestion()
+    {
+        EndCounter ended;
+        anaform *w = anaform::load();
+        w->show();
+        showChild(new QWidget);
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        w->close();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(w->mdiArea->subWindowList().size(), 0);
+    }
+
+    void updateCheck()
+    {
+        anaform *w = anaform::load();
+        ModalAnswerer first{QMessageBox::Ok};
+        w->mnuGuncellemeleriDenetle_Click();
+        QCOMPARE(first.text(), QStringLiteral("update.exe dosyası bulunamadı.Dosyayı yükleyip "
+                                              "tekrar deneyiniz."));
+        QCOMPARE(first.title(), QStringLiteral("Dosya yok"));
+
+        // The update program: a script that leaves its argument in a file.
+        const QString marker = dataPath(QStringLiteral("started.txt"));
+        QFile program(dataPath(QStringLiteral("update.exe")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\n").arg(marker).toUtf8());
+        program.close();
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+        ModalAnswerer second{QMessageBox::Ok};
+        w->mnuGuncellemeleriDenetle_Click();
+        QCOMPARE(second.text(), QStringLiteral("z8Update.ris dosyası bulunamadı.Dosyayı yükleyip "
+                                               "tekrar deneyiniz."));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marker));
+
+        QFile ris(dataPath(QStringLiteral("z8Update.ris")));
+        QVERIFY(ris.open(QIODevice::WriteOnly));
+        ris.close();
+        w->mnuGuncellemeleriDenetle_Click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+        QTRY_VERIFY(QFileInfo(marker).size() > 0);
+        QFile seen(marker);
+        QVERIFY(seen.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(seen.readAll()).trimmed(), ris.fileName());
+    }
+
+    void terminalDownloadByModel_data()
+    {
+        QTest::addColumn<QVariant>("model");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("no row") << QVariant() << QString();
+        QTest::newRow("USTR") << QVariant(QStringLiteral("USTR")) << QStringLiteral("USTR");
+        QTest::newRow("Promag TR-510")
+            << QVariant(QStringLiteral("Promag TR-510")) << QStringLiteral("Promag");
+        QTest::newRow("other") << QVariant(QStringLiteral("X")) << QString();
+    }
+
+    void terminalDownloadByModel()
+    {
+        QFETCH(QVariant, model);
+        QFETCH(QString, opened);
+        if (model.isValid())
+            setTerminalModel(model.toString());
+        anaform *w = anaform::load();
+        QString seen;
+        w->setTerminalDownloadWindow(QStringLiteral("USTR"),
+                                     [&] { seen = QStringLiteral("USTR"); });
+        w->setTerminalDownloadWindow(QStringLiteral("Promag TR-510"),
+                                     [&] { seen = QStringLiteral("Promag"); });
+        QAction *a = w->action(QStringLiteral("mnuTerminaldenBilgileriAktar"));
+        QVERIFY(a->isEnabled());
+        a->trigger();
+        QCOMPARE(seen, opened);
+    }
+
+    void backgroundLayout()
+    {
+        QImage src(100, 50, QImage::Format_RGB32);
+        src.fill(Qt::red);
+        const QSize area(400, 300);
+        const QImage centred =
+            ArkaPlanResmiDuzenleme::ARKAPLANRESMINICIZ(src, area, false, Qt::blue).toImage();
+        QCOMPARE(centred.size(), QSize(405, 305));
+        // 405/2 - 100/2 = 152, 305/2 - 50/2 = 127
+        QCOMPARE(centred.pixelColor(152, 127), QColor(Qt::red));
+        QCOMPARE(centred.pixelColor(251, 176), QColor(Qt::red));
+        QCOMPARE(centred.pixelColor(151, 127), QColor(Qt::blue));
+        QCOMPARE(centred.pixelColor(252, 176), QColor(Qt::blue));
+        const QImage stretched =
+            ArkaPlanResmiDuzenleme::ARKAPLANRESMINICIZ(src, area, true, Qt::blue).toImage();
+        QCOMPARE(stretched.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(stretched.pixelColor(399, 299), QColor(Qt::red));
+    }
+};
+
+PDKS_TEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"

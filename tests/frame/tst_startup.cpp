@@ -1,0 +1,280 @@
+// The start-up road: upkeep window, SISTEM.MDB, login, splash, main window.
+
+#include "app/start.h"
+#include "common/dbfiles.h"
+#include "common/globals.h"
+#include "common/paths.h"
+#include "common/settings.h"
+#include "common/tables.h"
+#include "frame/startup.h"
+#include "frame/ui/anaform.h"
+#include "frame/ui/frmGiris.h"
+#include "frame/ui/frmKullaniciTanimi.h"
+#include "frame/ui/frmSplash.h"
+#include "frame/users.h"
+#include "support/builders_frame.h"
+#include "support/testenv.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace pdks;
+using namespace pdks::test;
+
+class tst_startup : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DataDir> m_dir;
+
+    // SISTEM.MDB with the administrator and the given users (name, password, daily-view right).
+    static void makeUsers(const QList<std::tuple<QString, QString, bool>> &users)
+    {
+        KULLANICIVERITABANINIBASTANYAP();
+        Database db = openDb(SISTEM_MDB);
+        for (const auto &[name, password, daily] : users)
+            saveUser(db, {name, password, daily, true}, std::nullopt);
+    }
+
+    // Types the name and password into the login window and presses "Giriş",
+    // answering the message box it may show; returns that box's text.
+    static QString login(const QString &name, const QString &password)
+    {
+        frmGiris *g = visibleWindow<frmGiris>();
+        if (!g)
+            return QStringLiteral("<no login window>");
+        g->cmbKullanici->setEditText(name);
+        g->txtSifre->setText(password);
+        ModalAnswerer answer{QMessageBox::Ok, 3000};
+        QTest::mouseClick(g->cmdGiris, Qt::LeftButton);
+        return answer.text();
+    }
+
+    static bool mainWindowShown()
+    {
+        return anaform::instance() && anaform::instance()->isVisible();
+    }
+
+private slots:
+    void init() { m_dir = std::make_unique<DataDir>(); }
+
+    void cleanup()
+    {
+        closeAllWindows();
+        m_dir.reset();
+    }
+
+    void freshFolderAdministratorThenUser_data()
+    {
+        QTest::addColumn<bool>("dailyRight");
+        QTest::newRow("with the daily-view right") << true;
+        QTest::newRow("without it") << false;
+    }
+
+    void freshFolderAdministratorThenUser()
+    {
+        QFETCH(bool, dailyRight);
+        EndCounter ended;
+        QVERIFY(startProgram());
+        QVERIFY(QFileInfo::exists(dataPath(SISTEM_MDB)));
+        frmGiris *g = visibleWindow<frmGiris>();
+        QVERIFY(g);
+        QCOMPARE(g->cmbKullanici->count(), 0); // the administrator is typed, never listed
+
+        // The administrator's name in another letter case reaches only the user window.
+        QCOMPARE(login(QStringLiteral("kolyen"), QStringLiteral("KOLYEN")), QString());
+        frmKullaniciTanimi *users = visibleWindow<frmKullaniciTanimi>();
+        QVERIFY(users);
+        QVERIFY(!visibleWindow<frmGiris>());
+        QVERIFY(!visibleWindow<frmSplash>());
+        QVERIFY(!mainWindowShown());
+
+        QTest::mouseClick(users->cmdEkle, Qt::LeftButton);
+        users->txtKullaniciAdi->setText(QStringLiteral("Ayşe"));
+        QTest::keyClicks(users->txtSifre, QStringLiteral("gizli1"));
+        users->chkGunlukGorunum->setChecked(dailyRight);
+        QTest::mouseClick(users->cmdTamam, Qt::LeftButton);
+        QVERIFY(!users->isVisible());
+        QCOMPARE(ended.count(), 1); // closing the user window ends the program
+        closeAllWindows();
+
+        // The next start: the new user logs in and reaches the main window through the splash.
+        QVERIFY(startProgram());
+        g = visibleWindow<frmGiris>();
+        QVERIFY(g);
+        QCOMPARE(g->cmbKullanici->count(), 1);
+        QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("Ayşe"));
+        QCOMPARE(login(QStringLiteral("Ayşe"), QStringLiteral("gizli1")), QString());
+        QVERIFY(visibleWindow<frmSplash>());
+        QVERIFY(!visibleWindow<frmGiris>());
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 5000);
+        QVERIFY(!visibleWindow<frmSplash>());
+        QVERIFY(anaform::instance()->isMaximized());
+        QCOMPARE(anaform::instance()->action(QStringLiteral("mnuGunlukGorunum"))->isEnabled(),
+                 dailyRight);
+        QCOMPARE(globals().KULLANICISQLKOMUT, dailyRight ? 1 : 0);
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void wrongPasswords_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("passwords");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QString>("lastMessage");
+        const QString wrong = QStringLiteral("Girdiğiniz şifre hatalı,lütfen tekrar deneyiniz...");
+        const QString third =
+            QStringLiteral("Şifreyi 3 kez hatalı girdiniz, programa girme yetkiniz yok.");
+        QTest::newRow("two wrong")
+            << QStringList{"ali", "ali"} << QStringList{"x", "y"} << false << wrong;
+        QTest::newRow("three wrong for one user")
+            << QStringList{"ali", "ali", "ali"} << QStringList{"x", "y", "z"} << true << third;
+        QTest::newRow("two for one user, one for another")
+            << QStringList{"ali", "ali", "veli"} << QStringList{"x", "y", "a"} << true << third;
+        QTest::newRow("a user without password, text typed")
+            << QStringList{"bos", "bos", "bos"} << QStringList{"a", "b", "c"} << true << third;
+        QTest::newRow("unknown user three times does not count")
+            << QStringList{"yok", "yok", "yok", "ali"} << QStringList{"a", "b", "c", "x"} << false
+            << wrong;
+        QTest::newRow("unknown user message")
+            << QStringList{"Kimse"} << QStringList{"a"} << false
+            << QStringLiteral("Kimse adlı kullanıcı kayıtlı değil,geçerli bir kullanıcı adı "
+                              "girip tekrar deneyiniz.");
+    }
+
+    void wrongPasswords()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, passwords);
+        QFETCH(bool, ends);
+        QFETCH(QString, lastMessage);
+        makeUsers({{"ali", "a", false}, {"veli", "v", false}, {"bos", "", false}});
+        EndCounter ended;
+        QVERIFY(startProgram());
+        QString message;
+        for (int i = 0; i < names.size(); ++i)
+            message = login(names[i], passwords[i]);
+        QCOMPARE(message, lastMessage);
+        QCOMPARE(ended.count(), ends ? 1 : 0);
+        QCOMPARE(visibleWindow<frmGiris>() != nullptr, !ends);
+        QVERIFY(!visibleWindow<frmSplash>());
+    }
+
+    void emptyPasswordLogsIn()
+    {
+        makeUsers({{"bos", "", true}});
+        QVERIFY(startProgram());
+        QCOMPARE(login(QStringLiteral("BOS"), QString()), QString());
+        QVERIFY(visibleWindow<frmSplash>());
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 5000);
+    }
+
+    void loginKeys()
+    {
+        makeUsers({{"Elma", "e", false}, {"Erik", "r", false}});
+        EndCounter ended;
+        QVERIFY(startProgram());
+        frmGiris *g = visibleWindow<frmGiris>();
+        QVERIFY(g);
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        QLineEdit *user = g->cmbKullanici->lineEdit();
+        user->clear();
+        QTest::keyClicks(user, QStringLiteral("er"));
+        QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("Erik"));
+        QCOMPARE(user->selectedText(), QStringLiteral("ik"));
+        QTest::keyClick(user, Qt::Key_Return);
+        QVERIFY(g->txtSifre->hasFocus());
+        QTest::keyClick(g->txtSifre, Qt::Key_Up);
+        QVERIFY(user->hasFocus());
+        QTest::keyClick(user, Qt::Key_Down);
+        QTest::keyClick(g->txtSifre, Qt::Key_Return);
+        QVERIFY(g->cmdGiris->hasFocus());
+        QCOMPARE(ended.count(), 0);
+        QTest::keyClick(g->txtSifre, Qt::Key_Escape);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!g->isVisible());
+    }
+
+    void loginSwitchedOff()
+    {
+        makeUsers({});
+        {
+            Database db = openDb(SISTEM_MDB);
+            setLoginAsked(db, false);
+        }
+        QVERIFY(startProgram());
+        QVERIFY(!visibleWindow<frmGiris>());
+        QVERIFY(visibleWindow<frmSplash>());
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 5000);
+        QVERIFY(!visibleWindow<frmGiris>());
+    }
+
+    void terminalMenusFollowModel_data()
+    {
+        QTest::addColumn<QVariant>("model"); // invalid: no row
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("no row") << QVariant() << true;
+        QTest::newRow("Promag TR-510") << QVariant(QStringLiteral("Promag TR-510")) << true;
+        QTest::newRow("USTR") << QVariant(QStringLiteral("USTR")) << false;
+        QTest::newRow("empty") << QVariant(QString()) << false;
+    }
+
+    void terminalMenusFollowModel()
+    {
+        QFETCH(QVariant, model);
+        QFETCH(bool, visible);
+        createMissingDatabases();
+        if (model.isValid())
+            setTerminalModel(model.toString());
+        QVERIFY(startProgram());
+        // A stored model loads the main window (hidden) on the way.
+        QCOMPARE(anaform::instance() != nullptr, model.isValid());
+        QVERIFY(!mainWindowShown());
+        anaform *w = anaform::load();
+        QCOMPARE(w->action(QStringLiteral("mnuTerminalZamanAyari"))->isVisible(), visible);
+        QCOMPARE(w->action(QStringLiteral("mnuZilProgrami"))->isVisible(), visible);
+    }
+
+    void shortDateFormatIsSet()
+    {
+        Settings::setShortDateFormat(QStringLiteral("d.M.yyyy"));
+        QVERIFY(startProgram());
+        QCOMPARE(Settings::shortDateFormat(), QStringLiteral("dd.MM.yyyy"));
+    }
+
+    void unreadableMainDatabaseStops()
+    {
+        QFile f(dataPath(PDKS_MDB));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        ModalAnswerer answer{QMessageBox::Ok, 3000};
+        QVERIFY(!startProgram());
+        QVERIFY(answer.text().startsWith(QStringLiteral("PDKS.MDB veritabanı açılamadı.")));
+        QVERIFY(!visibleWindow<frmGiris>());
+    }
+
+    void splashAddsMobileFieldOnlyWithPersons()
+    {
+        createMissingDatabases();
+        auto hasField = [] {
+            Database db = openDb(PDKS_MDB);
+            return db.hasField(QStringLiteral("PERSONELT"), QStringLiteral("CEPTELEFONU"));
+        };
+        QVERIFY(!hasField());
+        splashLoad();
+        QVERIFY(!hasField());
+        QCOMPARE(globals().ACILISTAOTOMATIKHESAPLA, 1); // a database without the options row
+        addPerson(1, QStringLiteral("Cem"), 100);
+        splashLoad();
+        QVERIFY(hasField());
+    }
+};
+
+PDKS_TEST_MAIN(tst_startup)
+#include "tst_startup.moc"
