@@ -1,12 +1,43 @@
 #include "app/wiring.h"
 
-#include <QtGlobal>
+#include "common/ui/listfill.h"
+#include "frame/ui/anaform.h"
+#include "personnel/ui/frmDepartman.h"
+#include "personnel/ui/frmF2arama.h"
+#include "personnel/ui/frmMCtanimlama.h"
+
+#include <QAction>
+#include <QComboBox>
 
 namespace pdks {
 
+namespace {
+void enable(anaform &w, const QString &entry, const std::function<void()> &open)
+{
+    QAction *a = w.action(entry);
+    a->setEnabled(true);
+    QObject::connect(a, &QAction::triggered, &w, open);
+}
+} // namespace
+
 void wirePersonnelWindows(anaform &w)
 {
-    Q_UNUSED(w);
+    enable(w, QStringLiteral("mnuDepartmanTanimlama"), [] { frmDepartman::open(); });
+    enable(w, QStringLiteral("mnuMazeretTanimlama"), [] { frmMCtanimlama::open(); });
+
+    // F2 in the person selector or its filter: the search lists by the main
+    // window's filter and chooses through the selector.
+    frmF2arama::setFilterSource([] {
+        anaform *m = anaform::instance();
+        return m ? m->personFilter() : PersonFilter::Working;
+    });
+    frmF2arama::setSelector([](const ChosenPerson &p) {
+        anaform *m = anaform::instance();
+        if (!m)
+            return false;
+        return selectKey(m->cmbAdlist, p.dosyaNo);
+    });
+    QObject::connect(&w, &anaform::personSearchRequested, &w, [&w] { frmF2arama::search(&w); });
 }
 
 } // namespace pdks

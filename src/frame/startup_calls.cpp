@@ -1,8 +1,19 @@
 #include "frame/startup_calls.h"
 
+#include "platform/database.h"
+#include "shifts/shiftcache.h"
+
 namespace pdks {
 
-void callVARDIYALARIOKU() {}
+void callVARDIYALARIOKU()
+{
+    try {
+        TANIMLAR::VARDIYALARIOKU();
+    } catch (const DbError &) {
+        // An unreadable shift table leaves the cache empty; the windows that
+        // need shifts report the database error themselves.
+    }
+}
 
 void callACILISTAPUANTAJHESAPLA(const Progress &p)
 {
