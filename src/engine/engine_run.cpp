@@ -276,11 +276,15 @@ std::shared_ptr<const GroupCalendar> EngineRun::groupCalendar(qint64 group)
     if (it != m_groups.end())
         return it->second;
     auto cal = std::make_shared<GroupCalendar>();
+    // The working copy, or the group calendar itself when the options say so.
+    const bool table = m_options.groupTableCalendar;
     QSqlQuery q =
-        m_gecici->exec(QStringLiteral("SELECT TARIH, GRUPKODU, GRUPADI, VARDIYA, "
-                                      "VARDIYAADI FROM GECICIGRUPT WHERE GRUPKODU=? AND ") +
-                           LIVE + QStringLiteral(" ORDER BY rowid"),
-                       {group});
+        (table ? *m_pdks : *m_gecici)
+            .exec(QStringLiteral("SELECT TARIH, GRUPKODU, GRUPADI, VARDIYA, VARDIYAADI "
+                                 "FROM %1 WHERE GRUPKODU=? AND ")
+                          .arg(table ? QStringLiteral("GRUPT") : QStringLiteral("GECICIGRUPT")) +
+                      LIVE + QStringLiteral(" ORDER BY rowid"),
+                  {group});
     while (q.next()) {
         const QDate day = parseIsoDate(q.value(0).toString());
         if (!day.isValid())

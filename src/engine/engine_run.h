@@ -93,6 +93,9 @@ struct EngineOptions
     bool copyCalendar = false;
     int calendarDaysBefore = 40;
     int calendarDaysAfter = 10;
+    // Read the group calendar from GRUPT itself rather than from its working copy
+    // (the daily view's way); the results are the same where the copy covers the day.
+    bool groupTableCalendar = false;
 };
 
 class EngineRun

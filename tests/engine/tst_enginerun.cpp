@@ -228,6 +228,19 @@ void EngineRunTest::runComputesPeriodsFromTheTables()
     QCOMPARE(r.totals.metin(DONEMNORMAL), QStringLiteral("047:10"));
     QCOMPARE(r.totals.metin(DONEMCALISILANGUN), QStringLiteral("5"));
 
+    // The group calendar read from GRUPT itself gives the same days.
+    openDb(GECICI_MDB).execute(QStringLiteral("DELETE FROM GECICIGRUPT"));
+    EngineOptions direct;
+    direct.groupTableCalendar = true;
+    EngineRun fromTable(reportRunContext(pdks, first, last), direct);
+    QStringList again;
+    PUANTAJSONUCU r2;
+    fromTable.person(1).computePeriod(r2, [&](const PUANTAJSONUCU &d) {
+        again << d.VT_HESAPLANANGUN() + QLatin1Char(' ') +
+                     summary(d, "code=0 n=0 normal=0 late=0 borc=0 tatil=0 paidDay=0 devamsiz=0");
+    });
+    QCOMPARE(again, days);
+
     // Report routines ask day by day; the second person starts on the 5th.
     PUANTAJSONUCU s;
     QVERIFY(HESAP::PUANTAJHESAPLA(run, QDate(2024, 3, 4), 2, s));
