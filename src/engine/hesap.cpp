@@ -257,7 +257,9 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
         r.VT_MAZERET = t.MCADI;
         const bool paid = t.UCRETLIMI == 1;
         if (t.SAATLIKMI == 1) {
-            const Moment from = momentOf(in.day, x.BASLAMASAAT), to = momentOf(in.day, x.BITISSAAT);
+            // The entry's times on this day; times beyond the day are held to it.
+            const Moment from = momentOf(in.day, std::clamp(x.BASLAMASAAT, 0, MINUTES_PER_DAY)),
+                         to = momentOf(in.day, std::clamp(x.BITISSAAT, 0, MINUTES_PER_DAY));
             qint64 &excuse = paid ? g.paid : g.unpaid;
             qint64 &worked = paid ? g.paidWork : g.unpaidWork;
             for (Moment m = from; m < to; m += MIN) {
