@@ -131,14 +131,14 @@ void tst_personrecord::newKeyCountsDeletedRows()
 {
     DataDir dir;
     Database db = openOrCreateDb(PDKS_MDB);
-    insertPersonRow(db, 1, QStringLiteral("A"), 1);
-    insertPersonRow(db, 2, QStringLiteral("B"), 2, true);
-    insertPersonRow(db, 3, QStringLiteral("C"), 3);
+    addPerson(db, PersonRow{QStringLiteral("A"), 0, 1});
+    addPerson(db, PersonRow{QStringLiteral("B"), 0, 0, {}, true});
+    addPerson(db, PersonRow{QStringLiteral("C"), 0, 3});
     QCOMPARE(addPerson(db, QStringLiteral("D"), 4), qint64(4));
 
     // A deleted person's key is never given again.
     for (int i = 5; i <= 10; ++i)
-        insertPersonRow(db, i, QStringLiteral("P%1").arg(i), i);
+        addPerson(db, PersonRow{QStringLiteral("P%1").arg(i), 0, i});
     deletePerson(db, 10);
     QCOMPARE(addPerson(db, QStringLiteral("E"), 11), qint64(11));
 }
