@@ -99,7 +99,7 @@ int movePunches(Database &db, qint64 oldCard, qint64 newCard, const Progress &pr
 
 } // namespace
 
-SaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, qint64 loadedCard,
+PersonSaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, qint64 loadedCard,
                       SaveButton button, const Progress &progress)
 {
     if (auto r = checkPerson(entry, button))
@@ -114,7 +114,7 @@ SaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, qint64
     ensureMobileField(db);
     const QStringList cols = personrow::writtenColumns();
     QVariantList values = personrow::writtenValues(p);
-    SaveResult result;
+    PersonSaveResult result;
     try {
         Transaction t(db);
         if (isNew) {

@@ -64,7 +64,7 @@ PersonRefusal duplicateCardRefusal();
 UserMessage unexpectedSaveError(int number);
 inline constexpr int ErrNoCurrentRecord = 3021;
 
-struct SaveResult
+struct PersonSaveResult
 {
     qint64 dosyaNo = 0;
     int punchesMoved = 0; // punches carried to the new card
@@ -75,8 +75,8 @@ struct SaveResult
 // differs from `loadedCard` the live punches of the old card move to the new
 // one. Throws PersonRefused (nothing written) or DbError (nothing written; a
 // missing row is 3021).
-SaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, qint64 loadedCard,
-                      SaveButton button, const Progress &progress = {});
+PersonSaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, qint64 loadedCard,
+                            SaveButton button, const Progress &progress = {});
 
 // Marks the person deleted and takes the card off the row, marks the live
 // punches of that card deleted without a card, and marks the person's live

@@ -131,14 +131,21 @@ void tst_personrecord::newKeyCountsDeletedRows()
 {
     DataDir dir;
     Database db = openOrCreateDb(PDKS_MDB);
-    addPerson(db, PersonRow{QStringLiteral("A"), 0, 1});
-    addPerson(db, PersonRow{QStringLiteral("B"), 0, 0, {}, true});
-    addPerson(db, PersonRow{QStringLiteral("C"), 0, 3});
+    auto row = [&](const QString &name, qint64 card, bool deleted = false) {
+        PersonRow r;
+        r.adSoyad = name;
+        r.kartNo = card;
+        r.deleted = deleted;
+        addPerson(db, r);
+    };
+    row(QStringLiteral("A"), 1);
+    row(QStringLiteral("B"), 0, true);
+    row(QStringLiteral("C"), 3);
     QCOMPARE(addPerson(db, QStringLiteral("D"), 4), qint64(4));
 
     // A deleted person's key is never given again.
     for (int i = 5; i <= 10; ++i)
-        addPerson(db, PersonRow{QStringLiteral("P%1").arg(i), 0, i});
+        row(QStringLiteral("P%1").arg(i), i);
     deletePerson(db, 10);
     QCOMPARE(addPerson(db, QStringLiteral("E"), 11), qint64(11));
 }
