@@ -174,6 +174,8 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
     connect(SSTab1->tabBar(), &QTabBar::tabBarClicked, this,
             [this] { QTimer::singleShot(0, this, [this] { focusFirstOfTab(); }); });
 
+    // The list would choose its first person on taking the focus.
+    txtadsoyad->setFocus();
     s_open = this;
     m_scheme->start();
     followCurrentPerson(CurrentPerson::instance().dosyaNo());
