@@ -142,35 +142,10 @@ std::optional<Person> readPerson(Database &db, qint64 dosyaNo)
     return personrow::fromRecord(q.record());
 }
 
-namespace {
-
-QString filterCondition(int filter)
+bool personListed(Database &db, qint64 dosyaNo, PersonFilter filter)
 {
-    const QString noLeave = QStringLiteral("(ISTENCIKISTARIHI IS NULL OR ISTENCIKISTARIHI = '')");
-    switch (filter) {
-    case CalisanPersoneller:
-        return noLeave;
-    case IstenCikanPersoneller:
-        return QStringLiteral("NOT ") + noLeave;
-    default:
-        return QStringLiteral("1=1");
-    }
-}
-
-} // namespace
-
-QList<KeyedRow> readPersonList(Database &db, int filter)
-{
-    return readKeyedRows(db,
-                         QStringLiteral("SELECT DOSYANO,ADSOYAD,SILINDIMI FROM PERSONELT WHERE %1 "
-                                        "ORDER BY ADSOYAD COLLATE TR, DOSYANO")
-                             .arg(filterCondition(filter)));
-}
-
-bool personListed(Database &db, qint64 dosyaNo, int filter)
-{
-    return db.scalar(QStringLiteral("SELECT count(*) FROM PERSONELT WHERE DOSYANO=? AND %1 AND %2")
-                         .arg(filterCondition(filter), LIVE),
+    return db.scalar(QStringLiteral("SELECT count(*) FROM (%1) WHERE DOSYANO=? AND %2")
+                         .arg(personListSql(filter), LIVE),
                      {dosyaNo})
                .toInt() > 0;
 }

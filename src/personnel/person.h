@@ -4,6 +4,7 @@
 // which the personnel file shows and takes its fields.
 
 #include "common/keys.h"
+#include "personnel/personsearch.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -50,15 +51,9 @@ struct Person
 // The row of the key, marked deleted or not; nothing when there is none.
 std::optional<Person> readPerson(Database &db, qint64 dosyaNo);
 
-// The three entries of the main window's list filter, by index.
-enum PersonFilter {
-    CalisanPersoneller = 0,    // no leave date
-    IstenCikanPersoneller = 1, // a leave date, also one still to come
-    TumPersoneller = 2,
-};
-// Persons not marked deleted that the filter lists, in Turkish name order.
-QList<KeyedRow> readPersonList(Database &db, int filter);
-bool personListed(Database &db, qint64 dosyaNo, int filter);
+// Whether the person lists of the filter show the person (not marked deleted
+// and passing the filter).
+bool personListed(Database &db, qint64 dosyaNo, PersonFilter filter);
 
 // Card and registration numbers: at least 12 digits, zero-padded.
 QString showCardNumber(qint64 n);

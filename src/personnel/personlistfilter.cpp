@@ -8,10 +8,10 @@ PersonListFilter &PersonListFilter::instance()
     return f;
 }
 
-void PersonListFilter::setIndex(int index)
+void PersonListFilter::setFilter(PersonFilter filter)
 {
-    m_index = index;
-    emit changed(index);
+    m_filter = filter;
+    emit changed(filter);
 }
 
 } // namespace pdks

@@ -1,7 +1,9 @@
 #pragma once
 
-// Which persons the person lists show: the entry chosen in the main window's
-// list filter (PersonFilter). The personnel window and the person search read it.
+// The entry chosen in the main window's person-list filter, with a signal
+// when it is chosen, so the personnel window refills its list.
+
+#include "personnel/personsearch.h"
 
 #include <QObject>
 
@@ -12,15 +14,15 @@ class PersonListFilter : public QObject
     Q_OBJECT
 public:
     static PersonListFilter &instance();
-    int index() const { return m_index; }
-    // Emits changed() even when the index stays, so lists refill as the filter's click asks.
-    void setIndex(int index);
+    PersonFilter filter() const { return m_filter; }
+    // Emits changed() even when the entry stays: choosing it refills the lists.
+    void setFilter(PersonFilter filter);
 
 signals:
-    void changed(int index);
+    void changed(pdks::PersonFilter filter);
 
 private:
-    int m_index = 0;
+    PersonFilter m_filter = PersonFilter::Working;
 };
 
 } // namespace pdks

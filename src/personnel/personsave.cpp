@@ -100,7 +100,7 @@ int movePunches(Database &db, qint64 oldCard, qint64 newCard, const Progress &pr
 } // namespace
 
 PersonSaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, qint64 loadedCard,
-                      SaveButton button, const Progress &progress)
+                            SaveButton button, const Progress &progress)
 {
     if (auto r = checkPerson(entry, button))
         throw PersonRefused(*r);

@@ -4,6 +4,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "personnel/personlistfilter.h"
+#include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/frmpersonelbilgileri.h"
 #include "support/builders_personnel.h"
 #include "support/testenv.h"
@@ -122,7 +123,7 @@ private slots:
                                   "(1,'Gündüz','2026-01-01'),(2,'Gece','2026-01-01')"));
         addDepartment(db, QStringLiteral("Üretim"));
         CurrentPerson::instance().set(0, 0);
-        PersonListFilter::instance().setIndex(CalisanPersoneller);
+        PersonListFilter::instance().setFilter(PersonFilter::Working);
     }
     void cleanup()
     {
@@ -507,10 +508,21 @@ private slots:
         QCOMPARE(CurrentPerson::instance().kartNo(), qint64(3));
         QCOMPARE(field("txtadsoyad")->text(), QStringLiteral("Cem"));
 
+        // F2 opens the person search; the person chosen there is loaded here.
+        QTimer::singleShot(50, this, [] {
+            auto *search = qobject_cast<frmF2arama *>(QApplication::activeModalWidget());
+            QVERIFY(search);
+            search->personel->setCurrentRow(0);
+            search->choose();
+        });
+        QTest::keyClick(field("txtadsoyad"), Qt::Key_F2);
+        QCOMPARE(CurrentPerson::instance().dosyaNo(), keys[0]);
+        QCOMPARE(field("txtadsoyad")->text(), QStringLiteral("Ayla"));
+
         // The filter refills the list.
-        PersonListFilter::instance().setIndex(IstenCikanPersoneller);
+        PersonListFilter::instance().setFilter(PersonFilter::Left);
         QCOMPARE(list()->count(), 0);
-        PersonListFilter::instance().setIndex(TumPersoneller);
+        PersonListFilter::instance().setFilter(PersonFilter::All);
         QCOMPARE(list()->count(), 3);
     }
 

@@ -381,27 +381,21 @@ void tst_personrecord::personLists()
 {
     DataDir dir;
     Database db = openOrCreateDb(PDKS_MDB);
-    const qint64 zeki = addPerson(db, QStringLiteral("Zeki"), 1);
-    const qint64 cagri = addPerson(db, QStringLiteral("Çağrı"), 2);
-    const qint64 cem = addPerson(db, QStringLiteral("Cem"), 3);
-    const qint64 cem2 = addPerson(db, QStringLiteral("Cem"), 4);
-    const qint64 left = addPerson(db, QStringLiteral("Ayşe"), 5, QStringLiteral("01.01.2020"));
-    const qint64 future = addPerson(db, QStringLiteral("İsmail"), 6, QStringLiteral("01.01.2099"));
-    const qint64 gone = addPerson(db, QStringLiteral("Berk"), 7);
+    const qint64 working = addPerson(db, QStringLiteral("Cem"), 1);
+    const qint64 future = addPerson(db, QStringLiteral("İsmail"), 2, QStringLiteral("01.01.2099"));
+    const qint64 gone = addPerson(db, QStringLiteral("Berk"), 3);
     deletePerson(db, gone);
 
-    auto keys = [&](int filter) {
-        QList<qint64> out;
-        for (const KeyedRow &r : readPersonList(db, filter))
-            out << r.key;
-        return out;
-    };
-    QCOMPARE(keys(CalisanPersoneller), (QList<qint64>{cem, cem2, cagri, zeki}));
-    QCOMPARE(keys(IstenCikanPersoneller), (QList<qint64>{left, future}));
-    QCOMPARE(keys(TumPersoneller), (QList<qint64>{left, cem, cem2, cagri, future, zeki}));
-    QVERIFY(personListed(db, future, IstenCikanPersoneller));
-    QVERIFY(!personListed(db, future, CalisanPersoneller));
-    QVERIFY(!personListed(db, gone, TumPersoneller));
+    QVERIFY(personListed(db, working, PersonFilter::Working));
+    QVERIFY(!personListed(db, working, PersonFilter::Left));
+    QVERIFY(personListed(db, future, PersonFilter::Left));
+    QVERIFY(!personListed(db, future, PersonFilter::Working));
+    QVERIFY(personListed(db, future, PersonFilter::All));
+    for (PersonFilter f : {PersonFilter::Working, PersonFilter::Left, PersonFilter::All}) {
+        QVERIFY(!personListed(db, gone, f));
+        for (const KeyedRow &r : personList(db, f))
+            QVERIFY(r.key != gone);
+    }
 }
 
 void tst_personrecord::boxForms_data()

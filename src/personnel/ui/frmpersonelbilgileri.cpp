@@ -10,6 +10,7 @@
 #include "common/ui/widgets.h"
 #include "personnel/personchoices.h"
 #include "personnel/personlistfilter.h"
+#include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/personboxes.h"
 
 #include <QComboBox>
@@ -86,7 +87,7 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
     EditScheme::Hooks hooks;
     hooks.rows = [] {
         Database db = openDb(PDKS_MDB);
-        return readPersonList(db, PersonListFilter::instance().index());
+        return personList(db, PersonListFilter::instance().filter());
     };
     hooks.load = [this](qint64 key) { loadPerson(key); };
     hooks.clear = [this] { clearFields(); };
@@ -100,7 +101,7 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
                 savePerson(db, e, key == 0, m_loadedCard, m_button, m_progress);
             m_loadedCard = e.person.kartNo;
             // The saved person becomes the current one when the person lists show it.
-            if (personListed(db, r.dosyaNo, PersonListFilter::instance().index()))
+            if (personListed(db, r.dosyaNo, PersonListFilter::instance().filter()))
                 CurrentPerson::instance().set(r.dosyaNo, e.person.kartNo);
             return EditScheme::SaveResult::saved(r.dosyaNo);
         } catch (const PersonRefused &r) {
@@ -119,6 +120,8 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
         return std::nullopt;
     };
     hooks.key = [this](int key, QWidget *source, bool) { return handleKey(key, source); };
+    // The person chosen in the search reaches this window as the current person.
+    hooks.f2 = [this] { frmF2arama::search(this); };
 
     EditScheme::Options options;
     options.focusColour = EditScheme::FocusColour::WhileFocused;
