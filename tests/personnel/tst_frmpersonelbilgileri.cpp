@@ -158,6 +158,13 @@ private slots:
         editing.uygula = false;
         QCOMPARE(states(), editing);
         QCOMPARE(frmpersonelbilgileri::openWindow(), win.data());
+        QCOMPARE(frmpersonelbilgileri::open(), win.data()); // a second opening raises the first
+
+        // Every change counts, the registration number's too: "Çıkış" will ask.
+        QVERIFY(!win->scheme()->hasChanges());
+        type(field("txtSicilNo"), QStringLiteral("42"));
+        QVERIFY(win->scheme()->hasChanges());
+        QVERIFY(button(EditButton::Uygula)->isEnabled());
     }
 
     void addThroughWindow()

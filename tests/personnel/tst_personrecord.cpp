@@ -370,8 +370,7 @@ void tst_personrecord::deleteWithoutExcuseTable()
 {
     DataDir dir;
     Database db = openOrCreateDb(PDKS_MDB);
-    if (db.hasTable(QStringLiteral("MCISLEMT")))
-        QSKIP("excuse entries are part of the schema");
+    db.execute(QStringLiteral("DROP TABLE IF EXISTS MCISLEMT")); // a file from before excuse entry
     const qint64 ali = addPerson(db, QStringLiteral("Ali"), 1);
     deletePerson(db, ali);
     QVERIFY(readPerson(db, ali)->silindi);

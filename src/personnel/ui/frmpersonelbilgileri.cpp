@@ -6,7 +6,6 @@
 #include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
-#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/personchoices.h"
 #include "personnel/personlistfilter.h"
@@ -192,12 +191,8 @@ frmpersonelbilgileri::~frmpersonelbilgileri()
 
 frmpersonelbilgileri *frmpersonelbilgileri::open()
 {
-    if (s_open) {
-        showOrRaise(s_open);
-        return s_open;
-    }
-    auto *w = new frmpersonelbilgileri;
-    showChild(w);
+    frmpersonelbilgileri *w = s_open ? s_open.data() : new frmpersonelbilgileri;
+    showOrRaise(w);
     return w;
 }
 
