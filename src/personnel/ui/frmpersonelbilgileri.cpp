@@ -113,6 +113,7 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
         }
     };
     hooks.remove = [this](qint64 key) -> std::optional<UserMessage> {
+        const QScopedValueRollback busy(m_busy, true);
         m_deletedRow = personellist->currentRow();
         Database db = openDb(PDKS_MDB);
         deletePerson(db, key);
