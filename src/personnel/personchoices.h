@@ -1,0 +1,25 @@
+#pragma once
+
+// The contents of the personnel window's lists, read without a window.
+
+#include "common/keys.h"
+#include "platform/database.h"
+
+#include <QStringList>
+
+namespace pdks {
+
+// Departments, terminals and salary profiles not marked deleted, in Turkish
+// name order. A table that does not exist yet gives an empty list.
+QList<KeyedRow> departmentChoices(Database &db);
+QList<KeyedRow> terminalChoices(Database &db);
+QList<KeyedRow> salaryProfileChoices(Database &db);
+// Every group that has calendar rows, by name; no "(Yok)".
+QList<KeyedRow> groupChoices(Database &db);
+
+inline const QString NONE_ITEM = QStringLiteral("(Yok)");
+QStringList maritalStatusChoices();
+QStringList bloodGroupChoices();
+QStringList sexChoices();
+
+} // namespace pdks

@@ -1,0 +1,105 @@
+#include "personnel/ui/personboxes.h"
+
+#include "common/ui/widgets.h"
+#include "personnel/person.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace pdks {
+
+DateBox::DateBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setInputMask(QStringLiteral("00.00.0000; "));
+    clearDate();
+}
+
+void DateBox::clearDate()
+{
+    setText(QString());
+}
+
+void DateBox::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    // Only a move of the focus inside the program asks; a window change does not.
+    if (m_checking || e->reason() == Qt::ActiveWindowFocusReason ||
+        e->reason() == Qt::PopupFocusReason || readBoxDate(displayText()).ok)
+        return;
+    m_checking = true;
+    showMessage(this, {QStringLiteral("Geçerli bir tarih giriniz."),
+                       QStringLiteral("Geçersiz tarih"), UserMessage::Critical});
+    m_checking = false;
+    setFocus(Qt::OtherFocusReason);
+}
+
+NumberBox::NumberBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setInputMask(QStringLiteral("000000000000; "));
+    clearNumber();
+}
+
+qint64 NumberBox::number() const
+{
+    return boxNumber(displayText());
+}
+
+void NumberBox::setNumber(qint64 n)
+{
+    setText(showCardNumber(n));
+}
+
+void NumberBox::clearNumber()
+{
+    setText(QString());
+}
+
+void NumberBox::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (!displayText().trimmed().isEmpty())
+        setNumber(number());
+}
+
+PhoneBox::PhoneBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setInputMask(QStringLiteral("(000)-000-00-00; "));
+    setPhone(QString());
+}
+
+void PhoneBox::setPhone(const QString &stored)
+{
+    setText(stored.isEmpty() ? EMPTY_PHONE_BOX : stored);
+}
+
+SalaryBox::SalaryBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight);
+    setValidator(new AmountValidator(this));
+}
+
+void SalaryBox::keyPressEvent(QKeyEvent *e)
+{
+    const QString t = e->text();
+    const bool typing = e->key() == Qt::Key_Backspace || (!t.isEmpty() && t.at(0).isPrint());
+    if (!typing) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    deselect();
+    setCursorPosition(text().size());
+    if (t == QLatin1String(",") || t == QLatin1String(".")) {
+        if (!text().contains(QLatin1Char('.')))
+            setText(text() + QLatin1Char('.'));
+    } else {
+        QLineEdit::keyPressEvent(e); // the validator refuses what is not a digit
+    }
+    setCursorPosition(text().size());
+    e->accept();
+}
+
+} // namespace pdks

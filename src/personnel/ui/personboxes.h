@@ -1,0 +1,62 @@
+#pragma once
+
+// The masked boxes of the personnel window.
+
+#include <QLineEdit>
+
+namespace pdks {
+
+// A "dd.MM.yyyy" box; leaving it with a date that does not exist shows
+// "Geçerli bir tarih giriniz." and takes the focus back. The untouched box
+// reads "  .  .    ".
+class DateBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget *parent = nullptr);
+    void clearDate();
+
+protected:
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    bool m_checking = false;
+};
+
+// A box of 12 digit positions for card and registration numbers; on leaving
+// it the number is written zero-padded ("000000000123"), a box of blanks stays.
+class NumberBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit NumberBox(QWidget *parent = nullptr);
+    qint64 number() const;
+    void setNumber(qint64 n);
+    void clearNumber();
+
+protected:
+    void focusOutEvent(QFocusEvent *e) override;
+};
+
+// A "(###)-###-##-##" telephone box; it stores what it shows, blanks included.
+class PhoneBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit PhoneBox(QWidget *parent = nullptr);
+    void setPhone(const QString &stored); // a Null or empty value shows the empty mask
+};
+
+// The salary: digits and one '.' before at most two decimals; ',' or '.'
+// appends the '.' at the end, and typing always happens at the end.
+class SalaryBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit SalaryBox(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
+} // namespace pdks
