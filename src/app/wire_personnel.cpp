@@ -2,9 +2,11 @@
 
 #include "common/ui/listfill.h"
 #include "frame/ui/anaform.h"
+#include "personnel/personlistfilter.h"
 #include "personnel/ui/frmDepartman.h"
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/frmMCtanimlama.h"
+#include "personnel/ui/frmpersonelbilgileri.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,7 +24,16 @@ void enable(anaform &w, const QString &entry, const std::function<void()> &open)
 
 void wirePersonnelWindows(anaform &w)
 {
+    enable(w, QStringLiteral("mnuPersonelDosyasi"), [&w] {
+        if (frmpersonelbilgileri *p = frmpersonelbilgileri::open())
+            p->setProgress(w.progress());
+    });
     enable(w, QStringLiteral("mnuDepartmanTanimlama"), [] { frmDepartman::open(); });
+
+    // The personnel window lists by the main window's filter.
+    PersonListFilter::instance().setFilter(w.personFilter());
+    QObject::connect(&w, &anaform::personFilterChanged, &w,
+                     [](PersonFilter f) { PersonListFilter::instance().setFilter(f); });
     enable(w, QStringLiteral("mnuMazeretTanimlama"), [] { frmMCtanimlama::open(); });
 
     // F2 in the person selector or its filter: the search lists by the main

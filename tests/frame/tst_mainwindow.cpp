@@ -69,7 +69,7 @@ private slots:
             bool enabled;
         };
         const Entry entries[] = {
-            {"mnuPersonelDosyasi", "Personel &Dosyası", "Ctrl+P", true, false},
+            {"mnuPersonelDosyasi", "Personel &Dosyası", "Ctrl+P", true, true},
             {"mnuGunlukGorunum", "&Günlük Görünüm", "Ctrl+G", true, false},
             {"mnuMazeretIsleme", "&Mazeret İşleme", "Ctrl+M", true, false},
             {"mnuYillikIzinIsleme", "Yıllık İzin İşleme", "", false, false},
@@ -108,6 +108,8 @@ private slots:
         // Toolbar buttons are usable exactly when their menu entries are.
         QAction *tb = w->action(QStringLiteral("tbPersonel"));
         QCOMPARE(tb->toolTip(), QStringLiteral("Personel Dosyası"));
+        QVERIFY(tb->isEnabled());
+        w->action(QStringLiteral("mnuPersonelDosyasi"))->setEnabled(false);
         QVERIFY(!tb->isEnabled());
         w->action(QStringLiteral("mnuPersonelDosyasi"))->setEnabled(true);
         QVERIFY(tb->isEnabled());
