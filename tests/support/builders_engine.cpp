@@ -1,0 +1,194 @@
+#include "builders_engine.h"
+
+#include "common/keys.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+
+namespace pdks::test {
+
+int hm(const char *hhmm)
+{
+    const QString t = QString::fromLatin1(hhmm);
+    return t.left(2).toInt() * 60 + t.mid(3, 2).toInt();
+}
+
+QDateTime at(const QDate &day, const char *time, int dayOffset)
+{
+    const QString t = QString::fromLatin1(time);
+    const int sec = t.size() >= 8 ? t.mid(6, 2).toInt() : 0;
+    return QDateTime(day.addDays(dayOffset), QTime(t.left(2).toInt(), t.mid(3, 2).toInt(), sec));
+}
+
+ShiftSpec::ShiftSpec(qint64 code, const char *start, const char *end)
+{
+    s.DOSYANO = code;
+    s.VARDIYAADI = QStringLiteral("VARDIYA %1").arg(code);
+    s.BASLAMA = hm(start);
+    s.BITIS = hm(end);
+    s.GUNLUKPUANTAJ = dailyWorkMinutes(s);
+}
+
+ShiftSpec &ShiftSpec::name(const QString &n)
+{
+    s.VARDIYAADI = n;
+    return *this;
+}
+
+ShiftSpec &ShiftSpec::brk(int n, const char *start, const char *end)
+{
+    s.ARABASLAMA[n - 1] = hm(start);
+    s.ARABITIS[n - 1] = hm(end);
+    if (!s.TATILMI)
+        s.GUNLUKPUANTAJ = dailyWorkMinutes(s);
+    return *this;
+}
+
+ShiftSpec &ShiftSpec::window(int n, const char *start, const char *end, int type)
+{
+    s.FMBASLAMA[n - 1] = hm(start);
+    s.FMBITIS[n - 1] = hm(end);
+    s.FMTIPI[n - 1] = type;
+    return *this;
+}
+
+ShiftSpec &ShiftSpec::tolerance(int entry, int exit)
+{
+    s.GIRISTOLERANS = entry;
+    s.CIKISTOLERANS = exit;
+    return *this;
+}
+
+ShiftSpec &ShiftSpec::thresholds(int atEntry, int atExit)
+{
+    s.FMGECISSURESIGIRIS = atEntry;
+    s.FMGECISSURESI = atExit;
+    return *this;
+}
+
+ShiftSpec &ShiftSpec::dayTurn(const char *time)
+{
+    s.GUNDONUMU = hm(time);
+    return *this;
+}
+
+ShiftSpec &ShiftSpec::holiday(const char *daily)
+{
+    s.TATILMI = 1;
+    s.GUNLUKPUANTAJ = hm(daily);
+    return *this;
+}
+
+ShiftSpec &ShiftSpec::rounding(int point, int step)
+{
+    s.YUVARLAMANOKTA = point;
+    s.YUVARLANACAKDEGER = step;
+    return *this;
+}
+
+ShiftSpec &ShiftSpec::offset(int fromType)
+{
+    s.ONCEMESAIDOLACAK = 1;
+    s.HANGIFMDENDUSULECEK = fromType;
+    return *this;
+}
+
+ShiftSpec &ShiftSpec::daily(int minutes)
+{
+    s.GUNLUKPUANTAJ = minutes;
+    return *this;
+}
+
+void insertShift(Database &pdks, const Shift &s)
+{
+    const QStringList f = Shift::fieldNames();
+    QStringList marks;
+    for (int i = 0; i < f.size(); ++i)
+        marks << QStringLiteral("?");
+    pdks.execute(QStringLiteral("INSERT INTO VARDIYAT (%1) VALUES (%2)")
+                     .arg(f.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                 s.values());
+}
+
+void insertPerson(Database &pdks, const PersonSpec &p)
+{
+    pdks.execute(QStringLiteral("INSERT INTO PERSONELT (DOSYANO,ADSOYAD,KARTNO,SICILNO,GRUP,"
+                                "DEPARTMAN,MAASTANIMI,ISEGIRISTARIHI,ISTENCIKISTARIHI,SILINDIMI) "
+                                "VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                 {p.dosyaNo, p.adSoyad, double(p.kartNo), double(p.sicilNo), p.grup, p.departman,
+                  p.maasTanimi, p.iseGiris.isValid() ? QVariant(isoDate(p.iseGiris)) : QVariant(),
+                  p.istenCikis.isValid() ? QVariant(isoDate(p.istenCikis)) : QVariant(),
+                  p.deleted ? QVariant(DELETED_MARK) : QVariant()});
+}
+
+void insertDepartment(Database &pdks, qint64 no, const QString &name)
+{
+    pdks.execute(QStringLiteral("INSERT INTO DEPARTMANT (DEPARTMANNO,DEPARTMANADI) VALUES (?,?)"),
+                 {no, name});
+}
+
+void insertCalendar(Database &db, const QString &table, qint64 group, const QString &groupName,
+                    const QDate &first, const QDate &last, qint64 shift, const QString &shiftName)
+{
+    QSqlQuery q = db.prepare(QStringLiteral("INSERT INTO %1 (GRUPKODU,GRUPADI,TARIH,VARDIYA,"
+                                            "VARDIYAADI) VALUES (?,?,?,?,?)")
+                                 .arg(table));
+    for (QDate d = first; d <= last; d = d.addDays(1))
+        Database::run(q, {group, groupName, isoDate(d), shift, shiftName});
+}
+
+void insertPersonalDay(Database &kisisel, qint64 person, const QDate &day, qint64 shift)
+{
+    kisisel.execute(QStringLiteral("INSERT INTO KISISELTAKVIMT (VARDIYA,TARIH,VARDIYAADI,"
+                                   "PERSONELDOSYANO) VALUES (?,?,' ',?)"),
+                    {shift, isoDate(day), double(person)});
+}
+
+void insertPunch(Database &pdks, qint64 card, const QDateTime &moment, bool deleted)
+{
+    pdks.execute(QStringLiteral("INSERT INTO HAREKETT (DOSYANO,TARIH,SAAT,KART,SILINDIMI) "
+                                "VALUES (?,?,?,?,?)"),
+                 {newKey(pdks, QStringLiteral("HAREKETT")), isoDate(moment.date()),
+                  isoMoment(moment), double(card), deleted ? QVariant(DELETED_MARK) : QVariant()});
+}
+
+void insertExcuseType(Database &pdks, const ExcuseTypeSpec &t)
+{
+    pdks.execute(QStringLiteral("INSERT INTO MCT (DOSYANO,MCADI,UCRETLIMI,SAATLIKMI,"
+                                "UCRETLIHESAPLANACAKSURE,UCRETSIZHESAPLANACAKSURE,"
+                                "HAFTASONUSURESIDAHILEDILSINMI,SUREGUNLUKPUANTAJDANMIHESAPLANSIN,"
+                                "CALISMAYIDIKKATEAL) VALUES (?,?,?,?,?,?,?,?,?)"),
+                 {t.dosyaNo, t.name, t.paid ? 1 : 0, t.hourly ? 1 : 0, t.paidMinutes,
+                  t.unpaidMinutes, t.weekends ? 1 : 0, t.fromDailyTime ? 1 : 0,
+                  t.countWork ? 1 : 0});
+}
+
+void insertExcuse(Database &pdks, qint64 person, qint64 type, const QDate &from, int fromMinutes,
+                  const QDate &to, int toMinutes)
+{
+    pdks.execute(QStringLiteral("INSERT INTO MCISLEMT (DOSYANO,PERSONELDOSYANO,MCKODU,MCADI,"
+                                "BASLAMATARIHI,BASLAMASAAT,BITISTARIHI,BITISSAAT) "
+                                "VALUES (?,?,?,?,?,?,?,?)"),
+                 {newKey(pdks, QStringLiteral("MCISLEMT")), person, type, QString(), isoDate(from),
+                  fromMinutes, isoDate(to), toMinutes});
+}
+
+void insertProfile(Database &pdks, const ProfileSpec &p)
+{
+    QStringList cols{QStringLiteral("DOSYANO"), QStringLiteral("MAASTANIMIADI"),
+                     QStringLiteral("GECKALMAKATSAYI"), QStringLiteral("ERKENCIKMAKATSAYI")};
+    QVariantList vals{p.dosyaNo, QStringLiteral("PROFIL %1").arg(p.dosyaNo), p.lateCoefficient,
+                      p.earlyCoefficient};
+    for (int i = 0; i < 18; ++i) {
+        cols << QStringLiteral("CEZA%1").arg(i + 1) << QStringLiteral("CEZAKES%1").arg(i + 1);
+        vals << (i < p.steps.size() ? p.steps[i].first : 0)
+             << (i < p.steps.size() ? p.steps[i].second : 0);
+    }
+    QStringList marks;
+    for (int i = 0; i < cols.size(); ++i)
+        marks << QStringLiteral("?");
+    pdks.execute(QStringLiteral("INSERT INTO MAASTANIMLARIT (%1) VALUES (%2)")
+                     .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                 vals);
+}
+
+} // namespace pdks::test
