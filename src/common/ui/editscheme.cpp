@@ -1,0 +1,716 @@
+#include "common/ui/editscheme.h"
+
+#include "common/turkish.h"
+#include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
+#include "common/ui/widgets.h"
+#include "platform/database.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace pdks {
+
+const QColor EditScheme::focusColour(255, 255, 192);
+
+namespace {
+
+const QString WARNING_TITLE = QStringLiteral("Uyarı");
+const QString LEAVE_QUESTION =
+    QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?");
+const QString DELETE_QUESTION = QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?");
+
+QMessageBox::StandardButton askPlain(QWidget *parent, const QString &text,
+                                     QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, WARNING_TITLE, text, buttons, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+ButtonStates EditScheme::states(Buttons m)
+{
+    switch (m) {
+    case Buttons::Browsing:
+    case Buttons::Saved:
+    case Buttons::Deleted:
+    case Buttons::Cancelled:
+        return {true, false, false, true, true};
+    case Buttons::Adding:
+    case Buttons::CheckFailed:
+        return {false, false, true, true, true};
+    case Buttons::Editing:
+    case Buttons::Kept:
+        return {true, true, true, true, true};
+    case Buttons::Working:
+        return {true, false, false, false, false};
+    case Buttons::Deleting:
+        return {};
+    }
+    return {};
+}
+
+EditScheme::EditScheme(QWidget *window, QListWidget *list, QList<QWidget *> fields, Hooks hooks,
+                       Options options)
+    : QObject(window)
+    , m_window(window)
+    , m_list(list)
+    , m_fields(std::move(fields))
+    , m_hooks(std::move(hooks))
+    , m_opt(options)
+{
+    static const char *const texts[5] = {"Ekle", "Sil", "Uygula", "Tamam", "Çıkış"};
+    static const char *const names[5] = {"cmdEkle", "cmdSil", "cmdUygula", "cmdTamam", "cmdCikis"};
+    for (int i = 0; i < 5; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(texts[i]), window);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        connect(b, &QPushButton::clicked, this, [this, i] { click(EditButton(i)); });
+        m_buttons[i] = b;
+    }
+
+    window->installEventFilter(this);
+    if (m_list) {
+        registerWidget(m_list, m_list);
+        // A selection, not the current row: the list makes its first row
+        // current on focus without selecting it, which is no click.
+        connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+            const QList<QListWidgetItem *> sel = m_list->selectedItems();
+            if (sel.isEmpty())
+                return;
+            loadRow(m_list->row(sel.first()));
+            m_justSelected = true;
+            QTimer::singleShot(0, this, [this] { m_justSelected = false; });
+        });
+        // A press on the item already selected is a click too; a press that
+        // selected its item has loaded it already.
+        connect(m_list, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
+            if (m_justSelected)
+                m_justSelected = false;
+            else
+                loadRow(m_list->row(item));
+        });
+    }
+    for (QWidget *f : std::as_const(m_fields)) {
+        registerWidget(f, f);
+        trackChanges(f);
+    }
+}
+
+void EditScheme::start()
+{
+    m_new = m_selected = false;
+    m_key = 0;
+    setButtons(Buttons::Browsing);
+    refillList();
+    m_changed = false;
+}
+
+QPushButton *EditScheme::button(EditButton b) const
+{
+    return m_buttons[int(b)];
+}
+
+QWidget *EditScheme::buttonBar()
+{
+    auto *bar = new QWidget(m_window);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (EditButton b : {EditButton::Ekle, EditButton::Sil, EditButton::Tamam, EditButton::Cikis,
+                         EditButton::Uygula}) {
+        button(b)->setParent(bar);
+        row->addWidget(button(b));
+    }
+    return bar;
+}
+
+ButtonStates EditScheme::buttonStates() const
+{
+    return {m_buttons[0]->isEnabledTo(m_window), m_buttons[1]->isEnabledTo(m_window),
+            m_buttons[2]->isEnabledTo(m_window), m_buttons[3]->isEnabledTo(m_window),
+            m_buttons[4]->isEnabledTo(m_window)};
+}
+
+void EditScheme::setButtons(Buttons moment)
+{
+    setButtons(states(moment));
+}
+
+void EditScheme::setButtons(const ButtonStates &s)
+{
+    m_buttons[0]->setEnabled(s.ekle);
+    m_buttons[1]->setEnabled(s.sil);
+    m_buttons[2]->setEnabled(s.uygula);
+    m_buttons[3]->setEnabled(s.tamam);
+    m_buttons[4]->setEnabled(s.cikis);
+}
+
+bool EditScheme::guard(EditButton b) const
+{
+    return m_buttons[int(b)]->isEnabledTo(m_window);
+}
+
+EditScheme::Mode EditScheme::mode() const
+{
+    if (m_new)
+        return Mode::Adding;
+    if (m_selected)
+        return Mode::Editing;
+    return Mode::Browsing;
+}
+
+void EditScheme::click(EditButton b)
+{
+    switch (b) {
+    case EditButton::Ekle:
+        add();
+        break;
+    case EditButton::Sil:
+        remove();
+        break;
+    case EditButton::Uygula:
+        apply();
+        break;
+    case EditButton::Tamam:
+        saveAndClose();
+        break;
+    case EditButton::Cikis:
+        leave();
+        break;
+    }
+}
+
+void EditScheme::showError(const std::exception &e)
+{
+    if (auto *u = dynamic_cast<const UserError *>(&e)) {
+        showMessage(m_window, u->message());
+    } else if (auto *d = dynamic_cast<const DbError *>(&e)) {
+        showMessage(m_window,
+                    {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(d->number()),
+                     QStringLiteral("Hata"), UserMessage::Critical});
+    } else {
+        showMessage(m_window, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1")
+                                   .arg(QString::fromLocal8Bit(e.what())),
+                               QStringLiteral("Hata"), UserMessage::Critical});
+    }
+}
+
+void EditScheme::refillList()
+{
+    if (!m_list || !m_hooks.rows)
+        return;
+    try {
+        QList<KeyedRow> rows = m_hooks.rows();
+        std::stable_sort(rows.begin(), rows.end(), [](const KeyedRow &a, const KeyedRow &b) {
+            return trLess(a.name, b.name);
+        });
+        fillKeyed(m_list, rows);
+        unselect();
+    } catch (const std::exception &e) {
+        showError(e);
+    }
+}
+
+bool EditScheme::selectRecord(qint64 key)
+{
+    if (!m_list)
+        return false;
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (itemKey(m_list->item(row)) == key) {
+            {
+                const QSignalBlocker block(m_list);
+                m_list->setCurrentRow(row);
+            }
+            loadRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void EditScheme::unselect()
+{
+    if (!m_list)
+        return;
+    const QSignalBlocker block(m_list);
+    m_list->clearSelection();
+    m_list->setCurrentItem(nullptr);
+}
+
+void EditScheme::loadRow(int row)
+{
+    if (QListWidgetItem *item = m_list->item(row))
+        loadKey(itemKey(item));
+}
+
+void EditScheme::loadKey(qint64 key)
+{
+    m_new = false;
+    m_selected = true;
+    setButtons(Buttons::Editing);
+    m_key = key;
+    m_loading = true;
+    try {
+        if (m_hooks.load)
+            m_hooks.load(key);
+    } catch (const std::exception &e) {
+        showError(e);
+    }
+    m_loading = false;
+    m_changed = false;
+    emit recordLoaded(key);
+}
+
+void EditScheme::add()
+{
+    if (!guard(EditButton::Ekle))
+        return;
+    m_new = true;
+    m_selected = false;
+    setButtons(Buttons::Adding);
+    m_key = 0;
+    unselect();
+    if (m_hooks.clear)
+        m_hooks.clear();
+    m_changed = true; // emptying the fields is a change too
+    focusField(firstField());
+}
+
+bool EditScheme::runSave()
+{
+    SaveResult r;
+    try {
+        r = m_hooks.save ? m_hooks.save(m_new ? 0 : m_key) : SaveResult::saved(m_key);
+    } catch (const std::exception &e) {
+        showError(e);
+        r = SaveResult::refused(std::nullopt);
+    }
+    if (!r.ok) {
+        if (r.message)
+            showMessage(m_window, *r.message);
+        if (r.focus)
+            focusField(r.focus);
+        setButtons(r.buttons ? *r.buttons : states(Buttons::CheckFailed));
+        return false;
+    }
+    m_key = r.key;
+    m_new = false;
+    emit recordSaved(m_key);
+    return true;
+}
+
+void EditScheme::apply()
+{
+    if (!guard(EditButton::Uygula))
+        return;
+    setButtons(Buttons::Working);
+    if (mode() == Mode::Browsing) {
+        setButtons(Buttons::Browsing);
+        return;
+    }
+    if (!runSave())
+        return;
+    m_selected = false;
+    if (m_opt.afterApply == AfterApply::Editing)
+        setButtons(Buttons::Saved);
+    refillList();
+    selectRecord(m_key);
+    if (m_opt.afterApply == AfterApply::Saved) {
+        focusField(firstField());
+        setButtons(Buttons::Saved);
+    }
+}
+
+void EditScheme::saveAndClose()
+{
+    if (!guard(EditButton::Tamam))
+        return;
+    setButtons(Buttons::Working);
+    if (mode() != Mode::Browsing && !runSave())
+        return;
+    closeNow();
+}
+
+void EditScheme::leave()
+{
+    if (!guard(EditButton::Cikis))
+        return;
+    setButtons(Buttons::Working);
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    if (m_opt.askOnLeave && m_changed)
+        answer = askPlain(m_window, LEAVE_QUESTION,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No) {
+        setButtons(Buttons::Cancelled);
+        return;
+    }
+    if (answer == QMessageBox::Yes && mode() != Mode::Browsing && !runSave())
+        return;
+    closeNow();
+}
+
+void EditScheme::remove()
+{
+    if (!guard(EditButton::Sil))
+        return;
+    setButtons(Buttons::Deleting);
+    if (askPlain(m_window, DELETE_QUESTION, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes) {
+        setButtons(Buttons::Kept);
+        return;
+    }
+    const qint64 key = m_key;
+    std::optional<UserMessage> refusal;
+    try {
+        if (m_hooks.remove)
+            refusal = m_hooks.remove(key);
+    } catch (const std::exception &e) {
+        showError(e);
+        setButtons(Buttons::Kept);
+        return;
+    }
+    if (refusal) {
+        showMessage(m_window, *refusal);
+        setButtons(Buttons::Kept);
+        return;
+    }
+    m_key = 0;
+    m_new = m_selected = false;
+    if (m_hooks.clear)
+        m_hooks.clear();
+    m_changed = true; // emptying the fields is a change too
+    refillList();
+    focusField(firstField());
+    setButtons(Buttons::Deleted);
+    emit recordDeleted(key);
+}
+
+void EditScheme::closeNow()
+{
+    closeWindow(m_window);
+}
+
+void EditScheme::closeWindow(QWidget *window)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}
+
+QWidget *EditScheme::firstField() const
+{
+    return m_fields.isEmpty() ? nullptr : m_fields.first();
+}
+
+void EditScheme::focusField(QWidget *field)
+{
+    if (!field)
+        return;
+    // A field on a hidden tab brings its tab forward first.
+    for (QWidget *p = field; p && p != m_window; p = p->parentWidget()) {
+        QWidget *stack = p->parentWidget();
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr)) {
+            const int i = tabs->indexOf(p);
+            if (i >= 0 && tabs->currentIndex() != i)
+                tabs->setCurrentIndex(i);
+        }
+    }
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void EditScheme::setNeighbours(QWidget *field, QWidget *down, QWidget *up)
+{
+    m_neighbours.insert(field, {down, up});
+}
+
+QWidget *EditScheme::neighbour(QWidget *field, int step) const
+{
+    if (auto it = m_neighbours.constFind(field); it != m_neighbours.constEnd())
+        return step > 0 ? it->first.data() : it->second.data();
+    const qsizetype n = m_fields.size();
+    const qsizetype at = m_fields.indexOf(field);
+    if (at < 0 || n == 0)
+        return firstField();
+    for (qsizetype i = 1; i <= n; ++i) {
+        QWidget *w = m_fields.at(((at + step * i) % n + n) % n);
+        if (!w->isHidden() && w->isEnabled())
+            return w;
+    }
+    return field;
+}
+
+void EditScheme::watch(QWidget *widget)
+{
+    trackChanges(widget);
+}
+
+void EditScheme::setDeleteKeyEditsText(QWidget *field)
+{
+    m_deleteDeletes.remove(field);
+    m_deleteEdits.insert(field);
+}
+
+void EditScheme::setDeleteKeyDeletes(QWidget *field)
+{
+    m_deleteEdits.remove(field);
+    m_deleteDeletes.insert(field);
+}
+
+void EditScheme::registerWidget(QWidget *w, QWidget *owner)
+{
+    m_owner.insert(w, owner);
+    w->installEventFilter(this);
+    // Composite controls (combo and spin boxes) type into inner editors.
+    for (QWidget *child : w->findChildren<QWidget *>()) {
+        m_owner.insert(child, owner);
+        child->installEventFilter(this);
+    }
+}
+
+void EditScheme::trackChanges(QWidget *w)
+{
+    auto changed = [this] { m_changed = true; };
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        connect(e, &QLineEdit::textChanged, this, changed);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        connect(p, &QPlainTextEdit::textChanged, this, changed);
+    else if (auto *t = qobject_cast<QTextEdit *>(w))
+        connect(t, &QTextEdit::textChanged, this, changed);
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        connect(b, &QAbstractButton::toggled, this, changed);
+    else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        connect(c, &QComboBox::currentIndexChanged, this, changed);
+        connect(c, &QComboBox::editTextChanged, this, changed);
+    } else if (auto *d = qobject_cast<QDateTimeEdit *>(w))
+        connect(d, &QDateTimeEdit::dateTimeChanged, this, changed);
+    else if (auto *s = qobject_cast<QSpinBox *>(w))
+        connect(s, &QSpinBox::valueChanged, this, changed);
+    else if (auto *ds = qobject_cast<QDoubleSpinBox *>(w))
+        connect(ds, &QDoubleSpinBox::valueChanged, this, changed);
+    else if (auto *l = qobject_cast<QListWidget *>(w))
+        connect(l, &QListWidget::currentRowChanged, this, changed);
+}
+
+QWidget *EditScheme::ownerOf(QObject *o) const
+{
+    return m_owner.value(o, nullptr);
+}
+
+void EditScheme::colour(QWidget *field, bool focused)
+{
+    if (m_opt.focusColour == FocusColour::None || field == m_list)
+        return;
+    if (!focused && m_opt.focusColour == FocusColour::Sticky)
+        return;
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, focused ? focusColour : QColor(Qt::white));
+    field->setPalette(p);
+    if (!focused || !m_opt.selectOnFocus)
+        return;
+    // Selected after the control has finished its own focus handling.
+    QPointer<QWidget> f(field);
+    QTimer::singleShot(0, this, [f] {
+        if (!f)
+            return;
+        if (auto *e = qobject_cast<QLineEdit *>(f.data()))
+            e->selectAll();
+        else if (auto *s = qobject_cast<QAbstractSpinBox *>(f.data()))
+            s->selectAll();
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(f.data()))
+            p->selectAll();
+        else if (auto *t = qobject_cast<QTextEdit *>(f.data()))
+            t->selectAll();
+        else if (auto *c = qobject_cast<QComboBox *>(f.data()); c && c->lineEdit())
+            c->lineEdit()->selectAll();
+    });
+}
+
+bool EditScheme::handleKey(QWidget *owner, QKeyEvent *ke)
+{
+    const int key = ke->key();
+    if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+        key == Qt::Key_unknown || (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock))
+        return false;
+    const QString text = ke->text();
+    if (!text.isEmpty() && text.at(0).isPrint())
+        return false; // typing is the control's
+    const bool fromList = owner == m_list;
+    QWidget *down = fromList ? firstField() : neighbour(owner, +1);
+    QWidget *up = fromList ? firstField() : neighbour(owner, -1);
+    return TUSBUL(key, down, up, fromList, owner);
+}
+
+bool EditScheme::TUSBUL(int keyCode, QWidget *ASAGIGIDECEGIYER, QWidget *YUKARIGIDECEGIYER,
+                        bool LISTBOXMI, QWidget *source)
+{
+    if (m_hooks.key && m_hooks.key(keyCode, source, LISTBOXMI))
+        return true;
+    const QPointer<QObject> alive(this);
+    if ((keyCode == Qt::Key_Down || isEnter(keyCode)) && !LISTBOXMI)
+        focusField(ASAGIGIDECEGIYER);
+    if (keyCode == Qt::Key_Up && !LISTBOXMI)
+        focusField(YUKARIGIDECEGIYER);
+    if (isEnter(keyCode) && LISTBOXMI)
+        focusField(ASAGIGIDECEGIYER);
+    if (keyCode == Qt::Key_F9)
+        apply();
+    if (keyCode == Qt::Key_F12)
+        saveAndClose();
+    if (keyCode == Qt::Key_Insert)
+        add();
+    if (keyCode == Qt::Key_Delete) {
+        const bool deletes = m_deleteDeletes.contains(source) ||
+                             (!m_deleteEdits.contains(source) &&
+                              (LISTBOXMI || m_opt.deleteKey == DeleteKey::AnyField));
+        if (deletes)
+            remove();
+    }
+    if (keyCode == Qt::Key_Escape)
+        leave();
+    if (keyCode == Qt::Key_F2 && m_hooks.f2)
+        m_hooks.f2();
+    if (m_opt.tabs && (keyCode == Qt::Key_F3 || keyCode == Qt::Key_F4)) {
+        const int i = m_opt.tabs->currentIndex() + (keyCode == Qt::Key_F3 ? -1 : 1);
+        if (i >= 0 && i < m_opt.tabs->count())
+            m_opt.tabs->setCurrentIndex(i);
+    }
+    if (!alive)
+        return true;
+
+    if (keyCode == Qt::Key_Left || keyCode == Qt::Key_Right)
+        return false;
+    if (keyCode == Qt::Key_Delete && m_deleteEdits.contains(source))
+        return false;
+    if (m_opt.keptKeys == KeptKeys::Basic &&
+        (keyCode == Qt::Key_Delete || keyCode == Qt::Key_Home || keyCode == Qt::Key_End))
+        return false;
+    return true;
+}
+
+bool EditScheme::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::Close) {
+            m_changed = false;
+            m_new = m_selected = false;
+            emit unloaded();
+        }
+        return false;
+    }
+    QWidget *owner = ownerOf(watched);
+    if (!owner)
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Keys of TUSBUL reach it even when a menu shortcut would take them.
+        if (m_opt.keys) {
+            auto *ke = static_cast<QKeyEvent *>(event);
+            const int k = ke->key();
+            if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                ((k >= Qt::Key_F1 && k <= Qt::Key_F12) || k == Qt::Key_Escape ||
+                 k == Qt::Key_Insert || k == Qt::Key_Delete || isEnter(k) || k == Qt::Key_Up ||
+                 k == Qt::Key_Down)) {
+                event->accept();
+                return true;
+            }
+        }
+        return false;
+    case QEvent::KeyPress:
+        if (m_opt.keys)
+            return handleKey(owner, static_cast<QKeyEvent *>(event));
+        return false;
+    case QEvent::FocusIn:
+        colour(owner, true);
+        return false;
+    case QEvent::FocusOut:
+        colour(owner, false);
+        return false;
+    default:
+        return false;
+    }
+}
+
+int twips(int t)
+{
+    return (t + 7) / 15;
+}
+
+QLabel *headingBand(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f(QStringLiteral("Tahoma"), 18);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(128, 128, 128));
+    p.setColor(QPalette::WindowText, QColor(Qt::white));
+    l->setPalette(p);
+    l->setMinimumHeight(40);
+    return l;
+}
+
+QLabel *listHeading(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel *fieldLabel(const QString &text, QWidget *parent)
+{
+    QLabel *l = listHeading(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+void showOrRaise(QWidget *window)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        sub->show();
+        sub->raise();
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        return;
+    }
+    if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    showChild(window);
+}
+
+} // namespace pdks
