@@ -1,5 +1,7 @@
 #include "engine/ui/frmGunluk.h"
 
+#include "engine/ui/frmMCisleme.h"
+
 #include "common/dbfiles.h"
 #include "common/globals.h"
 #include "common/paths.h"
@@ -355,8 +357,11 @@ bool frmGunluk::savePunch(bool viaTamam)
     setButtons(true, false, false, false, false);
     const TimeCheck c = SAATIFORMATLA(maskSaat->text());
     if (!c.ok) {
-        // Both saves tell why: a refused time is never written silently.
+        // Both saves tell why: a refused time is never written silently. The box
+        // keeps quiet meanwhile, so the time is not refused twice.
+        maskSaat->setReadOnly(true);
         showMessage(this, {TIME_RANGE_TEXT, QStringLiteral("Uyarı"), UserMessage::Critical});
+        maskSaat->setReadOnly(false);
         maskSaat->setFocus();
         setButtons(false, false, true, true, true);
         return false;
