@@ -5,6 +5,7 @@
 #include "support/builders_personnel.h"
 #include "support/testenv.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -101,6 +102,11 @@ public:
                                    QStringLiteral("Bu kaydı silemezsiniz."), UserMessage::Critical};
             Database db = Database::open(m_path);
             db.execute(QStringLiteral("UPDATE NOTT SET SILINDIMI='1' WHERE DOSYANO=?"), {key});
+            return std::nullopt;
+        };
+        h.beforeRemove = [this](qint64) -> std::optional<UserMessage> {
+            if (name->text() == QLatin1String("sabit"))
+                return UserMessage{QStringLiteral("Silinemez"), QStringLiteral("Uyarı")};
             return std::nullopt;
         };
         h.f2 = [this] { ++f2; };
@@ -266,6 +272,14 @@ private slots:
         QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Kept));
         QVERIFY(value(1, QStringLiteral("SILINDIMI")).isEmpty());
         QCOMPARE(w->list->count(), 2);
+        // A refusal before the question: no question asked.
+        w->name->setText(QStringLiteral("sabit"));
+        {
+            ModalAnswerer a{QMessageBox::Yes, 5000, 2};
+            QTest::keyClick(w->list, Qt::Key_Delete);
+            QTRY_COMPARE(a.texts(), QStringList{QStringLiteral("Silinemez")});
+        }
+        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Kept));
     }
 
     // The keys of TUSBUL in the fields and the list.
@@ -480,6 +494,38 @@ private slots:
         QTest::keyClick(w->name, Qt::Key_Return);
         QCOMPARE(w->tabs->currentIndex(), 1);
         QCOMPARE(QApplication::focusWidget(), w->note);
+    }
+
+    // A combo box as a field: Enter leaves it, a choice is a change, and
+    // its open drop-down keeps its own keys.
+    void comboField()
+    {
+        QWidget w;
+        auto *list = new QListWidget(&w);
+        auto *combo = new QComboBox(&w);
+        auto *edit = new QLineEdit(&w);
+        combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        auto *lay = new QVBoxLayout(&w);
+        for (QWidget *x : {static_cast<QWidget *>(list), static_cast<QWidget *>(combo),
+                           static_cast<QWidget *>(edit)})
+            lay->addWidget(x);
+        combo->view()->setAlternatingRowColors(true); // the drop-down exists before the scheme
+        auto *s = new EditScheme(&w, list, {combo, edit}, {});
+        s->start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(!s->hasChanges());
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const int before = view->currentIndex().row();
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->currentIndex().row(), before + 1);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(s->hasChanges());
     }
 
     // Inside an MDI area "Tamam" closes the sub-window, and its frame's close

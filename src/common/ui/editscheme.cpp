@@ -381,6 +381,21 @@ void EditScheme::remove()
     if (!guard(EditButton::Sil))
         return;
     setButtons(Buttons::Deleting);
+    if (m_hooks.beforeRemove) {
+        std::optional<UserMessage> refusal;
+        try {
+            refusal = m_hooks.beforeRemove(m_key);
+        } catch (const std::exception &e) {
+            showError(e);
+            setButtons(Buttons::Kept);
+            return;
+        }
+        if (refusal) {
+            showMessage(m_window, *refusal);
+            setButtons(Buttons::Kept);
+            return;
+        }
+    }
     if (askPlain(m_window, DELETE_QUESTION, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes) {
         setButtons(Buttons::Kept);
@@ -630,6 +645,9 @@ bool EditScheme::eventFilter(QObject *watched, QEvent *event)
     QWidget *owner = ownerOf(watched);
     if (!owner)
         return false;
+    // The drop-down of a combo or date box is a window of its own: its keys are its own.
+    if (static_cast<QWidget *>(watched)->window() != owner->window())
+        return false;
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Keys of TUSBUL reach it even when a menu shortcut would take them.
@@ -712,6 +730,14 @@ void showOrRaise(QWidget *window)
         return;
     }
     showChild(window);
+    // A scheme window opens at the main window's top left corner, without
+    // minimise and maximise buttons.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        sub->move(0, 0);
+        sub->show();
+    }
 }
 
 } // namespace pdks

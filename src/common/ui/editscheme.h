@@ -115,6 +115,8 @@ public:
         std::function<SaveResult(qint64 key)> save;
         // Marks the record deleted, or answers why it may not be.
         std::function<std::optional<UserMessage>(qint64 key)> remove;
+        // Optional: a refusal that comes before the delete question.
+        std::function<std::optional<UserMessage>(qint64 key)> beforeRemove;
         // Optional: F2 (the person search).
         std::function<void()> f2;
         // Optional: runs first for every key TUSBUL sees; true = handled and consumed.
@@ -155,6 +157,7 @@ public:
     bool isRecordSelected() const { return m_selected; } // the window's ...KAYITSECILI
     bool hasChanges() const { return m_changed; }        // this window's DEGISIKLIKVAR
     qint64 currentKey() const { return m_key; }          // the hidden key box
+    bool isLoading() const { return m_loading; }         // the load hook is filling the fields
     ButtonStates buttonStates() const;
     void setButtons(Buttons moment);
     void setButtons(const ButtonStates &s);
@@ -231,7 +234,8 @@ int twips(int t); // twips to pixels (15 a pixel)
 QLabel *headingBand(const QString &text, QWidget *parent);
 QLabel *listHeading(const QString &text, QWidget *parent);
 QLabel *fieldLabel(const QString &text, QWidget *parent);
-// Shows a window that may already be open: an open one comes to the front.
+// Shows a scheme window as a child of the main window, at its top left corner
+// without minimise and maximise buttons; an open one comes to the front.
 void showOrRaise(QWidget *window);
 
 } // namespace pdks

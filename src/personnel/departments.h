@@ -1,0 +1,36 @@
+#pragma once
+
+// Departments (DEPARTMANT): read, check, write, mark deleted.
+
+#include "common/keys.h"
+#include "personnel/records.h"
+
+#include <optional>
+
+namespace pdks {
+
+struct Department
+{
+    qint64 no = 0; // DEPARTMANNO; 0 for a department not yet stored
+    QString adi;   // DEPARTMANADI
+    QString aciklama;
+};
+
+namespace Departments {
+
+// The query every department list is filled from.
+inline const QString LIST_SQL =
+    QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT");
+
+QList<KeyedRow> list(Database &db);
+std::optional<Department> read(Database &db, qint64 no);
+// The check of every save: a name that is not the empty text.
+std::optional<FieldRefusal> check(const Department &d);
+// Writes the department (a new row when no is 0) and returns its key; throws
+// UserError when the check refuses it.
+qint64 write(Database &db, const Department &d);
+// Marks the department deleted unless a live person belongs to it.
+std::optional<UserMessage> markDeleted(Database &db, qint64 no);
+
+} // namespace Departments
+} // namespace pdks
