@@ -8,6 +8,7 @@
 #include "common/ui/widgets.h"
 #include "engine/dailyview.h"
 #include "engine/ui/frmGunluk.h"
+#include "personnel/ui/frmF2arama.h"
 #include "shifts/shiftcache.h"
 
 #include <QComboBox>
@@ -100,6 +101,7 @@ private slots:
     void badTimeIsRefused();
     void daysStepWithF3F4AndShiftChoice();
     void deletedPersonAndDayWithoutShift();
+    void f2ChoosesAnotherPerson();
 };
 
 void tst_dailyview::walkCountsNormalAndTotalWork_data()
@@ -375,6 +377,39 @@ void tst_dailyview::deletedPersonAndDayWithoutShift()
     // Announced through the person lists: the view empties itself quietly.
     CurrentPerson::instance().notifyPersonsChanged();
     QVERIFY(!w->GunlukList->isEnabled());
+}
+
+void tst_dailyview::f2ChoosesAnotherPerson()
+{
+    Fixture f;
+    {
+        Database pdks = openDb(PDKS_MDB);
+        PersonSpec other;
+        other.dosyaNo = 2;
+        other.kartNo = 2002;
+        other.adSoyad = "AYŞE KAYA";
+        insertPerson(pdks, other);
+        insertPunch(pdks, 2002, at(D, "07:00"));
+        insertPunch(pdks, 2002, at(D, "15:00"));
+    }
+    f.punch(at(D, "08:00"));
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QCOMPARE(w->GunlukList->count(), 1);
+    // The search opens modally; choosing the other person makes the view follow.
+    QTimer::singleShot(50, [] {
+        auto *search = qobject_cast<frmF2arama *>(QApplication::activeModalWidget());
+        QVERIFY(search);
+        for (int i = 0; i < search->personel->count(); ++i)
+            if (search->personel->item(i)->text().startsWith("AYŞE"))
+                search->personel->setCurrentRow(i);
+        search->choose();
+    });
+    QTest::keyClick(w->GunlukList, Qt::Key_F2);
+    QCOMPARE(SECILIPERSONEL(), 2);
+    QCOMPARE(lines(w->GunlukList), (QStringList{"14.12.2026 07:00:00", "14.12.2026 15:00:00"}));
+    QCOMPARE(w->lblToplamCalisma->text(), QStringLiteral("07:00:00"));
 }
 
 PDKS_TEST_MAIN(tst_dailyview)

@@ -10,6 +10,7 @@
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
+#include "personnel/ui/frmF2arama.h"
 #include "shifts/shiftcache.h"
 
 #include <QComboBox>
@@ -33,12 +34,6 @@ QPointer<frmGunluk> &openView()
 {
     static QPointer<frmGunluk> v;
     return v;
-}
-
-std::function<void(QWidget *)> &personSearch()
-{
-    static std::function<void(QWidget *)> f;
-    return f;
 }
 
 const QString TIME_RANGE_TEXT =
@@ -178,11 +173,6 @@ frmGunluk *frmGunluk::showView()
         v = new frmGunluk;
     showChild(v);
     return v;
-}
-
-void frmGunluk::setPersonSearch(std::function<void(QWidget *)> open)
-{
-    personSearch() = std::move(open);
 }
 
 void frmGunluk::KISISELTAKVIMVTOLUSTUR()
@@ -524,8 +514,7 @@ bool frmGunluk::handleKey(QObject *source, int key)
         cmdSonrakiGun_Click();
         return true;
     case Qt::Key_F2:
-        if (personSearch())
-            personSearch()(this);
+        frmF2arama::search(this);
         return true;
     case Qt::Key_F9:
         cmdUygula_Click();

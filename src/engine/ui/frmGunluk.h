@@ -44,9 +44,6 @@ public:
     bool VARDIYASECIMIAKTIF = false;
     const DailyResult &shown() const { return m_shown; }
 
-    // Opens the person search (F2); the main window sets it.
-    static void setPersonSearch(std::function<void(QWidget *parent)> open);
-
     QListWidget *GunlukList;
     QDateEdit *DTTarih;
     QPushButton *cmdOncekiGun;

@@ -7,6 +7,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
+#include "personnel/ui/frmF2arama.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,12 +27,6 @@ QPointer<frmMCisleme> &openWindow()
 {
     static QPointer<frmMCisleme> w;
     return w;
-}
-
-std::function<void(QWidget *)> &personSearch()
-{
-    static std::function<void(QWidget *)> f;
-    return f;
 }
 
 const QString EMPTY_DATE = QStringLiteral("  .  .    ");
@@ -119,10 +114,7 @@ frmMCisleme::frmMCisleme(QWidget *parent)
         deleteExcuse(pdks, key);
         return std::nullopt;
     };
-    hooks.f2 = [this] {
-        if (personSearch())
-            personSearch()(this);
-    };
+    hooks.f2 = [this] { frmF2arama::search(this); };
     hooks.key = [this](int key, QWidget *, bool fromList) {
         if (key == Qt::Key_Escape) {
             leaveAsked();
@@ -210,11 +202,6 @@ frmMCisleme *frmMCisleme::showView()
     w->activateWindow();
     w->setFocus();
     return w;
-}
-
-void frmMCisleme::setPersonSearch(std::function<void(QWidget *)> open)
-{
-    personSearch() = std::move(open);
 }
 
 bool frmMCisleme::MCISLEMEYENIKAYIT() const
@@ -306,8 +293,7 @@ bool frmMCisleme::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_F2:
-            if (personSearch())
-                personSearch()(this);
+            frmF2arama::search(this);
             return true;
         case Qt::Key_Escape:
             leaveAsked();

@@ -30,8 +30,6 @@ public:
     static frmMCisleme *openInstance();
     // Opens the window, or brings the open one to the front, and gives it the focus.
     static frmMCisleme *showView();
-    // Opens the person search (F2); the main window sets it.
-    static void setPersonSearch(std::function<void(QWidget *parent)> open);
 
     // Refills the list for the current person; the buttons go back to browsing.
     void MCISLEMLISTGUNCELLE();
