@@ -12,12 +12,15 @@ Database openDb(const QString &fileName)
 {
     Database db = Database::open(dataPath(fileName));
     db.ensureTables(Schema::instance().tables(fileName));
+    Schema::instance().addMissingRows(db, fileName);
     return db;
 }
 
 Database openOrCreateDb(const QString &fileName)
 {
-    return Database::create(dataPath(fileName), Schema::instance().tables(fileName));
+    Database db = Database::create(dataPath(fileName), Schema::instance().tables(fileName));
+    Schema::instance().addMissingRows(db, fileName);
+    return db;
 }
 
 void createMissingDatabases()

@@ -39,6 +39,33 @@ const TableDef *Schema::table(const QString &dbFile, const QString &name) const
     return nullptr;
 }
 
+void Schema::addInitialRow(const QString &dbFile, const QString &table, const QVariantList &values)
+{
+    m_rows[dbFile.toUpper()].append({table, values});
+}
+
+QList<Schema::InitialRow> Schema::initialRows(const QString &dbFile) const
+{
+    return m_rows.value(dbFile.toUpper());
+}
+
+void Schema::addMissingRows(Database &db, const QString &dbFile) const
+{
+    for (const InitialRow &r : initialRows(dbFile)) {
+        const TableDef *t = table(dbFile, r.table);
+        if (!t || db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t->name)).toInt() > 0)
+            continue;
+        QStringList names, marks;
+        for (int i = 0; i < r.values.size() && i < t->fields.size(); ++i) {
+            names << t->fields[i].name;
+            marks << QStringLiteral("?");
+        }
+        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(t->name, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                   r.values);
+    }
+}
+
 QStringList Schema::databases() const
 {
     return m_tables.keys();

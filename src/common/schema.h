@@ -20,8 +20,21 @@ public:
 
     void add(const QString &dbFile, const TableDef &table);
 
+    // A row a table must hold (values for its first fields, in order): a table
+    // of the file found without rows gets it when the file is opened.
+    struct InitialRow
+    {
+        QString table;
+        QVariantList values;
+    };
+    void addInitialRow(const QString &dbFile, const QString &table, const QVariantList &values);
+    QList<InitialRow> initialRows(const QString &dbFile) const;
+    // Gives each such table of the database that has no rows its row.
+    void addMissingRows(Database &db, const QString &dbFile) const;
+
 private:
     QMap<QString, QList<TableDef>> m_tables; // by upper-case file name
+    QMap<QString, QList<InitialRow>> m_rows;
 };
 
 // Field builders, short so the descriptions read like the tables they describe.

@@ -4,13 +4,13 @@
 
 namespace pdks {
 
-int roundMinutes(int minutes, int point, int step)
+qint64 roundMinutes(qint64 minutes, int point, int step)
 {
     if (point == 0 || step <= 0)
         return minutes;
     if (minutes < 0)
         return -roundMinutes(-minutes, point, step);
-    const int r = minutes % step;
+    const qint64 r = minutes % step;
     return r > point ? minutes - r + step : minutes - r;
 }
 
@@ -18,7 +18,7 @@ std::optional<QString> roundingPreview(int sample, int point, int step)
 {
     if (point == 0)
         return std::nullopt;
-    return SAATECEVIR(roundMinutes(sample, point, step)).left(5);
+    return SAATECEVIR(int(roundMinutes(sample, point, step))).left(5);
 }
 
 } // namespace pdks

@@ -12,7 +12,7 @@ namespace pdks {
 // step, a remainder above the point rounds up to the next multiple of the
 // step, any other remainder rounds down. A point or a step of 0 leaves the
 // value as it is. A negative value is rounded by its size and keeps its sign.
-int roundMinutes(int minutes, int point, int step);
+qint64 roundMinutes(qint64 minutes, int point, int step);
 
 // The preview of the rule on a sample time ("Yuvarla"): the text the result
 // box shows ("HH:MM", at most five characters), or nothing when the box keeps

@@ -148,6 +148,16 @@ bool Shift::hasPossibleTimes() const
            YUVARLANACAKDEGER >= 0;
 }
 
+bool Shift::isComputable() const
+{
+    if (!hasPossibleTimes() || !clockTime(sameDay(BITIS)))
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!clockTime(sameDay(ARABITIS[i])))
+            return false;
+    return true;
+}
+
 int Shift::lengthMinutes() const
 {
     const int s = BASLAMA, e = sameDay(BITIS);

@@ -68,6 +68,8 @@ struct Shift
     // Every clock time within a day (ends up to 2879 before caching) and no
     // negative duration; a shift that fails this cannot be computed.
     bool hasPossibleTimes() const;
+    // Possible times that, once cached, all lie within a day.
+    bool isComputable() const;
 
     bool endsNextDay() const { return BASLAMA > BITIS; }
     // Length of the shift in minutes: up to the next day when the start is later

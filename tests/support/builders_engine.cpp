@@ -192,3 +192,179 @@ void insertProfile(Database &pdks, const ProfileSpec &p)
 }
 
 } // namespace pdks::test
+
+namespace pdks::test {
+
+DayFixture::DayFixture()
+{
+    person.DOSYANO = 1;
+    person.ADSOYAD = QStringLiteral("AHMET YILMAZ");
+    person.KARTNO = 1001;
+    person.hasCard = true;
+    person.kartNoText = QStringLiteral("1001");
+    person.sicilNoText = QStringLiteral("501");
+    person.GRUP = 1;
+}
+
+void DayFixture::punch(const QDate &day, const QStringList &times)
+{
+    for (const QString &t : times) {
+        int offset = 0;
+        QString time = t;
+        if (time.startsWith(QLatin1Char('+')) || time.startsWith(QLatin1Char('-'))) {
+            offset = time.startsWith(QLatin1Char('+')) ? 1 : -1;
+            time = time.mid(1);
+        }
+        punches.push_back(momentOf(at(day, time.toLatin1().constData(), offset)));
+    }
+    std::sort(punches.begin(), punches.end());
+}
+
+void DayFixture::excuse(const ExcuseTypeSpec &t, const QDate &from, const char *fromTime,
+                        const QDate &to, const char *toTime)
+{
+    ExcuseType x;
+    x.DOSYANO = t.dosyaNo;
+    x.MCADI = t.name;
+    x.SAATLIKMI = t.hourly ? 1 : 0;
+    x.UCRETLIMI = t.paid ? 1 : 0;
+    x.HAFTASONUSURESIDAHILEDILSINMI = t.weekends ? 1 : 0;
+    x.SUREGUNLUKPUANTAJDANMIHESAPLANSIN = t.fromDailyTime ? 1 : 0;
+    x.CALISMAYIDIKKATEAL = t.countWork ? 1 : 0;
+    x.UCRETLIHESAPLANACAKSURE = t.paidMinutes;
+    x.UCRETSIZHESAPLANACAKSURE = t.unpaidMinutes;
+    types.push_back(x);
+    ExcuseEntry e;
+    e.BASLAMATARIHI = from;
+    e.BITISTARIHI = to;
+    e.BASLAMASAAT = hm(fromTime);
+    e.BITISSAAT = hm(toTime);
+    excuses.push_back(e);
+    excuseTypes.push_back(int(types.size()) - 1);
+}
+
+DayInput DayFixture::input(const QDate &d) const
+{
+    auto shiftOf = [this](const QDate &x) -> std::optional<qint64> {
+        std::optional<qint64> own;
+        if (auto it = personal.find(x); it != personal.end())
+            own = it->second;
+        auto it = calendar.find(x);
+        const qint64 group = it == calendar.end() ? everyDayShift : it->second;
+        m_row = groupRow;
+        m_row.VARDIYA = group;
+        return shiftCodeOf(own, group ? &m_row : nullptr);
+    };
+    DayInput in;
+    in.day = d;
+    in.person = &person;
+    in.department = department ? &*department : nullptr;
+    in.punches = punches;
+    m_bound = excuses;
+    for (size_t i = 0; i < m_bound.size(); ++i) {
+        const int t = i < excuseTypes.size() ? excuseTypes[i] : -1;
+        m_bound[i].type = t >= 0 ? &types[size_t(t)] : nullptr;
+    }
+    in.excuses = m_bound;
+    in.profile = profile ? &*profile : nullptr;
+    if (auto code = shiftOf(d.addDays(-1)))
+        in.previousShift = shifts.find(*code);
+    if (auto code = shiftOf(d)) {
+        in.shiftCode = *code;
+        in.shift = shifts.find(*code);
+    }
+    auto it = calendar.find(d);
+    in.groupRow = (it == calendar.end() || it->second) ? &m_row : nullptr;
+    m_row.VARDIYA = it == calendar.end() ? everyDayShift : it->second;
+    return in;
+}
+
+PUANTAJSONUCU DayFixture::day(const QDate &d, bool minuteWalk) const
+{
+    PUANTAJSONUCU r;
+    RunContext c = ctx;
+    c.minuteWalk = minuteWalk;
+    HESAP::PUANTAJHESAPLA(r, input(d), c);
+    return r;
+}
+
+void DayFixture::compute(PUANTAJSONUCU &r, const QDate &d) const
+{
+    HESAP::PUANTAJHESAPLA(r, input(d), ctx);
+}
+
+} // namespace pdks::test
+
+namespace pdks::test {
+
+namespace {
+
+QString minutesText(qint64 seconds)
+{
+    const QString sign = seconds < 0 ? QStringLiteral("-") : QString();
+    const qint64 a = qAbs(seconds);
+    if (a % 60 == 0)
+        return sign + QString::number(a / 60);
+    return sign + QStringLiteral("%1:%2").arg(a / 60).arg(a % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString summary(const PUANTAJSONUCU &r, const QString &keys)
+{
+    QStringList out;
+    for (const QString &item : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString k = item.section(QLatin1Char('='), 0, 0);
+        QString v;
+        if (k == QLatin1String("normal"))
+            v = minutesText(r.normal);
+        else if (k == QLatin1String("toplam"))
+            v = minutesText(r.toplam);
+        else if (k == QLatin1String("fm1"))
+            v = minutesText(r.fm1);
+        else if (k == QLatin1String("fm2"))
+            v = minutesText(r.fm2);
+        else if (k == QLatin1String("fm3"))
+            v = minutesText(r.fm3);
+        else if (k == QLatin1String("late"))
+            v = minutesText(r.gecKalma);
+        else if (k == QLatin1String("early"))
+            v = minutesText(r.erkenCikma);
+        else if (k == QLatin1String("borc"))
+            v = minutesText(r.borc);
+        else if (k == QLatin1String("vht"))
+            v = minutesText(r.vht);
+        else if (k == QLatin1String("paid"))
+            v = minutesText(r.ucretliMcSure);
+        else if (k == QLatin1String("unpaid"))
+            v = minutesText(r.ucretsizMcSure);
+        else if (k == QLatin1String("paidWork"))
+            v = minutesText(r.mcUcretliCalisma);
+        else if (k == QLatin1String("unpaidWork"))
+            v = minutesText(r.mcUcretsizCalisma);
+        else if (k == QLatin1String("geldi"))
+            v = QString::number(r.calisilanGun);
+        else if (k == QLatin1String("tatil"))
+            v = QString::number(r.htGun);
+        else if (k == QLatin1String("devamsiz"))
+            v = QString::number(r.devamsiz);
+        else if (k == QLatin1String("paidDay"))
+            v = QString::number(r.ucretliMcGun);
+        else if (k == QLatin1String("unpaidDay"))
+            v = QString::number(r.ucretsizMcGun);
+        else if (k == QLatin1String("n"))
+            v = QString::number(r.VT_HAREKETSAYISI);
+        else if (k == QLatin1String("code"))
+            v = QString::number(r.VT_VARDIYAKODU);
+        else if (k == QLatin1String("mazeret"))
+            v = r.VT_MAZERET;
+        else if (k == QLatin1String("noShift"))
+            v = QString::number(int(r.noShift));
+        else
+            v = QStringLiteral("?");
+        out << k + QLatin1Char('=') + v;
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace pdks::test

@@ -23,6 +23,10 @@ struct ShiftSpec
 {
     Shift s;
     ShiftSpec(qint64 code, const char *start, const char *end);
+    explicit ShiftSpec(const Shift &from)
+        : s(from)
+    {
+    }
     ShiftSpec &name(const QString &n);
     ShiftSpec &brk(int n, const char *start, const char *end);              // n = 1..3
     ShiftSpec &window(int n, const char *start, const char *end, int type); // n = 1..4
@@ -48,8 +52,8 @@ struct PersonSpec
     qint64 grup = 1;
     qint64 departman = 0;
     qint64 maasTanimi = 0;
-    QDate iseGiris;
-    QDate istenCikis;
+    QDate iseGiris{};
+    QDate istenCikis{};
     bool deleted = false;
 };
 void insertPerson(Database &pdks, const PersonSpec &p);
@@ -86,10 +90,65 @@ void insertExcuse(Database &pdks, qint64 person, qint64 type, const QDate &from,
 struct ProfileSpec
 {
     qint64 dosyaNo = 1;
-    QList<QPair<int, int>> steps; // step n = index + 1
+    QList<QPair<int, int>> steps{}; // step n = index + 1
     double lateCoefficient = 1;
     double earlyCoefficient = 1;
 };
 void insertProfile(Database &pdks, const ProfileSpec &p);
+
+} // namespace pdks::test
+
+#include "engine/hesap.h"
+#include "shifts/shiftcache.h"
+
+#include <deque>
+#include <map>
+
+namespace pdks::test {
+
+// A person's days in memory: shifts by code, the group calendar (one shift for
+// every day unless a day is set), personal days, punches, excuses and a
+// salary profile; computes days with the engine's day computation.
+struct DayFixture
+{
+    PersonInfo person;
+    ShiftCache shifts;
+    qint64 everyDayShift = 1;
+    std::map<QDate, qint64> calendar; // days that differ from everyDayShift; 0 = no row
+    std::map<QDate, qint64> personal;
+    std::vector<Moment> punches;
+    std::deque<ExcuseType> types;
+    std::vector<ExcuseEntry> excuses; // their types are bound at input()
+    std::vector<int> excuseTypes;     // index into types per entry; -1 = a missing type
+    std::optional<SalaryProfile> profile;
+    std::optional<Department> department;
+    RunContext ctx;
+    CalendarRow groupRow{1, QStringLiteral("GRUP 1"), 0, QStringLiteral("GUNDUZ")};
+
+    DayFixture();
+    void addShift(const Shift &s) { shifts.put(s); }
+    // Punches of a day as "HH:MM" or "HH:MM:SS"; a leading '+' puts one on the
+    // next day, a leading '-' on the day before.
+    void punch(const QDate &day, const QStringList &times);
+    void excuse(const ExcuseTypeSpec &type, const QDate &from, const char *fromTime,
+                const QDate &to, const char *toTime);
+
+    DayInput input(const QDate &day) const;
+    // The day computed alone (totals start from zero).
+    PUANTAJSONUCU day(const QDate &day, bool minuteWalk = false) const;
+    // The day computed into r (its totals grow).
+    void compute(PUANTAJSONUCU &r, const QDate &day) const;
+
+private:
+    mutable CalendarRow m_row;
+    mutable std::vector<ExcuseEntry> m_bound;
+};
+
+// The figures of a day named in `keys` ("normal=465 late=60 ..."), written the
+// same way, so a test compares texts: durations as minutes, or minutes:seconds
+// when seconds remain; flags and counts as numbers. Keys: normal toplam fm1
+// fm2 fm3 late early borc vht paid unpaid paidWork unpaidWork geldi tatil
+// devamsiz paidDay unpaidDay n code mazeret noShift.
+QString summary(const PUANTAJSONUCU &r, const QString &keys);
 
 } // namespace pdks::test

@@ -1,0 +1,473 @@
+#include "engine/engine_run.h"
+
+#include "common/dbfiles.h"
+#include "common/paths.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace pdks {
+
+namespace {
+
+// A number as plain digits (card and registration numbers are stored as numbers).
+QString plainDigits(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    const double d = v.toDouble();
+    if (d == double(qint64(d)))
+        return QString::number(qint64(d));
+    return QString::number(d, 'f', 0);
+}
+
+qint64 keyOf(const QVariant &v)
+{
+    return v.isNull() ? 0 : qint64(v.toDouble());
+}
+
+int intOf(const QVariant &v)
+{
+    return v.isNull() ? 0 : int(v.toDouble());
+}
+
+QString copyBound(const QDate &day)
+{
+    return isoDate(day) + QStringLiteral(" 00:00:00");
+}
+
+} // namespace
+
+struct EngineStatements
+{
+    QSqlQuery person, punches, personal, excuses;
+};
+
+ReportRounding readReportRounding(Database &pdks)
+{
+    QSqlQuery q = pdks.exec(QStringLiteral(
+        "SELECT YUVARLAMANOKTA, YUVARLANACAKDEGER FROM RAPORAYARLARIT ORDER BY rowid LIMIT 1"));
+    if (!q.next())
+        return {};
+    return {intOf(q.value(0)), intOf(q.value(1))};
+}
+
+RunContext reportRunContext(Database &pdks, const QDate &start, const QDate &end)
+{
+    RunContext c;
+    c.DTBaslama = start;
+    c.DTBitis = end;
+    const ReportRounding r = readReportRounding(pdks);
+    c.raporYuvarlamaNokta = r.point;
+    c.raporYuvarlanacakDeger = r.step;
+    return c;
+}
+
+const CalendarRow *GroupCalendar::row(const QDate &day) const
+{
+    auto it = m_days.find(day.toJulianDay());
+    return it == m_days.end() ? nullptr : &it->second;
+}
+
+void GroupCalendar::add(const QDate &day, const CalendarRow &row)
+{
+    m_days.try_emplace(day.toJulianDay(), row); // the first row of a day wins
+}
+
+// --- PersonPeriod
+
+std::optional<qint64> PersonPeriod::shiftCode(const QDate &day) const
+{
+    auto it = m_personal.constFind(day.toJulianDay());
+    return shiftCodeOf(it == m_personal.constEnd() ? std::nullopt : std::optional<qint64>(*it),
+                       groupRow(day));
+}
+
+const CalendarRow *PersonPeriod::groupRow(const QDate &day) const
+{
+    return m_group ? m_group->row(day) : nullptr;
+}
+
+DayInput PersonPeriod::dayInput(const QDate &day) const
+{
+    DayInput in;
+    in.day = day;
+    in.person = &m_person;
+    in.department = m_department;
+    in.groupRow = groupRow(day);
+    in.punches = m_punches;
+    in.excuses = m_excuses;
+    in.profile = m_profile;
+    if (const std::optional<qint64> code = shiftCode(day)) {
+        in.shiftCode = *code;
+        in.shift = m_run ? m_run->computableShift(*code) : nullptr;
+    }
+    if (const std::optional<qint64> code = shiftCode(day.addDays(-1)))
+        in.previousShift = m_run ? m_run->computableShift(*code) : nullptr;
+    return in;
+}
+
+void PersonPeriod::compute(const QDate &day, PUANTAJSONUCU &r) const
+{
+    static const RunContext none;
+    HESAP::PUANTAJHESAPLA(r, dayInput(day), m_run ? m_run->context() : none);
+}
+
+void PersonPeriod::computePeriod(PUANTAJSONUCU &r,
+                                 const std::function<void(const PUANTAJSONUCU &)> &eachDay) const
+{
+    r.totals.zeroAll();
+    if (!m_run)
+        return;
+    const RunContext &c = m_run->context();
+    for (QDate d = c.DTBaslama; d.isValid() && d <= c.DTBitis; d = d.addDays(1)) {
+        compute(d, r);
+        if (eachDay)
+            eachDay(r);
+    }
+}
+
+// --- EngineRun
+
+EngineRun::EngineRun(const RunContext &ctx, const Options &options)
+    : m_ctx(ctx)
+    , m_options(options)
+{
+    try {
+        m_ownPdks = openDb(PDKS_MDB);
+        m_ownGecici = openOrCreateDb(GECICI_MDB);
+        if (QFileInfo::exists(dataPath(KISISELTAKVIM_MDB))) {
+            m_ownKisisel = openDb(KISISELTAKVIM_MDB);
+            m_kisisel = &m_ownKisisel;
+        }
+        m_pdks = &m_ownPdks;
+        m_gecici = &m_ownGecici;
+        load();
+    } catch (const DbError &e) {
+        m_error = e.description();
+    } catch (const std::exception &e) {
+        m_error = QString::fromLocal8Bit(e.what());
+    }
+}
+
+EngineRun::EngineRun(Database &pdks, Database &gecici, Database *kisisel, const RunContext &ctx,
+                     const Options &options)
+    : m_ctx(ctx)
+    , m_options(options)
+    , m_pdks(&pdks)
+    , m_gecici(&gecici)
+    , m_kisisel(kisisel && kisisel->isOpen() ? kisisel : nullptr)
+{
+    try {
+        load();
+    } catch (const DbError &e) {
+        m_error = e.description();
+    } catch (const std::exception &e) {
+        m_error = QString::fromLocal8Bit(e.what());
+    }
+}
+
+EngineRun::~EngineRun() = default;
+
+void EngineRun::load()
+{
+    if (m_options.copyCalendar)
+        GECICIGRUPDOSYASIOLUSTUR(*m_pdks, *m_gecici, m_ctx.DTBaslama, m_ctx.DTBitis,
+                                 m_options.calendarDaysBefore, m_options.calendarDaysAfter);
+
+    // Shifts straight from the table, so a run never computes from stale values.
+    m_shifts.load(*m_pdks);
+    ShiftCache &global = TANIMLAR::VARDIYADIZILERI();
+    for (qint64 code : m_shifts.codes()) {
+        const Shift &s = m_shifts[code];
+        m_computable[code] = s.isComputable();
+        // The program-wide entries of these fields follow the table, as readers expect.
+        if (const Shift *g = global.find(code)) {
+            Shift copy = *g;
+            copy.FMTIPI = s.FMTIPI;
+            copy.TATILMI = s.TATILMI;
+            global.put(copy);
+        }
+    }
+
+    {
+        QSqlQuery q = m_pdks->exec(
+            QStringLiteral("SELECT DEPARTMANNO, DEPARTMANADI FROM DEPARTMANT ORDER BY rowid"));
+        while (q.next())
+            m_departments.try_emplace(keyOf(q.value(0)),
+                                      Department{keyOf(q.value(0)), q.value(1).toString()});
+    }
+    {
+        QSqlQuery q = m_pdks->exec(QStringLiteral(
+            "SELECT DOSYANO, MCADI, SAATLIKMI, UCRETLIMI, HAFTASONUSURESIDAHILEDILSINMI, "
+            "SUREGUNLUKPUANTAJDANMIHESAPLANSIN, CALISMAYIDIKKATEAL, UCRETLIHESAPLANACAKSURE, "
+            "UCRETSIZHESAPLANACAKSURE FROM MCT ORDER BY rowid"));
+        while (q.next()) {
+            ExcuseType t;
+            t.DOSYANO = keyOf(q.value(0));
+            t.MCADI = q.value(1).toString();
+            t.SAATLIKMI = intOf(q.value(2));
+            t.UCRETLIMI = intOf(q.value(3));
+            t.HAFTASONUSURESIDAHILEDILSINMI = intOf(q.value(4));
+            t.SUREGUNLUKPUANTAJDANMIHESAPLANSIN = intOf(q.value(5));
+            t.CALISMAYIDIKKATEAL = intOf(q.value(6));
+            t.UCRETLIHESAPLANACAKSURE = intOf(q.value(7));
+            t.UCRETSIZHESAPLANACAKSURE = intOf(q.value(8));
+            m_excuseTypes.try_emplace(t.DOSYANO, t);
+        }
+    }
+    {
+        QSqlQuery q = m_pdks->exec(QStringLiteral("SELECT * FROM MAASTANIMLARIT ORDER BY rowid"));
+        const QSqlRecord rec = q.record();
+        const int key = rec.indexOf(QStringLiteral("DOSYANO"));
+        const int late = rec.indexOf(QStringLiteral("GECKALMAKATSAYI"));
+        const int early = rec.indexOf(QStringLiteral("ERKENCIKMAKATSAYI"));
+        std::array<int, 18> ceza{}, kes{};
+        for (int n = 0; n < 18; ++n) {
+            ceza[n] = rec.indexOf(QStringLiteral("CEZA%1").arg(n + 1));
+            kes[n] = rec.indexOf(QStringLiteral("CEZAKES%1").arg(n + 1));
+        }
+        while (q.next()) {
+            SalaryProfile p;
+            p.DOSYANO = keyOf(q.value(key));
+            for (int n = 0; n < 18; ++n) {
+                p.CEZA[n] = ceza[n] < 0 ? 0 : intOf(q.value(ceza[n]));
+                p.CEZAKES[n] = kes[n] < 0 ? 0 : intOf(q.value(kes[n]));
+            }
+            // A field still empty reads as 0: no coefficient, like 1.
+            p.GECKALMAKATSAYI = late < 0 ? 1.0f : q.value(late).toFloat();
+            p.ERKENCIKMAKATSAYI = early < 0 ? 1.0f : q.value(early).toFloat();
+            m_profiles.try_emplace(p.DOSYANO, p);
+        }
+    }
+
+    m_st = std::make_unique<EngineStatements>();
+    m_st->person = m_pdks->prepare(QStringLiteral(
+        "SELECT DOSYANO, ADSOYAD, KARTNO, SICILNO, ISEGIRISTARIHI, ISTENCIKISTARIHI, GRUP, "
+        "DEPARTMAN, MAASTANIMI FROM PERSONELT WHERE DOSYANO=? ORDER BY rowid LIMIT 1"));
+    m_st->punches = m_pdks->prepare(QStringLiteral("SELECT SAAT FROM HAREKETT WHERE KART=? AND "
+                                                   "SAAT>=? AND SAAT<=? AND ") +
+                                    LIVE + QStringLiteral(" ORDER BY SAAT"));
+    m_st->excuses = m_pdks->prepare(
+        QStringLiteral("SELECT BASLAMATARIHI, BITISTARIHI, BASLAMASAAT, BITISSAAT, MCKODU FROM "
+                       "MCISLEMT WHERE PERSONELDOSYANO=? AND ") +
+        LIVE + QStringLiteral(" ORDER BY rowid"));
+    if (m_kisisel)
+        m_st->personal = m_kisisel->prepare(
+            QStringLiteral(
+                "SELECT TARIH, VARDIYA FROM KISISELTAKVIMT WHERE PERSONELDOSYANO=? AND ") +
+            LIVE + QStringLiteral(" ORDER BY rowid"));
+    m_open = true;
+}
+
+const Shift *EngineRun::computableShift(qint64 code) const
+{
+    auto it = m_computable.find(code);
+    return it != m_computable.end() && it->second ? m_shifts.find(code) : nullptr;
+}
+
+const GroupCalendar *EngineRun::groupCalendar(qint64 group)
+{
+    auto it = m_groups.find(group);
+    if (it != m_groups.end())
+        return &it->second;
+    GroupCalendar &cal = m_groups[group];
+    QSqlQuery q =
+        m_gecici->exec(QStringLiteral("SELECT TARIH, GRUPKODU, GRUPADI, VARDIYA, "
+                                      "VARDIYAADI FROM GECICIGRUPT WHERE GRUPKODU=? AND ") +
+                           LIVE + QStringLiteral(" ORDER BY rowid"),
+                       {group});
+    while (q.next()) {
+        const QDate day = parseIsoDate(q.value(0).toString());
+        if (!day.isValid())
+            continue;
+        cal.add(day, {keyOf(q.value(1)), q.value(2).toString(), keyOf(q.value(3)),
+                      q.value(4).toString()});
+    }
+    return &cal;
+}
+
+void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
+{
+    p.m_person.DOSYANO = dosyaNo;
+    QSqlQuery &pq = m_st->person;
+    Database::run(pq, {dosyaNo});
+    if (pq.next()) {
+        PersonInfo &i = p.m_person;
+        i.ADSOYAD = pq.value(1).toString();
+        i.hasCard = !pq.value(2).isNull();
+        i.KARTNO = pq.value(2).toDouble();
+        i.kartNoText = plainDigits(pq.value(2));
+        i.sicilNoText = plainDigits(pq.value(3));
+        i.ISEGIRISTARIHI = parseIsoDate(pq.value(4).toString());
+        i.ISTENCIKISTARIHI = parseIsoDate(pq.value(5).toString());
+        i.GRUP = keyOf(pq.value(6));
+        i.DEPARTMAN = keyOf(pq.value(7));
+        i.MAASTANIMI = keyOf(pq.value(8));
+        p.m_found = true;
+    }
+    pq.finish();
+    if (!p.m_found)
+        return;
+
+    const PersonInfo &i = p.m_person;
+    if (auto d = m_departments.find(i.DEPARTMAN); d != m_departments.end())
+        p.m_department = &d->second;
+    if (auto m = m_profiles.find(i.MAASTANIMI); m != m_profiles.end())
+        p.m_profile = &m->second;
+    p.m_group = groupCalendar(i.GRUP);
+
+    if (i.hasCard && m_ctx.DTBaslama.isValid() && m_ctx.DTBitis.isValid()) {
+        QSqlQuery &q = m_st->punches;
+        Database::run(q, {i.KARTNO, copyBound(m_ctx.DTBaslama.addDays(-15)),
+                          copyBound(m_ctx.DTBitis.addDays(15))});
+        while (q.next()) {
+            const Moment m = parseIsoMoment(q.value(0).toString());
+            if (m != NO_MOMENT) // a punch without a time is left out
+                p.m_punches.push_back(m);
+        }
+        q.finish();
+        if (!std::is_sorted(p.m_punches.begin(), p.m_punches.end()))
+            std::sort(p.m_punches.begin(), p.m_punches.end());
+    }
+
+    if (m_kisisel) {
+        QSqlQuery &q = m_st->personal;
+        Database::run(q, {double(dosyaNo)});
+        while (q.next()) {
+            const QDate day = parseIsoDate(q.value(0).toString());
+            if (day.isValid() && !p.m_personal.contains(day.toJulianDay()))
+                p.m_personal.insert(day.toJulianDay(), keyOf(q.value(1)));
+        }
+        q.finish();
+    }
+
+    QSqlQuery &q = m_st->excuses;
+    Database::run(q, {dosyaNo});
+    while (q.next()) {
+        ExcuseEntry x;
+        x.BASLAMATARIHI = parseIsoDate(q.value(0).toString());
+        x.BITISTARIHI = parseIsoDate(q.value(1).toString());
+        x.BASLAMASAAT = intOf(q.value(2));
+        x.BITISSAAT = intOf(q.value(3));
+        if (auto t = m_excuseTypes.find(keyOf(q.value(4))); t != m_excuseTypes.end())
+            x.type = &t->second;
+        if (x.BASLAMATARIHI.isValid() && x.BITISTARIHI.isValid())
+            p.m_excuses.push_back(x);
+    }
+    q.finish();
+}
+
+PersonPeriod EngineRun::person(qint64 dosyaNo)
+{
+    PersonPeriod p;
+    p.m_run = this;
+    p.m_person.DOSYANO = dosyaNo;
+    if (!m_open) {
+        p.m_error = m_error;
+        return p;
+    }
+    try {
+        readPerson(p, dosyaNo);
+    } catch (const DbError &e) {
+        PersonPeriod empty;
+        empty.m_run = this;
+        empty.m_person.DOSYANO = dosyaNo;
+        empty.m_error = e.description();
+        return empty;
+    }
+    return p;
+}
+
+const PersonPeriod &EngineRun::currentPerson(qint64 dosyaNo)
+{
+    if (dosyaNo != m_currentKey) {
+        m_current = person(dosyaNo);
+        m_currentKey = dosyaNo;
+    }
+    return m_current;
+}
+
+QList<qint64> EngineRun::livePersons()
+{
+    QList<qint64> out;
+    if (!m_open)
+        return out;
+    try {
+        QSqlQuery q = m_pdks->exec(QStringLiteral("SELECT DOSYANO FROM PERSONELT WHERE ") + LIVE +
+                                   QStringLiteral(" ORDER BY DOSYANO"));
+        while (q.next())
+            out << keyOf(q.value(0));
+    } catch (const DbError &) {
+    }
+    return out;
+}
+
+namespace HESAP {
+
+bool PUANTAJHESAPLA(EngineRun &run, const QDate &HESAPLAMATARIHI, qint64 PERSONELDOSYANO,
+                    PUANTAJSONUCU &r)
+{
+    if (PERSONELDOSYANO == 0) {
+        r.clearDay();
+        return false;
+    }
+    run.currentPerson(PERSONELDOSYANO).compute(HESAPLAMATARIHI, r);
+    return true;
+}
+
+void GECICIHAREKETDOSYASIOLUSTUR(Database &pdks, Database &gecici, double ARANACAKKARTNO,
+                                 const RunContext &ctx)
+{
+    QSqlQuery q = pdks.exec(QStringLiteral("SELECT TARIH, SAAT, KART FROM HAREKETT WHERE SAAT>=? "
+                                           "AND SAAT<=? AND KART=? AND ") +
+                                LIVE + QStringLiteral(" ORDER BY rowid"),
+                            {copyBound(ctx.DTBaslama.addDays(-15)),
+                             copyBound(ctx.DTBitis.addDays(15)), ARANACAKKARTNO});
+    Transaction t(gecici);
+    gecici.execute(QStringLiteral("DELETE FROM GECICIHAREKETT"));
+    QSqlQuery ins = gecici.prepare(
+        QStringLiteral("INSERT INTO GECICIHAREKETT (DOSYANO, TARIH, SAAT, KART) VALUES (?,?,?,?)"));
+    qint64 key = 0;
+    while (q.next())
+        Database::run(ins, {++key, q.value(0), q.value(1), q.value(2)});
+    t.commit();
+}
+
+void GECICIHAREKETDOSYASIOLUSTUR(double ARANACAKKARTNO, const RunContext &ctx)
+{
+    Database gecici = openOrCreateDb(GECICI_MDB);
+    Database pdks = openDb(PDKS_MDB);
+    GECICIHAREKETDOSYASIOLUSTUR(pdks, gecici, ARANACAKKARTNO, ctx);
+}
+
+} // namespace HESAP
+
+int GECICIGRUPDOSYASIOLUSTUR(Database &pdks, Database &gecici, const QDate &start, const QDate &end,
+                             int daysBefore, int daysAfter)
+{
+    QSqlQuery q = pdks.exec(QStringLiteral("SELECT GRUPKODU, GRUPADI, TARIH, VARDIYA, VARDIYAADI, "
+                                           "SILINDIMI FROM GRUPT WHERE substr(TARIH,1,10) "
+                                           "BETWEEN ? AND ? ORDER BY rowid"),
+                            {isoDate(start.addDays(-daysBefore)), isoDate(end.addDays(daysAfter))});
+    QList<QVariantList> rows;
+    while (q.next())
+        rows.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)});
+    if (rows.isEmpty())
+        return 0;
+    Transaction t(gecici);
+    gecici.execute(QStringLiteral("DELETE FROM GECICIGRUPT"));
+    QSqlQuery ins = gecici.prepare(QStringLiteral("INSERT INTO GECICIGRUPT (GRUPKODU, GRUPADI, "
+                                                  "TARIH, VARDIYA, VARDIYAADI, SILINDIMI) VALUES "
+                                                  "(?,?,?,?,?,?)"));
+    for (const QVariantList &row : rows)
+        Database::run(ins, row);
+    t.commit();
+    return int(rows.size());
+}
+
+} // namespace pdks
