@@ -4,12 +4,15 @@
 #include "common/keys.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
+#include "engine/personalcalendar.h"
 #include "platform/database.h"
 #include "shifts/shiftcache.h"
 
 namespace pdks {
 
 namespace {
+
+const QString GRUPT = QStringLiteral("GRUPT");
 
 QDateTime atMinutes(const QDate &day, int minutes)
 {
@@ -24,28 +27,6 @@ QDateTime wholeMinute(const QDateTime &t)
 }
 
 } // namespace
-
-std::optional<qint64> shiftOfDay(Database &pdks, Database *kisisel, qint64 person, qint64 group,
-                                 const QDate &day)
-{
-    if (kisisel) {
-        const QVariant v = kisisel->scalar(
-            QStringLiteral("SELECT VARDIYA FROM KISISELTAKVIMT WHERE PERSONELDOSYANO = ? AND "
-                           "TARIH = ? AND ") +
-                LIVE + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-            {person, isoDate(day)});
-        if (v.isValid())
-            return v.toLongLong();
-    }
-    const QVariant v =
-        pdks.scalar(QStringLiteral("SELECT VARDIYA FROM GRUPT WHERE GRUPKODU = ? AND "
-                                   "TARIH = ? AND ") +
-                        LIVE + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                    {group, isoDate(day)});
-    if (v.isValid())
-        return v.toLongLong();
-    return std::nullopt;
-}
 
 bool personIsLive(Database &pdks, qint64 person)
 {
@@ -87,7 +68,7 @@ DailyResult computeDailyView(Database &pdks, Database *kisisel, const ShiftCache
     const qint64 group =
         pdks.scalar(QStringLiteral("SELECT GRUP FROM PERSONELT WHERE DOSYANO = ?"), {person})
             .toLongLong();
-    const std::optional<qint64> code = shiftOfDay(pdks, kisisel, person, group, day);
+    const std::optional<qint64> code = shiftOfPersonOnDay(kisisel, pdks, GRUPT, person, group, day);
     const Shift *shift = code ? shifts.find(*code) : nullptr;
     if (shift) {
         r.hasShift = true;
@@ -96,7 +77,7 @@ DailyResult computeDailyView(Database &pdks, Database *kisisel, const ShiftCache
         r.dayTurn = shift->GUNDONUMU;
         // The window opens at the day turn of the day before (its own when that day has none).
         const std::optional<qint64> before =
-            shiftOfDay(pdks, kisisel, person, group, day.addDays(-1));
+            shiftOfPersonOnDay(kisisel, pdks, GRUPT, person, group, day.addDays(-1));
         const Shift *prev = before ? shifts.find(*before) : nullptr;
         r.opens = atMinutes(day, prev ? prev->GUNDONUMU : shift->GUNDONUMU);
         r.closes = atMinutes(day.addDays(1), shift->GUNDONUMU);
@@ -126,13 +107,6 @@ QString punchLine(const QDateTime &moment)
            moment.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString durationText(int minutes)
-{
-    return QStringLiteral("%1:%2:00")
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
 qint64 addPunch(Database &pdks, qint64 card, const QDate &day, int minutes)
 {
     Transaction t(pdks);
@@ -160,22 +134,10 @@ void deletePunch(Database &pdks, qint64 rowId)
                  {DELETED_MARK, rowId});
 }
 
-void setPersonalShift(qint64 person, const QDate &day, qint64 shift, const QString &shiftName)
+void choosePersonalShift(qint64 person, const QDate &day, qint64 shift, const QString &shiftName)
 {
-    Database k = openOrCreateDb(KISISELTAKVIM_MDB);
-    const QString name = shiftName.leftJustified(30, QLatin1Char(' '), true);
-    const QVariant row = k.scalar(QStringLiteral("SELECT rowid FROM KISISELTAKVIMT WHERE "
-                                                 "PERSONELDOSYANO = ? AND TARIH = ? AND ") +
-                                      LIVE + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                  {person, isoDate(day)});
-    if (row.isValid())
-        k.execute(
-            QStringLiteral("UPDATE KISISELTAKVIMT SET VARDIYA = ?, VARDIYAADI = ? WHERE rowid = ?"),
-            {shift, name, row});
-    else
-        k.execute(QStringLiteral("INSERT INTO KISISELTAKVIMT (VARDIYA, TARIH, VARDIYAADI, "
-                                 "PERSONELDOSYANO) VALUES (?, ?, ?, ?)"),
-                  {shift, isoDate(day), name, person});
+    Database k = KISISELTAKVIMVTOLUSTUR();
+    setPersonalShift(k, person, day, shift, shiftName.leftJustified(30, QLatin1Char(' '), true));
 }
 
 } // namespace pdks

@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <optional>
 
 namespace pdks {
 
@@ -44,11 +43,6 @@ inline const QString NO_SHIFT_TEXT =
 inline const QString PERSON_GONE_TEXT =
     QStringLiteral("Gösterilen personel silinmiş. Lütfen başka bir personel seçiniz.");
 
-// The shift of a person on a day: the live personal-calendar row, else the
-// live group-calendar row of the group. `kisisel` may be null (no file yet).
-std::optional<qint64> shiftOfDay(Database &pdks, Database *kisisel, qint64 person, qint64 group,
-                                 const QDate &day);
-
 // The person's row exists and is not marked deleted.
 bool personIsLive(Database &pdks, qint64 person);
 
@@ -63,8 +57,6 @@ void countWork(const QList<DayPunch> &punches, const Shift &shift, const QDate &
 
 // The list line of a punch: date and time, the date alone at exactly midnight.
 QString punchLine(const QDateTime &moment);
-// Durations as the view shows them: "HH:MM:SS".
-QString durationText(int minutes);
 
 // Punch changes; each acts on one row.
 qint64 addPunch(Database &pdks, qint64 card, const QDate &day, int minutes);
@@ -73,7 +65,8 @@ void correctPunch(Database &pdks, qint64 rowId, int minutes);
 void deletePunch(Database &pdks, qint64 rowId);
 
 // The personal shift choice: writes (or rewrites) the person's row for the
-// day in KISISELTAKVIM.MDB, creating the file when it is missing.
-void setPersonalShift(qint64 person, const QDate &day, qint64 shift, const QString &shiftName);
+// day in KISISELTAKVIM.MDB, creating the file when it is missing. The name is
+// stored as the list shows it, padded to 30 characters.
+void choosePersonalShift(qint64 person, const QDate &day, qint64 shift, const QString &shiftName);
 
 } // namespace pdks

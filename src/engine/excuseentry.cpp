@@ -11,10 +11,10 @@ namespace pdks {
 
 namespace {
 
-ExcuseEntry fromQuery(const QSqlQuery &q)
+ExcuseRecord fromQuery(const QSqlQuery &q)
 {
     const QSqlRecord r = q.record();
-    ExcuseEntry e;
+    ExcuseRecord e;
     e.DOSYANO = r.value(QStringLiteral("DOSYANO")).toLongLong();
     e.PERSONELDOSYANO = r.value(QStringLiteral("PERSONELDOSYANO")).toLongLong();
     e.MCKODU = r.value(QStringLiteral("MCKODU")).toLongLong();
@@ -96,9 +96,9 @@ std::optional<ExcuseRefusal> checkExcuse(const ExcuseInput &in, ExcuseSaveVia vi
     return std::nullopt;
 }
 
-QList<ExcuseEntry> excuseEntries(Database &pdks, qint64 person)
+QList<ExcuseRecord> excuseEntries(Database &pdks, qint64 person)
 {
-    QList<ExcuseEntry> out;
+    QList<ExcuseRecord> out;
     QSqlQuery q =
         pdks.exec(QStringLiteral("SELECT * FROM MCISLEMT WHERE PERSONELDOSYANO = ? AND ") + LIVE +
                       QStringLiteral(" ORDER BY rowid"),
@@ -108,7 +108,7 @@ QList<ExcuseEntry> excuseEntries(Database &pdks, qint64 person)
     return out;
 }
 
-std::optional<ExcuseEntry> excuseEntry(Database &pdks, qint64 key)
+std::optional<ExcuseRecord> excuseEntry(Database &pdks, qint64 key)
 {
     QSqlQuery q =
         pdks.exec(QStringLiteral("SELECT * FROM MCISLEMT WHERE DOSYANO = ? AND ") + LIVE, {key});
@@ -122,7 +122,7 @@ QString excuseTypeText(const QString &name)
     return name.leftJustified(30, QLatin1Char(' '), true);
 }
 
-QString excuseLine(const ExcuseEntry &e)
+QString excuseLine(const ExcuseRecord &e)
 {
     const QString gap(5, QLatin1Char(' '));
     return showDate(e.BASLAMATARIHI) + gap + SAATECEVIR(e.BASLAMASAAT) + gap +

@@ -15,7 +15,7 @@ namespace pdks {
 
 class Database;
 
-struct ExcuseEntry
+struct ExcuseRecord
 {
     qint64 DOSYANO = 0;
     qint64 PERSONELDOSYANO = 0;
@@ -62,12 +62,12 @@ int excuseMinutes(const QString &box);
 std::optional<ExcuseRefusal> checkExcuse(const ExcuseInput &in, ExcuseSaveVia via);
 
 // The person's live entries in table order.
-QList<ExcuseEntry> excuseEntries(Database &pdks, qint64 person);
+QList<ExcuseRecord> excuseEntries(Database &pdks, qint64 person);
 // One live entry by key.
-std::optional<ExcuseEntry> excuseEntry(Database &pdks, qint64 key);
+std::optional<ExcuseRecord> excuseEntry(Database &pdks, qint64 key);
 // The list line of an entry: start date, start time, end date, end time, the
 // type name as stored (30 characters) and the key, five blanks between.
-QString excuseLine(const ExcuseEntry &e);
+QString excuseLine(const ExcuseRecord &e);
 // The stored type name: the name padded with blanks to 30 characters.
 QString excuseTypeText(const QString &name);
 

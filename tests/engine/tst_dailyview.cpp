@@ -167,8 +167,8 @@ void tst_dailyview::personalShiftOverridesOneDay()
 {
     Fixture f;
     QVERIFY(!QFile::exists(f.dir.file(KISISELTAKVIM_MDB)));
-    setPersonalShift(1, D, 1, "GUNDUZ");
-    setPersonalShift(1, D, 2, "GECE"); // the second choice rewrites the first
+    choosePersonalShift(1, D, 1, "GUNDUZ");
+    choosePersonalShift(1, D, 2, "GECE"); // the second choice rewrites the first
     Database k = openDb(KISISELTAKVIM_MDB);
     QCOMPARE(k.scalar("SELECT count(*) FROM KISISELTAKVIMT").toInt(), 1);
     QCOMPARE(k.scalar("SELECT VARDIYAADI FROM KISISELTAKVIMT").toString(),

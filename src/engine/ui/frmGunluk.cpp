@@ -1,5 +1,7 @@
 #include "engine/ui/frmGunluk.h"
 
+#include "engine/moment.h"
+#include "engine/personalcalendar.h"
 #include "engine/ui/frmMCisleme.h"
 
 #include "common/dbfiles.h"
@@ -177,7 +179,7 @@ frmGunluk *frmGunluk::showView()
 
 void frmGunluk::KISISELTAKVIMVTOLUSTUR()
 {
-    openOrCreateDb(KISISELTAKVIM_MDB);
+    pdks::KISISELTAKVIMVTOLUSTUR();
 }
 
 void frmGunluk::setButtons(bool ekle, bool sil, bool uygula, bool tamam, bool cikis)
@@ -204,8 +206,8 @@ void frmGunluk::clearDay()
     m_chosenRow = 0;
     lblVardiya->clear();
     lblGunDonumu->clear();
-    lblNormalCalisma->setText(durationText(0));
-    lblToplamCalisma->setText(durationText(0));
+    lblNormalCalisma->setText(durationText(qint64(0)));
+    lblToplamCalisma->setText(durationText(qint64(0)));
 }
 
 bool frmGunluk::personStillLive()
@@ -274,8 +276,8 @@ void frmGunluk::showDay(const DailyResult &r)
         lblVardiya->clear();
         lblGunDonumu->clear();
     }
-    lblNormalCalisma->setText(durationText(r.normalMinutes));
-    lblToplamCalisma->setText(durationText(r.totalMinutes));
+    lblNormalCalisma->setText(durationText(qint64(r.normalMinutes) * 60));
+    lblToplamCalisma->setText(durationText(qint64(r.totalMinutes) * 60));
 }
 
 void frmGunluk::cmdOncekiGun_Click()
@@ -439,8 +441,8 @@ void frmGunluk::cmbGunlukVardiya_Click(int)
         if (!personStillLive())
             return;
         try {
-            setPersonalShift(SECILIPERSONEL(), DTTarih->date(), chosen,
-                             cmbGunlukVardiya->currentText());
+            choosePersonalShift(SECILIPERSONEL(), DTTarih->date(), chosen,
+                                cmbGunlukVardiya->currentText());
         } catch (const DbError &e) {
             tellUnknown(this, e);
             return;

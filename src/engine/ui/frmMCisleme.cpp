@@ -61,7 +61,7 @@ frmMCisleme::frmMCisleme(QWidget *parent)
         if (SECILIPERSONEL() == 0)
             return rows;
         Database pdks = openDb(PDKS_MDB);
-        for (const ExcuseEntry &e : excuseEntries(pdks, SECILIPERSONEL()))
+        for (const ExcuseRecord &e : excuseEntries(pdks, SECILIPERSONEL()))
             rows << KeyedRow{e.DOSYANO, excuseLine(e)};
         return rows;
     };
@@ -255,7 +255,7 @@ void frmMCisleme::loadEntry(qint64 key)
     setFieldsEnabled(true);
     fillTypes();
     Database pdks = openDb(PDKS_MDB);
-    const std::optional<ExcuseEntry> e = excuseEntry(pdks, key);
+    const std::optional<ExcuseRecord> e = excuseEntry(pdks, key);
     if (!e)
         return;
     maskBaslama->setText(showDate(e->BASLAMATARIHI));
