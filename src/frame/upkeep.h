@@ -4,17 +4,13 @@
 // twelve tasks run on which weekday, BACKUP.INI names the backup folder and
 // RETURN.INI remembers the day of the last upkeep.
 
-#include "common/util.h"
+#include "frame/messagesink.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <functional>
 
 namespace pdks {
-
-// Where the upkeep's messages go; the window layer shows them in message boxes.
-using MessageSink = std::function<void(const UserMessage &)>;
 
 inline const QString BAKIM_INI = QStringLiteral("BAKIM.INI");
 inline const QString BACKUP_INI = QStringLiteral("BACKUP.INI");

@@ -1,0 +1,249 @@
+#include "engine/storedresults.h"
+
+#include "common/dbfiles.h"
+#include "common/paths.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "engine/puantaj.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace pdks {
+
+namespace {
+
+const QString TABLE = QStringLiteral("HESAPLANMISBILGILERT");
+
+QVariant textOrNull(const QString &s)
+{
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
+
+QString marks(int n)
+{
+    QStringList m;
+    for (int i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QLatin1Char(','));
+}
+
+} // namespace
+
+QStringList storedColumns()
+{
+    QStringList c{QStringLiteral("VT_DOSYANO"),      QStringLiteral("VT_TARIH"),
+                  QStringLiteral("VT_SICILNO"),      QStringLiteral("VT_KARTNO"),
+                  QStringLiteral("VT_ISEGIRIS"),     QStringLiteral("VT_DEPARTMANKODU"),
+                  QStringLiteral("VT_DEPARTMANADI"), QStringLiteral("VT_GRUPKODU"),
+                  QStringLiteral("VT_GRUPADI"),      QStringLiteral("VT_VARDIYAKODU"),
+                  QStringLiteral("VT_VARDIYAADI")};
+    for (int i = 1; i <= 5; ++i)
+        c << QStringLiteral("VT_GIRIS%1").arg(i) << QStringLiteral("VT_CIKIS%1").arg(i);
+    for (const char *n : {"VT_FM1",
+                          "VT_FM2",
+                          "VT_FM3",
+                          "VT_NORMAL",
+                          "VT_TOPLAM",
+                          "VT_MAZERET",
+                          "VT_MAZERETDOSYANO",
+                          "VT_GECKALMA",
+                          "VT_ERKENCIKMA",
+                          "VT_BORC",
+                          "VT_CALISILANGUN",
+                          "VT_HTGUN",
+                          "VT_UCRETLIMCGUN",
+                          "VT_UCRETSIZMCGUN",
+                          "VT_UCRETLIMCSURE",
+                          "VT_UCRETSIZMCSURE",
+                          "VT_MAZERETLIIKENCALISILANSURE",
+                          "VT_MAZERETLIIKENUCRETLICALISMA",
+                          "VT_MAZERETLIIKENUCRETSIZCALISMA",
+                          "VT_VHT",
+                          "VT_TATILMI",
+                          "VT_STDBASLAMA"})
+        c << QString::fromLatin1(n);
+    return c;
+}
+
+QVariantList storedValues(qint64 person, const QDate &day, const PUANTAJSONUCU &r)
+{
+    QVariantList v{person,
+                   isoDate(day),
+                   textOrNull(r.VT_SICILNO),
+                   textOrNull(r.VT_KARTNO),
+                   textOrNull(r.VT_ISEGIRIS),
+                   r.VT_DEPARTMANKODU,
+                   textOrNull(r.VT_DEPARTMANADI),
+                   r.VT_GRUPKODU,
+                   textOrNull(r.VT_GRUPADI),
+                   r.VT_VARDIYAKODU,
+                   textOrNull(r.VT_VARDIYAADI.left(30))};
+    // Every punch slot is written, an empty one as empty: a day that lost
+    // punches keeps none of its old ones.
+    for (int slot = 1; slot <= 10; ++slot)
+        v << textOrNull(r.VT_GIRISCIKIS(slot));
+    v << textOrNull(r.VT_FM1()) << textOrNull(r.VT_FM2()) << textOrNull(r.VT_FM3())
+      << textOrNull(r.VT_NORMAL()) << textOrNull(r.VT_TOPLAM()) << textOrNull(r.VT_MAZERET)
+      << r.VT_MAZERETDOSYANO << r.VT_GECKALMA() << r.VT_ERKENCIKMA() << textOrNull(r.VT_BORC())
+      << textOrNull(r.VT_CALISILANGUN()) << textOrNull(r.VT_HTGUN())
+      << textOrNull(r.VT_UCRETLIMCGUN()) << textOrNull(r.VT_UCRETSIZMCGUN())
+      << textOrNull(r.VT_UCRETLIMCSURE()) << textOrNull(r.VT_UCRETSIZMCSURE())
+      << textOrNull(r.VT_MAZERETLIIKENCALISILANSURE())
+      << textOrNull(r.VT_MAZERETLIIKENUCRETLICALISMA())
+      << textOrNull(r.VT_MAZERETLIIKENUCRETSIZCALISMA()) << r.VT_VHT() << r.VT_TATILMI;
+    // The shift's start belongs to this day only when the day had a shift.
+    const bool ownStart = !r.outsideEmployment && !r.noShift && r.VT_STDBASLAMA != NO_MOMENT;
+    v << (ownStart ? QVariant(isoMomentText(r.VT_STDBASLAMA)) : QVariant());
+    return v;
+}
+
+struct StoredResultsRun::Statements
+{
+    QSqlQuery rows, update, insert, insertEmpty, stamp;
+};
+
+StoredResultsRun::StoredResultsRun(const QDate &first, const QDate &last)
+    : m_first(first)
+    , m_last(last)
+{
+    m_pdks = openDb(PDKS_MDB);
+    m_gecici = openOrCreateDb(GECICI_MDB);
+    if (QFileInfo(dataPath(KISISELTAKVIM_MDB)).isFile())
+        m_kisisel = openDb(KISISELTAKVIM_MDB);
+    // The run's own working copy of the group calendar, around its whole range.
+    EngineOptions options;
+    options.copyCalendar = true;
+    m_run = std::make_unique<EngineRun>(m_pdks, m_gecici, m_kisisel.isOpen() ? &m_kisisel : nullptr,
+                                        reportRunContext(m_pdks, first, last), options);
+    if (!m_run->isOpen())
+        throw DbError(ErrUnknown, m_run->errorText());
+
+    const QStringList cols = storedColumns();
+    m_st = std::make_unique<Statements>();
+    m_st->rows =
+        m_pdks.prepare(QStringLiteral("SELECT rowid, VT_TARIH FROM %1 WHERE VT_DOSYANO = ? "
+                                      "AND VT_TARIH >= ? AND VT_TARIH <= ? ORDER BY rowid")
+                           .arg(TABLE));
+    m_st->update = m_pdks.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                      .arg(TABLE, cols.join(QStringLiteral(" = ?, "))));
+    m_st->insert =
+        m_pdks.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(TABLE, cols.join(QLatin1Char(',')), marks(int(cols.size()))));
+    m_st->insertEmpty = m_pdks.prepare(
+        QStringLiteral("INSERT INTO %1 (VT_DOSYANO, VT_TARIH) VALUES (?, ?)").arg(TABLE));
+    // The last day whose results are stored; never moved backwards.
+    m_st->stamp = m_pdks.prepare(QStringLiteral("UPDATE PERSONELT SET SONISLEMTARIHI = ? WHERE "
+                                                "DOSYANO = ? AND (SONISLEMTARIHI IS NULL OR "
+                                                "SONISLEMTARIHI < ?)"));
+    m_pdks.begin();
+    m_open = true;
+}
+
+StoredResultsRun::~StoredResultsRun()
+{
+    m_st.reset();
+    if (m_open)
+        m_pdks.rollback();
+    m_run.reset(); // its statements go before the databases close
+}
+
+void StoredResultsRun::commit()
+{
+    if (!m_open)
+        return;
+    m_pdks.commit();
+    m_open = false;
+}
+
+void StoredResultsRun::HESAPLANMISBILGILERIGUNCELLE(qint64 PERSONELDOSYANO, const QDate &ILKGUN,
+                                                    const QDate &SONGUN, int KAYITEKLE)
+{
+    if (!m_open)
+        throw DbError(ErrUnknown, QStringLiteral("The stored-results run is closed."));
+    if (KAYITEKLE != RECOMPUTE && KAYITEKLE != ADD_ROWS && KAYITEKLE != STORE)
+        return;
+    if (!ILKGUN.isValid() || !SONGUN.isValid() || ILKGUN > SONGUN)
+        return;
+    m_pdks.execute(QStringLiteral("SAVEPOINT person"));
+    try {
+        updatePerson(PERSONELDOSYANO, ILKGUN, SONGUN, KAYITEKLE);
+    } catch (...) {
+        m_pdks.execute(QStringLiteral("ROLLBACK TO person"));
+        m_pdks.execute(QStringLiteral("RELEASE person"));
+        throw;
+    }
+    m_pdks.execute(QStringLiteral("RELEASE person"));
+}
+
+void StoredResultsRun::updatePerson(qint64 person, const QDate &first, const QDate &last, int mode)
+{
+    if (mode == ADD_ROWS) {
+        // Rows without results are no computed days: the stamp stays.
+        for (QDate d = first; d <= last; d = d.addDays(1))
+            Database::run(m_st->insertEmpty, {person, isoDate(d)});
+        return;
+    }
+
+    // The first row of each day that has one.
+    QHash<qint64, qint64> rows; // Julian day -> rowid
+    {
+        QSqlQuery &q = m_st->rows;
+        Database::run(q, {person, isoDate(first), isoDate(last)});
+        while (q.next()) {
+            const QDate d = dateFromIso(q.value(1));
+            if (d.isValid() && !rows.contains(d.toJulianDay()))
+                rows.insert(d.toJulianDay(), q.value(0).toLongLong());
+        }
+        q.finish();
+    }
+    if (mode == RECOMPUTE && rows.isEmpty())
+        return;
+
+    RunContext ctx = m_run->context();
+    ctx.DTBaslama = first;
+    ctx.DTBitis = last;
+    m_run->setContext(ctx);
+    const PersonPeriod period = m_run->person(person);
+    if (!period.errorText().isEmpty())
+        throw DbError(ErrUnknown, period.errorText());
+    if (!period.found())
+        return;
+
+    PUANTAJSONUCU r;
+    QDate lastComputed;
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        const auto row = rows.constFind(d.toJulianDay());
+        if (row == rows.constEnd() && mode == RECOMPUTE)
+            continue;
+        period.compute(d, r);
+        const QVariantList values = storedValues(person, d, r);
+        if (row != rows.constEnd())
+            Database::run(m_st->update, values + QVariantList{row.value()});
+        else
+            Database::run(m_st->insert, values);
+        lastComputed = d;
+        ++m_days;
+    }
+    if (lastComputed.isValid())
+        stamp(person, lastComputed);
+}
+
+void StoredResultsRun::stamp(qint64 person, const QDate &lastComputed)
+{
+    Database::run(m_st->stamp, {isoDate(lastComputed), person, isoDate(lastComputed)});
+}
+
+namespace HESAP {
+
+void HESAPLANMISBILGILERIGUNCELLE(qint64 PERSONELDOSYANO, const QDate &ILKGUN, const QDate &SONGUN,
+                                  int KAYITEKLE)
+{
+    StoredResultsRun run(ILKGUN, SONGUN);
+    run.HESAPLANMISBILGILERIGUNCELLE(PERSONELDOSYANO, ILKGUN, SONGUN, KAYITEKLE);
+    run.commit();
+}
+
+} // namespace HESAP
+
+} // namespace pdks
