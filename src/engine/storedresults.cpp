@@ -234,6 +234,44 @@ void StoredResultsRun::stamp(qint64 person, const QDate &lastComputed)
     Database::run(m_st->stamp, {isoDate(lastComputed), person, isoDate(lastComputed)});
 }
 
+std::optional<DbError> storePersons(const QList<PersonDays> &persons, int KAYITEKLE,
+                                    const Progress &progress, const QString &stepText)
+{
+    std::optional<DbError> firstFailure;
+    QDate first, last;
+    for (const PersonDays &p : persons) {
+        if (!p.first.isValid() || !p.last.isValid() || p.first > p.last)
+            continue;
+        if (!first.isValid() || p.first < first)
+            first = p.first;
+        if (!last.isValid() || p.last > last)
+            last = p.last;
+    }
+    try {
+        std::unique_ptr<StoredResultsRun> run;
+        if (first.isValid())
+            run = std::make_unique<StoredResultsRun>(first, last);
+        for (int i = 0; i < persons.size(); ++i) {
+            const PersonDays &p = persons[i];
+            if (run && p.first.isValid() && p.last.isValid()) {
+                try {
+                    run->HESAPLANMISBILGILERIGUNCELLE(p.person, p.first, p.last, KAYITEKLE);
+                } catch (const DbError &e) {
+                    if (!firstFailure)
+                        firstFailure = e;
+                }
+            }
+            progress.advance(i + 1, stepText);
+        }
+        if (run)
+            run->commit();
+    } catch (const DbError &e) {
+        if (!firstFailure)
+            firstFailure = e;
+    }
+    return firstFailure;
+}
+
 namespace HESAP {
 
 void HESAPLANMISBILGILERIGUNCELLE(qint64 PERSONELDOSYANO, const QDate &ILKGUN, const QDate &SONGUN,

@@ -4,11 +4,13 @@
 // person and day under the day results' names, and the person's stamp
 // PERSONELT.SONISLEMTARIHI, the last day whose stored results are complete.
 
+#include "common/progress.h"
 #include "engine/engine_run.h"
 #include "platform/database.h"
 
 #include <QDate>
 #include <memory>
+#include <optional>
 
 namespace pdks {
 
@@ -61,6 +63,20 @@ private:
     bool m_open = false;
     int m_days = 0;
 };
+
+// One person's days for storePersons; an invalid first day: nothing to do.
+struct PersonDays
+{
+    qint64 person = 0;
+    QDate first, last;
+};
+
+// The routine over many persons in one run (one transaction): one progress
+// step per person, under the given text, whether or not the person had days
+// to do. A failing person is skipped; the first failure is returned and the
+// others are stored.
+std::optional<DbError> storePersons(const QList<PersonDays> &persons, int KAYITEKLE,
+                                    const Progress &progress, const QString &stepText = {});
 
 namespace HESAP {
 
