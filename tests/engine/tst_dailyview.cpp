@@ -239,14 +239,19 @@ void tst_dailyview::viewShowsAndStoresPunchChanges()
     QCOMPARE(w->lblToplamCalisma->text(), QStringLiteral("08:30:00"));
     QCOMPARE(f.stored().size(), 4);
 
-    // Correct 12:00 to 11:30 through the list line.
+    // Correct 12:00 to 11:30 through the list line; a choice made while
+    // adding corrects the chosen punch rather than adding a copy.
+    QTest::keyClick(w->GunlukList, Qt::Key_Insert);
     clickLine(w->GunlukList, 1);
+    QVERIFY(!w->GUNLUKYENIKAYIT);
     QCOMPARE(w->maskSaat->text(), QStringLiteral("12:00"));
     w->maskSaat->selectAll();
     QTest::keyClicks(w->maskSaat, "1130");
     QTest::keyClick(w->maskSaat, Qt::Key_Return);
     QCOMPARE(w->lblNormalCalisma->text(), QStringLiteral("07:30:00"));
     QVERIFY(f.stored().contains("2026-12-14 11:30:00"));
+    QVERIFY(!f.stored().contains("2026-12-14 12:00:00"));
+    QCOMPARE(f.stored().size(), 4);
 
     // Delete the last punch: Delete in the list, then Yes.
     clickLine(w->GunlukList, 3);

@@ -334,6 +334,9 @@ void frmGunluk::GunlukList_Click()
     QListWidgetItem *item = GunlukList->currentItem();
     if (!item)
         return;
+    // Choosing a punch ends an unfinished adding: the save then corrects the
+    // chosen punch instead of adding a copy of it.
+    GUNLUKYENIKAYIT = false;
     GUNLUKKAYITSECILI = true;
     setButtons(true, true, true, true, true);
     const QString line = item->text();
