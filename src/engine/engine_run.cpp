@@ -270,25 +270,30 @@ const Shift *EngineRun::computableShift(qint64 code) const
     return it != m_computable.end() && it->second ? m_shifts.find(code) : nullptr;
 }
 
-const GroupCalendar *EngineRun::groupCalendar(qint64 group)
+std::shared_ptr<const GroupCalendar> EngineRun::groupCalendar(qint64 group)
 {
     auto it = m_groups.find(group);
     if (it != m_groups.end())
-        return &it->second;
-    GroupCalendar &cal = m_groups[group];
+        return it->second;
+    auto cal = std::make_shared<GroupCalendar>();
+    // The working copy, or the group calendar itself when the options say so.
+    const bool table = m_options.groupTableCalendar;
     QSqlQuery q =
-        m_gecici->exec(QStringLiteral("SELECT TARIH, GRUPKODU, GRUPADI, VARDIYA, "
-                                      "VARDIYAADI FROM GECICIGRUPT WHERE GRUPKODU=? AND ") +
-                           LIVE + QStringLiteral(" ORDER BY rowid"),
-                       {group});
+        (table ? *m_pdks : *m_gecici)
+            .exec(QStringLiteral("SELECT TARIH, GRUPKODU, GRUPADI, VARDIYA, VARDIYAADI "
+                                 "FROM %1 WHERE GRUPKODU=? AND ")
+                          .arg(table ? QStringLiteral("GRUPT") : QStringLiteral("GECICIGRUPT")) +
+                      LIVE + QStringLiteral(" ORDER BY rowid"),
+                  {group});
     while (q.next()) {
         const QDate day = parseIsoDate(q.value(0).toString());
         if (!day.isValid())
             continue;
-        cal.add(day, {keyOf(q.value(1)), q.value(2).toString(), keyOf(q.value(3)),
-                      q.value(4).toString()});
+        cal->add(day, {keyOf(q.value(1)), q.value(2).toString(), keyOf(q.value(3)),
+                       q.value(4).toString()});
     }
-    return &cal;
+    m_groups.emplace(group, cal);
+    return cal;
 }
 
 void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)

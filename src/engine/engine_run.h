@@ -45,6 +45,7 @@ private:
 };
 
 // One person's data for a run, loaded once; any day can then be computed.
+// It reads the run's definitions, so it must not outlive its run.
 class PersonPeriod
 {
 public:
@@ -79,8 +80,8 @@ private:
     PersonInfo m_person;
     std::vector<Moment> m_punches;
     std::vector<ExcuseEntry> m_excuses;
-    QHash<qint64, qint64> m_personal; // Julian day -> shift code
-    const GroupCalendar *m_group = nullptr;
+    QHash<qint64, qint64> m_personal;             // Julian day -> shift code
+    std::shared_ptr<const GroupCalendar> m_group; // stays valid when the run reads the copy again
     const Department *m_department = nullptr;
     const SalaryProfile *m_profile = nullptr;
 };
@@ -92,6 +93,9 @@ struct EngineOptions
     bool copyCalendar = false;
     int calendarDaysBefore = 40;
     int calendarDaysAfter = 10;
+    // Read the group calendar from GRUPT itself rather than from its working copy
+    // (the daily view's way); the results are the same where the copy covers the day.
+    bool groupTableCalendar = false;
 };
 
 class EngineRun
@@ -114,7 +118,17 @@ public:
     QString errorText() const { return m_error; }
     const RunContext &context() const { return m_ctx; }
     // A new period for the persons loaded from now on (the definitions stay).
-    void setContext(const RunContext &ctx) { m_ctx = ctx; }
+    void setContext(const RunContext &ctx)
+    {
+        m_ctx = ctx;
+        m_currentKey = -1;
+    }
+    // GECICIGRUPT was rebuilt: group calendars are read again when next needed.
+    void calendarChanged()
+    {
+        m_groups.clear();
+        m_currentKey = -1;
+    }
 
     // Loads a person's period; never throws.
     PersonPeriod person(qint64 dosyaNo);
@@ -133,7 +147,7 @@ public:
 
 private:
     void load();
-    const GroupCalendar *groupCalendar(qint64 group);
+    std::shared_ptr<const GroupCalendar> groupCalendar(qint64 group);
     void readPerson(PersonPeriod &p, qint64 dosyaNo);
 
     RunContext m_ctx;
@@ -150,7 +164,7 @@ private:
     std::unordered_map<qint64, Department> m_departments;
     std::unordered_map<qint64, ExcuseType> m_excuseTypes;
     std::unordered_map<qint64, SalaryProfile> m_profiles;
-    std::unordered_map<qint64, GroupCalendar> m_groups;
+    std::unordered_map<qint64, std::shared_ptr<const GroupCalendar>> m_groups;
     std::unique_ptr<EngineStatements> m_st;
     PersonPeriod m_current;
     qint64 m_currentKey = -1;

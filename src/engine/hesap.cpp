@@ -91,9 +91,8 @@ struct Walk
         w.follow(walking);
     }
 
-    void step(int pair, Moment entry, Moment walking, qint64 count)
+    void step(Moment entry, Moment walking, qint64 count)
     {
-        Q_UNUSED(pair);
         const Moment m = minuteStart(walking);
         const bool brk = s.inBreak(clockOf(m));
         if (!brk && m >= sm.start && m < sm.end)
@@ -142,7 +141,7 @@ WalkResult walkByMinute(const Shift &s, const QDate &day, std::span<const Moment
     return walkPairs(s, day, p, [](Walk &walk, int k, Moment entry, Moment exit) {
         for (Moment y = entry; y < exit; y += MIN) {
             walk.head(k, y);
-            walk.step(k, entry, y, 1);
+            walk.step(entry, y, 1);
         }
     });
 }
@@ -177,7 +176,7 @@ WalkResult walkByStretch(const Shift &s, const QDate &day, std::span<const Momen
             }
             if (dayOf(y) > dayOf(walk.w.from[0]))
                 b = m + MIN; // another day move is due at the next minute
-            walk.step(k, entry, y, (b - m) / MIN);
+            walk.step(entry, y, (b - m) / MIN);
             m = b;
         }
     });
@@ -258,7 +257,9 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
         r.VT_MAZERET = t.MCADI;
         const bool paid = t.UCRETLIMI == 1;
         if (t.SAATLIKMI == 1) {
-            const Moment from = momentOf(in.day, x.BASLAMASAAT), to = momentOf(in.day, x.BITISSAAT);
+            // The entry's times on this day; times beyond the day are held to it.
+            const Moment from = momentOf(in.day, std::clamp(x.BASLAMASAAT, 0, MINUTES_PER_DAY)),
+                         to = momentOf(in.day, std::clamp(x.BITISSAAT, 0, MINUTES_PER_DAY));
             qint64 &excuse = paid ? g.paid : g.unpaid;
             qint64 &worked = paid ? g.paidWork : g.unpaidWork;
             for (Moment m = from; m < to; m += MIN) {

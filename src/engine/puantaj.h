@@ -7,7 +7,10 @@
 #include "engine/moment.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 #include <array>
 
 namespace pdks {
@@ -147,6 +150,19 @@ struct PUANTAJSONUCU
     // Clears the day results as every call does first; the totals and the
     // members that are not cleared keep their values.
     void clearDay();
+    // The criteria window's preparation of a run: its 17 totals zeroed and the
+    // excuse times emptied.
+    void DONEMTOPLAMLARINISIFIRLA()
+    {
+        totals.DONEMTOPLAMLARINISIFIRLA();
+        mazeretBaslama = mazeretBitis = -1;
+    }
+
+    // The stored form of the day (the columns of HESAPLANMISBILGILERT after
+    // VT_DOSYANO and VT_TARIH, in their order): column and value. Columns that
+    // are written only when their result is not empty (VT_ISEGIRIS and the ten
+    // punch columns) are left out when it is empty, so the row keeps what it had.
+    QList<QPair<QString, QVariant>> storedColumns() const;
 
 private:
     QString dur(qint64 s) const { return computed ? durationText(s) : QString(); }

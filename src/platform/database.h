@@ -52,8 +52,8 @@ struct TableDef
 {
     QString name;
     QList<FieldDef> fields;
-    QStringList primaryKey; // empty: none
-    QList<QStringList> indexes; // plain indexes for the lookups runs make
+    QStringList primaryKey{}; // empty: none
+    QList<QStringList> indexes{}; // plain indexes for the lookups runs make
     const FieldDef *field(const QString &name) const;
 };
 

@@ -2,23 +2,53 @@
 
 #include <QSqlRecord>
 #include <QVariant>
+#include <type_traits>
 
 namespace pdks {
 
 namespace {
 
-int intOf(const QSqlRecord &r, const QString &name)
-{
-    const int i = r.indexOf(name);
-    if (i < 0)
-        return 0;
-    const QVariant v = r.value(i);
-    return v.isNull() ? 0 : int(v.toDouble());
-}
-
 QString n(const char *prefix, int i, const char *suffix)
 {
     return QString::fromLatin1(prefix) + QString::number(i) + QString::fromLatin1(suffix);
+}
+
+// Every stored field with the member that holds it, in the order the shift
+// window writes them: f(name, member) for int, qint64, QString and bool members.
+template <typename S, typename F> void forEachField(S &s, F f)
+{
+    f(QStringLiteral("DOSYANO"), s.DOSYANO);
+    f(QStringLiteral("VARDIYAADI"), s.VARDIYAADI);
+    f(QStringLiteral("BASLAMA"), s.BASLAMA);
+    f(QStringLiteral("BITIS"), s.BITIS);
+    f(QStringLiteral("GIRISTOLERANS"), s.GIRISTOLERANS);
+    f(QStringLiteral("CIKISTOLERANS"), s.CIKISTOLERANS);
+    for (int i = 0; i < 4; ++i) {
+        f(n("FM", i + 1, "BASLAMA"), s.FMBASLAMA[i]);
+        f(n("FM", i + 1, "BITIS"), s.FMBITIS[i]);
+    }
+    f(QStringLiteral("FMGECISSURESI"), s.FMGECISSURESI);
+    for (int i = 0; i < 3; ++i) {
+        f(n("ARA", i + 1, "BASLAMA"), s.ARABASLAMA[i]);
+        f(n("ARA", i + 1, "BITIS"), s.ARABITIS[i]);
+    }
+    f(QStringLiteral("GUNLUKPUANTAJ"), s.GUNLUKPUANTAJ);
+    f(QStringLiteral("GUNDONUMU"), s.GUNDONUMU);
+    f(QStringLiteral("FMGECISSURESIGIRIS"), s.FMGECISSURESIGIRIS);
+    f(QStringLiteral("ONCEMESAIDOLACAK"), s.ONCEMESAIDOLACAK);
+    f(QStringLiteral("GUNUZATMA"), s.GUNUZATMA);
+    for (int i = 0; i < 4; ++i)
+        f(n("FM", i + 1, "TIPI"), s.FMTIPI[i]);
+    f(QStringLiteral("HANGIFMDENDUSULECEK"), s.HANGIFMDENDUSULECEK);
+    f(QStringLiteral("TATILMI"), s.TATILMI);
+    f(QStringLiteral("OTOMATIKMI"), s.OTOMATIKMI);
+    for (int i = 0; i < 8; ++i)
+        f(n("OTOSAAT", i + 1, ""), s.OTOSAAT[i]);
+    for (int i = 0; i < 8; ++i)
+        f(n("OTOVARDIYA", i + 1, ""), s.OTOVARDIYA[i]);
+    f(QStringLiteral("YUVARLAMANOKTA"), s.YUVARLAMANOKTA);
+    f(QStringLiteral("YUVARLANACAKDEGER"), s.YUVARLANACAKDEGER);
+    f(QStringLiteral("SILINDIMI"), s.SILINDIMI);
 }
 
 bool clockTime(int m)
@@ -41,86 +71,43 @@ int sameDay(int m)
 Shift Shift::fromRecord(const QSqlRecord &r)
 {
     Shift s;
-    const int key = r.indexOf(QStringLiteral("DOSYANO"));
-    s.DOSYANO = key < 0 ? 0 : qint64(r.value(key).toDouble());
-    s.VARDIYAADI = r.value(QStringLiteral("VARDIYAADI")).toString();
-    s.BASLAMA = intOf(r, QStringLiteral("BASLAMA"));
-    s.BITIS = intOf(r, QStringLiteral("BITIS"));
-    s.GIRISTOLERANS = intOf(r, QStringLiteral("GIRISTOLERANS"));
-    s.CIKISTOLERANS = intOf(r, QStringLiteral("CIKISTOLERANS"));
-    for (int i = 0; i < 4; ++i) {
-        s.FMBASLAMA[i] = intOf(r, n("FM", i + 1, "BASLAMA"));
-        s.FMBITIS[i] = intOf(r, n("FM", i + 1, "BITIS"));
-        s.FMTIPI[i] = intOf(r, n("FM", i + 1, "TIPI"));
-    }
-    s.FMGECISSURESI = intOf(r, QStringLiteral("FMGECISSURESI"));
-    for (int i = 0; i < 3; ++i) {
-        s.ARABASLAMA[i] = intOf(r, n("ARA", i + 1, "BASLAMA"));
-        s.ARABITIS[i] = intOf(r, n("ARA", i + 1, "BITIS"));
-    }
-    s.GUNLUKPUANTAJ = intOf(r, QStringLiteral("GUNLUKPUANTAJ"));
-    s.GUNDONUMU = intOf(r, QStringLiteral("GUNDONUMU"));
-    s.FMGECISSURESIGIRIS = intOf(r, QStringLiteral("FMGECISSURESIGIRIS"));
-    s.ONCEMESAIDOLACAK = intOf(r, QStringLiteral("ONCEMESAIDOLACAK"));
-    s.GUNUZATMA = intOf(r, QStringLiteral("GUNUZATMA"));
-    s.HANGIFMDENDUSULECEK = intOf(r, QStringLiteral("HANGIFMDENDUSULECEK"));
-    s.TATILMI = intOf(r, QStringLiteral("TATILMI"));
-    s.OTOMATIKMI = intOf(r, QStringLiteral("OTOMATIKMI"));
-    for (int i = 0; i < 8; ++i) {
-        s.OTOSAAT[i] = intOf(r, n("OTOSAAT", i + 1, ""));
-        const QVariant v = r.value(n("OTOVARDIYA", i + 1, ""));
-        s.OTOVARDIYA[i] = v.isNull() ? 0 : qint64(v.toDouble());
-    }
-    s.YUVARLAMANOKTA = intOf(r, QStringLiteral("YUVARLAMANOKTA"));
-    s.YUVARLANACAKDEGER = intOf(r, QStringLiteral("YUVARLANACAKDEGER"));
-    s.SILINDIMI = r.value(QStringLiteral("SILINDIMI")).toString().trimmed() == QLatin1String("1");
+    forEachField(s, [&r](const QString &name, auto &member) {
+        using T = std::decay_t<decltype(member)>;
+        const int i = r.indexOf(name);
+        const QVariant v = i < 0 ? QVariant() : r.value(i); // empty or missing: 0
+        if constexpr (std::is_same_v<T, QString>)
+            member = v.toString();
+        else if constexpr (std::is_same_v<T, bool>)
+            member = v.toString().trimmed() == QLatin1String("1");
+        else
+            member = v.isNull() ? 0 : T(v.toDouble());
+    });
     return s;
 }
 
 QStringList Shift::fieldNames()
 {
-    QStringList f{QStringLiteral("DOSYANO"),       QStringLiteral("VARDIYAADI"),
-                  QStringLiteral("BASLAMA"),       QStringLiteral("BITIS"),
-                  QStringLiteral("GIRISTOLERANS"), QStringLiteral("CIKISTOLERANS")};
-    for (int i = 1; i <= 4; ++i)
-        f << n("FM", i, "BASLAMA") << n("FM", i, "BITIS");
-    f << QStringLiteral("FMGECISSURESI");
-    for (int i = 1; i <= 3; ++i)
-        f << n("ARA", i, "BASLAMA") << n("ARA", i, "BITIS");
-    f << QStringLiteral("GUNLUKPUANTAJ") << QStringLiteral("GUNDONUMU")
-      << QStringLiteral("FMGECISSURESIGIRIS") << QStringLiteral("ONCEMESAIDOLACAK")
-      << QStringLiteral("GUNUZATMA");
-    for (int i = 1; i <= 4; ++i)
-        f << n("FM", i, "TIPI");
-    f << QStringLiteral("HANGIFMDENDUSULECEK") << QStringLiteral("TATILMI")
-      << QStringLiteral("OTOMATIKMI");
-    for (int i = 1; i <= 8; ++i)
-        f << n("OTOSAAT", i, "");
-    for (int i = 1; i <= 8; ++i)
-        f << n("OTOVARDIYA", i, "");
-    f << QStringLiteral("YUVARLAMANOKTA") << QStringLiteral("YUVARLANACAKDEGER")
-      << QStringLiteral("SILINDIMI");
-    return f;
+    QStringList names;
+    Shift s;
+    forEachField(s, [&names](const QString &name, auto &) { names << name; });
+    return names;
 }
 
 QVariantList Shift::values() const
 {
-    QVariantList v{DOSYANO, VARDIYAADI, BASLAMA, BITIS, GIRISTOLERANS, CIKISTOLERANS};
-    for (int i = 0; i < 4; ++i)
-        v << FMBASLAMA[i] << FMBITIS[i];
-    v << FMGECISSURESI;
-    for (int i = 0; i < 3; ++i)
-        v << ARABASLAMA[i] << ARABITIS[i];
-    v << GUNLUKPUANTAJ << GUNDONUMU << FMGECISSURESIGIRIS << ONCEMESAIDOLACAK << GUNUZATMA;
-    for (int i = 0; i < 4; ++i)
-        v << FMTIPI[i];
-    v << HANGIFMDENDUSULECEK << TATILMI << QString::number(OTOMATIKMI);
-    for (int i = 0; i < 8; ++i)
-        v << OTOSAAT[i];
-    for (int i = 0; i < 8; ++i)
-        v << OTOVARDIYA[i];
-    v << YUVARLAMANOKTA << YUVARLANACAKDEGER
-      << (SILINDIMI ? QVariant(QStringLiteral("1")) : QVariant(QMetaType::fromType<QString>()));
+    QVariantList v;
+    forEachField(*this, [&v](const QString &name, const auto &member) {
+        using T = std::decay_t<decltype(member)>;
+        if constexpr (std::is_same_v<T, bool>)
+            v << (member ? QVariant(QStringLiteral("1"))
+                         : QVariant(QMetaType::fromType<QString>()));
+        else if constexpr (std::is_same_v<T, int>)
+            v << (name == QLatin1String("OTOMATIKMI")
+                      ? QVariant(QString::number(member)) // compared with '1'
+                      : QVariant(member));
+        else
+            v << member;
+    });
     return v;
 }
 

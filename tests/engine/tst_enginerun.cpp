@@ -25,6 +25,7 @@ private slots:
     void personalCalendarFile();
     void runComputesPeriodsFromTheTables();
     void runSurvivesBadRows();
+    void storedColumnsFitTheTable();
 };
 
 namespace {
@@ -227,6 +228,19 @@ void EngineRunTest::runComputesPeriodsFromTheTables()
     QCOMPARE(r.totals.metin(DONEMNORMAL), QStringLiteral("047:10"));
     QCOMPARE(r.totals.metin(DONEMCALISILANGUN), QStringLiteral("5"));
 
+    // The group calendar read from GRUPT itself gives the same days.
+    openDb(GECICI_MDB).execute(QStringLiteral("DELETE FROM GECICIGRUPT"));
+    EngineOptions direct;
+    direct.groupTableCalendar = true;
+    EngineRun fromTable(reportRunContext(pdks, first, last), direct);
+    QStringList again;
+    PUANTAJSONUCU r2;
+    fromTable.person(1).computePeriod(r2, [&](const PUANTAJSONUCU &d) {
+        again << d.VT_HESAPLANANGUN() + QLatin1Char(' ') +
+                     summary(d, "code=0 n=0 normal=0 late=0 borc=0 tatil=0 paidDay=0 devamsiz=0");
+    });
+    QCOMPARE(again, days);
+
     // Report routines ask day by day; the second person starts on the 5th.
     PUANTAJSONUCU s;
     QVERIFY(HESAP::PUANTAJHESAPLA(run, QDate(2024, 3, 4), 2, s));
@@ -276,6 +290,53 @@ void EngineRunTest::runSurvivesBadRows()
     QVERIFY(!ghost.found());
     ghost.compute(QDate(2024, 3, 1), r);
     QCOMPARE(summary(r, "noShift=1 n=0 normal=0"), QStringLiteral("noShift=1 n=0 normal=0"));
+}
+
+void EngineRunTest::storedColumnsFitTheTable()
+{
+    DataDir dir;
+    createMissingDatabases();
+    Database pdks = openDb(PDKS_MDB);
+    DayFixture f;
+    f.addShift(ShiftSpec(1, "08:00", "16:00").name(QStringLiteral("GUNDUZ")));
+    f.punch(QDate(2024, 3, 4), {"08:10", "16:00", "17:00"});
+    PUANTAJSONUCU r = f.day(QDate(2024, 3, 4));
+    pdks.execute(
+        QStringLiteral("INSERT INTO HESAPLANMISBILGILERT (VT_DOSYANO, VT_TARIH, VT_GIRIS3, "
+                       "VT_CIKIS3) VALUES (1, '2024-03-04', 'old', 'old')"));
+    const QList<QPair<QString, QVariant>> cols = r.storedColumns();
+    QStringList sets;
+    QVariantList values;
+    for (const auto &[name, value] : cols) {
+        sets << name + QStringLiteral("=?");
+        values << value;
+    }
+    pdks.execute(QStringLiteral("UPDATE HESAPLANMISBILGILERT SET %1 WHERE VT_DOSYANO=1")
+                     .arg(sets.join(QLatin1Char(','))),
+                 values);
+    QSqlQuery q = pdks.exec(QStringLiteral("SELECT * FROM HESAPLANMISBILGILERT"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(QStringLiteral("VT_NORMAL")).toString(), QStringLiteral("07:50:00"));
+    QCOMPARE(q.value(QStringLiteral("VT_GECKALMA")).toString(), QStringLiteral("00:10:00"));
+    QCOMPARE(q.value(QStringLiteral("VT_GIRIS1")).toString(),
+             QStringLiteral("04.03.2024 08:10:00"));
+    QCOMPARE(q.value(QStringLiteral("VT_GIRIS2")).toString(),
+             QStringLiteral("04.03.2024 17:00:00"));
+    QCOMPARE(q.value(QStringLiteral("VT_CIKIS2")).toString(), QString());
+    QCOMPARE(q.value(QStringLiteral("VT_GIRIS3")).toString(),
+             QStringLiteral("old")); // empty results keep the row's value
+    QCOMPARE(q.value(QStringLiteral("VT_VARDIYAKODU")).toDouble(), 1.0);
+    QCOMPARE(q.value(QStringLiteral("VT_STDBASLAMA")).toString(),
+             QStringLiteral("2024-03-05 08:00:00"));
+    QCOMPARE(q.value(QStringLiteral("VT_MAZERETLIIKENCALISILANSURE")).toString(), QString());
+    // Every column but the key pair, the seven empty punch columns and the hire date.
+    QCOMPARE(q.record().count(), int(cols.size()) + 2 + 7 + 1);
+
+    // The criteria window's zeroing of the run's totals.
+    r.mazeretBaslama = 60;
+    r.DONEMTOPLAMLARINISIFIRLA();
+    QCOMPARE(r.VT_MAZERETBASLAMA(), QString());
+    QCOMPARE(r.totals.metin(DONEMGECKALMA), QStringLiteral("0"));
 }
 
 PDKS_TEST_MAIN(EngineRunTest)

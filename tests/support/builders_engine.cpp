@@ -4,6 +4,9 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 
+#include <QHash>
+#include <functional>
+
 namespace pdks::test {
 
 int hm(const char *hhmm)
@@ -312,57 +315,44 @@ QString minutesText(qint64 seconds)
 
 QString summary(const PUANTAJSONUCU &r, const QString &keys)
 {
+    using Get = std::function<QString(const PUANTAJSONUCU &)>;
+    auto dur = [](qint64 PUANTAJSONUCU::*m) -> Get {
+        return [m](const PUANTAJSONUCU &x) { return minutesText(x.*m); };
+    };
+    auto num = [](int PUANTAJSONUCU::*m) -> Get {
+        return [m](const PUANTAJSONUCU &x) { return QString::number(x.*m); };
+    };
+    static const QHash<QString, Get> figures{
+        {QStringLiteral("normal"), dur(&PUANTAJSONUCU::normal)},
+        {QStringLiteral("toplam"), dur(&PUANTAJSONUCU::toplam)},
+        {QStringLiteral("fm1"), dur(&PUANTAJSONUCU::fm1)},
+        {QStringLiteral("fm2"), dur(&PUANTAJSONUCU::fm2)},
+        {QStringLiteral("fm3"), dur(&PUANTAJSONUCU::fm3)},
+        {QStringLiteral("late"), dur(&PUANTAJSONUCU::gecKalma)},
+        {QStringLiteral("early"), dur(&PUANTAJSONUCU::erkenCikma)},
+        {QStringLiteral("borc"), dur(&PUANTAJSONUCU::borc)},
+        {QStringLiteral("vht"), dur(&PUANTAJSONUCU::vht)},
+        {QStringLiteral("paid"), dur(&PUANTAJSONUCU::ucretliMcSure)},
+        {QStringLiteral("unpaid"), dur(&PUANTAJSONUCU::ucretsizMcSure)},
+        {QStringLiteral("paidWork"), dur(&PUANTAJSONUCU::mcUcretliCalisma)},
+        {QStringLiteral("unpaidWork"), dur(&PUANTAJSONUCU::mcUcretsizCalisma)},
+        {QStringLiteral("geldi"), num(&PUANTAJSONUCU::calisilanGun)},
+        {QStringLiteral("tatil"), num(&PUANTAJSONUCU::htGun)},
+        {QStringLiteral("devamsiz"), num(&PUANTAJSONUCU::devamsiz)},
+        {QStringLiteral("paidDay"), num(&PUANTAJSONUCU::ucretliMcGun)},
+        {QStringLiteral("unpaidDay"), num(&PUANTAJSONUCU::ucretsizMcGun)},
+        {QStringLiteral("n"), num(&PUANTAJSONUCU::VT_HAREKETSAYISI)},
+        {QStringLiteral("code"),
+         [](const PUANTAJSONUCU &x) { return QString::number(x.VT_VARDIYAKODU); }},
+        {QStringLiteral("mazeret"), [](const PUANTAJSONUCU &x) { return x.VT_MAZERET; }},
+        {QStringLiteral("noShift"),
+         [](const PUANTAJSONUCU &x) { return QString::number(int(x.noShift)); }},
+    };
     QStringList out;
     for (const QString &item : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString k = item.section(QLatin1Char('='), 0, 0);
-        QString v;
-        if (k == QLatin1String("normal"))
-            v = minutesText(r.normal);
-        else if (k == QLatin1String("toplam"))
-            v = minutesText(r.toplam);
-        else if (k == QLatin1String("fm1"))
-            v = minutesText(r.fm1);
-        else if (k == QLatin1String("fm2"))
-            v = minutesText(r.fm2);
-        else if (k == QLatin1String("fm3"))
-            v = minutesText(r.fm3);
-        else if (k == QLatin1String("late"))
-            v = minutesText(r.gecKalma);
-        else if (k == QLatin1String("early"))
-            v = minutesText(r.erkenCikma);
-        else if (k == QLatin1String("borc"))
-            v = minutesText(r.borc);
-        else if (k == QLatin1String("vht"))
-            v = minutesText(r.vht);
-        else if (k == QLatin1String("paid"))
-            v = minutesText(r.ucretliMcSure);
-        else if (k == QLatin1String("unpaid"))
-            v = minutesText(r.ucretsizMcSure);
-        else if (k == QLatin1String("paidWork"))
-            v = minutesText(r.mcUcretliCalisma);
-        else if (k == QLatin1String("unpaidWork"))
-            v = minutesText(r.mcUcretsizCalisma);
-        else if (k == QLatin1String("geldi"))
-            v = QString::number(r.calisilanGun);
-        else if (k == QLatin1String("tatil"))
-            v = QString::number(r.htGun);
-        else if (k == QLatin1String("devamsiz"))
-            v = QString::number(r.devamsiz);
-        else if (k == QLatin1String("paidDay"))
-            v = QString::number(r.ucretliMcGun);
-        else if (k == QLatin1String("unpaidDay"))
-            v = QString::number(r.ucretsizMcGun);
-        else if (k == QLatin1String("n"))
-            v = QString::number(r.VT_HAREKETSAYISI);
-        else if (k == QLatin1String("code"))
-            v = QString::number(r.VT_VARDIYAKODU);
-        else if (k == QLatin1String("mazeret"))
-            v = r.VT_MAZERET;
-        else if (k == QLatin1String("noShift"))
-            v = QString::number(int(r.noShift));
-        else
-            v = QStringLiteral("?");
-        out << k + QLatin1Char('=') + v;
+        const Get get = figures.value(k);
+        out << k + QLatin1Char('=') + (get ? get(r) : QStringLiteral("?"));
     }
     return out.join(QLatin1Char(' '));
 }
