@@ -15,11 +15,6 @@ namespace {
 
 const QString TABLE = QStringLiteral("HESAPLANMISBILGILERT");
 
-QVariant textOrNull(const QString &s)
-{
-    return s.isEmpty() ? QVariant() : QVariant(s);
-}
-
 QString marks(int n)
 {
     QStringList m;
@@ -68,33 +63,22 @@ QStringList storedColumns()
 
 QVariantList storedValues(qint64 person, const QDate &day, const PUANTAJSONUCU &r)
 {
-    QVariantList v{person,
-                   isoDate(day),
-                   textOrNull(r.VT_SICILNO),
-                   textOrNull(r.VT_KARTNO),
-                   textOrNull(r.VT_ISEGIRIS),
-                   r.VT_DEPARTMANKODU,
-                   textOrNull(r.VT_DEPARTMANADI),
-                   r.VT_GRUPKODU,
-                   textOrNull(r.VT_GRUPADI),
-                   r.VT_VARDIYAKODU,
-                   textOrNull(r.VT_VARDIYAADI.left(30))};
-    // Every punch slot is written, an empty one as empty: a day that lost
-    // punches keeps none of its old ones.
-    for (int slot = 1; slot <= 10; ++slot)
-        v << textOrNull(r.VT_GIRISCIKIS(slot));
-    v << textOrNull(r.VT_FM1()) << textOrNull(r.VT_FM2()) << textOrNull(r.VT_FM3())
-      << textOrNull(r.VT_NORMAL()) << textOrNull(r.VT_TOPLAM()) << textOrNull(r.VT_MAZERET)
-      << r.VT_MAZERETDOSYANO << r.VT_GECKALMA() << r.VT_ERKENCIKMA() << textOrNull(r.VT_BORC())
-      << textOrNull(r.VT_CALISILANGUN()) << textOrNull(r.VT_HTGUN())
-      << textOrNull(r.VT_UCRETLIMCGUN()) << textOrNull(r.VT_UCRETSIZMCGUN())
-      << textOrNull(r.VT_UCRETLIMCSURE()) << textOrNull(r.VT_UCRETSIZMCSURE())
-      << textOrNull(r.VT_MAZERETLIIKENCALISILANSURE())
-      << textOrNull(r.VT_MAZERETLIIKENUCRETLICALISMA())
-      << textOrNull(r.VT_MAZERETLIIKENUCRETSIZCALISMA()) << r.VT_VHT() << r.VT_TATILMI;
+    QHash<QString, QVariant> given;
+    for (const auto &[column, value] : r.storedColumns())
+        given.insert(column, value);
+    // Every column is written: a result the day does not have (a punch slot
+    // past the day's punches, a hire date no longer set) is stored empty, so
+    // a day that lost punches keeps none of its old ones.
+    QVariantList v{person, isoDate(day)};
+    const QStringList cols = storedColumns();
+    for (qsizetype i = 2; i < cols.size(); ++i) {
+        const QVariant value = given.value(cols[i]);
+        v << (value.typeId() == QMetaType::QString && value.toString().isEmpty() ? QVariant()
+                                                                                 : value);
+    }
     // The shift's start belongs to this day only when the day had a shift.
-    const bool ownStart = !r.outsideEmployment && !r.noShift && r.VT_STDBASLAMA != NO_MOMENT;
-    v << (ownStart ? QVariant(isoMomentText(r.VT_STDBASLAMA)) : QVariant());
+    if (r.outsideEmployment || r.noShift)
+        v.last() = QVariant();
     return v;
 }
 
