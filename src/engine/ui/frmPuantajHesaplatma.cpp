@@ -105,6 +105,7 @@ frmPuantajHesaplatma::frmPuantajHesaplatma(const Progress &progress, QWidget *pa
     all->addWidget(title);
     all->addWidget(heads);
     all->addLayout(grid);
+    all->addStretch(1);
     all->addLayout(buttons);
     resize(536, 393); // 8040 by 5895 twips
 
