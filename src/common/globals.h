@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QString>
 
 namespace pdks {
 
@@ -46,6 +47,7 @@ struct Globals
     int ACILISTAOTOMATIKHESAPLA = 0; // opening option
     int ARKAPLANRESMIAYARI = 0;      // opening option
     QDate ACILISTARIHI;              // start day of the daily view
+    QString YEDEKKLASORU;            // the backup folder as last read from BACKUP.INI
 };
 Globals &globals();
 

@@ -227,9 +227,10 @@ void EditScheme::refillList()
         return;
     try {
         QList<KeyedRow> rows = m_hooks.rows();
-        std::stable_sort(rows.begin(), rows.end(), [](const KeyedRow &a, const KeyedRow &b) {
-            return trLess(a.name, b.name);
-        });
+        if (m_opt.sortList)
+            std::stable_sort(rows.begin(), rows.end(), [](const KeyedRow &a, const KeyedRow &b) {
+                return trLess(a.name, b.name);
+            });
         fillKeyed(m_list, rows);
         unselect();
     } catch (const std::exception &e) {

@@ -84,6 +84,7 @@ public:
         bool askOnLeave = true;     // "Çıkış" asks when there are unsaved changes
         QTabWidget *tabs = nullptr; // F3 and F4 step through its tabs
         bool selectOnFocus = true;  // a coloured field selects its text on focus
+        bool sortList = true;       // false: the list keeps the order of the rows hook
     };
 
     // What a save hook answers.

@@ -1,0 +1,166 @@
+#include "engine/excuseentry.h"
+
+#include "common/keys.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "platform/database.h"
+
+#include <QSqlRecord>
+
+namespace pdks {
+
+namespace {
+
+ExcuseRecord fromQuery(const QSqlQuery &q)
+{
+    const QSqlRecord r = q.record();
+    ExcuseRecord e;
+    e.DOSYANO = r.value(QStringLiteral("DOSYANO")).toLongLong();
+    e.PERSONELDOSYANO = r.value(QStringLiteral("PERSONELDOSYANO")).toLongLong();
+    e.MCKODU = r.value(QStringLiteral("MCKODU")).toLongLong();
+    e.MCADI = r.value(QStringLiteral("MCADI")).toString();
+    e.BASLAMATARIHI = dateFromIso(r.value(QStringLiteral("BASLAMATARIHI")));
+    e.BASLAMASAAT = r.value(QStringLiteral("BASLAMASAAT")).toInt();
+    e.BITISTARIHI = dateFromIso(r.value(QStringLiteral("BITISTARIHI")));
+    e.BITISSAAT = r.value(QStringLiteral("BITISSAAT")).toInt();
+    return e;
+}
+
+UserMessage critical(const QString &text)
+{
+    return {text, QStringLiteral("Uyarı"), UserMessage::Critical};
+}
+
+} // namespace
+
+QDate excuseDate(const QString &box)
+{
+    QString t = box;
+    t.remove(QLatin1Char(' '));
+    const QStringList parts = t.split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return {};
+    bool okD = false, okM = false, okY = false;
+    const int d = parts[0].toInt(&okD);
+    const int m = parts[1].toInt(&okM);
+    int y = parts[2].toInt(&okY);
+    if (!okD || !okM || !okY || parts[2].size() > 4)
+        return {};
+    if (parts[2].size() <= 2)
+        y += 2000; // a two-digit year lies in the 2000s
+    return QDate(y, m, d);
+}
+
+int excuseMinutes(const QString &box)
+{
+    const TimeCheck c = SAATIFORMATLA(box);
+    return c.ok ? c.minutes : -1;
+}
+
+std::optional<ExcuseRefusal> checkExcuse(const ExcuseInput &in, ExcuseSaveVia via)
+{
+    const bool leave = via == ExcuseSaveVia::Leave;
+    auto dateRefusal = [&](const QString &leaveText, ExcuseField f) {
+        if (leave)
+            return ExcuseRefusal{critical(leaveText), f};
+        return ExcuseRefusal{{QStringLiteral("Geçerli bir tarih giriniz."),
+                              QStringLiteral("Yanlış tarih"), UserMessage::Information},
+                             f};
+    };
+    const QDate start = excuseDate(in.startDate);
+    if (!start.isValid())
+        return dateRefusal(QStringLiteral("Geçerli bir başlama tarihi giriniz"),
+                           ExcuseField::StartDate);
+    const QDate end = excuseDate(in.endDate);
+    if (!end.isValid())
+        return dateRefusal(QStringLiteral("Geçerli bir bitiş tarihi giriniz"),
+                           ExcuseField::EndDate);
+    if (start > end)
+        return ExcuseRefusal{
+            critical(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz.")),
+            ExcuseField::StartDate};
+    // A time the box would have refused (typed and saved without leaving it).
+    for (const auto &[text, field] :
+         {std::pair{in.startTime, ExcuseField::StartTime}, {in.endTime, ExcuseField::EndTime}}) {
+        const TimeCheck c = SAATIFORMATLA(text);
+        if (!c.ok)
+            return ExcuseRefusal{{c.message, TIME_WARNING_TITLE, UserMessage::Critical}, field};
+    }
+    if (start == end && excuseMinutes(in.startTime) > excuseMinutes(in.endTime))
+        return ExcuseRefusal{
+            critical(QStringLiteral("Başlangıç saati bitiş saatinden büyük olamaz.")),
+            ExcuseField::StartTime};
+    if (in.typeKey == 0 || in.typeName.trimmed().isEmpty())
+        return ExcuseRefusal{critical(QStringLiteral("Mazeret seçimi yapınız.")),
+                             ExcuseField::Type};
+    return std::nullopt;
+}
+
+QList<ExcuseRecord> excuseEntries(Database &pdks, qint64 person)
+{
+    QList<ExcuseRecord> out;
+    QSqlQuery q =
+        pdks.exec(QStringLiteral("SELECT * FROM MCISLEMT WHERE PERSONELDOSYANO = ? AND ") + LIVE +
+                      QStringLiteral(" ORDER BY rowid"),
+                  {person});
+    while (q.next())
+        out << fromQuery(q);
+    return out;
+}
+
+std::optional<ExcuseRecord> excuseEntry(Database &pdks, qint64 key)
+{
+    QSqlQuery q =
+        pdks.exec(QStringLiteral("SELECT * FROM MCISLEMT WHERE DOSYANO = ? AND ") + LIVE, {key});
+    if (!q.next())
+        return std::nullopt;
+    return fromQuery(q);
+}
+
+QString excuseTypeText(const QString &name)
+{
+    return name.leftJustified(30, QLatin1Char(' '), true);
+}
+
+QString excuseLine(const ExcuseRecord &e)
+{
+    const QString gap(5, QLatin1Char(' '));
+    return showDate(e.BASLAMATARIHI) + gap + SAATECEVIR(e.BASLAMASAAT) + gap +
+           showDate(e.BITISTARIHI) + gap + SAATECEVIR(e.BITISSAAT) + gap + e.MCADI + gap +
+           QString::number(e.DOSYANO);
+}
+
+qint64 saveExcuse(Database &pdks, qint64 key, qint64 person, const ExcuseInput &in)
+{
+    const QVariantList values{excuseTypeText(in.typeName),
+                              isoDate(excuseDate(in.startDate)),
+                              qMax(0, excuseMinutes(in.startTime)),
+                              isoDate(excuseDate(in.endDate)),
+                              qMax(0, excuseMinutes(in.endTime)),
+                              person,
+                              in.typeKey};
+    if (key == 0) {
+        Transaction t(pdks);
+        key = newKey(pdks, QStringLiteral("MCISLEMT"));
+        pdks.execute(QStringLiteral("INSERT INTO MCISLEMT (MCADI, BASLAMATARIHI, BASLAMASAAT, "
+                                    "BITISTARIHI, BITISSAAT, PERSONELDOSYANO, MCKODU, DOSYANO) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     values + QVariantList{key});
+        t.commit();
+        return key;
+    }
+    pdks.execute(
+        QStringLiteral("UPDATE MCISLEMT SET MCADI = ?, BASLAMATARIHI = ?, BASLAMASAAT = ?, "
+                       "BITISTARIHI = ?, BITISSAAT = ?, PERSONELDOSYANO = ?, MCKODU = ? "
+                       "WHERE DOSYANO = ?"),
+        values + QVariantList{key});
+    return key;
+}
+
+void deleteExcuse(Database &pdks, qint64 key)
+{
+    pdks.execute(QStringLiteral("UPDATE MCISLEMT SET SILINDIMI = ? WHERE DOSYANO = ?"),
+                 {DELETED_MARK, key});
+}
+
+} // namespace pdks

@@ -1,0 +1,71 @@
+#include "engine/recompute.h"
+
+#include "common/dbfiles.h"
+#include "common/tables.h"
+#include "engine/storedresults.h"
+
+namespace pdks {
+
+std::optional<RecomputeRefusal> checkRecompute(const RecomputeCriteria &c)
+{
+    auto refuse = [](const QString &text, const QString &title, RecomputeField f) {
+        return RecomputeRefusal{{text, title, UserMessage::Critical}, f};
+    };
+    if (c.last < c.first)
+        return refuse(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."),
+                      QStringLiteral("Tarihi kontrol ediniz..."), RecomputeField::StartDate);
+    if (c.sicilTo < c.sicilFrom)
+        return refuse(QStringLiteral("Başlangıç sicil numarası bitiş sicil numarasından büyük "
+                                     "olamaz."),
+                      QStringLiteral("Sicili kontrol ediniz..."), RecomputeField::SicilStart);
+    if (c.kartTo < c.kartFrom)
+        return refuse(
+            QStringLiteral("Başlangıç kart numarası bitiş kart numarasından büyük olamaz."),
+            QStringLiteral("Kart numarasını kontrol ediniz..."), RecomputeField::KartStart);
+    return std::nullopt;
+}
+
+QList<qint64> recomputePersons(Database &pdks, const RecomputeCriteria &c)
+{
+    QString where;
+    QVariantList binds;
+    if (c.sicilFrom != 0 && c.sicilTo != 0) {
+        where = QStringLiteral("SICILNO >= ? AND SICILNO <= ?");
+        binds = {c.sicilFrom, c.sicilTo};
+    } else if (c.department != 0) {
+        where = QStringLiteral("DEPARTMAN = ?");
+        binds = {c.department};
+    } else if (c.group != 0) {
+        where = QStringLiteral("GRUP = ?");
+        binds = {c.group};
+    } else if (c.kartFrom != 0 && c.kartTo != 0) {
+        where = QStringLiteral("KARTNO >= ? AND KARTNO <= ?");
+        binds = {c.kartFrom, c.kartTo};
+    }
+    QString sql = QStringLiteral("SELECT DOSYANO FROM PERSONELT WHERE ") + LIVE;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
+    QList<qint64> out;
+    QSqlQuery q = pdks.exec(sql + QStringLiteral(" ORDER BY rowid"), binds);
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+std::optional<DbError> runRecompute(const RecomputeCriteria &c, const Progress &progress)
+{
+    QList<PersonDays> persons;
+    try {
+        Database pdks = openDb(PDKS_MDB);
+        for (qint64 key : recomputePersons(pdks, c))
+            persons << PersonDays{key, c.first, c.last};
+    } catch (const DbError &e) {
+        return e;
+    }
+    if (persons.isEmpty())
+        return std::nullopt;
+    progress.start(int(persons.size()), QString());
+    return storePersons(persons, RECOMPUTE, progress);
+}
+
+} // namespace pdks

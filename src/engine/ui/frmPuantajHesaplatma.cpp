@@ -1,0 +1,213 @@
+#include "engine/ui/frmPuantajHesaplatma.h"
+
+#include "common/dbfiles.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "common/ui/listfill.h"
+#include "common/ui/widgets.h"
+#include "personnel/ui/frmF2arama.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace pdks {
+
+namespace {
+
+QLineEdit *numberBox(QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), e));
+    return e;
+}
+
+// A box rewritten as its number with at least ten digits; an empty box stays empty.
+void padBox(QLineEdit *box)
+{
+    const QString t = box->text().trimmed();
+    if (!t.isEmpty())
+        box->setText(padNumber(t.toLongLong(), 10));
+}
+
+const QString NONE_ITEM = QStringLiteral("(Yok)");
+
+} // namespace
+
+frmPuantajHesaplatma::frmPuantajHesaplatma(const Progress &progress, QWidget *parent)
+    : QDialog(parent)
+    , m_progress(progress)
+{
+    setWindowTitle(QStringLiteral("Puantaj hesaplatma"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                     Qt::WindowContextHelpButtonHint));
+    setModal(true);
+
+    auto *title = new QLabel(
+        QStringLiteral("Puantajını yeniden hesaplatmak istediğiniz aralığı seçiniz."), this);
+    QFont big = title->font();
+    big.setPointSize(12);
+    title->setFont(big);
+    title->setAlignment(Qt::AlignCenter);
+    auto *heads = new QLabel(QStringLiteral("Başlama                                Bitiş"), this);
+    big.setBold(true);
+    heads->setFont(big);
+    heads->setAlignment(Qt::AlignCenter);
+
+    DTBaslama = new QDateEdit(QDate::currentDate(), this);
+    DTBitis = new QDateEdit(QDate::currentDate(), this);
+    for (QDateEdit *d : {DTBaslama, DTBitis}) {
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setCalendarPopup(true);
+    }
+    maskSicilBaslama = numberBox(this);
+    maskSicilBitis = numberBox(this);
+    maskKartnoBaslama = numberBox(this);
+    maskKartnoBitis = numberBox(this);
+    cmbDepartmanBaslama = new QComboBox(this);
+    cmbGrupBaslama = new QComboBox(this);
+    cmdHesapla = new QPushButton(QStringLiteral("Hesapla"), this);
+    cmdcikis = new QPushButton(QStringLiteral("Çıkış"), this);
+    cmdHesapla->setAutoDefault(false);
+    cmdcikis->setAutoDefault(false);
+
+    auto *grid = new QGridLayout;
+    auto row = [&](int r, const QString &label, QWidget *a, QWidget *b) {
+        auto *l = new QLabel(label, this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(l, r, 0);
+        if (b) {
+            grid->addWidget(a, r, 1);
+            grid->addWidget(b, r, 2);
+        } else {
+            grid->addWidget(a, r, 1, 1, 2);
+        }
+    };
+    row(0, QStringLiteral("Tarih :"), DTBaslama, DTBitis);
+    row(1, QStringLiteral("Sicil No:"), maskSicilBaslama, maskSicilBitis);
+    row(2, QStringLiteral("Kart No:"), maskKartnoBaslama, maskKartnoBitis);
+    row(3, QStringLiteral("Departman:"), cmbDepartmanBaslama, nullptr);
+    row(4, QStringLiteral("Grup:"), cmbGrupBaslama, nullptr);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdHesapla);
+    buttons->addWidget(cmdcikis);
+    auto *all = new QVBoxLayout(this);
+    all->addWidget(title);
+    all->addWidget(heads);
+    all->addLayout(grid);
+    all->addStretch(1);
+    all->addLayout(buttons);
+    resize(536, 393); // 8040 by 5895 twips
+
+    attachPersonSearch(maskSicilBaslama, frmF2arama::Number::SicilNo, 10);
+    attachPersonSearch(maskSicilBitis, frmF2arama::Number::SicilNo, 10);
+    attachPersonSearch(maskKartnoBaslama, frmF2arama::Number::KartNo, 10);
+    attachPersonSearch(maskKartnoBitis, frmF2arama::Number::KartNo, 10);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             DTBaslama, DTBitis, maskSicilBaslama, maskSicilBitis, maskKartnoBaslama,
+             maskKartnoBitis, cmbDepartmanBaslama, cmbGrupBaslama})
+        w->installEventFilter(this);
+    connect(cmdHesapla, &QPushButton::clicked, this, &frmPuantajHesaplatma::cmdHesapla_Click);
+    connect(cmdcikis, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Load: groups and departments, each with "(Yok)" first and chosen.
+    try {
+        Database pdks = openDb(PDKS_MDB);
+        QList<KeyedRow> groups;
+        QSqlQuery q =
+            pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE +
+                      QStringLiteral(" ORDER BY GRUPADI COLLATE TR"));
+        while (q.next())
+            groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
+        fillKeyed(cmbGrupBaslama, groups);
+        COMBOLARAVERIEKLE(
+            pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"),
+            cmbDepartmanBaslama);
+    } catch (const DbError &e) {
+        showMessage(this, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
+                               QString::number(e.number()),
+                           QStringLiteral("Hata"), UserMessage::Information});
+    }
+    for (QComboBox *c : {cmbGrupBaslama, cmbDepartmanBaslama}) {
+        c->insertItem(0, NONE_ITEM, 0);
+        c->setCurrentIndex(0);
+    }
+}
+
+RecomputeCriteria frmPuantajHesaplatma::criteria() const
+{
+    RecomputeCriteria c;
+    c.first = DTBaslama->date();
+    c.last = DTBitis->date();
+    c.sicilFrom = maskSicilBaslama->text().toLongLong();
+    c.sicilTo = maskSicilBitis->text().toLongLong();
+    c.kartFrom = maskKartnoBaslama->text().toLongLong();
+    c.kartTo = maskKartnoBitis->text().toLongLong();
+    c.department = itemKey(cmbDepartmanBaslama);
+    c.group = itemKey(cmbGrupBaslama);
+    return c;
+}
+
+void frmPuantajHesaplatma::cmdHesapla_Click()
+{
+    const QTime started = QTime::currentTime();
+    const RecomputeCriteria c = criteria();
+    if (const auto refusal = checkRecompute(c)) {
+        showMessage(this, refusal->message);
+        switch (refusal->field) {
+        case RecomputeField::StartDate:
+            DTBaslama->setFocus();
+            break;
+        case RecomputeField::SicilStart:
+            maskSicilBaslama->setFocus();
+            break;
+        case RecomputeField::KartStart:
+            maskKartnoBaslama->setFocus();
+            break;
+        }
+        return;
+    }
+    if (const auto failed = runRecompute(c, m_progress))
+        showMessage(this, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
+                               QString::number(failed->number()),
+                           QStringLiteral("Hata"), UserMessage::Information});
+    const QTime ended = QTime::currentTime();
+    showMessage(this, {started.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') +
+                           ended.toString(QStringLiteral("HH:mm:ss")),
+                       QGuiApplication::applicationDisplayName(), UserMessage::None});
+}
+
+bool frmPuantajHesaplatma::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched))
+            padBox(box);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return QDialog::eventFilter(watched, event);
+        // Enter walks the fields in order, the last one to "Hesapla".
+        const QList<QWidget *> order{DTBaslama,           DTBitis,           maskSicilBaslama,
+                                     maskSicilBitis,      maskKartnoBaslama, maskKartnoBitis,
+                                     cmbDepartmanBaslama, cmbGrupBaslama,    cmdHesapla};
+        const qsizetype at = order.indexOf(qobject_cast<QWidget *>(watched));
+        if (at >= 0 && at + 1 < order.size()) {
+            order[at + 1]->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace pdks

@@ -1,0 +1,421 @@
+#include "support/builders_engine.h"
+#include "support/testenv.h"
+
+#include "common/dbfiles.h"
+#include "common/globals.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "common/ui/widgets.h"
+#include "engine/dailyview.h"
+#include "engine/ui/frmGunluk.h"
+#include "personnel/ui/frmF2arama.h"
+#include "shifts/shiftcache.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace pdks;
+using namespace pdks::test;
+
+namespace {
+
+const QDate D(2026, 12, 14);
+const qint64 CARD = 1001;
+
+// One person of group 1 working GUNDUZ 08:00-17:00 (break 12:00-13:00) from
+// D-10 to D+10; GECE 22:00-06:00 with its day turn at 12:00 is there to choose.
+struct Fixture
+{
+    DataDir dir;
+    Fixture()
+    {
+        Database pdks = openOrCreateDb(PDKS_MDB);
+        insertShift(pdks, ShiftSpec(1, "08:00", "17:00").name("GUNDUZ").brk(1, "12:00", "13:00"));
+        insertShift(pdks, ShiftSpec(2, "22:00", "06:00").name("GECE").dayTurn("12:00"));
+        insertPerson(pdks, PersonSpec{});
+        insertCalendar(pdks, "GRUPT", 1, "A", D.addDays(-10), D.addDays(10), 1, "GUNDUZ");
+        // The view opens on today first.
+        const QDate today = QDate::currentDate();
+        if (today < D.addDays(-10) || today > D.addDays(10))
+            insertCalendar(pdks, "GRUPT", 1, "A", today.addDays(-1), today.addDays(1), 1, "GUNDUZ");
+        TANIMLAR::VARDIYADIZILERI().clear();
+        TANIMLAR::VARDIYALARIOKU(pdks);
+        CurrentPerson::instance().set(1, CARD);
+    }
+    ~Fixture() { CurrentPerson::instance().set(0, 0); }
+    DailyResult day(const QDate &d)
+    {
+        Database pdks = openDb(PDKS_MDB);
+        std::optional<Database> k;
+        if (QFileInfo(dir.file(KISISELTAKVIM_MDB)).isFile())
+            k = openDb(KISISELTAKVIM_MDB);
+        return computeDailyView(pdks, k ? &*k : nullptr, TANIMLAR::VARDIYADIZILERI(), 1, CARD, d);
+    }
+    void punch(const QDateTime &m, bool deleted = false)
+    {
+        Database pdks = openDb(PDKS_MDB);
+        insertPunch(pdks, CARD, m, deleted);
+    }
+    QStringList stored()
+    {
+        Database pdks = openDb(PDKS_MDB);
+        QSqlQuery q = pdks.exec("SELECT SAAT FROM HAREKETT WHERE (SILINDIMI IS NULL OR "
+                                "SILINDIMI <> '1') ORDER BY SAAT");
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+};
+
+QStringList lines(QListWidget *l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+void clickLine(QListWidget *l, int row)
+{
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+}
+
+} // namespace
+
+class tst_dailyview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void walkCountsNormalAndTotalWork_data();
+    void walkCountsNormalAndTotalWork();
+    void windowEndsBelongToBothDays();
+    void personalShiftOverridesOneDay();
+    void changesActOnTheirOwnRow();
+    void viewShowsAndStoresPunchChanges();
+    void badTimeIsRefused();
+    void daysStepWithF3F4AndShiftChoice();
+    void deletedPersonAndDayWithoutShift();
+    void f2ChoosesAnotherPerson();
+};
+
+void tst_dailyview::walkCountsNormalAndTotalWork_data()
+{
+    QTest::addColumn<QString>("punches"); // "HH:MM[:SS][+1]" separated by blanks
+    QTest::addColumn<int>("normal");
+    QTest::addColumn<int>("total");
+    QTest::newRow("full day, one break") << "08:00 17:00" << 480 << 480;
+    QTest::newRow("early and late") << "07:00 18:00" << 480 << 600;
+    QTest::newRow("three punches: one pair") << "08:00 12:00 13:00" << 240 << 240;
+    QTest::newRow("no punch") << "" << 0 << 0;
+    QTest::newRow("entry with seconds") << "08:00:30 08:02:00" << 2 << 2;
+    QTest::newRow("two pairs") << "08:00 10:00 14:00 16:30" << 270 << 270;
+}
+
+void tst_dailyview::walkCountsNormalAndTotalWork()
+{
+    QFETCH(QString, punches);
+    QFETCH(int, normal);
+    QFETCH(int, total);
+    Fixture f;
+    for (const QString &p : punches.split(' ', Qt::SkipEmptyParts))
+        f.punch(at(D, p.toLatin1().constData()));
+    const DailyResult r = f.day(D);
+    QVERIFY(r.hasShift);
+    QCOMPARE(r.shiftName, QStringLiteral("GUNDUZ"));
+    QCOMPARE(r.normalMinutes, normal);
+    QCOMPARE(r.totalMinutes, total);
+
+    // A night shift counts normal work up to its end on the next day.
+    Shift night = ShiftSpec(2, "22:00", "06:00");
+    int n = 0, t = 0;
+    countWork({{1, at(D, "21:00")}, {2, at(D, "07:00", 1)}}, night.cached(), D, &n, &t);
+    QCOMPARE(n, 480);
+    QCOMPARE(t, 600);
+}
+
+void tst_dailyview::windowEndsBelongToBothDays()
+{
+    Fixture f;
+    {
+        Database pdks = openDb(PDKS_MDB);
+        pdks.execute("UPDATE VARDIYAT SET GUNDONUMU = 360"); // 06:00
+        TANIMLAR::VARDIYALARIOKU(pdks);
+    }
+    f.punch(at(D, "06:00", 1));
+    f.punch(at(D, "06:00:30", 1), false);
+    f.punch(at(D, "05:59"));
+    f.punch(at(D, "09:00"), true); // marked deleted: never shown
+    const DailyResult d = f.day(D);
+    QCOMPARE(d.opens, at(D, "06:00"));
+    QCOMPARE(d.closes, at(D, "06:00", 1));
+    QCOMPARE(d.punches.size(), 1);
+    QCOMPARE(d.punches[0].moment, at(D, "06:00", 1));
+    const DailyResult next = f.day(D.addDays(1));
+    QCOMPARE(next.punches.size(), 2);
+    QCOMPARE(next.punches[1].moment, at(D, "06:00:30", 1));
+    QCOMPARE(punchLine(at(D, "00:00")), QStringLiteral("14.12.2026"));
+    QCOMPARE(punchLine(at(D, "06:00:30")), QStringLiteral("14.12.2026 06:00:30"));
+}
+
+void tst_dailyview::personalShiftOverridesOneDay()
+{
+    Fixture f;
+    QVERIFY(!QFile::exists(f.dir.file(KISISELTAKVIM_MDB)));
+    choosePersonalShift(1, D, 1, "GUNDUZ");
+    choosePersonalShift(1, D, 2, "GECE"); // the second choice rewrites the first
+    Database k = openDb(KISISELTAKVIM_MDB);
+    QCOMPARE(k.scalar("SELECT count(*) FROM KISISELTAKVIMT").toInt(), 1);
+    QCOMPARE(k.scalar("SELECT VARDIYAADI FROM KISISELTAKVIMT").toString(),
+             QStringLiteral("GECE").leftJustified(30));
+
+    const DailyResult d = f.day(D);
+    QCOMPARE(d.shiftCode, 2);
+    QCOMPARE(d.dayTurn, 12 * 60);
+    QCOMPARE(f.day(D.addDays(-1)).shiftCode, 1);
+    const DailyResult next = f.day(D.addDays(1));
+    QCOMPARE(next.shiftCode, 1);
+    // The night shift's day turn opens the next day's window.
+    QCOMPARE(next.opens, at(D, "12:00", 1));
+
+    // The group calendar changed later does not move the personal day.
+    Database pdks = openDb(PDKS_MDB);
+    pdks.execute("UPDATE GRUPT SET VARDIYA = 1");
+    QCOMPARE(f.day(D).shiftCode, 2);
+}
+
+void tst_dailyview::changesActOnTheirOwnRow()
+{
+    Fixture f;
+    f.punch(at(D, "08:00:10"));
+    f.punch(at(D, "08:00:50"));
+    f.punch(at(D, "17:00"));
+    DailyResult d = f.day(D);
+    QCOMPARE(d.punches.size(), 3);
+    Database pdks = openDb(PDKS_MDB);
+    correctPunch(pdks, d.punches[1].rowId, 12 * 60);
+    deletePunch(pdks, d.punches[0].rowId);
+    QCOMPARE(f.stored(), (QStringList{"2026-12-14 12:00:00", "2026-12-14 17:00:00"}));
+    // A correction keeps the punch's day, even for a punch of the next calendar day.
+    f.punch(at(D, "00:00", 1));
+    d = f.day(D);
+    correctPunch(pdks, d.punches.last().rowId, 2 * 60);
+    QVERIFY(f.stored().contains("2026-12-15 02:00:00"));
+    const qint64 added = addPunch(pdks, CARD, D, 13 * 60);
+    QCOMPARE(pdks.scalar("SELECT TARIH FROM HAREKETT WHERE DOSYANO = ?", {added}).toString(),
+             QStringLiteral("2026-12-14"));
+}
+
+void tst_dailyview::viewShowsAndStoresPunchChanges()
+{
+    Fixture f;
+    f.punch(at(D, "08:00"));
+    f.punch(at(D, "12:00"));
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(lines(w->GunlukList), (QStringList{"14.12.2026 08:00:00", "14.12.2026 12:00:00"}));
+    QCOMPARE(w->lblNormalCalisma->text(), QStringLiteral("04:00:00"));
+    QCOMPARE(w->lblGunDonumu->text(), QStringLiteral("00:00"));
+    QCOMPARE(w->cmbGunlukVardiya->currentText(), QStringLiteral("GUNDUZ"));
+    QVERIFY(!w->cmdUygula->isEnabled());
+
+    // Add 13:00 and 17:30: the figures follow at once.
+    for (const char *t : {"1300", "1730"}) {
+        QTest::keyClick(w->GunlukList, Qt::Key_Insert);
+        QVERIFY(w->GUNLUKYENIKAYIT);
+        QVERIFY(w->maskSaat->hasFocus());
+        QTest::keyClicks(w->maskSaat, t);
+        QTest::keyClick(w->maskSaat, Qt::Key_F9);
+    }
+    QCOMPARE(w->GunlukList->count(), 4);
+    QCOMPARE(w->lblNormalCalisma->text(), QStringLiteral("08:00:00"));
+    QCOMPARE(w->lblToplamCalisma->text(), QStringLiteral("08:30:00"));
+    QCOMPARE(f.stored().size(), 4);
+
+    // Correct 12:00 to 11:30 through the list line; a choice made while
+    // adding corrects the chosen punch rather than adding a copy.
+    QTest::keyClick(w->GunlukList, Qt::Key_Insert);
+    clickLine(w->GunlukList, 1);
+    QVERIFY(!w->GUNLUKYENIKAYIT);
+    QCOMPARE(w->maskSaat->text(), QStringLiteral("12:00"));
+    w->maskSaat->selectAll();
+    QTest::keyClicks(w->maskSaat, "1130");
+    QTest::keyClick(w->maskSaat, Qt::Key_Return);
+    QCOMPARE(w->lblNormalCalisma->text(), QStringLiteral("07:30:00"));
+    QVERIFY(f.stored().contains("2026-12-14 11:30:00"));
+    QVERIFY(!f.stored().contains("2026-12-14 12:00:00"));
+    QCOMPARE(f.stored().size(), 4);
+
+    // Delete the last punch: Delete in the list, then Yes.
+    clickLine(w->GunlukList, 3);
+    {
+        ModalAnswerer yes{QMessageBox::Yes};
+        QTest::keyClick(w->GunlukList, Qt::Key_Delete);
+        QCOMPARE(yes.text(), QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"));
+    }
+    QCOMPARE(w->GunlukList->count(), 3);
+    QCOMPARE(w->lblToplamCalisma->text(), QStringLiteral("03:30:00"));
+    Database pdks = openDb(PDKS_MDB);
+    QCOMPARE(pdks.scalar("SELECT count(*) FROM HAREKETT WHERE SILINDIMI = '1'").toInt(), 1);
+    QCOMPARE(pdks.scalar("SELECT count(*) FROM HAREKETT").toInt(), 4);
+}
+
+void tst_dailyview::badTimeIsRefused()
+{
+    Fixture f;
+    f.punch(at(D, "08:00"));
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w->cmdEkle, Qt::Key_Insert);
+    QTest::keyClicks(w->maskSaat, "2561");
+    {
+        ModalAnswerer ok{QMessageBox::Ok};
+        QTest::keyClick(w->maskSaat, Qt::Key_F9);
+        QCOMPARE(ok.text(), QStringLiteral("Girdiğiniz saat 00:00 ile 23:59 arasında olmalıdır."));
+    }
+    QCOMPARE(w->focusWidget(), w->maskSaat);
+    QVERIFY(w->cmdUygula->isEnabled());
+    QVERIFY(!w->cmdEkle->isEnabled());
+    {
+        ModalAnswerer ok{QMessageBox::Ok};
+        QTest::keyClick(w->maskSaat, Qt::Key_F12);
+        QCOMPARE(ok.text(), QStringLiteral("Girdiğiniz saat 00:00 ile 23:59 arasında olmalıdır."));
+    }
+    QVERIFY(frmGunluk::openInstance());
+    QCOMPARE(f.stored(), QStringList{"2026-12-14 08:00:00"});
+    // Escape while adding cancels the adding; the next Escape closes the view.
+    QTest::keyClick(w->maskSaat, Qt::Key_Escape);
+    QVERIFY(!w->GUNLUKYENIKAYIT);
+    QVERIFY(!w->maskSaat->isEnabled());
+    QPointer<frmGunluk> alive(w.release());
+    QTest::keyClick(alive->GunlukList, Qt::Key_Escape);
+    QTRY_VERIFY(!alive);
+    QVERIFY(!frmGunluk::openInstance());
+}
+
+void tst_dailyview::daysStepWithF3F4AndShiftChoice()
+{
+    Fixture f;
+    f.punch(at(D, "08:00"));
+    f.punch(at(D, "17:00"));
+    f.punch(at(D, "09:00", 1));
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->GunlukList->count(), 2);
+    QTest::keyClick(w->GunlukList, Qt::Key_F4);
+    QCOMPARE(w->DTTarih->date(), D.addDays(1));
+    QCOMPARE(globals().ACILISTARIHI, D.addDays(1));
+    QCOMPARE(lines(w->GunlukList), QStringList{"15.12.2026 09:00:00"});
+    QVERIFY(!w->cmdUygula->isEnabled());
+    QTest::keyClick(w->cmdEkle, Qt::Key_F3);
+    QCOMPARE(w->DTTarih->date(), D);
+    QCOMPARE(w->GunlukList->count(), 2);
+
+    // Choose the night shift for D: only D changes, and D+1's window opens at 12:00.
+    const int night = w->cmbGunlukVardiya->findText("GECE");
+    QVERIFY(night >= 0);
+    w->cmbGunlukVardiya->setCurrentIndex(night);
+    emit w->cmbGunlukVardiya->activated(night);
+    QCOMPARE(w->shown().shiftCode, 2);
+    QCOMPARE(w->lblGunDonumu->text(), QStringLiteral("12:00"));
+    QCOMPARE(w->lblNormalCalisma->text(), QStringLiteral("00:00:00"));
+    // Under the night shift the window of D runs to D+1 12:00 and takes the 09:00 punch.
+    QCOMPARE(w->GunlukList->count(), 3);
+    QTest::keyClick(w->GunlukList, Qt::Key_F4);
+    QCOMPARE(w->shown().shiftCode, 1);
+    QCOMPARE(w->GunlukList->count(), 0);
+
+    // Picking the shift already in force writes nothing.
+    const int day = w->cmbGunlukVardiya->findText("GUNDUZ");
+    emit w->cmbGunlukVardiya->activated(day);
+    Database k = openDb(KISISELTAKVIM_MDB);
+    QCOMPARE(k.scalar("SELECT count(*) FROM KISISELTAKVIMT").toInt(), 1);
+}
+
+void tst_dailyview::deletedPersonAndDayWithoutShift()
+{
+    Fixture f;
+    f.punch(at(D, "08:00"));
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->GunlukList->count(), 1);
+
+    // A day past the calendar: a clear word, the punches of the day still listed.
+    {
+        ModalAnswerer ok{QMessageBox::Ok};
+        w->DTTarih->setDate(D.addDays(20));
+        QCOMPARE(ok.text(), NO_SHIFT_TEXT);
+    }
+    QCOMPARE(w->lblNormalCalisma->text(), QStringLiteral("00:00:00"));
+    w->DTTarih->setDate(D);
+
+    // The person is deleted elsewhere while the view shows them.
+    QTest::keyClick(w->GunlukList, Qt::Key_Insert);
+    QTest::keyClicks(w->maskSaat, "1700");
+    {
+        Database pdks = openDb(PDKS_MDB);
+        pdks.execute("UPDATE PERSONELT SET SILINDIMI = '1', KARTNO = NULL");
+    }
+    {
+        ModalAnswerer ok{QMessageBox::Ok};
+        QTest::keyClick(w->maskSaat, Qt::Key_F9);
+        QCOMPARE(ok.text(), PERSON_GONE_TEXT);
+    }
+    QCOMPARE(f.stored(), QStringList{"2026-12-14 08:00:00"});
+    QCOMPARE(w->GunlukList->count(), 0);
+    QVERIFY(!w->cmdEkle->isEnabled());
+    QVERIFY(w->cmdCikis->isEnabled());
+
+    // Announced through the person lists: the view empties itself quietly.
+    CurrentPerson::instance().notifyPersonsChanged();
+    QVERIFY(!w->GunlukList->isEnabled());
+}
+
+void tst_dailyview::f2ChoosesAnotherPerson()
+{
+    Fixture f;
+    {
+        Database pdks = openDb(PDKS_MDB);
+        PersonSpec other;
+        other.dosyaNo = 2;
+        other.kartNo = 2002;
+        other.adSoyad = "AYŞE KAYA";
+        insertPerson(pdks, other);
+        insertPunch(pdks, 2002, at(D, "07:00"));
+        insertPunch(pdks, 2002, at(D, "15:00"));
+    }
+    f.punch(at(D, "08:00"));
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QCOMPARE(w->GunlukList->count(), 1);
+    // The search opens modally; choosing the other person makes the view follow.
+    QTimer::singleShot(50, [] {
+        auto *search = qobject_cast<frmF2arama *>(QApplication::activeModalWidget());
+        QVERIFY(search);
+        for (int i = 0; i < search->personel->count(); ++i)
+            if (search->personel->item(i)->text().startsWith("AYŞE"))
+                search->personel->setCurrentRow(i);
+        search->choose();
+    });
+    QTest::keyClick(w->GunlukList, Qt::Key_F2);
+    QCOMPARE(SECILIPERSONEL(), 2);
+    QCOMPARE(lines(w->GunlukList), (QStringList{"14.12.2026 07:00:00", "14.12.2026 15:00:00"}));
+    QCOMPARE(w->lblToplamCalisma->text(), QStringLiteral("07:00:00"));
+}
+
+PDKS_TEST_MAIN(tst_dailyview)
+#include "tst_dailyview.moc"
