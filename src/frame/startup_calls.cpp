@@ -1,5 +1,7 @@
 #include "frame/startup_calls.h"
 
+#include "frame/opening.h"
+#include "frame/upkeep.h"
 #include "platform/database.h"
 #include "shifts/shiftcache.h"
 
@@ -15,11 +17,14 @@ void callVARDIYALARIOKU()
     }
 }
 
-void callACILISTAPUANTAJHESAPLA(const Progress &p)
+void callACILISTAPUANTAJHESAPLA(const Progress &p, const MessageSink &tell)
 {
-    (void)p;
+    ACILISTAPUANTAJHESAPLA(p, tell);
 }
 
-void callVERITABANIBAKIMIYAP() {}
+void callVERITABANIBAKIMIYAP(const MessageSink &tell)
+{
+    VERITABANIBAKIMIYAP(tell);
+}
 
 } // namespace pdks

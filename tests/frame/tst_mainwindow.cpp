@@ -70,8 +70,8 @@ private slots:
         };
         const Entry entries[] = {
             {"mnuPersonelDosyasi", "Personel &Dosyası", "Ctrl+P", true, true},
-            {"mnuGunlukGorunum", "&Günlük Görünüm", "Ctrl+G", true, false},
-            {"mnuMazeretIsleme", "&Mazeret İşleme", "Ctrl+M", true, false},
+            {"mnuGunlukGorunum", "&Günlük Görünüm", "Ctrl+G", true, true},
+            {"mnuMazeretIsleme", "&Mazeret İşleme", "Ctrl+M", true, true},
             {"mnuYillikIzinIsleme", "Yıllık İzin İşleme", "", false, false},
             {"mnuDigerKesinti2", "Diğer Kesinti 2", "", false, false},
             {"mnu24SaatCalismalar", "24 saat ve üzeri çalışmalar", "", false, true},
@@ -88,7 +88,7 @@ private slots:
             {"mnuTerminalTanimlama", "Terminal Tanımlama", "Ctrl+A", true, false},
             {"mnuTerminaldenBilgileriAktar", "Terminalden bilgileri aktar", "", true, false},
             {"mnuPuantajIslemleri", "Puantaj İşlemleri", "", false, true},
-            {"mnuPuantajHesaplatma", "Puantaj Hesaplatma", "", true, false},
+            {"mnuPuantajHesaplatma", "Puantaj Hesaplatma", "", true, true},
             {"mnuProgramAcilisAyarlari", "Program Açılış Ayarları", "", true, true},
             {"mnuGuncellemeleriDenetle", "Güncellemeleri Denetle-BETA", "", false, true},
             {"mnuHakkinda", "Hakkında", "", true, true},

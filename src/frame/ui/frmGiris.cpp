@@ -82,7 +82,7 @@ void frmGiris::Form_Load()
         bakim.show();
         bakim.repaint();
         QCoreApplication::processEvents();
-        callVERITABANIBAKIMIYAP();
+        callVERITABANIBAKIMIYAP([](const UserMessage &m) { showMessage(nullptr, m); });
         bakim.close();
     }
     ensureShortDateFormat();

@@ -104,7 +104,9 @@ void frmSplash::Timer3_Timer()
     // The main window shows before the splash closes, so some window is always open.
     main->showMaximized();
     close();
-    callACILISTAPUANTAJHESAPLA(main->progress());
+    callACILISTAPUANTAJHESAPLA(main->progress(),
+                               [main](const UserMessage &m) { showMessage(main, m); });
+    main->resetProgress();
 }
 
 } // namespace pdks
