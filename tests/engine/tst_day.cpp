@@ -60,10 +60,10 @@ void setShift(DayFixture &f, const Shift &s)
 
 // Excuse rows as "H+ 09:00-11:00" (hourly paid), "H- ..." (hourly unpaid),
 // "D+ w c t 300" (whole day paid: weekends, count work, daily time, minutes).
-void addExcuses(DayFixture &f, const QString &spec)
+void addExcuses(DayFixture &f, const QString &text)
 {
     int key = 0;
-    for (const QString &row : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString &row : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList t = row.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         ExcuseTypeSpec type;
         type.dosyaNo = ++key;
@@ -91,11 +91,11 @@ void addExcuses(DayFixture &f, const QString &spec)
 }
 
 // A profile as "1:15/60 2:30/120 late*2 early*1.5".
-SalaryProfile profileOf(const QString &spec)
+SalaryProfile profileOf(const QString &text)
 {
     SalaryProfile p;
     p.DOSYANO = 1;
-    for (const QString &x : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &x : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (x.startsWith(QLatin1String("late*"))) {
             p.GECKALMAKATSAYI = x.mid(5).toFloat();
         } else if (x.startsWith(QLatin1String("early*"))) {
