@@ -381,41 +381,36 @@ void EditScheme::remove()
     if (!guard(EditButton::Sil))
         return;
     setButtons(Buttons::Deleting);
-    if (m_hooks.beforeRemove) {
+    // Runs a hook that may refuse; a refusal or an error keeps the record.
+    const auto allowed = [this](const std::function<std::optional<UserMessage>(qint64)> &hook,
+                                qint64 key) {
+        if (!hook)
+            return true;
         std::optional<UserMessage> refusal;
         try {
-            refusal = m_hooks.beforeRemove(m_key);
+            refusal = hook(key);
         } catch (const std::exception &e) {
             showError(e);
             setButtons(Buttons::Kept);
-            return;
+            return false;
         }
         if (refusal) {
             showMessage(m_window, *refusal);
             setButtons(Buttons::Kept);
-            return;
+            return false;
         }
-    }
+        return true;
+    };
+    if (!allowed(m_hooks.beforeRemove, m_key))
+        return;
     if (askPlain(m_window, DELETE_QUESTION, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes) {
         setButtons(Buttons::Kept);
         return;
     }
     const qint64 key = m_key;
-    std::optional<UserMessage> refusal;
-    try {
-        if (m_hooks.remove)
-            refusal = m_hooks.remove(key);
-    } catch (const std::exception &e) {
-        showError(e);
-        setButtons(Buttons::Kept);
+    if (!allowed(m_hooks.remove, key))
         return;
-    }
-    if (refusal) {
-        showMessage(m_window, *refusal);
-        setButtons(Buttons::Kept);
-        return;
-    }
     m_key = 0;
     m_new = m_selected = false;
     if (m_hooks.clear)
