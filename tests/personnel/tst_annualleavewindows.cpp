@@ -573,6 +573,40 @@ private slots:
         QCOMPARE(leaveRows(), 0);
     }
 
+    void checkInTheHireYearGivesItsOwnVerdict()
+    {
+        // Hired on 1 January of this year: a leave 400 days on lies ahead, in
+        // a year of service without entries. After a refusal the next check
+        // still decides for itself.
+        const QDate hire(QDate::currentDate().year(), 1, 1);
+        {
+            Database pdks = openDb(PDKS_MDB);
+            PersonSpec p;
+            p.dosyaNo = 3;
+            p.kartNo = 1003;
+            p.adSoyad = "CEM ÖZ";
+            p.iseGiris = hire;
+            insertPerson(pdks, p);
+        }
+        QPointer<FrmYILLIKizinisleme> w = openEntry(3);
+        addEntry(w, hire.addDays(100), "5");
+        {
+            ModalAnswerer ok{QMessageBox::Ok};
+            QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+            QCOMPARE(ok.answered(), 1);
+        }
+        QCOMPARE(w->YILLIKIZINKONTROLSONUCU(), 0);
+        addEntry(w, hire.addDays(400), "5");
+        {
+            ModalAnswerer none{QMessageBox::Ok, 300};
+            QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+            QCOMPARE(none.answered(), 0);
+        }
+        QCOMPARE(w->YILLIKIZINKONTROLSONUCU(), 1);
+        QCOMPARE(leaveRows(), 1);
+        QCOMPARE(leaveField(1, "PERSONELDOSYANO").toLongLong(), qint64(3));
+    }
+
     void hiddenMenuEntriesOpenTheWindowsAndTheSelectorRefreshes()
     {
         insertLeave(1, 2, thursdayAfter(400), 5);
