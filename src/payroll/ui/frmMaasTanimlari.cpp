@@ -61,6 +61,7 @@ QLineEdit *stepBox(QWidget *parent, const QString &name, bool checked)
     e->setObjectName(name);
     e->setInputMask(STEP_MASK);
     e->clear();
+    e->setFixedWidth(56);
     return e;
 }
 
@@ -200,8 +201,13 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
     {
         auto *g = new QGridLayout;
         for (int pair = 0; pair < 2; ++pair) {
-            g->addWidget(listHeading(QStringLiteral("Geç Kalma Süresi"), cezalar), 0, pair * 3 + 1);
-            g->addWidget(listHeading(QStringLiteral("Uygulanacak Ceza"), cezalar), 0, pair * 3 + 2);
+            for (int col = 1; col <= 2; ++col) {
+                QLabel *h = listHeading(col == 1 ? QStringLiteral("Geç Kalma Süresi")
+                                                 : QStringLiteral("Uygulanacak Ceza"),
+                                        cezalar);
+                h->setWordWrap(true);
+                g->addWidget(h, 0, pair * 3 + col);
+            }
         }
         for (int i = 0; i < 18; ++i) {
             const int pair = i < 9 ? 0 : 1;
