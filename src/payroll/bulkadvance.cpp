@@ -11,9 +11,11 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
+// The box takes digits and one point only: its text is read as an exact
+// decimal; anything else by the leading-number rule.
 qint64 fixedCents(const BulkAdvance &a)
 {
-    return toCents(readNumber(a.fixedText));
+    return parseCents(a.fixedText).value_or(toCents(readNumber(a.fixedText)));
 }
 
 } // namespace

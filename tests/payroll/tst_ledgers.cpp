@@ -348,6 +348,39 @@ private slots:
         CurrentPerson::instance().set(0, 0);
     }
 
+    // "Ekle", then a click on a line: "Uygula" rewrites that line's row and adds none.
+    void clickAfterEkleEditsTheClickedRow()
+    {
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {});
+            addLedgerRow(db, Ledger::Avans, 1, 10, QDate(2026, 1, 1));
+            addLedgerRow(db, Ledger::Avans, 1, 20, QDate(2026, 2, 1));
+        }
+        CurrentPerson::instance().set(1, 0);
+        auto *w = new LedgerWindow(Ledger::Avans);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+        typeKeys(w->maskTutar, "5");
+        w->list->setCurrentRow(0);
+        QVERIFY(!w->isNewRecord());
+        QCOMPARE(w->maskTutar->text(), QStringLiteral("10"));
+        QTest::keyClick(w->maskTutar, Qt::Key_Backspace);
+        QTest::keyClick(w->maskTutar, Qt::Key_Backspace);
+        typeKeys(w->maskTutar, "15.75");
+        QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+        QCOMPARE(w->scheme()->buttonStates(), (ButtonStates{true, true, true, true, true}));
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(db.scalar("SELECT count(*) FROM AVANST").toInt(), 2);
+        QCOMPARE(ledgerRow(db, Ledger::Avans, 1)->cents, 1575);
+        // Leaving without changes closes at once.
+        QTest::mouseClick(w->cmdcikis, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        CurrentPerson::instance().set(0, 0);
+    }
+
     void deleteFromAFieldAsksAndMarks()
     {
         DataDir dir;

@@ -402,6 +402,61 @@ private slots:
         w->close();
     }
 
+    void deleteOnlyFromTheList()
+    {
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            ProfileRecord p;
+            p.MAASTANIMIADI = "SİLİNECEK";
+            p.AYLIKPUANTAJ = 225;
+            saveProfile(db, p);
+        }
+        auto *w = new frmMaasTanimlari;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->MaasTanimlariList->setCurrentRow(0);
+        // Delete in a text box edits the text and asks nothing.
+        w->txtMaasTanimiAdi->setFocus();
+        w->txtMaasTanimiAdi->setCursorPosition(0);
+        {
+            ModalAnswerer a{QMessageBox::Yes, 300};
+            QTest::keyClick(w->txtMaasTanimiAdi, Qt::Key_Delete);
+            QTest::qWait(350);
+            QCOMPARE(a.answered(), 0);
+        }
+        QCOMPARE(w->txtMaasTanimiAdi->text(), QStringLiteral("İLİNECEK"));
+        // A step of 8 to 18 is stored from its digits, unchecked.
+        w->maskCeza[9]->setText("25:70");
+        // In the list it asks first.
+        w->MaasTanimlariList->setFocus();
+        {
+            ModalAnswerer a{QMessageBox::No};
+            QTest::keyClick(w->MaasTanimlariList, Qt::Key_Delete);
+            QCOMPARE(a.text(), QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"));
+        }
+        QCOMPARE(w->MaasTanimlariList->count(), 1);
+        QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+        {
+            Database db = openDb(PDKS_MDB);
+            QCOMPARE(field(db, 1, "CEZA10").toInt(), 1570);
+        }
+        w->MaasTanimlariList->setFocus();
+        {
+            ModalAnswerer a{QMessageBox::Yes};
+            QTest::keyClick(w->MaasTanimlariList, Qt::Key_Delete);
+        }
+        QCOMPARE(w->MaasTanimlariList->count(), 0);
+        QCOMPARE(w->txtMaasTanimiAdi->text(), QStringLiteral("İLİNECEK")); // the name stays
+        QCOMPARE(w->txtAylikPuantaj->text(), QString());
+        QCOMPARE(w->txtDosyaNo->text(), QString());
+        QCOMPARE(w->scheme()->buttonStates(), (ButtonStates{true, false, false, true, true}));
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(field(db, 1, "SILINDIMI").toString(), QStringLiteral("1"));
+        QCOMPARE(field(db, 1, "AYLIKPUANTAJ").toDouble(), 225.0);
+        w->close();
+    }
+
     void leavingAfterAChange()
     {
         DataDir dir;

@@ -61,6 +61,7 @@ QLineEdit *stepBox(QWidget *parent, const QString &name, bool checked)
     e->setObjectName(name);
     e->setInputMask(STEP_MASK);
     e->clear();
+    e->setFixedWidth(56);
     return e;
 }
 
@@ -200,8 +201,13 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
     {
         auto *g = new QGridLayout;
         for (int pair = 0; pair < 2; ++pair) {
-            g->addWidget(listHeading(QStringLiteral("Geç Kalma Süresi"), cezalar), 0, pair * 3 + 1);
-            g->addWidget(listHeading(QStringLiteral("Uygulanacak Ceza"), cezalar), 0, pair * 3 + 2);
+            for (int col = 1; col <= 2; ++col) {
+                QLabel *h = listHeading(col == 1 ? QStringLiteral("Geç Kalma Süresi")
+                                                 : QStringLiteral("Uygulanacak Ceza"),
+                                        cezalar);
+                h->setWordWrap(true);
+                g->addWidget(h, 0, pair * 3 + col);
+            }
         }
         for (int i = 0; i < 18; ++i) {
             const int pair = i < 9 ? 0 : 1;
@@ -291,10 +297,13 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
         }
         return !fromList && chainKey(key, source);
     };
+    // A save reloads the profile it stored, which turns every button on.
+    EditScheme::Options options;
+    options.afterApply = EditScheme::AfterApply::Editing;
     m_scheme = new EditScheme(this, MaasTanimlariList,
                               {txtMaasTanimiAdi, txtAylikPuantaj, txtGunlukPuantaj, txtFM[0],
                                txtFM[1], txtFM[2], maskMazeretKesintisi, txtKesilecekGun},
-                              hooks);
+                              hooks, options);
     connect(m_scheme, &EditScheme::recordDeleted, this, [this] { m_deleting = false; });
     // The threshold and penalty boxes of steps 1 to 7 mark the window changed too.
     for (int i = 0; i < 7; ++i) {
@@ -471,14 +480,20 @@ void frmMaasTanimlari::clearForDelete()
 void frmMaasTanimlari::apply()
 {
     const bool adding = m_scheme->isNewRecord();
+    bool saved = false;
+    const QMetaObject::Connection c =
+        connect(m_scheme, &EditScheme::recordSaved, this, [&saved] { saved = true; });
     m_scheme->apply();
-    if (adding && !m_scheme->isNewRecord() && m_scheme->isRecordSelected()) {
+    disconnect(c);
+    if (!saved)
+        return;
+    if (adding) {
         // A new profile is stored but not chosen: the boxes keep what was
         // typed and a click on its name loads it.
         m_scheme->start();
         txtDosyaNo->clear();
-        txtMaasTanimiAdi->setFocus();
     }
+    m_scheme->focusField(txtMaasTanimiAdi);
 }
 
 void frmMaasTanimlari::CmdYuvarla_Click()

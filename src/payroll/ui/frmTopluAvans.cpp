@@ -263,7 +263,9 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
         (r->field == RangeField::Sicil ? maskSicilBaslama : maskKartnoBaslama)->setFocus();
         return;
     }
+    // The progress steps let events run: the window may be gone afterwards.
     const QPointer<frmTopluAvans> self(this);
+    const std::function<void()> reset = m_reset;
     setRunning(true);
     try {
         QList<SelectedPerson> persons;
@@ -302,8 +304,8 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
                         {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
                          QStringLiteral("Hata"), UserMessage::Critical});
     }
-    if (m_reset)
-        m_reset();
+    if (reset)
+        reset();
     if (self)
         setRunning(false);
 }

@@ -181,9 +181,9 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
         e->installEventFilter(this);
 
     auto *fields = new QGridLayout;
-    fields->addWidget(fieldLabel(QStringLiteral("Tutar"), this), 0, 0);
-    fields->addWidget(fieldLabel(dateCaption(ledger), this), 0, 1);
-    fields->addWidget(fieldLabel(QStringLiteral("Not :"), this), 0, 2);
+    fields->addWidget(listHeading(QStringLiteral("Tutar"), this), 0, 0);
+    fields->addWidget(listHeading(dateCaption(ledger), this), 0, 1);
+    fields->addWidget(listHeading(QStringLiteral("Not :"), this), 0, 2);
     fields->addWidget(maskTutar, 1, 0);
     fields->addWidget(dtTarih, 1, 1);
     fields->addWidget(txtNot, 1, 2);
