@@ -11,6 +11,7 @@ void wireFrameWindows(anaform &w);
 void wirePersonnelWindows(anaform &w);
 void wireShiftWindows(anaform &w);
 void wireEngineWindows(anaform &w);
+void wireReportWindows(anaform &w);
 
 inline void wireAllWindows(anaform &w)
 {
@@ -18,6 +19,7 @@ inline void wireAllWindows(anaform &w)
     wirePersonnelWindows(w);
     wireShiftWindows(w);
     wireEngineWindows(w);
+    wireReportWindows(w);
 }
 
 } // namespace pdks
