@@ -19,8 +19,19 @@ void GIRISCIKISRAPORU::begin(ReportRun &run)
     m_pair = &run.writer({"GIRIS", "CIKIS"});
     m_none = &run.writer({"TARIH", "BASLAMATARIHI", "BITISTARIHI", "ADSOYAD", "DEPARTMAN", "KARTNO",
                           "SICILNO", "MC", "ACIKLAMA"});
+    m_firstDay = run.criteria().start;
     m_start = reportDate(run.criteria().start);
     m_end = reportDate(run.criteria().end);
+    // The day texts are the same for every person: made once.
+    m_days.clear();
+    for (QDate d = run.criteria().start; d <= run.criteria().end; d = d.addDays(1))
+        m_days << reportDayText(d);
+}
+
+QString GIRISCIKISRAPORU::dayText(const QDate &day) const
+{
+    const qint64 i = m_firstDay.isValid() ? m_firstDay.daysTo(day) : -1;
+    return i >= 0 && i < m_days.size() ? m_days[i] : reportDayText(day);
 }
 
 void GIRISCIKISRAPORU::day(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &r)
@@ -28,7 +39,7 @@ void GIRISCIKISRAPORU::day(ReportRun &, const SelectedPerson &, const PUANTAJSON
     const QString first = punchField(r, 1);
     const bool punched = r.outsideEmployment || r.VT_HAREKETSAYISI > 0;
     if (punched) {
-        m_first->add({m_start, m_end, reportDayText(r.day), r.VT_ADSOYAD, r.VT_KARTNO, r.VT_SICILNO,
+        m_first->add({m_start, m_end, dayText(r.day), r.VT_ADSOYAD, r.VT_KARTNO, r.VT_SICILNO,
                       hhmm(r.toplam), hhmm(r.normal), r.VT_DEPARTMANADI, r.VT_MAZERET, first,
                       punchField(r, 2)});
         // Further pairs up to the first whose entry is empty.
@@ -41,7 +52,7 @@ void GIRISCIKISRAPORU::day(ReportRun &, const SelectedPerson &, const PUANTAJSON
         note = QStringLiteral("Tatil");
     else if (r.VT_MAZERET.isEmpty())
         note = QStringLiteral("Devamsız");
-    m_none->add({reportDayText(r.day), m_start, m_end, r.VT_ADSOYAD, r.VT_DEPARTMANADI, r.VT_KARTNO,
+    m_none->add({dayText(r.day), m_start, m_end, r.VT_ADSOYAD, r.VT_DEPARTMANADI, r.VT_KARTNO,
                  r.VT_SICILNO, r.VT_MAZERET, note});
 }
 

@@ -16,10 +16,13 @@ public:
     void day(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
 
 private:
+    QString dayText(const QDate &day) const;
     RowWriter *m_first = nullptr; // the day's first pair, with the day and the person
     RowWriter *m_pair = nullptr;  // a further pair
     RowWriter *m_none = nullptr;  // a day without punches
     QVariant m_start, m_end;
+    QDate m_firstDay;
+    QStringList m_days;
 };
 
 } // namespace pdks

@@ -13,14 +13,31 @@ QString reportDayText(const QDate &day)
            tr.dayName(day.dayOfWeek(), QLocale::ShortFormat);
 }
 
+namespace {
+
+// Hours of at least two digits, ':', two minute digits.
+QString clock(qint64 minutes, bool negative)
+{
+    QString out;
+    out.reserve(8);
+    if (negative)
+        out += QLatin1Char('-');
+    const qint64 h = minutes / 60, m = minutes % 60;
+    if (h < 10)
+        out += QLatin1Char('0');
+    out += QString::number(h);
+    out += QLatin1Char(':');
+    out += QLatin1Char(char('0' + m / 10));
+    out += QLatin1Char(char('0' + m % 10));
+    return out;
+}
+
+} // namespace
+
 QString hhmm(qint64 seconds)
 {
     const bool negative = seconds < 0;
-    const qint64 m = (negative ? -seconds : seconds) / 60;
-    return QStringLiteral("%1%2:%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(m / 60, 2, 10, QLatin1Char('0'))
-        .arg(m % 60, 2, 10, QLatin1Char('0'));
+    return clock((negative ? -seconds : seconds) / 60, negative);
 }
 
 QString punchField(const PUANTAJSONUCU &r, int slot)
@@ -33,9 +50,7 @@ QString punchField(const PUANTAJSONUCU &r, int slot)
     const qint64 minute = (m - dayOf(m) * SECONDS_PER_DAY) / 60;
     if (minute == 0)
         return {};
-    return QStringLiteral("%1:%2")
-        .arg(minute / 60, 2, 10, QLatin1Char('0'))
-        .arg(minute % 60, 2, 10, QLatin1Char('0'));
+    return clock(minute, false);
 }
 
 QVariant reportDate(const QDate &d)

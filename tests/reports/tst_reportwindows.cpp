@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 
@@ -113,6 +114,8 @@ private slots:
     void previewNobody();
     void previewRefused();
     void vazgecDuringTheThirdPerson();
+    void closingWindowsDuringTheRun_data();
+    void closingWindowsDuringTheRun();
     void databaseErrorDuringTheRun();
     void titleNotBuilt();
     void menuEntries();
@@ -390,6 +393,54 @@ void tst_reportwindows::vazgecDuringTheThirdPerson()
     QVERIFY(rows.contains(QStringLiteral("BERNA ÇELİK|")));
     QVERIFY(!rows.contains(QStringLiteral("CEMİL ŞAHİN|"))); // stopped at his first day
     QVERIFY(!rows.last().contains(QStringLiteral("listelendi")));
+}
+
+void tst_reportwindows::closingWindowsDuringTheRun_data()
+{
+    QTest::addColumn<bool>("criteriaWindow");
+    QTest::newRow("the wait window") << false;
+    QTest::newRow("the criteria window") << true;
+}
+
+void tst_reportwindows::closingWindowsDuringTheRun()
+{
+    QFETCH(bool, criteriaWindow);
+    frmRaporKriter *w = weekWindow();
+    QPointer<frmRaporKriter> alive(w);
+    bool closedOnce = false;
+    frmRaporKriter::setRunDisplay(
+        [&] {
+            Progress p;
+            p.step = [&](int value, const QString &) {
+                if (value != 3 || closedOnce)
+                    return;
+                closedOnce = true;
+                if (criteriaWindow) {
+                    w->close();
+                    QVERIFY(w->isVisible()); // it outlives the run
+                } else {
+                    frmRaporVazgec::loaded()->close();
+                    QVERIFY(frmRaporVazgec::loaded());
+                }
+            };
+            p.cancelled = [] { return globals().ISLEMIPTAL; };
+            return p;
+        },
+        {});
+    w->cmdOnizleme->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closedOnce);
+    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(frmRaporGoster::last()); // cancelled: the rows so far are shown
+    // AHMET's Monday (one row) and Tuesday (two); the cancel came before Wednesday.
+    QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), {"ADSOYAD"}).size(), 3);
+    if (criteriaWindow) {
+        QVERIFY(!alive || !alive->isVisible()); // closed once the run ended
+    } else {
+        QVERIFY(alive && alive->isVisible());
+        QCOMPARE(alive->lastOutcome().kind, ReportOutcome::Cancelled);
+        QVERIFY(alive->cmdOnizleme->isEnabled());
+    }
 }
 
 void tst_reportwindows::databaseErrorDuringTheRun()
