@@ -43,6 +43,56 @@ QList<qint64> keys(const QList<SelectedPerson> &persons)
     return out;
 }
 
+// Routines of the other courses, as the later reports plug in.
+
+// A personnel list: one row per person, counted by rows.
+struct PersonList : ReportRoutine
+{
+    ReportShape shape(const ReportCriteria &) const override
+    {
+        ReportShape s;
+        s.table = QStringLiteral("PERSONELLISTESI");
+        s.templateName = QStringLiteral("PERLIST");
+        s.course = ReportShape::PerPerson;
+        s.count = ReportShape::Rows;
+        return s;
+    }
+    void begin(ReportRun &run) override { rows = &run.writer({"AD", "KARTNO"}); }
+    void person(ReportRun &, const SelectedPerson &p) override
+    {
+        rows->add({p.ADSOYAD, QString::number(qint64(p.KARTNO))});
+    }
+    RowWriter *rows = nullptr;
+};
+
+// A payroll-like routine: the period totals of each person, tested for
+// employment after the days; a transfer-like end without a report.
+struct Totals : ReportRoutine
+{
+    ReportShape shape(const ReportCriteria &) const override
+    {
+        ReportShape s;
+        s.employment = ReportShape::SkipAfterDays;
+        s.zeroTotalsPerPerson = true;
+        s.listed = ReportShape::NoListedRows;
+        return s;
+    }
+    void person(ReportRun &, const SelectedPerson &) override { ++started; }
+    void day(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &) override { ++days; }
+    void personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJSONUCU &r) override
+    {
+        worked[p.ADSOYAD] = r.totals[DONEMCALISILANGUN];
+    }
+    void end(ReportRun &run) override
+    {
+        run.setMessage({QStringLiteral("Aktarım dosyası oluşturuldu."),
+                        QStringLiteral("Aktarım Tamamlandı."), UserMessage::Information});
+        run.setCloseCriteriaWindow(true);
+    }
+    int started = 0, days = 0;
+    QMap<QString, double> worked;
+};
+
 } // namespace
 
 class tst_reportrun : public QObject
@@ -60,6 +110,11 @@ private slots:
     void employmentTest();
     void checks_data();
     void checks();
+    void progressPerPersonDay();
+    void perPersonCourse();
+    void perPersonKeyZero();
+    void perPersonCancel();
+    void totalsAfterTheDays();
     void cancelDuringThirdPerson();
     void twoRunsShareNoRows();
     void nobodySelected();
@@ -308,6 +363,93 @@ void tst_reportrun::checks()
     QCOMPARE(out.message->icon, UserMessage::Critical);
     QCOMPARE(int(*out.field), field);
     QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), GC_FIELDS), before);
+}
+
+void tst_reportrun::progressPerPersonDay()
+{
+    DataDir dir;
+    buildReportFixture();
+    int maximum = 0, last = 0, steps = 0;
+    Progress p;
+    p.begin = [&](int m, const QString &) { maximum = m; };
+    p.step = [&](int v, const QString &) {
+        QCOMPARE(v, last + 1);
+        last = v;
+        ++steps;
+    };
+    runGirisCikis(weekCriteria(), p);
+    QCOMPARE(maximum, 5 * 7);  // five selected persons, seven days
+    QCOMPARE(last, 4 * 7 + 1); // DERYA, outside the week, takes one step and no days
+    QCOMPARE(steps, last);
+}
+
+void tst_reportrun::perPersonCourse()
+{
+    DataDir dir;
+    buildReportFixture();
+    PersonList list;
+    const ReportOutcome out = runRoutine(list, weekCriteria(), {});
+    QCOMPARE(out.kind, ReportOutcome::Shown);
+    QCOMPARE(out.view->templateName, QStringLiteral("PERLIST"));
+    QCOMPARE(tableRows(QStringLiteral("PERSONELLISTESI"), {"AD", "KARTNO", LISTED_FIELD}),
+             (QStringList{"AHMET YILMAZ|1001|", "BERNA ÇELİK|1002|", "CEMİL ŞAHİN|1003|",
+                          "FATMA İNCE|1006|", "||", "|| 4 Personel listelendi."}));
+}
+
+void tst_reportrun::perPersonKeyZero()
+{
+    DataDir dir;
+    buildReportFixture();
+    PersonList list;
+    QCOMPARE(runRoutine(list, weekCriteria(), {}).kind, ReportOutcome::Shown);
+    const QStringList before = tableRows(QStringLiteral("PERSONELLISTESI"), {"AD"});
+    {
+        Database pdks = openDb(PDKS_MDB);
+        pdks.execute(QStringLiteral("UPDATE PERSONELT SET DOSYANO=0 WHERE DOSYANO=3"));
+    }
+    const ReportOutcome out = runRoutine(list, weekCriteria(), {});
+    QCOMPARE(out.kind, ReportOutcome::Done);
+    QVERIFY(!out.view);
+    QCOMPARE(out.message->text, QStringLiteral("PERSONEL SEÇİLMEDEN HESAPLAMA YAPILAMAZ"));
+    QCOMPARE(out.message->title, QString());
+    QCOMPARE(tableRows(QStringLiteral("PERSONELLISTESI"), {"AD"}), before);
+}
+
+void tst_reportrun::perPersonCancel()
+{
+    DataDir dir;
+    buildReportFixture();
+    Progress p;
+    p.step = [](int v, const QString &) {
+        if (v == 2)
+            globals().ISLEMIPTAL = true;
+    };
+    p.cancelled = [] { return globals().ISLEMIPTAL; };
+    PersonList list;
+    const ReportOutcome out = runRoutine(list, weekCriteria(), p);
+    QCOMPARE(out.kind, ReportOutcome::Cancelled);
+    QCOMPARE(tableRows(QStringLiteral("PERSONELLISTESI"), {"AD"}), QStringList{"AHMET YILMAZ"});
+    QVERIFY(!globals().ISLEMIPTAL);
+}
+
+void tst_reportrun::totalsAfterTheDays()
+{
+    DataDir dir;
+    buildReportFixture();
+    Totals t;
+    const ReportOutcome out = runRoutine(t, weekCriteria(), {});
+    QCOMPARE(out.kind, ReportOutcome::Done);
+    QVERIFY(!out.view);
+    QVERIFY(out.closeCriteriaWindow);
+    QCOMPARE(out.message->title, QStringLiteral("Aktarım Tamamlandı."));
+    // Every selected person's days are computed; DERYA, outside the week, gets no row.
+    QCOMPARE(t.started, 5);
+    QCOMPARE(t.days, 5 * 7);
+    QCOMPARE(t.worked.keys(),
+             (QStringList{"AHMET YILMAZ", "BERNA ÇELİK", "CEMİL ŞAHİN", "FATMA İNCE"}));
+    // The totals start again at each person.
+    QCOMPARE(t.worked.value(QStringLiteral("CEMİL ŞAHİN")), 3.0);
+    QCOMPARE(t.worked.value(QStringLiteral("FATMA İNCE")), 1.0);
 }
 
 void tst_reportrun::cancelDuringThirdPerson()
