@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/tables.h"
 #include "frame/ui/anaform.h"
+#include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/personboxes.h"
 #include "reports/giriscikis.h"
 #include "reports/reportrun.h"
@@ -108,6 +109,7 @@ private slots:
     void viewerZoom();
     void windowKeepsCriteria();
     void numberBoxes();
+    void f2IntoNumberBoxes();
     void enterChain_data();
     void enterChain();
     void previewShowsTheReport();
@@ -290,6 +292,31 @@ void tst_reportwindows::numberBoxes()
     QCOMPARE(w->maskKartnoBitis->text().trimmed(), QString());
     QCOMPARE(w->criteria().kartFrom, 12.0);
     QCOMPARE(w->criteria().kartTo, 0.0);
+}
+
+void tst_reportwindows::f2IntoNumberBoxes()
+{
+    frmF2arama::setFilterSource([] { return PersonFilter::All; });
+    frmRaporKriter *w = frmRaporKriter::open(QStringLiteral("Giriş Çıkış Raporu"));
+    w->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->window()));
+    bool searched = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *s = qobject_cast<frmF2arama *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            searched = true;
+            typeText(s->arama, QStringLiteral("FAT"));
+            QTest::keyClick(s->arama, Qt::Key_Return);
+        }
+    });
+    poll.start();
+    QTest::keyClick(w->maskKartnoBitis, Qt::Key_F2);
+    QVERIFY(searched);
+    QCOMPARE(w->maskKartnoBitis->text(), QStringLiteral("000000001006"));
+    QCOMPARE(w->criteria().kartTo, 1006.0);
+    CurrentPerson::instance().set(0, 0);
 }
 
 void tst_reportwindows::enterChain_data()

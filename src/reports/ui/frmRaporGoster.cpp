@@ -62,7 +62,11 @@ frmRaporGoster *frmRaporGoster::showReport(const ReportView &view, QWidget *pare
     try {
         data = loadReport(view);
     } catch (const DbError &e) {
-        showMessage(parent, runFailureMessage(e));
+        showMessage(parent,
+                    {QStringLiteral("Rapor okunamadı: veritabanı hatası.\nHata kodu: %1\n%2")
+                         .arg(e.number())
+                         .arg(e.description()),
+                     QStringLiteral("Hata"), UserMessage::Critical});
         return nullptr;
     }
     auto *w = new frmRaporGoster(std::move(data), parent);
