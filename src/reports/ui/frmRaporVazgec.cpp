@@ -47,7 +47,8 @@ frmRaporVazgec::frmRaporVazgec(QWidget *parent)
     auto *all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addWidget(cmdVazgec, 0, Qt::AlignHCenter);
-    setFixedSize(295, 87); // 4425 by 1305 twips
+    // 4425 by 1305 twips, widened where the font needs it so the text is whole.
+    setFixedSize(qMax(295, sizeHint().width()), qMax(87, sizeHint().height()));
     connect(cmdVazgec, &QPushButton::clicked, this, &frmRaporVazgec::cmdVazgec_Click);
     current() = this;
 
