@@ -91,6 +91,21 @@ RowWriter &ReportRun::writer(const QString &table, const QStringList &columns)
     return *m_writers.back();
 }
 
+EngineRun &ReportRun::engine()
+{
+    if (!m_engine) {
+        m_engine =
+            std::make_unique<EngineRun>(m_pdks, m_gecici, m_kisisel.isOpen() ? &m_kisisel : nullptr,
+                                        reportRunContext(m_pdks, m_criteria.start, m_criteria.end));
+        if (!m_engine->isOpen()) {
+            const QString error = m_engine->errorText();
+            m_engine.reset();
+            throw DbError(ErrUnknown, error);
+        }
+    }
+    return *m_engine;
+}
+
 bool ReportRun::outsidePeriod(const SelectedPerson &p) const
 {
     return pdks::outsidePeriod(p, m_criteria.start, m_criteria.end);
@@ -148,13 +163,8 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
         }
 
         const bool daily = shape.course == ReportShape::PerPersonDay;
-        if (daily) {
-            run.m_engine = std::make_unique<EngineRun>(
-                run.m_pdks, run.m_gecici, run.m_kisisel.isOpen() ? &run.m_kisisel : nullptr,
-                reportRunContext(run.m_pdks, c.start, c.end));
-            if (!run.m_engine->isOpen())
-                throw DbError(ErrUnknown, run.m_engine->errorText());
-        }
+        if (daily)
+            run.engine();
         routine.begin(run);
 
         const int n = int(run.m_persons.size());
@@ -192,7 +202,7 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
             }
             if (shape.zeroTotalsPerPerson)
                 r.totals.zeroAll();
-            const PersonPeriod period = run.m_engine->person(p.DOSYANO);
+            const PersonPeriod period = run.engine().person(p.DOSYANO);
             if (!period.errorText().isEmpty())
                 throw DbError(ErrUnknown, period.errorText());
             routine.person(run, p);
@@ -215,6 +225,8 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
         }
         run.m_listed = n - skipped;
 
+        if (cancelled)
+            routine.cancelled(run);
         if (!cancelled) {
             routine.end(run);
             if (!shape.table.isEmpty() && shape.listed != ReportShape::NoListedRows) {

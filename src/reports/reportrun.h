@@ -13,11 +13,18 @@
 //      template and its course; writer() in begin() prepares its rows; day()
 //      (per person and day) or person() (per person) or personEnd() writes them.
 //      GIRISCIKISRAPORU (giriscikis.h) is the model of the daily course.
+//      end() runs after the last person; a run that ends in a message rather
+//      than a report (a transfer) calls setMessage/setShowReport there, and
+//      cancelled() says what a cancel means. run.engine() computes days in
+//      either course; run.pdks() and the others are the run's open databases.
 //   2. Add one row { title, makeRoutine<YourClass> } to the routine list of
-//      its subsystem (attendanceRoutines() in routines.cpp for the reports;
-//      the payroll reports and transfers keep lists of their own, registered
-//      by the application like this one). The title is the one of the title
-//      table (catalog.h); a title without a routine says it is not built yet.
+//      its subsystem (registerAttendanceRoutines() in routines.cpp for the
+//      reports; the payroll reports and transfers keep a list of their own in
+//      their folder, called by the application's wiring beside this one). The
+//      title is the one of the title table (catalog.h), whose menu entries are
+//      enabled once a routine is registered; a title without a routine says
+//      it is not built yet. A test runs a routine with runRoutine() and reads
+//      its table, with the fixture of tests/support/builders_reports.h.
 
 #include "common/progress.h"
 #include "engine/engine_run.h"
@@ -82,6 +89,9 @@ public:
     virtual void personEnd(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &) {}
     // After the last person, before the listed-person rows; not after a cancel.
     virtual void end(ReportRun &) {}
+    // After a cancel, instead of end(): what was written is kept (a transfer
+    // says here that it was cancelled).
+    virtual void cancelled(ReportRun &) {}
 };
 
 template <class T> std::unique_ptr<ReportRoutine> makeRoutine()
@@ -148,8 +158,9 @@ public:
     Database &pdks() { return m_pdks; }
     Database &gecici() { return m_gecici; }
     Database &rapor() { return m_rapor; }
-    // The engine of a per-person-and-day run (nullptr in a per-person run).
-    EngineRun *engine() { return m_engine.get(); }
+    // The run's engine over the period: made at the start of a per-person-and-day
+    // run, at the first call in a per-person one. Throws DbError.
+    EngineRun &engine();
     const QList<SelectedPerson> &persons() const { return m_persons; }
 
     // A writer of the shape's table (or another RAPOR.MDB table); it lives as

@@ -58,11 +58,22 @@ struct PersonList : ReportRoutine
         return s;
     }
     void begin(ReportRun &run) override { rows = &run.writer({"AD", "KARTNO"}); }
-    void person(ReportRun &, const SelectedPerson &p) override
+    void person(ReportRun &run, const SelectedPerson &p) override
     {
         rows->add({p.ADSOYAD, QString::number(qint64(p.KARTNO))});
+        if (withEngine) { // a per-person report may still compute a day
+            PUANTAJSONUCU r;
+            run.engine().person(p.DOSYANO).compute(run.criteria().start, r);
+            punchesOnMonday += r.VT_HAREKETSAYISI;
+        }
+    }
+    void cancelled(ReportRun &run) override
+    {
+        run.setMessage({QStringLiteral("İşlem iptal edildi."), QString(), UserMessage::Warning});
     }
     RowWriter *rows = nullptr;
+    bool withEngine = false;
+    int punchesOnMonday = 0;
 };
 
 // A payroll-like routine: the period totals of each person, tested for
@@ -388,9 +399,12 @@ void tst_reportrun::perPersonCourse()
     DataDir dir;
     buildReportFixture();
     PersonList list;
+    list.withEngine = true;
     const ReportOutcome out = runRoutine(list, weekCriteria(), {});
     QCOMPARE(out.kind, ReportOutcome::Shown);
+    QVERIFY(!out.message);
     QCOMPARE(out.view->templateName, QStringLiteral("PERLIST"));
+    QCOMPARE(list.punchesOnMonday, 2 + 10); // AHMET's pair, FATMA's ten
     QCOMPARE(tableRows(QStringLiteral("PERSONELLISTESI"), {"AD", "KARTNO", LISTED_FIELD}),
              (QStringList{"AHMET YILMAZ|1001|", "BERNA ÇELİK|1002|", "CEMİL ŞAHİN|1003|",
                           "FATMA İNCE|1006|", "||", "|| 4 Personel listelendi."}));
@@ -428,6 +442,7 @@ void tst_reportrun::perPersonCancel()
     PersonList list;
     const ReportOutcome out = runRoutine(list, weekCriteria(), p);
     QCOMPARE(out.kind, ReportOutcome::Cancelled);
+    QCOMPARE(out.message->text, QStringLiteral("İşlem iptal edildi."));
     QCOMPARE(tableRows(QStringLiteral("PERSONELLISTESI"), {"AD"}), QStringList{"AHMET YILMAZ"});
     QVERIFY(!globals().ISLEMIPTAL);
 }
