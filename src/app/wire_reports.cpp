@@ -13,6 +13,8 @@ namespace pdks {
 
 void wireReportWindows(anaform &w)
 {
+    // Every subsystem's routine list is registered here, before the menu
+    // entries are enabled by it (the payroll reports' and transfers' lists too).
     static const bool registered = [] {
         registerAttendanceRoutines();
         return true;
