@@ -3,15 +3,22 @@
 #include "payrollfixture.h"
 #include "support/testenv.h"
 
-#include "engine/engine_run.h"
+#include "common/globals.h"
+#include "common/timefmt.h"
 #include "payroll_reports/reports.h"
+#include "payroll_reports/routines.h"
 
+#include <QDir>
 #include <QSqlQuery>
 
 using namespace pdks;
 using namespace pdks::test;
 
+Q_DECLARE_METATYPE(pdks::PayrollReport)
+
 namespace {
+
+int wrongPeriodDates = 0; // rows whose two period dates are not the run's
 
 QString cell(const QVariant &v)
 {
@@ -20,43 +27,47 @@ QString cell(const QVariant &v)
     return v.toString();
 }
 
-// The rows a report's run writes, as texts, the two period dates left out.
-QList<QStringList> rowsOf(PayrollReport report)
+ReportCriteria weekOf(PayrollReport report)
 {
-    const PayrollReportDef &def = payrollReportDef(report);
-    const PayPeriod period{PAY_S, PAY_E};
-    RunContext ctx;
-    ctx.DTBaslama = PAY_S;
-    ctx.DTBitis = PAY_E;
-    EngineOptions o;
-    o.copyCalendar = true;
-    EngineRun run(ctx, o);
-    if (!run.isOpen())
-        qFatal("%s", qPrintable(run.errorText()));
-    PaySources sources(run.pdks(), period, def.ledgers);
-    QSqlQuery q = run.pdks().exec(
-        QStringLiteral("SELECT DOSYANO, ADSOYAD, SICILNO, MAAS, MAASTANIMI, ISEGIRISTARIHI, "
-                       "ISTENCIKISTARIHI FROM PERSONELT ORDER BY DOSYANO"));
+    ReportCriteria c;
+    c.title = payrollReportDef(report).title;
+    c.start = PAY_S;
+    c.end = PAY_E;
+    return c;
+}
+
+// The rows of a staging table in insertion order, every column but the two
+// period dates as texts (numbers with four decimals); the dates are checked
+// on every row.
+QList<QStringList> stagedRows(const QString &table, const QStringList &columns)
+{
+    Database rapor = openDb(RAPOR_MDB);
+    QSqlQuery q = rapor.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                 .arg(columns.join(QLatin1Char(',')), table));
     QList<QStringList> rows;
     while (q.next()) {
-        const PersonPeriod p = run.person(q.value(0).toLongLong());
-        PUANTAJSONUCU r;
-        p.computePeriod(r);
-        const RowHead head{QVariant(PAY_S), QVariant(PAY_E), q.value(1).toString(),
-                           r.VT_DEPARTMANADI, QString::number(q.value(2).toLongLong())};
-        const PayPerson who{q.value(3).toDouble(), p.person().ISEGIRISTARIHI,
-                            p.person().ISTENCIKISTARIHI};
-        const auto row =
-            payrollRow(report, head, period, who, sources.profile(q.value(4).toLongLong()),
-                       r.totals, sources.ledgers(q.value(0).toLongLong()));
-        if (!row)
-            continue;
+        if (q.value(0).toString() != isoDate(PAY_S) || q.value(1).toString() != isoDate(PAY_E))
+            ++wrongPeriodDates;
         QStringList cells;
-        for (int i = 2; i < row->size(); ++i)
-            cells << cell(row->at(i));
+        for (int i = 2; i < columns.size(); ++i)
+            cells << cell(q.value(i));
         rows << cells;
     }
     return rows;
+}
+
+// Runs a report through the skeleton and answers its staging rows.
+QList<QStringList> rowsOf(PayrollReport report, ReportOutcome *outcome = nullptr,
+                          const Progress &progress = {})
+{
+    const PayrollReportDef &def = payrollReportDef(report);
+    const ReportOutcome out = runReport(weekOf(report), progress);
+    if (outcome)
+        *outcome = out;
+    if (out.kind != ReportOutcome::Shown && out.kind != ReportOutcome::Cancelled)
+        qWarning("run ended as %d: %s", int(out.kind),
+                 qPrintable(out.message ? out.message->text : QString()));
+    return stagedRows(def.table, *def.columns);
 }
 
 } // namespace
@@ -66,12 +77,24 @@ class tst_payrollrun : public QObject
     Q_OBJECT
 
 private slots:
+    // The folder is built once and copied afresh for every test.
+    void initTestCase()
+    {
+        registerPayrollRoutines();
+        m_built = std::make_unique<DataDir>();
+        buildPayrollFolder();
+    }
     void init()
     {
         m_dir = std::make_unique<DataDir>();
-        buildPayrollFolder();
+        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
     }
-    void cleanup() { m_dir.reset(); }
+    void cleanup()
+    {
+        QCOMPARE(wrongPeriodDates, 0);
+        m_dir.reset();
+    }
 
     void payroll()
     {
@@ -163,8 +186,136 @@ private slots:
         QCOMPARE(rowsOf(PayrollReport::CustomerPersonal), expected);
     }
 
+    // Every report through the title's dispatch: its table, its template, and
+    // the rows of the persons that get one.
+    void titlesTablesAndTemplates_data()
+    {
+        QTest::addColumn<PayrollReport>("report");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Bordro") << PayrollReport::Bordro << "BORDRO"
+                                << "BORDRO" << 4;
+        QTest::newRow("Bordro (2)") << PayrollReport::Bordro2 << "BORDRO_2"
+                                    << "BORDRO_2" << 4;
+        QTest::newRow("Bordro (Detaylı)") << PayrollReport::Detailed << "BORDRODETAYLI"
+                                          << "BORDRODETAYLI" << 4;
+        QTest::newRow("Bordro Zarf Dökümü") << PayrollReport::Envelope << "BORDRODETAYLI"
+                                            << "BORDRO_ZARF" << 4;
+        QTest::newRow("Fazla Mesai Raporu") << PayrollReport::Overtime << "FMRAPORU"
+                                            << "FMRAPORU" << 3;
+        QTest::newRow("Fazla Mesai Raporu (Zarf Dökümü)")
+            << PayrollReport::OvertimeEnvelope << "FMRAPORU_ZARF"
+            << "FMRAPORU_ZARF" << 3;
+        QTest::newRow("Deru Bordro Raporu") << PayrollReport::Customer << "DERUBORDRO"
+                                            << "DERUBORDRO" << 4;
+        QTest::newRow("Deru Kişi Bazlı Bordro Raporu")
+            << PayrollReport::CustomerPersonal << "DERUBORDRO"
+            << "DERUBORDROKISISEL" << 4;
+    }
+    void titlesTablesAndTemplates()
+    {
+        QFETCH(PayrollReport, report);
+        QFETCH(QString, table);
+        QFETCH(QString, templateName);
+        QFETCH(int, rows);
+        ReportOutcome out;
+        QCOMPARE(rowsOf(report, &out).size(), rows);
+        QCOMPARE(out.kind, ReportOutcome::Shown);
+        QCOMPARE(out.rows, rows); // no listed-person lines
+        QVERIFY(out.view);
+        QCOMPARE(out.view->table, table);
+        QCOMPARE(out.view->templateName, templateName);
+        QCOMPARE(out.view->title, payrollReportDef(report).title);
+    }
+
+    // Every selected person is computed day by day, also those who get no row.
+    void progressCountsEveryPersonDay()
+    {
+        int maximum = 0, last = 0;
+        Progress p;
+        p.begin = [&](int m, const QString &) { maximum = m; };
+        p.step = [&](int v, const QString &) { last = v; };
+        rowsOf(PayrollReport::Bordro, nullptr, p);
+        QCOMPARE(maximum, 5 * 7);
+        QCOMPARE(last, 5 * 7);
+        // A one-day period: one step a person.
+        ReportCriteria c = weekOf(PayrollReport::Overtime);
+        c.end = c.start;
+        QCOMPARE(runReport(c, p).kind, ReportOutcome::Shown);
+        QCOMPARE(maximum, 5);
+    }
+
+    // "Vazgeç" during the third person's days: the rows of the first two.
+    void cancelDuringTheThirdPerson()
+    {
+        Progress p;
+        p.step = [](int value, const QString &) {
+            if (value == 2 * 7 + 3)
+                globals().ISLEMIPTAL = true;
+        };
+        p.cancelled = [] { return globals().ISLEMIPTAL; };
+        ReportOutcome out;
+        const QList<QStringList> rows = rowsOf(PayrollReport::Customer, &out, p);
+        QCOMPARE(out.kind, ReportOutcome::Cancelled);
+        QVERIFY(out.view);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].first(), QStringLiteral("ALİ KAYA"));
+        QCOMPARE(rows[1].first(), QStringLiteral("AYŞE DEMİR"));
+        QVERIFY(!globals().ISLEMIPTAL);
+    }
+
+    // Nobody selected: the message, no report, and the last run's rows gone.
+    void noPersonSelected()
+    {
+        rowsOf(PayrollReport::Bordro);
+        ReportCriteria c = weekOf(PayrollReport::Bordro);
+        c.sicilFrom = 900;
+        c.sicilTo = 901;
+        const ReportOutcome out = runReport(c, {});
+        QCOMPARE(out.kind, ReportOutcome::NoRecords);
+        QVERIFY(!out.view);
+        QCOMPARE(out.message->text, QStringLiteral("Aradığınız kriterlerde kayıt bulunamadı"));
+        QCOMPARE(out.message->title, QStringLiteral("Kayıt yok"));
+        QCOMPARE(stagedRows(QStringLiteral("BORDRO"), bordroColumns()).size(), 0);
+    }
+
+    // A second run's table holds only its own rows.
+    void secondRunReplacesTheRows()
+    {
+        QCOMPARE(rowsOf(PayrollReport::Bordro).size(), 4);
+        ReportCriteria c = weekOf(PayrollReport::Bordro);
+        c.sicilFrom = 505;
+        c.sicilTo = 505;
+        QCOMPARE(runReport(c, {}).kind, ReportOutcome::Shown);
+        const QList<QStringList> rows = stagedRows(QStringLiteral("BORDRO"), bordroColumns());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].first(), QStringLiteral("ZEYNEP ÖZ"));
+    }
+
+    // Other-deduction ledgers that no window has made yet: the run makes them
+    // empty and goes on.
+    void missingDeductionLedgers()
+    {
+        {
+            Database pdks = openDb(PDKS_MDB);
+            pdks.execute(QStringLiteral("DROP TABLE DIGERKESINTI3T"));
+            pdks.execute(QStringLiteral("DROP TABLE DIGERKESINTI1T"));
+        }
+        ReportOutcome out;
+        const QList<QStringList> rows = rowsOf(PayrollReport::Customer, &out);
+        QCOMPARE(out.kind, ReportOutcome::Shown);
+        const int k1 = customerColumns().indexOf(QStringLiteral("DIGERKESINTI1")) - 2;
+        const int k3 = customerColumns().indexOf(QStringLiteral("DIGERKESINTI3")) - 2;
+        const int hakedis = customerColumns().indexOf(QStringLiteral("HAKEDIS")) - 2;
+        QCOMPARE(rows[0][k1], QStringLiteral("0.0000"));
+        QCOMPARE(rows[0][k3], QStringLiteral("0.0000"));
+        QCOMPARE(rows[0][hakedis], QStringLiteral("2783.3333")); // 10 less deducted
+        QVERIFY(openDb(PDKS_MDB).hasTable(QStringLiteral("DIGERKESINTI3T")));
+    }
+
 private:
-    std::unique_ptr<DataDir> m_dir;
+    std::unique_ptr<DataDir> m_built, m_dir;
 };
 
 PDKS_TEST_MAIN(tst_payrollrun)
