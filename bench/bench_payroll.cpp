@@ -31,6 +31,8 @@ namespace {
 void addPayrollData()
 {
     Database pdks = openDb(PDKS_MDB);
+    ensureLedgerTable(pdks, Ledger::Avans);
+    ensureLedgerTable(pdks, Ledger::EkOdeme);
     if (pdks.scalar(QStringLiteral("SELECT count(*) FROM AVANST")).toInt() > 0)
         return;
     Transaction t(pdks);
@@ -51,13 +53,20 @@ void addPayrollData()
     t.commit();
 }
 
-ReportOutcome payrollRun()
+// The payroll run's shape with nothing of the pay in it: the skeleton and the
+// engine over the same persons and days, to show what the pay itself adds.
+class SkeletonOnly : public ReportRoutine
+{
+public:
+    ReportShape shape(const ReportCriteria &c) const override { return BORDRORAPORU().shape(c); }
+};
+
+ReportOutcome run(ReportRoutine &routine)
 {
     ReportCriteria c;
     c.title = QStringLiteral("Bordro");
     c.start = FIRST;
     c.end = LAST;
-    BORDRORAPORU routine;
     Progress p;
     p.step = [](int, const QString &) {}; // a step per person-day, as the window has
     p.cancelled = [] { return false; };
@@ -120,13 +129,18 @@ int main(int argc, char **argv)
     }
     addPayrollData();
 
-    double bestRun = 1e9, bestRead = 1e9, bestWrite = 1e9;
+    double bestRun = 1e9, bestSkeleton = 1e9, bestRead = 1e9, bestWrite = 1e9;
     ReportOutcome out;
     qint64 read = 0;
     for (int i = 0; i < 3; ++i) {
         t.start();
-        out = payrollRun();
+        BORDRORAPORU payroll;
+        out = run(payroll);
         bestRun = std::min(bestRun, t.nsecsElapsed() / 1e9);
+        t.start();
+        SkeletonOnly skeleton;
+        run(skeleton);
+        bestSkeleton = std::min(bestSkeleton, t.nsecsElapsed() / 1e9);
         t.start();
         read = bareRead() + payRead();
         bestRead = std::min(bestRead, t.nsecsElapsed() / 1e9);
@@ -143,6 +157,7 @@ int main(int argc, char **argv)
     std::printf("persons, person-days: %d, %lld\n", out.persons, personDays);
     std::printf("payroll run:          %.3f s (%d rows, %.2f us per person-day)\n", bestRun,
                 out.rows, bestRun * 1e6 / double(qMax<qint64>(1, personDays)));
+    std::printf("same run without pay: %.3f s (skeleton and engine only)\n", bestSkeleton);
     std::printf("bare read:            %.3f s (%lld rows)\n", bestRead, read);
     std::printf("bare write:           %.3f s (%d rows)\n", bestWrite, out.rows);
     std::printf("ratio to read+write:  %.2f\n", bestRun / (bestRead + bestWrite));
