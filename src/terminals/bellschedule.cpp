@@ -74,13 +74,13 @@ void ZAMANAL(Tr510Link &link, const QString &ADRES, QString *box, const QString 
 {
     if (!link.isOpen())
         link.open();
-    if (link.send(AKTIF) <= 6)
+    if (link.send(AKTIF, 7) <= 6)
         return slotFailed(link, DialogueMessages::connection());
     const QString flagReply = link.take();
     const QString flag = flagReply.mid(2, 2);
     if (flag != QLatin1String("00") && flag != QLatin1String("01"))
         return slotFailed(link, badCellMessage(AKTIF.mid(1)));
-    qint64 waiting = link.send(ADRES);
+    qint64 waiting = link.send(ADRES, 9);
     for (int round = 0; round < 3; ++round) {
         if (waiting <= 8)
             break;
@@ -110,14 +110,14 @@ void ZAMANGONDER(Tr510Link &link, const QString &ADRES, const QString &box,
     const bool empty = box == BellSchedule::EMPTY_TIME || box.trimmed() == QLatin1String(":") ||
                        box.trimmed().isEmpty();
     if (!empty) {
-        if (link.send(ADRES + QLatin1Char(',') + box.left(2) + box.right(2)) <= 2)
+        if (link.send(ADRES + QLatin1Char(',') + box.left(2) + box.right(2), 3) <= 2)
             return slotFailed(link, DialogueMessages::connection());
         link.take();
     } else {
         // An emptied slot only stops ringing; its old time stays in the terminal.
         AKTIF = QStringLiteral("00");
     }
-    if (link.send(AKTIFADRES + QLatin1Char(',') + AKTIF) <= 2)
+    if (link.send(AKTIFADRES + QLatin1Char(',') + AKTIF, 3) <= 2)
         return slotFailed(link, DialogueMessages::connection());
     link.take();
 }
@@ -139,7 +139,7 @@ void BILGILERIAL(const DialogueHooks &hooks, BellSchedule *s,
         }
         if (!link.isOpen())
             link.open();
-        if (link.send(QStringLiteral("B01")) < 7) {
+        if (link.send(QStringLiteral("B01"), 7) < 7) {
             hooks.tell(DialogueMessages::connection());
         } else {
             const QString hex = link.take().mid(2, 2);
@@ -178,7 +178,7 @@ bool BILGILERIGONDER(const DialogueHooks &hooks, const BellSchedule &s,
         QString hex = HEX2DEC::TABANACEVIR(s.duration, 16);
         if (hex.size() < 2)
             hex.prepend(QLatin1Char('0'));
-        if (link.send(QStringLiteral("C01,") + hex) < 3)
+        if (link.send(QStringLiteral("C01,") + hex, 3) < 3)
             throw UserError(DialogueMessages::connection());
         link.take();
     });

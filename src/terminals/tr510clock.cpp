@@ -27,7 +27,7 @@ Opening readAtOpening(const DialogueHooks &hooks)
         link.open();
         if (!link.select(0))
             throw UserError(DialogueMessages::connection());
-        link.send(QStringLiteral("T"));
+        link.send(QStringLiteral("T"), Tr510::CLOCK_MORE_THAN + 1);
         QString reply;
         for (int round = 0; round < 3 && reply.isEmpty(); ++round) {
             if (link.waiting() <= Tr510::CLOCK_MORE_THAN)

@@ -41,7 +41,7 @@ std::optional<int> Tr510Download::countAtOpening()
         link.open();
         if (!link.select(0))
             throw UserError(DialogueMessages::connection());
-        link.send(QStringLiteral("N"));
+        link.send(QStringLiteral("N"), Tr510::COUNT_AT_LEAST);
         out = readCountReply(link);
         link.close();
     });
@@ -50,7 +50,7 @@ std::optional<int> Tr510Download::countAtOpening()
 
 int Tr510Download::readCount(Tr510Link &link)
 {
-    link.send(QStringLiteral("N"));
+    link.send(QStringLiteral("N"), Tr510::COUNT_AT_LEAST);
     return readCountReply(link);
 }
 
@@ -74,7 +74,7 @@ Punch Tr510Download::readRecord(Tr510Link &link, int index)
 {
     bool garbled = false;
     for (int sends = 0; sends <= Tr510::RECORD_RESENDS; ++sends) {
-        if (link.send(Tr510::recordCommand(index)) < Tr510::RECORD_AT_LEAST)
+        if (link.send(Tr510::recordCommand(index), Tr510::RECORD_AT_LEAST) < Tr510::RECORD_AT_LEAST)
             continue;
         if (std::optional<Punch> p = Tr510::parseRecord(link.take()))
             return *p;
@@ -121,7 +121,7 @@ void Tr510Download::downloadTerminal(Tr510Link &link, Database &db, QFile &bilgi
         // Punches made meanwhile: read the terminal again from its first record.
         if (readCount(link) > count)
             continue;
-        if (link.send(QStringLiteral("E")) < Tr510::ERASE_AT_LEAST)
+        if (link.send(QStringLiteral("E"), Tr510::ERASE_AT_LEAST) < Tr510::ERASE_AT_LEAST)
             throw UserError(DialogueMessages::connection());
         link.take();
         return;

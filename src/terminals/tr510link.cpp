@@ -171,7 +171,7 @@ void Tr510Link::drain()
     m_received += m_line.readAll().size();
 }
 
-qint64 Tr510Link::send(const QString &command)
+qint64 Tr510Link::send(const QString &command, qint64 expected)
 {
     if (m_hooks.isCancelled())
         throw DialogueStopped();
@@ -181,6 +181,8 @@ qint64 Tr510Link::send(const QString &command)
         throw UserError(m_line.message());
     m_sent += bytes.size();
     tick();
+    if (m_line.bytesWaiting() < expected)
+        tick();
     return m_line.bytesWaiting();
 }
 
@@ -194,7 +196,8 @@ QString Tr510Link::take()
 
 bool Tr510Link::select(int terminal)
 {
-    if (send(Tr510::selectCommand(terminal)) <= Tr510::SELECT_MORE_THAN)
+    if (send(Tr510::selectCommand(terminal), Tr510::SELECT_MORE_THAN + 1) <=
+        Tr510::SELECT_MORE_THAN)
         return false;
     take();
     return true;

@@ -80,8 +80,10 @@ public:
     bool isOpen() const { return m_line.isOpen(); }
 
     // Drains the line, sends the framed command, waits one tick and returns
-    // the number of bytes waiting.
-    qint64 send(const QString &command);
+    // the number of bytes waiting. A reply that has not reached `expected`
+    // bytes by then gets one more tick before it is judged (a busy line or
+    // machine), so only a terminal that stays silent costs the extra tick.
+    qint64 send(const QString &command, qint64 expected = 1);
     qint64 waiting() { return m_line.bytesWaiting(); }
     // Reads everything waiting, then waits one tick.
     QString take();

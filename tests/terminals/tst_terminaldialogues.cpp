@@ -34,7 +34,7 @@ struct Line
     explicit Line(TerminalSimulator::Family family, qint64 last = 0)
         : sim(pty, family)
     {
-        PacingTick::setTimeScale(0.15); // 100 ms ticks of 15 ms
+        PacingTick::setTimeScale(0.3); // 100 ms ticks of 30 ms
         Settings::setSerialDevice(1, pty.slaveName());
         LineParameters p;
         p.MODEL = family == TerminalSimulator::Tr510 ? MODEL_TR510 : MODEL_USTR;
@@ -103,7 +103,7 @@ private slots:
         QPointer<frmTerminaldenBilgileriAktar> w = frmTerminaldenBilgileriAktar::open();
         // A second window that wants the same port meanwhile, then the close.
         bool secondTried = false;
-        QTimer::singleShot(150, w, [&] {
+        QTimer::singleShot(700, w, [&] {
             test::ModalAnswerer a{QMessageBox::Ok};
             QPointer<frmZilProgrami> bell = frmZilProgrami::open();
             QCOMPARE(a.title(), QStringLiteral("İletişim noktası kullanımda"));

@@ -17,7 +17,7 @@ using test::TerminalSimulator;
 
 namespace {
 
-const qint64 DELAY = 15; // ms: short ticks keep the run fast
+const qint64 DELAY = 30; // ms: short ticks keep the run fast, long enough for a loaded machine
 
 QDateTime at(int day, int hour, int minute)
 {

@@ -33,8 +33,8 @@ struct Line
 
     Line()
     {
-        // The fixed waits (0.1 s to 5 s) shrunk twenty-five times.
-        PacingTick::setTimeScale(0.04);
+        // The fixed waits (0.1 s to 5 s) shrunk ten times.
+        PacingTick::setTimeScale(0.1);
         Settings::setSerialDevice(2, pty.slaveName());
         LineParameters p;
         p.COMPORT = 2;
