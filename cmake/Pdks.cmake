@@ -1,18 +1,38 @@
-# Each folder of src/ is one library made of the sources that lie in it; a new
-# source file is picked up without touching any list.
-function(pdks_library target dir)
-    cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
-    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
-         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-    list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
-    if(srcs)
-        add_library(${target} STATIC ${srcs})
-        target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${target} PUBLIC ${A_DEPS})
-    else()
-        add_library(${target} INTERFACE)
-        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${target} INTERFACE ${A_DEPS})
+# A library of the program: its sources listed one by one (paths relative to
+# the calling CMakeLists.txt) and the libraries it uses. Listing them, rather
+# than globbing a folder, means a new header with Q_OBJECT reaches moc as soon
+# as it is added to the list.
+#
+#   pdks_library(engine
+#       SOURCES hesap.cpp hesap.h
+#       DEPS shifts personnel)
+#
+# scripts/list-sources.sh prints a folder's files in this form.
+function(pdks_library target)
+    cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+    if(A_UNPARSED_ARGUMENTS OR NOT A_SOURCES)
+        message(FATAL_ERROR "pdks_library(${target}): list the sources, as in "
+            "pdks_library(${target} SOURCES a.cpp a.h DEPS ...); "
+            "scripts/list-sources.sh <folder> prints them")
+    endif()
+    add_library(${target} STATIC ${A_SOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${A_DEPS})
+    foreach(src ${A_SOURCES})
+        get_filename_component(abs ${src} ABSOLUTE)
+        set_property(GLOBAL APPEND PROPERTY PDKS_LISTED_SOURCES ${abs})
+    endforeach()
+endfunction()
+
+# Stops the configure when a source file under `dir` is in no list, so a
+# forgotten file is found at once and not at link time (or never, for a header).
+function(pdks_check_listed dir)
+    file(GLOB_RECURSE present ${dir}/*.cpp ${dir}/*.h)
+    get_property(listed GLOBAL PROPERTY PDKS_LISTED_SOURCES)
+    list(REMOVE_ITEM present ${listed} ${ARGN})
+    if(present)
+        list(JOIN present "\n  " missing)
+        message(FATAL_ERROR "Source files in no pdks_library list:\n  ${missing}")
     endif()
 endfunction()
 
