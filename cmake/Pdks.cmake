@@ -36,16 +36,35 @@ function(pdks_check_listed dir)
     endif()
 endfunction()
 
-# Every tst_*.cpp of a test folder is one test executable.
+# Every tst_*.cpp of a test folder is one test executable. The names after
+# LOGIC are logic tests: they start no GUI (PDKS_GUILESS_TEST_MAIN) and link
+# the logic test support with LIBS. Every other test is a window test
+# (PDKS_TEST_MAIN) and links the window test support with UI_LIBS.
+#
+#   pdks_tests(engine LOGIC tst_day tst_walk LIBS engine UI_LIBS engine_ui)
 function(pdks_tests dir)
-    cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(A "" "" "LOGIC;LIBS;UI_LIBS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tst_*.cpp)
+    set(names "")
     foreach(src ${tests})
         get_filename_component(name ${src} NAME_WE)
+        list(APPEND names ${name})
         qt_add_executable(${name} ${src})
-        target_link_libraries(${name} PRIVATE testsupport ${A_LIBS} Qt6::Test)
+        if(name IN_LIST A_LOGIC)
+            target_link_libraries(${name} PRIVATE testsupport ${A_LIBS})
+        else()
+            target_link_libraries(${name} PRIVATE testsupport_ui ${A_UI_LIBS})
+        endif()
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+        set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS ${dir} ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+        if(name IN_LIST A_LOGIC)
+            set_property(TEST ${name} APPEND PROPERTY LABELS logic)
+        endif()
+    endforeach()
+    foreach(name ${A_LOGIC})
+        if(NOT name IN_LIST names)
+            message(FATAL_ERROR "pdks_tests(${dir}): no ${dir}/${name}.cpp")
+        endif()
     endforeach()
 endfunction()
