@@ -1,5 +1,7 @@
 #include "testenv.h"
 
+#include "common/timerspeed.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
@@ -18,6 +20,8 @@ void initTestProcess()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // The splash's second of filling takes a tenth of it, in the same steps.
+    setTimerSpeed(10);
 }
 
 DataDir::DataDir()
