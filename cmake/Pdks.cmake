@@ -58,6 +58,10 @@ function(pdks_tests dir)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS ${dir} ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+        if(PDKS_SANITIZE)
+            set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+                "UBSAN_OPTIONS=print_stacktrace=1")
+        endif()
         if(name IN_LIST A_LOGIC)
             set_property(TEST ${name} APPEND PROPERTY LABELS logic)
         endif()
