@@ -37,7 +37,8 @@ void addShiftTables(Schema &s)
                       fText(QStringLiteral("VARDIYAADI"), 255), fDeleted()},
                      {},
                      {{QStringLiteral("GRUPKODU"), QStringLiteral("TARIH")}}});
-    s.add(PDKS_MDB, {QStringLiteral("GECICIT"), {fLong(QStringLiteral("GRUBUNSONDOSYANOSU"))}, {}, {}});
+    s.add(PDKS_MDB,
+          {QStringLiteral("GECICIT"), {fLong(QStringLiteral("GRUBUNSONDOSYANOSU"))}, {}, {}});
 }
 
 } // namespace pdks

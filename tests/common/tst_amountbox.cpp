@@ -1,3 +1,4 @@
+#include "support/windowtest.h"
 #include "support/testenv.h"
 
 #include "common/ui/amountbox.h"

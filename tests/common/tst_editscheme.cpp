@@ -3,7 +3,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "support/builders_personnel.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -10,7 +10,7 @@
 #include "common/verisifrele.h"
 #include "platform/inifile.h"
 #include "platform/textcodec.h"
-#include "testenv.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "common/ui/frmMesaj.h"
 #include "common/ui/ucFirefoxWait.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QLabel>
 

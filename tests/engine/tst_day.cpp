@@ -757,5 +757,5 @@ void Day::badInputGivesEmptyDays()
     QCOMPARE(r.VT_MAZERETBASLAMA(), QStringLiteral("09:00"));
 }
 
-PDKS_TEST_MAIN(Day)
+PDKS_GUILESS_TEST_MAIN(Day)
 #include "tst_day.moc"

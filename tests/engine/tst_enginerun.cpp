@@ -452,5 +452,5 @@ void EngineRunTest::storedColumnsFitTheTable()
     QCOMPARE(r.totals.metin(DONEMGECKALMA), QStringLiteral("0"));
 }
 
-PDKS_TEST_MAIN(EngineRunTest)
+PDKS_GUILESS_TEST_MAIN(EngineRunTest)
 #include "tst_enginerun.moc"

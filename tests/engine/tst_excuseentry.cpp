@@ -1,5 +1,5 @@
 #include "support/builders_engine.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "common/dbfiles.h"
 #include "common/globals.h"

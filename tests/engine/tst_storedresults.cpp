@@ -206,5 +206,5 @@ void tst_storedresults::excusesChangeTheStoredDays()
     QVERIFY(f.stored(D, "VT_MAZERET").isNull());
 }
 
-PDKS_TEST_MAIN(tst_storedresults)
+PDKS_GUILESS_TEST_MAIN(tst_storedresults)
 #include "tst_storedresults.moc"

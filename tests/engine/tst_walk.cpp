@@ -234,5 +234,5 @@ void Walk::wholeDaysAgreeWithMinuteWalk()
     }
 }
 
-PDKS_TEST_MAIN(Walk)
+PDKS_GUILESS_TEST_MAIN(Walk)
 #include "tst_walk.moc"

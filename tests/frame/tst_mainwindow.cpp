@@ -11,7 +11,7 @@
 #include "frame/ui/background.h"
 #include "frame/ui/frmProgramAcilisAyarlari.h"
 #include "support/builders_frame.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -164,5 +164,5 @@ void tst_opening::progressStepsOncePerPerson()
              0);
 }
 
-PDKS_TEST_MAIN(tst_opening)
+PDKS_GUILESS_TEST_MAIN(tst_opening)
 #include "tst_opening.moc"

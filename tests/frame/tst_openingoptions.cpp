@@ -7,7 +7,7 @@
 #include "frame/ui/frmProgramAcilisAyarlari.h"
 #include "frame/users.h"
 #include "support/builders_frame.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QCheckBox>
 #include <QPushButton>

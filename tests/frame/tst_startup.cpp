@@ -13,7 +13,7 @@
 #include "frame/ui/frmSplash.h"
 #include "frame/users.h"
 #include "support/builders_frame.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-PDKS_TEST_MAIN(tst_systemdb)
+PDKS_GUILESS_TEST_MAIN(tst_systemdb)
 #include "tst_systemdb.moc"

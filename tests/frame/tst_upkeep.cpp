@@ -470,5 +470,5 @@ void tst_upkeep::backupGoesToNamedFolder()
     QCOMPARE(globals().YEDEKKLASORU, QStringLiteral("Yedekler\\Z8"));
 }
 
-PDKS_TEST_MAIN(tst_upkeep)
+PDKS_GUILESS_TEST_MAIN(tst_upkeep)
 #include "tst_upkeep.moc"

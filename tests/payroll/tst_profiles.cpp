@@ -1,3 +1,4 @@
+#include "support/windowtest.h"
 #include "payrollfixtures.h"
 #include "support/builders_personnel.h"
 

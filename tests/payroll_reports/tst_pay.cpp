@@ -799,5 +799,5 @@ private slots:
     }
 };
 
-PDKS_TEST_MAIN(tst_pay)
+PDKS_GUILESS_TEST_MAIN(tst_pay)
 #include "tst_pay.moc"

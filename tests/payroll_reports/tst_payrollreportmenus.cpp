@@ -1,6 +1,7 @@
 // The payroll reports' menu entries: enabled once their routines are there,
 // the hidden ones kept hidden, each opening the criteria window under its title.
 
+#include "support/windowtest.h"
 #include "support/builders_frame.h"
 #include "support/testenv.h"
 

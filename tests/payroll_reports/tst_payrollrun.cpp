@@ -318,5 +318,5 @@ private:
     std::unique_ptr<DataDir> m_built, m_dir;
 };
 
-PDKS_TEST_MAIN(tst_payrollrun)
+PDKS_GUILESS_TEST_MAIN(tst_payrollrun)
 #include "tst_payrollrun.moc"

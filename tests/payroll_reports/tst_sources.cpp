@@ -82,5 +82,5 @@ private slots:
     }
 };
 
-PDKS_TEST_MAIN(tst_sources)
+PDKS_GUILESS_TEST_MAIN(tst_sources)
 #include "tst_sources.moc"

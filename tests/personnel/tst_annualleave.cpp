@@ -387,5 +387,5 @@ void tst_annualleave::entriesListedSavedAndDeleted()
     QVERIFY(!leaveBoxDate("31.02.2026").isValid());
 }
 
-PDKS_TEST_MAIN(tst_annualleave)
+PDKS_GUILESS_TEST_MAIN(tst_annualleave)
 #include "tst_annualleave.moc"

@@ -2,6 +2,7 @@
 // settings and the entry window with its figures, end date, save paths,
 // button states and the annual-leave check.
 
+#include "support/windowtest.h"
 #include "app/wiring.h"
 #include "common/dbfiles.h"
 #include "common/globals.h"

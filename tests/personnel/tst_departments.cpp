@@ -5,7 +5,7 @@
 #include "personnel/departments.h"
 #include "personnel/ui/frmDepartman.h"
 #include "support/builders_personnel.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QLineEdit>
 #include <QListWidget>

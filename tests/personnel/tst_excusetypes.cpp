@@ -6,7 +6,7 @@
 #include "personnel/excusetypes.h"
 #include "personnel/ui/frmMCtanimlama.h"
 #include "support/builders_personnel.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QCheckBox>
 #include <QLabel>

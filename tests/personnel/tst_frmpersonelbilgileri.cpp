@@ -7,7 +7,7 @@
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/frmpersonelbilgileri.h"
 #include "support/builders_personnel.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 using namespace pdks;

@@ -468,5 +468,5 @@ void tst_personrecord::choices()
         QVERIFY(terminalChoices(db).isEmpty());
 }
 
-PDKS_TEST_MAIN(tst_personrecord)
+PDKS_GUILESS_TEST_MAIN(tst_personrecord)
 #include "tst_personrecord.moc"

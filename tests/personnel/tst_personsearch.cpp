@@ -5,7 +5,7 @@
 #include "personnel/personsearch.h"
 #include "personnel/ui/frmF2arama.h"
 #include "support/builders_personnel.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QLineEdit>
 #include <QListWidget>

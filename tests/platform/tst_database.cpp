@@ -157,5 +157,5 @@ private slots:
     }
 };
 
-PDKS_TEST_MAIN(tst_database)
+PDKS_GUILESS_TEST_MAIN(tst_database)
 #include "tst_database.moc"

@@ -670,5 +670,5 @@ void tst_reportrun::titleTable()
     QVERIFY(RoutineRegistry::instance().has(QStringLiteral("Giriş Çıkış Raporu")));
 }
 
-PDKS_TEST_MAIN(tst_reportrun)
+PDKS_GUILESS_TEST_MAIN(tst_reportrun)
 #include "tst_reportrun.moc"

@@ -376,5 +376,5 @@ void tst_groups::copyRefusals()
              1);
 }
 
-PDKS_TEST_MAIN(tst_groups)
+PDKS_GUILESS_TEST_MAIN(tst_groups)
 #include "tst_groups.moc"

@@ -3,7 +3,7 @@
 
 #include "support/builders_groups.h"
 #include "support/builders_personnel.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 using namespace pdks;

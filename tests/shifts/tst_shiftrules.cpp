@@ -201,5 +201,5 @@ void ShiftRules::possibleTimes()
     QVERIFY(!s.hasPossibleTimes());
 }
 
-PDKS_TEST_MAIN(ShiftRules)
+PDKS_GUILESS_TEST_MAIN(ShiftRules)
 #include "tst_shiftrules.moc"

@@ -4,7 +4,7 @@
 
 #include "support/builders_groups.h"
 #include "support/builders_personnel.h"
-#include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"

@@ -4,15 +4,8 @@
 #include "common/tables.h"
 
 #include <QDateTime>
-#include <QtTest>
 
 namespace pdks::test {
-
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 qint64 addPerson(Database &db, const PersonRow &p)
 {

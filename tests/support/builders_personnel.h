@@ -1,19 +1,13 @@
 #pragma once
 
-// Builders for persons, departments and excuse types, and typing of Turkish
-// text into a control (QTest::keyClicks takes ASCII only).
+// Builders for persons, departments and excuse types.
 
 #include "personnel/personsave.h"
 #include "platform/database.h"
 
 #include <QString>
 
-class QWidget;
-
 namespace pdks::test {
-
-// Types each character as a key press and release carrying that text.
-void typeText(QWidget *w, const QString &text);
 
 struct PersonRow
 {

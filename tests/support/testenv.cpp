@@ -1,6 +1,7 @@
 #include "testenv.h"
 
-#include <QAbstractButton>
+#include "common/timerspeed.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
@@ -19,6 +20,8 @@ void initTestProcess()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // The splash's second of filling takes a tenth of it, in the same steps.
+    setTimerSpeed(10);
 }
 
 DataDir::DataDir()
@@ -33,30 +36,6 @@ DataDir::~DataDir()
         qunsetenv("PDKS_DIR");
     else
         qputenv("PDKS_DIR", m_old);
-}
-
-ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, int count)
-{
-    m_elapsed.start();
-    m_timer.setInterval(10);
-    connect(&m_timer, &QTimer::timeout, this, [=, this] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(w)) {
-            m_texts << box->text();
-            m_titles << box->windowTitle();
-            if (auto *b = box->button(answer))
-                b->click();
-            else
-                box->done(answer);
-            if (m_texts.size() >= count)
-                m_timer.stop();
-        } else if (auto *dlg = qobject_cast<QDialog *>(w); dlg && answer == QMessageBox::Cancel) {
-            dlg->reject();
-        } else if (m_elapsed.elapsed() > timeoutMs) {
-            m_timer.stop(); // never hang the run
-        }
-    });
-    m_timer.start();
 }
 
 } // namespace pdks::test

@@ -1,19 +1,17 @@
 #pragma once
 
-// What every test needs: a fresh data folder, a private settings store, the
-// Turkish locale pinned, and an answerer for modal message boxes.
+// What every test needs: a fresh data folder, a private settings store and the
+// Turkish locale pinned. Logic tests start no GUI (PDKS_GUILESS_TEST_MAIN);
+// window tests use windowtest.h.
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace pdks::test {
 
-// Call before the application object exists (PDKS_TEST_MAIN does).
+// Call before the application object exists (the test mains do).
 void initTestProcess();
 
 // A fresh, empty data folder, set as PDKS_DIR for the test's life.
@@ -30,31 +28,13 @@ private:
     QByteArray m_old;
 };
 
-// Answers the next modal message box (or any modal dialog) with the given
-// button, keeping its text. Create it before the action that opens the box.
-class ModalAnswerer : public QObject
-{
-public:
-    explicit ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs = 5000, int count = 1);
-    QString text() const { return m_texts.isEmpty() ? QString() : m_texts.last(); }
-    QString title() const { return m_titles.isEmpty() ? QString() : m_titles.last(); }
-    QStringList texts() const { return m_texts; }
-    int answered() const { return m_texts.size(); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_elapsed;
-    QStringList m_texts, m_titles;
-};
-
 } // namespace pdks::test
 
-#define PDKS_TEST_MAIN(TestObject)                                                                 \
+#define PDKS_GUILESS_TEST_MAIN(TestObject)                                                         \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         pdks::test::initTestProcess();                                                             \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        QCoreApplication app(argc, argv);                                                          \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \

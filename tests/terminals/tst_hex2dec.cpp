@@ -1,3 +1,4 @@
+#include "support/testenv.h"
 #include "terminals/hex2dec.h"
 #include "testenv.h"
 
@@ -95,5 +96,5 @@ private slots:
     }
 };
 
-PDKS_TEST_MAIN(tst_hex2dec)
+PDKS_GUILESS_TEST_MAIN(tst_hex2dec)
 #include "tst_hex2dec.moc"

@@ -1,3 +1,4 @@
+#include "support/testenv.h"
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "terminals/punches.h"
@@ -278,5 +279,5 @@ private slots:
     }
 };
 
-PDKS_TEST_MAIN(tst_punches)
+PDKS_GUILESS_TEST_MAIN(tst_punches)
 #include "tst_punches.moc"

@@ -1,3 +1,4 @@
+#include "support/testenv.h"
 #include "common/settings.h"
 #include "ptypair.h"
 #include "terminals/serialline.h"
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-PDKS_TEST_MAIN(tst_serialline)
+PDKS_GUILESS_TEST_MAIN(tst_serialline)
 #include "tst_serialline.moc"

@@ -1,3 +1,4 @@
+#include "support/windowtest.h"
 #include "common/dbfiles.h"
 #include "common/settings.h"
 #include "common/tables.h"

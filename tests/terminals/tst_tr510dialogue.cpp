@@ -1,3 +1,4 @@
+#include "support/testenv.h"
 #include "common/dbfiles.h"
 #include "common/settings.h"
 #include "common/tables.h"
@@ -650,5 +651,5 @@ private slots:
     }
 };
 
-PDKS_TEST_MAIN(tst_tr510dialogue)
+PDKS_GUILESS_TEST_MAIN(tst_tr510dialogue)
 #include "tst_tr510dialogue.moc"

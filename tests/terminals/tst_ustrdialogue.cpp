@@ -1,3 +1,4 @@
+#include "support/testenv.h"
 #include "common/dbfiles.h"
 #include "common/settings.h"
 #include "common/tables.h"
@@ -350,5 +351,5 @@ private slots:
     }
 };
 
-PDKS_TEST_MAIN(tst_ustrdialogue)
+PDKS_GUILESS_TEST_MAIN(tst_ustrdialogue)
 #include "tst_ustrdialogue.moc"

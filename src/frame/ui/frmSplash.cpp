@@ -1,5 +1,6 @@
 #include "frame/ui/frmSplash.h"
 
+#include "common/timerspeed.h"
 #include "common/ui/widgets.h"
 #include "frame/endprogram.h"
 #include "frame/startup.h"
@@ -26,10 +27,10 @@ frmSplash::frmSplash(QWidget *parent)
     gosterge->setTextVisible(false);
     gosterge->setGeometry(10, 225, width() - 20, 18);
 
-    Timer1.setInterval(20);
-    Timer2.setInterval(20);
-    Timer3.setInterval(20);
-    Timer4.setInterval(10);
+    Timer1.setInterval(pacedInterval(20));
+    Timer2.setInterval(pacedInterval(20));
+    Timer3.setInterval(pacedInterval(20));
+    Timer4.setInterval(pacedInterval(10));
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     connect(&Timer2, &QTimer::timeout, this, &frmSplash::Timer2_Timer);
     connect(&Timer3, &QTimer::timeout, this, &frmSplash::Timer3_Timer);
@@ -67,8 +68,8 @@ bool frmSplash::Form_Load()
 void frmSplash::Timer1_Timer()
 {
     // Setting a running QTimer's interval restarts it: set it only once.
-    if (Timer2.interval() != 100)
-        Timer2.setInterval(100);
+    if (Timer2.interval() != pacedInterval(100))
+        Timer2.setInterval(pacedInterval(100));
 }
 
 void frmSplash::Timer2_Timer()

@@ -1,0 +1,50 @@
+#pragma once
+
+// What window tests add to testenv.h: the application object, an answerer for
+// modal message boxes, and typing of Turkish text.
+
+#include "testenv.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+class QWidget;
+
+namespace pdks::test {
+
+// Answers the next modal message box (or any modal dialog) with the given
+// button, keeping its text. Create it before the action that opens the box.
+class ModalAnswerer : public QObject
+{
+public:
+    explicit ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs = 5000, int count = 1);
+    QString text() const { return m_texts.isEmpty() ? QString() : m_texts.last(); }
+    QString title() const { return m_titles.isEmpty() ? QString() : m_titles.last(); }
+    QStringList texts() const { return m_texts; }
+    int answered() const { return m_texts.size(); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_elapsed;
+    QStringList m_texts, m_titles;
+};
+
+// Types each character as a key press and release carrying that text
+// (QTest::keyClicks takes ASCII only).
+void typeText(QWidget *w, const QString &text);
+
+} // namespace pdks::test
+
+#define PDKS_TEST_MAIN(TestObject)                                                                 \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        pdks::test::initTestProcess();                                                             \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
