@@ -8,19 +8,27 @@
 
 namespace pdks {
 
-Database openDb(const QString &fileName)
+namespace {
+// Tables, fields and first rows in one transaction: a file is either as it
+// was or complete, whenever the program stops.
+Database completed(Database db, const QString &fileName)
 {
-    Database db = Database::open(dataPath(fileName));
+    Transaction t(db);
     db.ensureTables(Schema::instance().tables(fileName));
     Schema::instance().addMissingRows(db, fileName);
+    t.commit();
     return db;
+}
+} // namespace
+
+Database openDb(const QString &fileName)
+{
+    return completed(Database::open(dataPath(fileName)), fileName);
 }
 
 Database openOrCreateDb(const QString &fileName)
 {
-    Database db = Database::create(dataPath(fileName), Schema::instance().tables(fileName));
-    Schema::instance().addMissingRows(db, fileName);
-    return db;
+    return completed(Database::create(dataPath(fileName), {}), fileName);
 }
 
 void createMissingDatabases()
