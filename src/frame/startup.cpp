@@ -89,11 +89,8 @@ std::optional<UserMessage> lockDataFolder()
 {
     auto &held = heldLock();
     const QString folder = dataDir();
-    if (held &&
-        held->filePath() ==
-            QFileInfo(folder + QLatin1String("/") + FOLDER_LOCK_FILE).absoluteFilePath() &&
-        held->isLocked())
-        return std::nullopt;
+    if (held && held->isLocked() && held->filePath() == QDir(folder).filePath(FOLDER_LOCK_FILE))
+        return std::nullopt; // already ours
     auto lock = std::make_unique<FolderLock>(folder);
     switch (lock->lock()) {
     case FolderLock::Result::Locked:
