@@ -199,7 +199,7 @@ void EngineRun::load()
             QStringLiteral("SELECT DEPARTMANNO, DEPARTMANADI FROM DEPARTMANT ORDER BY rowid"));
         while (nextRow(q))
             m_departments.try_emplace(keyOf(q.value(0)),
-                                      Department{keyOf(q.value(0)), q.value(1).toString()});
+                                      DayDepartment{keyOf(q.value(0)), q.value(1).toString()});
     }
     {
         QSqlQuery q = m_pdks->exec(QStringLiteral(
@@ -207,7 +207,7 @@ void EngineRun::load()
             "SUREGUNLUKPUANTAJDANMIHESAPLANSIN, CALISMAYIDIKKATEAL, UCRETLIHESAPLANACAKSURE, "
             "UCRETSIZHESAPLANACAKSURE FROM MCT ORDER BY rowid"));
         while (nextRow(q)) {
-            ExcuseType t;
+            DayExcuseType t;
             t.DOSYANO = keyOf(q.value(0));
             t.MCADI = q.value(1).toString();
             t.SAATLIKMI = intOf(q.value(2));
