@@ -8,22 +8,29 @@
 
 namespace pdks {
 
-Database openDb(const QString &fileName)
+namespace {
+// Tables, fields and first rows in one transaction: a file is either as it
+// was or complete, whenever the program stops.
+Database completed(Database db, const QString &fileName)
 {
-    Database db = Database::open(dataPath(fileName));
+    // An older file is upgraded first, each upgrade in its own transaction.
     Schema::instance().runUpgrades(db, fileName);
+    Transaction t(db);
     db.ensureTables(Schema::instance().tables(fileName));
     Schema::instance().addMissingRows(db, fileName);
+    t.commit();
     return db;
+}
+} // namespace
+
+Database openDb(const QString &fileName)
+{
+    return completed(Database::open(dataPath(fileName)), fileName);
 }
 
 Database openOrCreateDb(const QString &fileName)
 {
-    if (QFileInfo::exists(dataPath(fileName)))
-        return openDb(fileName); // an older file is upgraded first
-    Database db = Database::create(dataPath(fileName), Schema::instance().tables(fileName));
-    Schema::instance().addMissingRows(db, fileName);
-    return db;
+    return completed(Database::create(dataPath(fileName), {}), fileName);
 }
 
 void createMissingDatabases()

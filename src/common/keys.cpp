@@ -16,7 +16,7 @@ QList<KeyedRow> readKeyedRows(Database &db, const QString &sql, const QVariantLi
 {
     QList<KeyedRow> out;
     QSqlQuery q = db.exec(sql, binds);
-    while (q.next()) {
+    while (nextRow(q)) {
         if (q.value(2).toString().trimmed() == DELETED_MARK)
             continue;
         out.append({q.value(0).toLongLong(), q.value(1).toString()});

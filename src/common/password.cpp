@@ -10,6 +10,9 @@ namespace pdks {
 namespace {
 
 constexpr int kRounds = 20000;
+// A stored hash asking for more rounds is refused, not computed: damaged or
+// planted data must not hang the login.
+constexpr int kMaxRounds = 1000000;
 
 QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int rounds)
 {
@@ -53,7 +56,7 @@ bool verifyPassword(const QString &password, const QString &stored)
     const QStringList p = stored.split(QLatin1Char('$'));
     bool ok = false;
     const int rounds = p[1].toInt(&ok);
-    if (!ok || rounds < 1)
+    if (!ok || rounds < 1 || rounds > kMaxRounds)
         return false;
     const QByteArray salt = QByteArray::fromBase64(p[2].toLatin1());
     const QByteArray want = QByteArray::fromBase64(p[3].toLatin1());

@@ -2,16 +2,18 @@
 
 #include <QLocale>
 #include <QVariant>
+#include <climits>
 
 namespace pdks {
 
 QString SAATECEVIR(int dakika)
 {
-    if (dakika < 0)
-        return QLatin1Char('-') + SAATECEVIR(-dakika);
-    return QStringLiteral("%1:%2")
-        .arg(dakika / 60, 2, 10, QLatin1Char('0'))
-        .arg(dakika % 60, 2, 10, QLatin1Char('0'));
+    // Widened first, so the smallest int has a size too.
+    const qint64 size = dakika < 0 ? -qint64(dakika) : qint64(dakika);
+    const QString text = QStringLiteral("%1:%2")
+                             .arg(size / 60, 2, 10, QLatin1Char('0'))
+                             .arg(size % 60, 2, 10, QLatin1Char('0'));
+    return dakika < 0 ? QLatin1Char('-') + text : text;
 }
 
 double readNumber(const QString &text)
@@ -67,7 +69,8 @@ int minutesOf(const QString &hhmm)
     bool okH = false, okM = false;
     const int h = parts[0].toInt(&okH);
     const int m = parts[1].toInt(&okM);
-    if (!okH || !okM || h < 0 || m < 0 || m > 59)
+    // Hours whose minutes do not fit are no time either.
+    if (!okH || !okM || h < 0 || m < 0 || m > 59 || h > (INT_MAX - 59) / 60)
         return -1;
     return h * 60 + m;
 }

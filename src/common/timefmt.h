@@ -21,7 +21,8 @@ struct TimeCheck
 TimeCheck SAATIFORMATLA(const QString &typed);
 inline const QString TIME_WARNING_TITLE = QStringLiteral("Uyarı");
 
-// Minutes of an "HH:MM" text (hours may have more digits); -1 when it is not one.
+// Minutes of an "HH:MM" text (hours may have more digits); -1 when it is not
+// one or its minutes do not fit in an int.
 int minutesOf(const QString &hhmm);
 
 // A number read from the start of a text: blanks skipped, digits (a sign and

@@ -91,7 +91,7 @@ DailyResult computeDailyView(Database &pdks, Database *kisisel, const ShiftCache
                                            "SAAT >= ? AND SAAT <= ? AND ") +
                                 LIVE + QStringLiteral(" ORDER BY SAAT, rowid"),
                             {card, isoMoment(r.opens), isoMoment(r.closes)});
-    while (q.next())
+    while (nextRow(q))
         r.punches << DayPunch{q.value(0).toLongLong(), momentFromIso(q.value(1))};
 
     if (shift)

@@ -50,7 +50,9 @@ struct PersonInfo
     }
 };
 
-struct Department
+// The department as the day computation reads it (a name of its own: the
+// personnel's Department is another type).
+struct DayDepartment
 {
     qint64 DEPARTMANNO = 0;
     QString DEPARTMANADI;
@@ -65,7 +67,9 @@ struct CalendarRow
     QString VARDIYAADI;
 };
 
-struct ExcuseType
+// An excuse type as the day computation reads it (the personnel's
+// ExcuseType is another type).
+struct DayExcuseType
 {
     qint64 DOSYANO = 0;
     QString MCADI;
@@ -85,7 +89,7 @@ struct ExcuseEntry
     QDate BITISTARIHI;
     int BASLAMASAAT = 0; // minutes after midnight
     int BITISSAAT = 0;
-    const ExcuseType *type = nullptr;
+    const DayExcuseType *type = nullptr;
 
     bool covers(const QDate &day) const
     {
@@ -137,7 +141,7 @@ struct DayInput
 {
     QDate day;                          // HESAPLAMATARIHI
     const PersonInfo *person = nullptr; // nullptr: no person (key 0)
-    const Department *department = nullptr;
+    const DayDepartment *department = nullptr;
     const CalendarRow *groupRow = nullptr; // the group calendar's row of the day
     qint64 shiftCode = 0;                  // VT_VARDIYAKODU
     const Shift *shift = nullptr;          // cached form (shiftForCode); nullptr: an empty day

@@ -73,7 +73,7 @@ ReportRounding readReportRounding(Database &pdks)
 {
     QSqlQuery q = pdks.exec(QStringLiteral(
         "SELECT YUVARLAMANOKTA, YUVARLANACAKDEGER FROM RAPORAYARLARIT ORDER BY rowid LIMIT 1"));
-    if (!q.next())
+    if (!nextRow(q))
         return {};
     return {intOf(q.value(0)), intOf(q.value(1))};
 }
@@ -220,17 +220,17 @@ void EngineRun::load()
     {
         QSqlQuery q = m_pdks->exec(
             QStringLiteral("SELECT DEPARTMANNO, DEPARTMANADI FROM DEPARTMANT ORDER BY rowid"));
-        while (q.next())
+        while (nextRow(q))
             m_departments.try_emplace(keyOf(q.value(0)),
-                                      Department{keyOf(q.value(0)), q.value(1).toString()});
+                                      DayDepartment{keyOf(q.value(0)), q.value(1).toString()});
     }
     {
         QSqlQuery q = m_pdks->exec(QStringLiteral(
             "SELECT DOSYANO, MCADI, SAATLIKMI, UCRETLIMI, HAFTASONUSURESIDAHILEDILSINMI, "
             "SUREGUNLUKPUANTAJDANMIHESAPLANSIN, CALISMAYIDIKKATEAL, UCRETLIHESAPLANACAKSURE, "
             "UCRETSIZHESAPLANACAKSURE FROM MCT ORDER BY rowid"));
-        while (q.next()) {
-            ExcuseType t;
+        while (nextRow(q)) {
+            DayExcuseType t;
             t.DOSYANO = keyOf(q.value(0));
             t.MCADI = q.value(1).toString();
             t.SAATLIKMI = intOf(q.value(2));
@@ -254,7 +254,7 @@ void EngineRun::load()
             ceza[n] = rec.indexOf(QStringLiteral("CEZA%1").arg(n + 1));
             kes[n] = rec.indexOf(QStringLiteral("CEZAKES%1").arg(n + 1));
         }
-        while (q.next()) {
+        while (nextRow(q)) {
             SalaryProfile p;
             p.DOSYANO = keyOf(q.value(key));
             for (int n = 0; n < 18; ++n) {
@@ -308,7 +308,7 @@ std::shared_ptr<const GroupCalendar> EngineRun::groupCalendar(qint64 group)
                           .arg(table ? QStringLiteral("GRUPT") : QStringLiteral("GECICIGRUPT")) +
                       LIVE + QStringLiteral(" ORDER BY rowid"),
                   {group});
-    while (q.next()) {
+    while (nextRow(q)) {
         const QDate day = parseIsoDate(q.value(0).toString());
         if (!day.isValid())
             continue;
@@ -324,7 +324,7 @@ void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
     p.m_person.DOSYANO = dosyaNo;
     QSqlQuery &pq = m_st->person;
     Database::run(pq, {dosyaNo});
-    if (pq.next()) {
+    if (nextRow(pq)) {
         PersonInfo &i = p.m_person;
         i.ADSOYAD = pq.value(1).toString();
         i.hasCard = !pq.value(2).isNull();
@@ -353,7 +353,7 @@ void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
         QSqlQuery &q = m_st->punches;
         Database::run(q, {i.KARTNO, copyBound(m_ctx.DTBaslama.addDays(-15)),
                           copyBound(m_ctx.DTBitis.addDays(15))});
-        while (q.next()) {
+        while (nextRow(q)) {
             const Moment m = parseIsoMoment(q.value(0).toString());
             if (m != NO_MOMENT) // a punch without a time is left out
                 p.m_punches.push_back(m);
@@ -366,7 +366,7 @@ void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
     if (m_kisisel) {
         QSqlQuery &q = m_st->personal;
         Database::run(q, {double(dosyaNo)});
-        while (q.next()) {
+        while (nextRow(q)) {
             const QDate day = parseIsoDate(q.value(0).toString());
             if (day.isValid() && !p.m_personal.contains(day.toJulianDay()))
                 p.m_personal.insert(day.toJulianDay(), keyOf(q.value(1)));
@@ -376,7 +376,7 @@ void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
 
     QSqlQuery &q = m_st->excuses;
     Database::run(q, {dosyaNo});
-    while (q.next()) {
+    while (nextRow(q)) {
         ExcuseEntry x;
         x.BASLAMATARIHI = parseIsoDate(q.value(0).toString());
         x.BITISTARIHI = parseIsoDate(q.value(1).toString());
@@ -428,7 +428,7 @@ QList<qint64> EngineRun::livePersons()
     try {
         QSqlQuery q = m_pdks->exec(QStringLiteral("SELECT DOSYANO FROM PERSONELT WHERE ") + LIVE +
                                    QStringLiteral(" ORDER BY DOSYANO"));
-        while (q.next())
+        while (nextRow(q))
             out << keyOf(q.value(0));
     } catch (const DbError &) {
     }
@@ -461,7 +461,7 @@ void GECICIHAREKETDOSYASIOLUSTUR(Database &pdks, Database &gecici, double ARANAC
     QSqlQuery ins = gecici.prepare(
         QStringLiteral("INSERT INTO GECICIHAREKETT (DOSYANO, TARIH, SAAT, KART) VALUES (?,?,?,?)"));
     qint64 key = 0;
-    while (q.next())
+    while (nextRow(q))
         Database::run(ins, {++key, q.value(0), q.value(1), q.value(2)});
     t.commit();
 }
@@ -483,7 +483,7 @@ int GECICIGRUPDOSYASIOLUSTUR(Database &pdks, Database &gecici, const QDate &star
                                            "BETWEEN ? AND ? ORDER BY rowid"),
                             {isoDate(start.addDays(-daysBefore)), isoDate(end.addDays(daysAfter))});
     QList<QVariantList> rows;
-    while (q.next())
+    while (nextRow(q))
         rows.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)});
     if (rows.isEmpty())
         return 0;

@@ -82,7 +82,7 @@ private:
     std::vector<ExcuseEntry> m_excuses;
     QHash<qint64, qint64> m_personal;             // Julian day -> shift code
     std::shared_ptr<const GroupCalendar> m_group; // stays valid when the run reads the copy again
-    const Department *m_department = nullptr;
+    const DayDepartment *m_department = nullptr;
     const SalaryProfile *m_profile = nullptr;
 };
 
@@ -161,8 +161,8 @@ private:
 
     ShiftCache m_shifts;
     std::unordered_map<qint64, bool> m_computable;
-    std::unordered_map<qint64, Department> m_departments;
-    std::unordered_map<qint64, ExcuseType> m_excuseTypes;
+    std::unordered_map<qint64, DayDepartment> m_departments;
+    std::unordered_map<qint64, DayExcuseType> m_excuseTypes;
     std::unordered_map<qint64, SalaryProfile> m_profiles;
     std::unordered_map<qint64, std::shared_ptr<const GroupCalendar>> m_groups;
     std::unique_ptr<EngineStatements> m_st;

@@ -103,7 +103,7 @@ QList<ExcuseRecord> excuseEntries(Database &pdks, qint64 person)
         pdks.exec(QStringLiteral("SELECT * FROM MCISLEMT WHERE PERSONELDOSYANO = ? AND ") + LIVE +
                       QStringLiteral(" ORDER BY rowid"),
                   {person});
-    while (q.next())
+    while (nextRow(q))
         out << fromQuery(q);
     return out;
 }
@@ -112,7 +112,7 @@ std::optional<ExcuseRecord> excuseEntry(Database &pdks, qint64 key)
 {
     QSqlQuery q =
         pdks.exec(QStringLiteral("SELECT * FROM MCISLEMT WHERE DOSYANO = ? AND ") + LIVE, {key});
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return fromQuery(q);
 }

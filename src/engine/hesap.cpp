@@ -252,7 +252,7 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
         r.mazeretBitis = x.BITISSAAT;
         if (!x.type)
             continue; // a type that is gone: the entry cannot be applied
-        const ExcuseType &t = *x.type;
+        const DayExcuseType &t = *x.type;
         r.VT_MAZERETDOSYANO = int(t.DOSYANO);
         r.VT_MAZERET = t.MCADI;
         const bool paid = t.UCRETLIMI == 1;

@@ -71,10 +71,12 @@ Moment parseIsoMoment(QStringView t)
 
 QString durationText(qint64 seconds)
 {
-    if (seconds < 0)
-        return QLatin1Char('-') + durationText(-seconds);
-    return twoDigits(seconds / 3600) + QLatin1Char(':') + twoDigits(seconds / 60 % 60) +
-           QLatin1Char(':') + twoDigits(seconds % 60);
+    // The size is taken unsigned, so the smallest value has one too.
+    const quint64 size = seconds < 0 ? 0 - quint64(seconds) : quint64(seconds);
+    const QString text = QString::number(size / 3600).rightJustified(2, QLatin1Char('0')) +
+                         QLatin1Char(':') + twoDigits(qint64(size / 60 % 60)) + QLatin1Char(':') +
+                         twoDigits(qint64(size % 60));
+    return seconds < 0 ? QLatin1Char('-') + text : text;
 }
 
 QString momentText(Moment m)

@@ -30,7 +30,7 @@ std::optional<qint64> personalShift(Database *kisisel, qint64 person, const QDat
                                                "PERSONELDOSYANO=? AND substr(TARIH,1,10)=? AND ") +
                                     LIVE + QStringLiteral(" ORDER BY rowid LIMIT 1"),
                                 {double(person), isoDate(day)});
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return qint64(q.value(0).toDouble());
 }
@@ -46,7 +46,7 @@ std::optional<qint64> shiftOfPersonOnDay(Database *kisisel, Database &calendarDb
                                           .arg(calendarTable) +
                                       LIVE + QStringLiteral(" ORDER BY rowid LIMIT 1"),
                                   {group, isoDate(day)});
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return qint64(q.value(0).toDouble());
 }

@@ -47,7 +47,7 @@ QList<qint64> recomputePersons(Database &pdks, const RecomputeCriteria &c)
         sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
     QList<qint64> out;
     QSqlQuery q = pdks.exec(sql + QStringLiteral(" ORDER BY rowid"), binds);
-    while (q.next())
+    while (nextRow(q))
         out << q.value(0).toLongLong();
     return out;
 }

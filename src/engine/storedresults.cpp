@@ -174,7 +174,7 @@ void StoredResultsRun::updatePerson(qint64 person, const QDate &first, const QDa
     {
         QSqlQuery &q = m_st->rows;
         Database::run(q, {person, isoDate(first), isoDate(last)});
-        while (q.next()) {
+        while (nextRow(q)) {
             const QDate d = dateFromIso(q.value(1));
             if (d.isValid() && !rows.contains(d.toJulianDay()))
                 rows.insert(d.toJulianDay(), q.value(0).toLongLong());

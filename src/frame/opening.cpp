@@ -1,6 +1,7 @@
 #include "frame/opening.h"
 
 #include "common/dbfiles.h"
+#include "common/dbmessages.h"
 #include "common/globals.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
@@ -20,7 +21,7 @@ void ACILISTAPUANTAJHESAPLA(const Progress &progress, const MessageSink &tell, c
             QSqlQuery q = pdks.exec(QStringLiteral("SELECT DOSYANO, SONISLEMTARIHI FROM PERSONELT "
                                                    "WHERE ") +
                                     LIVE + QStringLiteral(" ORDER BY rowid"));
-            while (q.next()) {
+            while (nextRow(q)) {
                 PersonDays p{q.value(0).toLongLong(), {}, yesterday};
                 const QDate last = dateFromIso(q.value(1));
                 if (!last.isValid())
@@ -37,9 +38,10 @@ void ACILISTAPUANTAJHESAPLA(const Progress &progress, const MessageSink &tell, c
             failed = storePersons(persons, STORE, progress, ACILIS_HESAP_METNI);
         }
         if (failed && tell)
-            tell({QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                      QString::number(failed->number()),
-                  QStringLiteral("Hata"), UserMessage::Information});
+            tell(
+                dbFailureMessage(*failed, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
+                                               QString::number(failed->number()),
+                                           QStringLiteral("Hata"), UserMessage::Information}));
     }
     progress.start(0, QString());
 }

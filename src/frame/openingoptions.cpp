@@ -10,7 +10,7 @@ OpeningOptions readOpeningOptions(Database &db)
     QSqlQuery q =
         db.exec(QStringLiteral("SELECT PROGRAMACILIRKENOTOMATIKHESAPLA,ARKAPLANRESMIYUKLENSIN FROM "
                                "AYARLART ORDER BY rowid"));
-    if (q.next()) {
+    if (nextRow(q)) {
         o.PROGRAMACILIRKENOTOMATIKHESAPLA = int(readNumber(q.value(0).toString()));
         o.ARKAPLANRESMIYUKLENSIN = int(readNumber(q.value(1).toString()));
     }

@@ -1,11 +1,18 @@
 #include "frame/startup.h"
 
 #include "common/dbfiles.h"
+#include "common/dbmessages.h"
 #include "common/globals.h"
+#include "common/paths.h"
 #include "common/schema.h"
 #include "common/settings.h"
 #include "common/tables.h"
 #include "frame/openingoptions.h"
+#include "platform/folderlock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
 
 namespace pdks {
 
@@ -21,7 +28,7 @@ std::optional<QString> storedTerminalModel(Database &db)
 {
     QSqlQuery q =
         db.exec(QStringLiteral("SELECT MODEL FROM ILETISIMPARAMETRELERIT ORDER BY rowid"));
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return q.value(0).toString();
 }
@@ -42,19 +49,21 @@ void splashLoad()
 
 UserMessage startErrorMessage(const DbError &e)
 {
-    return {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu: %1Hata açıklaması:%2")
+    return dbFailureMessage(
+        e, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu: %1Hata açıklaması:%2")
                 .arg(e.number())
                 .arg(e.description()),
-            QStringLiteral("Hata"), UserMessage::Information};
+            QStringLiteral("Hata"), UserMessage::Information});
 }
 
 UserMessage splashErrorMessage(const DbError &e)
 {
-    return {QStringLiteral("Bilinmeyen bir hata oluştu.Hata numarası: %1\nHata açıklaması:%2\nBu "
+    return dbFailureMessage(
+        e, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata numarası: %1\nHata açıklaması:%2\nBu "
                            "kodu satıcınıza bildiriniz.")
                 .arg(e.number())
                 .arg(e.description()),
-            PROGRAM_TITLE, UserMessage::None};
+            PROGRAM_TITLE, UserMessage::None});
 }
 
 UserMessage mainDatabaseMessage(const DbError &e)
@@ -66,6 +75,66 @@ UserMessage mainDatabaseMessage(const DbError &e)
                        .arg(e.number())
                        .arg(e.description()),
             QStringLiteral("Hata"), UserMessage::Critical};
+}
+
+namespace {
+std::unique_ptr<FolderLock> &heldLock()
+{
+    static std::unique_ptr<FolderLock> lock;
+    return lock;
+}
+} // namespace
+
+std::optional<UserMessage> lockDataFolder()
+{
+    auto &held = heldLock();
+    const QString folder = dataDir();
+    if (held && held->isLocked() && held->filePath() == QDir(folder).filePath(FOLDER_LOCK_FILE))
+        return std::nullopt; // already ours
+    auto lock = std::make_unique<FolderLock>(folder);
+    switch (lock->lock()) {
+    case FolderLock::Result::Locked:
+        held = std::move(lock);
+        return std::nullopt;
+    case FolderLock::Result::HeldByOther:
+        return UserMessage{QStringLiteral("Program bu veri klasöründe zaten çalışıyor:\n%1\n"
+                                          "Aynı veri klasöründe program ikinci kez açılamaz.")
+                               .arg(QDir::toNativeSeparators(folder)),
+                           PROGRAM_TITLE, UserMessage::Warning};
+    case FolderLock::Result::CannotWrite:
+        break;
+    }
+    return UserMessage{QStringLiteral("Veri klasörüne yazılamıyor:\n%1\nKlasör salt okunur "
+                                      "olabilir. Program kapatılacak.")
+                           .arg(QDir::toNativeSeparators(folder)),
+                       PROGRAM_TITLE, UserMessage::Critical};
+}
+
+void unlockDataFolder()
+{
+    heldLock().reset();
+}
+
+std::optional<UserMessage> checkDatabases()
+{
+    for (const QString &file :
+         {PDKS_MDB, SISTEM_MDB, KISISELTAKVIM_MDB, GECICI_MDB, RAPOR_MDB, YILLIKIZIN_MDB}) {
+        const QString path = dataPath(file);
+        // An empty file is a database not yet made; its maker completes it.
+        if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0)
+            continue;
+        try {
+            Database db = Database::open(path);
+            db.verifyIntact();
+        } catch (const DbError &e) {
+            return UserMessage{e.description() + QStringLiteral("\nDosyaya dokunulmadı; program "
+                                                                "kapatılacak."),
+                               e.number() == ErrNotADatabase ? QStringLiteral("Bozuk veritabanı")
+                                                             : QStringLiteral("Hata"),
+                               UserMessage::Critical};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace pdks

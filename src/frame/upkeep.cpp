@@ -12,12 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
-#include <system_error>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace pdks {
 
@@ -100,36 +94,23 @@ void tellProgramError(const MessageSink &tell, const DbError &e, const QString &
           QStringLiteral("Program Error!"), UserMessage::Critical});
 }
 
-void syncFile(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        ::fsync(f.handle());
-#else
-    Q_UNUSED(path);
-#endif
-}
-
-// A consistent copy into the backup folder, then a compacted copy beside the
-// database that replaces it in one rename: there is never a moment without a
-// whole database, and any failure leaves the original as it was.
+// The copy first, under a temporary name renamed when whole, then the
+// compaction in place: the database file is never replaced, so a connection
+// another part holds (or a kill at any moment) cannot lose a write. A damaged
+// file is neither copied nor compacted.
 void backupAndCompact(const QString &dbPath, const QString &backupPath)
 {
-    const QString tempPath = QFileInfo(dbPath).dir().filePath(TEMP_MDB);
-    {
-        Database db = Database::open(dbPath);
-        db.copyTo(backupPath);
-        db.copyTo(tempPath);
-    }
-    syncFile(tempPath);
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(tempPath).toStdString()),
-                            std::filesystem::path(QFile::encodeName(dbPath).toStdString()), ec);
-    if (ec) {
-        QFile::remove(tempPath);
-        throw DbError(ErrNoAccess, QString::fromLocal8Bit(ec.message().c_str()));
-    }
+    Database db = Database::open(dbPath);
+    db.verifyIntact();
+    db.copyTo(backupPath);
+    db.compact();
+}
+
+void tellDamaged(const MessageSink &tell, const DbError &e)
+{
+    if (tell)
+        tell({e.description() + QStringLiteral("\nYedeği alınmadı ve sıkıştırılmadı."),
+              QStringLiteral("Bozuk veritabanı"), UserMessage::Critical});
 }
 
 } // namespace
@@ -207,6 +188,10 @@ void REPAIR_DATABASE(const MessageSink &tell, const QDateTime &now)
         try {
             backupAndCompact(dbPath, QDir(folder).filePath(name));
         } catch (const DbError &e) {
+            if (e.number() == ErrNotADatabase) {
+                tellDamaged(tell, e);
+                continue; // the other database may still be kept
+            }
             tellProgramError(tell, e, job.file);
             return;
         }
@@ -226,7 +211,7 @@ void renumberKeys(const QString &table, const MessageSink &tell)
         {
             QSqlQuery q =
                 db.exec(QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid").arg(table));
-            while (q.next())
+            while (nextRow(q))
                 rows << q.value(0).toLongLong();
         }
         Transaction t(db);

@@ -15,8 +15,6 @@ namespace pdks {
 inline const QString BAKIM_INI = QStringLiteral("BAKIM.INI");
 inline const QString BACKUP_INI = QStringLiteral("BACKUP.INI");
 inline const QString RETURN_INI = QStringLiteral("RETURN.INI");
-// The compaction's target, beside the database it replaces.
-inline const QString TEMP_MDB = QStringLiteral("TEMP.mdb");
 
 // The contents written when a settings file is missing (Windows-1254, CRLF).
 QByteArray defaultBakimIni();
@@ -29,7 +27,8 @@ QByteArray defaultReturnIni();
 void VERITABANIBAKIMIYAP(const MessageSink &tell = {},
                          const QDateTime &now = QDateTime::currentDateTime());
 
-// Backup copy and compaction of PDKS.MDB and KISISELTAKVIM.MDB.
+// Backup copy and compaction of PDKS.MDB and KISISELTAKVIM.MDB. A damaged
+// database is reported by name and left as it is.
 void REPAIR_DATABASE(const MessageSink &tell = {},
                      const QDateTime &now = QDateTime::currentDateTime());
 

@@ -3,6 +3,7 @@
 #include "common/dbfiles.h"
 #include "common/password.h"
 #include "common/paths.h"
+#include "common/schema.h"
 #include "common/settings.h"
 #include "common/tables.h"
 #include "common/turkish.h"
@@ -15,15 +16,23 @@ namespace pdks {
 
 void KULLANICIVERITABANINIBASTANYAP()
 {
-    if (QFileInfo::exists(dataPath(SISTEM_MDB)))
-        return;
-    Database db = openOrCreateDb(SISTEM_MDB);
+    // The tables, the administrator and the login switch come in one
+    // transaction: a start killed half way leaves an empty file at worst, and
+    // a user table without a live user gets its administrator back, so nobody
+    // is ever locked out.
+    Database db = Database::create(dataPath(SISTEM_MDB), {});
     Transaction t(db);
-    const QString admin = Settings::YONETICISIFRESI();
-    db.execute(QStringLiteral("INSERT INTO KULLANICIT (KULLANICIADI,SIFRE,MASTER) VALUES (?,?,1)"),
-               {admin, hashPassword(admin)});
-    db.execute(QStringLiteral(
-        "INSERT INTO SIFREACILISAYARLARIT (PROGRAMACILISINDASIFRESORULSUNMU) VALUES (1)"));
+    db.ensureTables(Schema::instance().tables(SISTEM_MDB));
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM KULLANICIT WHERE %1").arg(LIVE)).toInt() ==
+        0) {
+        const QString admin = Settings::YONETICISIFRESI();
+        db.execute(
+            QStringLiteral("INSERT INTO KULLANICIT (KULLANICIADI,SIFRE,MASTER) VALUES (?,?,1)"),
+            {admin, hashPassword(admin)});
+    }
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM SIFREACILISAYARLARIT")).toInt() == 0)
+        db.execute(QStringLiteral(
+            "INSERT INTO SIFREACILISAYARLARIT (PROGRAMACILISINDASIFRESORULSUNMU) VALUES (1)"));
     t.commit();
 }
 
@@ -39,7 +48,7 @@ std::optional<UserRow> findUser(Database &db, const QString &name)
         db.exec(QStringLiteral("SELECT KULLANICIADI,SIFRE,MASTER,SQLKOMUT FROM KULLANICIT "
                                "WHERE %1 ORDER BY rowid")
                     .arg(LIVE));
-    while (q.next()) {
+    while (nextRow(q)) {
         if (!trEqualsNoCase(q.value(0).toString(), name))
             continue;
         return UserRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() != 0,
@@ -54,7 +63,7 @@ QStringList listedUsers(Database &db)
     QSqlQuery q =
         db.exec(QStringLiteral("SELECT KULLANICIADI,MASTER FROM KULLANICIT WHERE %1 ORDER BY rowid")
                     .arg(LIVE));
-    while (q.next())
+    while (nextRow(q))
         if (q.value(1).toInt() == 0)
             out << q.value(0).toString();
     return out;
@@ -96,7 +105,7 @@ QList<UserItem> userItems(Database &db)
     QSqlQuery q =
         db.exec(QStringLiteral("SELECT KULLANICIADI,MASTER FROM KULLANICIT WHERE %1 ORDER BY rowid")
                     .arg(LIVE));
-    while (q.next())
+    while (nextRow(q))
         out.append({q.value(0).toString(), q.value(1).toInt() != 0});
     std::stable_sort(out.begin(), out.end(),
                      [](const UserItem &a, const UserItem &b) { return trLess(a.name, b.name); });
@@ -119,7 +128,7 @@ std::optional<UserRow> loadUser(Database &db, const UserItem &item)
                       : db.exec(QStringLiteral("SELECT KULLANICIADI,SIFRE,MASTER,SQLKOMUT FROM "
                                                "KULLANICIT WHERE KULLANICIADI=? ORDER BY rowid"),
                                 {item.name});
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return rowFrom(q);
 }
@@ -127,7 +136,7 @@ std::optional<UserRow> loadUser(Database &db, const UserItem &item)
 bool userNameTaken(Database &db, const QString &name)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT KULLANICIADI FROM KULLANICIT"));
-    while (q.next())
+    while (nextRow(q))
         if (trEqualsNoCase(q.value(0).toString(), name))
             return true;
     return false;

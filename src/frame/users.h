@@ -19,7 +19,9 @@ struct UserRow
 };
 
 // Creates SISTEM.MDB with the administrator (name and first password from
-// YONETICISIFRESI) and the login switched on. An existing file is left alone.
+// YONETICISIFRESI) and the login switched on, all in one transaction. An
+// existing file keeps its rows; one whose user table holds no live user gets
+// the administrator again.
 void KULLANICIVERITABANINIBASTANYAP();
 
 // Opens SISTEM.MDB, creating it with its first rows when it is missing.

@@ -16,7 +16,7 @@ std::optional<Department> read(Database &db, qint64 no)
     QSqlQuery q = db.exec(QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,ACIKLAMA FROM "
                                          "DEPARTMANT WHERE DEPARTMANNO=?"),
                           {no});
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return Department{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
 }

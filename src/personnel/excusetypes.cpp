@@ -42,7 +42,7 @@ std::optional<ExcuseType> read(Database &db, qint64 dosyaNo)
     QSqlQuery q = db.exec(QStringLiteral("SELECT DOSYANO,") + FIELDS +
                               QStringLiteral(" FROM MCT WHERE DOSYANO=?"),
                           {dosyaNo});
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     ExcuseType t;
     t.dosyaNo = q.value(0).toLongLong();

@@ -137,7 +137,7 @@ Person fromRecord(const QSqlRecord &r)
 std::optional<Person> readPerson(Database &db, qint64 dosyaNo)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM PERSONELT WHERE DOSYANO=?"), {dosyaNo});
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return personrow::fromRecord(q.record());
 }

@@ -45,7 +45,7 @@ QList<KeyedRow> groupChoices(Database &db)
     QList<KeyedRow> out;
     QSqlQuery q = db.exec(QStringLiteral(
         "SELECT DISTINCT GRUPADI,GRUPKODU FROM GRUPT ORDER BY GRUPADI COLLATE TR, GRUPKODU"));
-    while (q.next())
+    while (nextRow(q))
         out.append({q.value(1).toLongLong(), q.value(0).toString()});
     return out;
 }

@@ -1,5 +1,6 @@
 #include "personnel/personsave.h"
 
+#include "common/dbmessages.h"
 #include "common/globals.h"
 #include "common/keys.h"
 #include "common/schema.h"
@@ -64,6 +65,11 @@ UserMessage unexpectedSaveError(int number)
             UserMessage::None};
 }
 
+UserMessage unexpectedSaveError(const DbError &e)
+{
+    return dbFailureMessage(e, unexpectedSaveError(e.number()));
+}
+
 void ensureMobileField(Database &db)
 {
     if (db.hasField(PERSONELT, QStringLiteral("CEPTELEFONU")))
@@ -82,7 +88,7 @@ int movePunches(Database &db, qint64 oldCard, qint64 newCard, const Progress &pr
     {
         QSqlQuery q = db.exec(
             QStringLiteral("SELECT rowid FROM HAREKETT WHERE KART=? AND %1").arg(LIVE), {oldCard});
-        while (q.next())
+        while (nextRow(q))
             rows << q.value(0).toLongLong();
     }
     if (rows.isEmpty())

@@ -6,6 +6,7 @@
 #include "common/progress.h"
 #include "common/util.h"
 #include "personnel/person.h"
+#include "platform/database.h"
 
 #include <optional>
 
@@ -62,6 +63,9 @@ PersonRefusal duplicateCardRefusal();
 // The message of any other failure of a save: "Bilinmeyen bir hata oluştu
 // hata numarası: " and the number, with no title of its own.
 UserMessage unexpectedSaveError(int number);
+// The same, unless the failure is one of the common ones (in use, read-only,
+// disk full, damaged), which gets its own Turkish message.
+UserMessage unexpectedSaveError(const DbError &e);
 inline constexpr int ErrNoCurrentRecord = 3021;
 
 struct PersonSaveResult

@@ -49,7 +49,7 @@ std::optional<ChosenPerson> readChosenPerson(Database &db, qint64 dosyaNo)
     QSqlQuery q = db.exec(
         QStringLiteral("SELECT DOSYANO,SICILNO,KARTNO,ADSOYAD FROM PERSONELT WHERE DOSYANO=?"),
         {dosyaNo});
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return ChosenPerson{q.value(0).toLongLong(), qint64(std::llround(q.value(1).toDouble())),
                         qint64(std::llround(q.value(2).toDouble())), q.value(3).toString()};

@@ -1,7 +1,10 @@
 #include "platform/database.h"
 
+#include "platform/fileio.h"
+
 #include <QAtomicInt>
 #include <QCollator>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -79,18 +82,60 @@ int numberForCode(int code)
     case SQLITE_CORRUPT:
         return ErrNotADatabase;
     case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
+        return ErrReadOnly;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+        return ErrInUse;
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
     case SQLITE_AUTH:
         return ErrNoAccess;
     case SQLITE_FULL:
-    case SQLITE_IOERR:
         return ErrDiskFull;
+    case SQLITE_IOERR:
+        return ErrIo;
     default:
         return ErrUnknown;
     }
+}
+
+// The Turkish description of the failures every handler can meet; empty for others.
+QString turkishDescription(int number, const QString &file)
+{
+    const QString name = file.isEmpty()
+                             ? QStringLiteral("Veritabanı")
+                             : QFileInfo(file).fileName() + QStringLiteral(" veritabanı");
+    switch (number) {
+    case ErrInUse:
+        return name + QStringLiteral(" başka bir program tarafından kullanılıyor. Biraz sonra "
+                                     "tekrar deneyiniz.");
+    case ErrReadOnly:
+        return name + QStringLiteral(" salt okunur; değişiklik kaydedilemedi.");
+    case ErrDiskFull:
+        return QStringLiteral("Diskte yer kalmadı; ") + name +
+               QStringLiteral(" yazılamadı. Diskte yer açıp tekrar deneyiniz.");
+    case ErrIo:
+        return name + QStringLiteral(" okunurken veya yazılırken bir disk hatası oluştu.");
+    case ErrNotADatabase:
+        return name + QStringLiteral(" bozuk ya da bir veritabanı değil. Dosyayı bir yedeğinden "
+                                     "geri yükleyiniz.");
+    case ErrNoAccess:
+        return name + QStringLiteral(" açılamadı: dosyaya erişim izni yok.");
+    default:
+        return {};
+    }
+}
+
+QString fileOf(const QSqlDriver *driver)
+{
+    if (!driver)
+        return {};
+    const QVariant v = driver->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return {};
+    sqlite3 *h = *static_cast<sqlite3 *const *>(v.constData());
+    const char *f = h ? sqlite3_db_filename(h, "main") : nullptr;
+    return f ? QString::fromUtf8(f) : QString();
 }
 
 QString quoted(const QString &name)
@@ -101,7 +146,7 @@ QString quoted(const QString &name)
 
 } // namespace
 
-DbError Database::errorFrom(const QSqlError &error, const QString &context)
+DbError Database::errorFrom(const QSqlError &error, const QString &context, const QString &file)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     int number = ErrUnknown;
@@ -114,6 +159,9 @@ DbError Database::errorFrom(const QSqlError &error, const QString &context)
         number = ErrDuplicate;
     else
         number = numberForCode(error.nativeErrorCode().toInt());
+    const QString turkish = turkishDescription(number, file);
+    if (!turkish.isEmpty())
+        return DbError(number, turkish);
     return DbError(number, context.isEmpty() ? text : context + QLatin1String(": ") + text);
 }
 
@@ -167,12 +215,15 @@ Database Database::openPath(const QString &filePath, bool mustExist)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(filePath);
+        // A file another program holds is waited for a bounded time, then reported.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            const DbError err = Database::errorFrom(db.lastError(), filePath);
+            const DbError err = Database::errorFrom(db.lastError(), filePath, filePath);
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw DbError(err.number() == ErrUnknown ? ErrNoAccess : err.number(),
-                          err.description());
+            if (err.number() == ErrUnknown)
+                throw DbError(ErrNoAccess, turkishDescription(ErrNoAccess, filePath));
+            throw err;
         }
         if (sqlite3 *h = nativeHandle(db)) {
             registerCollation(h, "TR", Qt::CaseSensitive);
@@ -218,7 +269,7 @@ QSqlQuery Database::prepare(const QString &sql)
     QSqlQuery q(handle());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw errorFrom(q.lastError(), sql);
+        throw errorFrom(q.lastError(), sql, m_path);
     return q;
 }
 
@@ -227,13 +278,13 @@ void Database::run(QSqlQuery &query, const QVariantList &binds)
     for (int i = 0; i < binds.size(); ++i)
         query.bindValue(i, binds.at(i));
     if (!query.exec())
-        throw errorFrom(query.lastError(), query.lastQuery());
+        throw errorFrom(query.lastError(), query.lastQuery(), fileOf(query.driver()));
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery q = exec(sql, binds);
-    return q.next() ? q.value(0) : QVariant();
+    return nextRow(q) ? q.value(0) : QVariant();
 }
 
 int Database::execute(const QString &sql, const QVariantList &binds)
@@ -246,14 +297,14 @@ void Database::begin()
 {
     QSqlDatabase db = handle();
     if (!db.transaction())
-        throw errorFrom(db.lastError(), QStringLiteral("BEGIN"));
+        throw errorFrom(db.lastError(), QStringLiteral("BEGIN"), m_path);
 }
 
 void Database::commit()
 {
     QSqlDatabase db = handle();
     if (!db.commit())
-        throw errorFrom(db.lastError(), QStringLiteral("COMMIT"));
+        throw errorFrom(db.lastError(), QStringLiteral("COMMIT"), m_path);
 }
 
 void Database::rollback()
@@ -274,7 +325,7 @@ QStringList Database::fields(const QString &table)
 {
     QStringList out;
     QSqlQuery q = exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
-    while (q.next())
+    while (nextRow(q))
         out << q.value(1).toString();
     return out;
 }
@@ -333,7 +384,7 @@ void Database::ensureTables(const QList<TableDef> &tables)
     {
         QSqlQuery q =
             exec(QStringLiteral("SELECT upper(name) FROM sqlite_master WHERE type='table'"));
-        while (q.next())
+        while (nextRow(q))
             present << q.value(0).toString();
     }
     for (const TableDef &t : tables) {
@@ -355,14 +406,60 @@ void Database::ensureTables(const QList<TableDef> &tables)
 
 void Database::copyTo(const QString &targetPath)
 {
-    if (QFileInfo::exists(targetPath) && !QFile::remove(targetPath))
-        throw DbError(ErrNoAccess, QStringLiteral("'%1' silinemedi.").arg(targetPath));
+    // Under a name no reader takes for a copy until it is whole.
+    const QFileInfo target(targetPath);
+    const QString temp =
+        target.dir().filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".part"));
+    QFile::remove(temp);
     try {
-        exec(QStringLiteral("VACUUM INTO ?"), {targetPath});
-    } catch (...) {
-        QFile::remove(targetPath);
-        throw;
+        exec(QStringLiteral("VACUUM INTO ?"), {temp});
+    } catch (const DbError &e) {
+        QFile::remove(temp);
+        if (e.number() == ErrNotADatabase || e.number() == ErrInUse)
+            throw; // about the source
+        const QString why = e.number() == ErrDiskFull ? QStringLiteral("diskte yer kalmadı")
+                            : e.number() == ErrIo     ? QStringLiteral("disk yazma hatası")
+                                                      : QStringLiteral("yazma izni yok");
+        throw DbError(e.number(), QStringLiteral("'%1' kopyası yazılamadı: %2. Eski dosya korundu.")
+                                      .arg(targetPath, why));
     }
+    QString why;
+    if (!syncFile(temp) || !replaceFile(temp, targetPath, &why)) {
+        QFile::remove(temp);
+        throw DbError(ErrIo,
+                      why.isEmpty() ? QStringLiteral("'%1' diske yazılamadı.").arg(temp) : why);
+    }
+}
+
+void Database::compact()
+{
+    execute(QStringLiteral("VACUUM"));
+}
+
+void Database::verifyIntact(bool full)
+{
+    // The first problem is enough to refuse the file.
+    const QString pragma = full ? QStringLiteral("PRAGMA integrity_check(1)")
+                                : QStringLiteral("PRAGMA quick_check(1)");
+    QString result;
+    try {
+        result = scalar(pragma).toString();
+    } catch (const DbError &e) {
+        if (e.number() != ErrNotADatabase)
+            throw;
+        result = e.description();
+    }
+    if (result != QLatin1String("ok"))
+        throw DbError(ErrNotADatabase, turkishDescription(ErrNotADatabase, m_path));
+}
+
+bool nextRow(QSqlQuery &query)
+{
+    if (query.next())
+        return true;
+    if (query.lastError().isValid())
+        throw Database::errorFrom(query.lastError(), query.lastQuery(), fileOf(query.driver()));
+    return false;
 }
 
 Transaction::Transaction(Database &db)

@@ -1,7 +1,9 @@
 #pragma once
 
 // The database layer: SQLite files in the data folder, opened through Qt Sql.
-// Errors carry the numbers the handlers react to (3024, 3265, 3078, 3022).
+// Errors carry the numbers the handlers react to (3024, 3265, 3078, 3022);
+// the failures any handler can meet (in use, read-only, disk full, damaged)
+// carry a Turkish description that names the file.
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -16,8 +18,11 @@ enum DbErrorNumber : int {
     ErrUnknown = 3000,
     ErrDuplicate = 3022,
     ErrFileNotFound = 3024,
+    ErrReadOnly = 3027,
     ErrDiskFull = 3035,
-    ErrNotADatabase = 3049,
+    ErrIo = 3043,
+    ErrInUse = 3045,
+    ErrNotADatabase = 3049, // not a database, or damaged
     ErrNoAccess = 3051,
     ErrTableNotFound = 3078,
     ErrFieldNotFound = 3265,
@@ -98,10 +103,18 @@ public:
     // Adds every missing table and (non-lazy) field of the description.
     void ensureTables(const QList<TableDef> &tables);
 
-    // A consistent copy of the whole database into a new file.
+    // A consistent copy of the whole database, written under a temporary
+    // name beside the target and renamed to it only when complete.
     void copyTo(const QString &targetPath);
+    // Compacts the file in place (atomic through SQLite's journal): the file
+    // is never replaced under another connection.
+    void compact();
+    // PRAGMA quick_check (integrity_check when full); DbError ErrNotADatabase
+    // naming the file when it finds damage.
+    void verifyIntact(bool full = false);
 
-    static DbError errorFrom(const class QSqlError &error, const QString &context = {});
+    static DbError errorFrom(const class QSqlError &error, const QString &context = {},
+                             const QString &file = {});
 
 private:
     static Database openPath(const QString &filePath, bool mustExist);
@@ -125,5 +138,9 @@ private:
 };
 
 QString sqlType(FieldType type);
+
+// QSqlQuery::next() that tells the end of the rows from a read stopped by an
+// error: throws DbError when the query failed after its last row.
+bool nextRow(QSqlQuery &query);
 
 } // namespace pdks

@@ -65,9 +65,9 @@ QByteArray IniFile::toBytes() const
     return toCp1254(text);
 }
 
-bool IniFile::save(const QString &path) const
+bool IniFile::save(const QString &path, QString *error) const
 {
-    return writeFileAtomic(path, toBytes());
+    return writeFileAtomic(path, toBytes(), error);
 }
 
 int IniFile::findKey(const QString &section, const QString &key, int *sectionEnd) const

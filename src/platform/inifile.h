@@ -16,7 +16,9 @@ public:
     // False when the file cannot be read; the object is then empty.
     bool load(const QString &path);
     void parse(const QByteArray &bytes);
-    bool save(const QString &path) const;
+    // Never leaves a half-written file: on failure the old one is kept and
+    // *error (when given) says why.
+    bool save(const QString &path, QString *error = nullptr) const;
     QByteArray toBytes() const;
 
     bool contains(const QString &section, const QString &key) const;

@@ -2,6 +2,8 @@
 
 // Windows-1254 text files: one byte per character, so columns are byte positions.
 
+#include "platform/fileio.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -13,7 +15,5 @@ QString fromCp1254(const QByteArray &bytes);
 QByteArray toCp1254(const QString &text);
 
 std::optional<QByteArray> readFileBytes(const QString &path);
-// Written to a temporary file beside the target and renamed over it: never half-written.
-bool writeFileAtomic(const QString &path, const QByteArray &bytes);
 
 } // namespace pdks

@@ -40,6 +40,8 @@ QDate calendarStartDate(int year)
     if (year == 2009)
         return QDate(2008, 9, 8);
     QDate d(year - 1, 9, 1);
+    if (!d.isValid())
+        return {}; // no year before it (year 1, or beyond the calendar's range)
     while (d.dayOfWeek() != Qt::Monday)
         d = d.addDays(1);
     return d;
@@ -132,7 +134,7 @@ QList<KeyedRow> listGroups(Database &db)
 {
     QList<KeyedRow> out;
     QSqlQuery q = db.exec(QStringLiteral("SELECT DISTINCT GRUPADI,GRUPKODU FROM GRUPT"));
-    while (q.next())
+    while (nextRow(q))
         out.append({q.value(1).toLongLong(), q.value(0).toString()});
     std::stable_sort(out.begin(), out.end(), [](const KeyedRow &a, const KeyedRow &b) {
         const int c = trCompare(a.name, b.name);
@@ -147,7 +149,7 @@ QList<CalendarDay> readCalendar(Database &db, qint64 group)
     QSqlQuery q = db.exec(QStringLiteral("SELECT TARIH,VARDIYA,VARDIYAADI FROM GRUPT "
                                          "WHERE GRUPKODU=? ORDER BY TARIH ASC"),
                           {group});
-    while (q.next())
+    while (nextRow(q))
         out.append({dateFromIso(q.value(0)), {q.value(1).toLongLong(), q.value(2).toString()}});
     return out;
 }
@@ -174,7 +176,7 @@ int copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDa
                                              "WHERE GRUPKODU=? ORDER BY TARIH ASC, rowid ASC"),
                               {group});
         const QString f = isoDate(from), t = isoDate(to), s = isoDate(since);
-        while (q.next()) {
+        while (nextRow(q)) {
             const QString day = q.value(0).toString().left(10);
             if (day >= f && day <= t)
                 pattern.append({q.value(1).toLongLong(), q.value(2).toString()});

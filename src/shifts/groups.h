@@ -27,6 +27,7 @@ QString shiftNameOfItem(const QString &text);
 // A generated calendar covers 521 weeks from a Monday in September of the
 // year before the given one.
 inline constexpr int CALENDAR_WEEKS = 521;
+// Invalid for a year that has no September before it (year 1).
 QDate calendarStartDate(int year);
 
 // One day of a weekly pattern or of a calendar: the shift's code and its stored text.

@@ -12,6 +12,8 @@ namespace pdks {
 // step, a remainder above the point rounds up to the next multiple of the
 // step, any other remainder rounds down. A point or a step of 0 leaves the
 // value as it is. A negative value is rounded by its size and keeps its sign.
+// The smallest value, and a value whose rounding up would overflow, are
+// rounded down (the smallest kept).
 qint64 roundMinutes(qint64 minutes, int point, int step);
 
 // The preview of the rule on a sample time ("Yuvarla"): the text the result

@@ -33,7 +33,7 @@ void ShiftCache::load(Database &pdks)
     // Read everything first, so a failure halfway leaves the cache whole.
     QList<Shift> rows;
     QSqlQuery q = pdks.exec(QStringLiteral("SELECT * FROM VARDIYAT ORDER BY rowid"));
-    while (q.next())
+    while (nextRow(q))
         rows.append(Shift::fromRecord(q.record()).cached());
     for (const Shift &s : rows)
         m_entries.insert(s.DOSYANO, s);

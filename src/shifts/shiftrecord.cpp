@@ -16,7 +16,7 @@ QString shiftInUseText()
 Shift readShift(Database &db, qint64 code)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT * FROM VARDIYAT WHERE DOSYANO=?"), {code});
-    if (!q.next()) {
+    if (!nextRow(q)) {
         Shift s;
         s.DOSYANO = code;
         return s;

@@ -523,7 +523,7 @@ void Day::dayTexts()
     DayFixture f;
     setShift(f, ShiftSpec(1, "08:00", "16:00").window(1, "16:00", "20:00", 1));
     f.person.ISEGIRISTARIHI = QDate(2020, 1, 2);
-    f.department = Department{7, QStringLiteral("ÜRETİM")};
+    f.department = DayDepartment{7, QStringLiteral("ÜRETİM")};
     f.punch(D, {"07:58:12", "17:30:00"});
     addExcuses(f, "H+ 09:00-09:30");
     const PUANTAJSONUCU r = f.day(D);

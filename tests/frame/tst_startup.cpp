@@ -66,6 +66,7 @@ private slots:
     void cleanup()
     {
         closeAllWindows();
+        unlockDataFolder(); // the program's end gives the folder back
         m_dir.reset();
     }
 
@@ -255,7 +256,7 @@ private slots:
         f.close();
         ModalAnswerer answer{QMessageBox::Ok, 3000};
         QVERIFY(!startProgram());
-        QVERIFY(answer.text().startsWith(QStringLiteral("PDKS.MDB veritabanı açılamadı.")));
+        QVERIFY(answer.text().startsWith(QStringLiteral("PDKS.MDB veritabanı bozuk")));
         QVERIFY(!visibleWindow<frmGiris>());
     }
 

@@ -23,6 +23,8 @@ using namespace pdks::test;
 namespace {
 
 const QDateTime MONDAY(QDate(2026, 12, 14), QTime(14, 5, 9));
+// The compaction runs in place: no working copy ever lies beside the database.
+const QString TEMP_MDB = QStringLiteral("TEMP.mdb");
 const QDateTime TUESDAY(QDate(2026, 12, 15), QTime(8, 0, 0));
 
 struct Collected
@@ -411,8 +413,8 @@ void tst_upkeep::compactionFailureKeepsOriginal()
         addPunch(db, 1, "2026-12-01 08:00:00");
     }
     const QByteArray original = readAll(dir.file(PDKS_MDB));
-    // Something in the compaction target's place that cannot be replaced.
-    QVERIFY(QDir(dir.path()).mkpath(TEMP_MDB + "/inside"));
+    // Something in the backup copy's place that cannot be replaced.
+    QVERIFY(QDir(dir.path()).mkpath("backup14-12-2026_14-05-09.mdb/inside"));
     Collected c;
     REPAIR_DATABASE(c.sink(), MONDAY);
     QCOMPARE(c.messages.size(), 2);
@@ -423,15 +425,18 @@ void tst_upkeep::compactionFailureKeepsOriginal()
     QVERIFY(c.messages[1].text.contains("\nDescription = "));
     QVERIFY(c.messages[1].text.contains("\nSource = "));
     QCOMPARE(readAll(dir.file(PDKS_MDB)), original);
+    QVERIFY(QDir(dir.path()).entryList({".*part"}, QDir::Files | QDir::Hidden).isEmpty());
 
-    // A file that is no database is reported and left byte for byte.
-    QDir(dir.file(TEMP_MDB)).removeRecursively();
+    // A file that is no database is reported by name and left byte for byte.
+    QDir(dir.file("backup14-12-2026_14-05-09.mdb")).removeRecursively();
     QVERIFY(writeFileAtomic(dir.file(PDKS_MDB), "not a database at all"));
     c.messages.clear();
     REPAIR_DATABASE(c.sink(), MONDAY);
-    QCOMPARE(c.messages.size(), 2);
+    QCOMPARE(c.messages.size(), 1);
+    QCOMPARE(c.messages[0].title, QStringLiteral("Bozuk veritabanı"));
+    QVERIFY(c.messages[0].text.startsWith(QStringLiteral("PDKS.MDB veritabanı bozuk")));
     QCOMPARE(readAll(dir.file(PDKS_MDB)), QByteArray("not a database at all"));
-    QVERIFY(!QFile::exists(dir.file(TEMP_MDB)));
+    QVERIFY(backups(dir.path()).isEmpty());
 }
 
 void tst_upkeep::readOnlyBackupFolderKeepsDatabase()

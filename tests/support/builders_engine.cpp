@@ -226,7 +226,7 @@ void DayFixture::punch(const QDate &day, const QStringList &times)
 void DayFixture::excuse(const ExcuseTypeSpec &t, const QDate &from, const char *fromTime,
                         const QDate &to, const char *toTime)
 {
-    ExcuseType x;
+    DayExcuseType x;
     x.DOSYANO = t.dosyaNo;
     x.MCADI = t.name;
     x.SAATLIKMI = t.hourly ? 1 : 0;

@@ -117,11 +117,11 @@ struct DayFixture
     std::map<QDate, qint64> calendar; // days that differ from everyDayShift; 0 = no row
     std::map<QDate, qint64> personal;
     std::vector<Moment> punches;
-    std::deque<ExcuseType> types;
+    std::deque<DayExcuseType> types;
     std::vector<ExcuseEntry> excuses; // their types are bound at input()
     std::vector<int> excuseTypes;     // index into types per entry; -1 = a missing type
     std::optional<SalaryProfile> profile;
-    std::optional<Department> department;
+    std::optional<DayDepartment> department;
     RunContext ctx;
     CalendarRow groupRow{1, QStringLiteral("GRUP 1"), 0, QStringLiteral("GUNDUZ")};
 

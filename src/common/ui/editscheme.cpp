@@ -1,5 +1,6 @@
 #include "common/ui/editscheme.h"
 
+#include "common/dbmessages.h"
 #include "common/turkish.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
@@ -212,8 +213,10 @@ void EditScheme::showError(const std::exception &e)
         showMessage(m_window, u->message());
     } else if (auto *d = dynamic_cast<const DbError *>(&e)) {
         showMessage(m_window,
-                    {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(d->number()),
-                     QStringLiteral("Hata"), UserMessage::Critical});
+                    dbFailureMessage(*d, {QStringLiteral("Bilinmeyen bir hata oluştu."
+                                                         "Hata kodu:%1")
+                                              .arg(d->number()),
+                                          QStringLiteral("Hata"), UserMessage::Critical}));
     } else {
         showMessage(m_window, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1")
                                    .arg(QString::fromLocal8Bit(e.what())),

@@ -127,7 +127,7 @@ frmPuantajHesaplatma::frmPuantajHesaplatma(const Progress &progress, QWidget *pa
         QSqlQuery q =
             pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE +
                       QStringLiteral(" ORDER BY GRUPADI COLLATE TR"));
-        while (q.next())
+        while (nextRow(q))
             groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
         fillKeyed(cmbGrupBaslama, groups);
         COMBOLARAVERIEKLE(

@@ -106,8 +106,7 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
         } catch (const PersonRefused &r) {
             return EditScheme::SaveResult::refused(r.message(), fieldOf(r.refusal().field));
         } catch (const DbError &err) {
-            EditScheme::SaveResult res =
-                EditScheme::SaveResult::refused(unexpectedSaveError(err.number()));
+            EditScheme::SaveResult res = EditScheme::SaveResult::refused(unexpectedSaveError(err));
             res.buttons = EditScheme::states(EditScheme::Buttons::Working);
             return res;
         }
@@ -188,6 +187,14 @@ frmpersonelbilgileri::~frmpersonelbilgileri()
 {
     if (s_open == this)
         s_open = nullptr;
+    // The controls die after this body, and the focused one still sends its
+    // focus-out and text change on the way: none of it may reach the handlers
+    // of a window that is half gone.
+    for (QObject *child : findChildren<QObject *>()) {
+        child->blockSignals(true);
+        child->removeEventFilter(this);
+        disconnect(child, nullptr, this, nullptr);
+    }
 }
 
 frmpersonelbilgileri *frmpersonelbilgileri::open()

@@ -24,8 +24,10 @@ void DateBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
     // Only a move of the focus inside the program asks; a window change does not.
+    // A window that is closed (or going away) asks nothing.
     if (m_checking || e->reason() == Qt::ActiveWindowFocusReason ||
-        e->reason() == Qt::PopupFocusReason || readBoxDate(displayText()).ok)
+        e->reason() == Qt::PopupFocusReason || !window()->isVisible() ||
+        readBoxDate(displayText()).ok)
         return;
     m_checking = true;
     showMessage(this, {QStringLiteral("Geçerli bir tarih giriniz."),

@@ -1,5 +1,6 @@
 #include "shifts/ui/shiftlists.h"
 
+#include "common/dbmessages.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
 #include "platform/database.h"
@@ -26,8 +27,10 @@ bool chooseShift(QComboBox *list, qint64 code)
 
 void showDbError(QWidget *parent, const DbError &e)
 {
-    showMessage(parent, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
-                         QStringLiteral("Hata"), UserMessage::Critical});
+    showMessage(parent,
+                dbFailureMessage(
+                    e, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
+                        QStringLiteral("Hata"), UserMessage::Critical}));
 }
 
 } // namespace pdks

@@ -1,0 +1,31 @@
+#pragma once
+
+// Writing files so that a failure never costs the old content: the bytes go
+// to a temporary file beside the target, every write, the flush and the sync
+// are checked, and only then is the temporary renamed over the target.
+
+#include <QByteArray>
+#include <QString>
+
+namespace pdks {
+
+// False when any step failed; the old file is then kept, the temporary is
+// removed and *error (when given) says in Turkish what went wrong.
+bool writeFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Copies a file the same way: the target appears only when complete.
+bool copyFileAtomic(const QString &from, const QString &to, QString *error = nullptr);
+
+// Renames a file over another (replacing it in one step on one file system)
+// and makes the rename durable.
+bool replaceFile(const QString &from, const QString &to, QString *error = nullptr);
+
+// Pushes a file's content, or a folder's entries, to the disk.
+bool syncFile(const QString &path);
+void syncFolder(const QString &folder);
+
+// The Turkish words for an operating-system error number (disk full,
+// read-only, ...).
+QString fileErrorText(int errnum);
+
+} // namespace pdks

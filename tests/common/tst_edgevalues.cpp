@@ -1,0 +1,86 @@
+// Values that only damaged stored data can hold: each has a defined result,
+// never a crash, an overflow or a hang.
+
+#include "support/testenv.h"
+
+#include "common/password.h"
+#include "common/timefmt.h"
+#include "engine/moment.h"
+#include "shifts/groups.h"
+#include "shifts/rounding.h"
+
+#include <climits>
+#include <limits>
+
+using namespace pdks;
+
+class tst_edgevalues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void smallestMinutesAndSeconds()
+    {
+        QCOMPARE(SAATECEVIR(INT_MIN), QStringLiteral("-35791394:08"));
+        QCOMPARE(SAATECEVIR(INT_MAX), QStringLiteral("35791394:07"));
+        QCOMPARE(durationText(std::numeric_limits<qint64>::min()),
+                 QStringLiteral("-2562047788015215:30:08"));
+        QCOMPARE(durationText(-61), QStringLiteral("-00:01:01"));
+    }
+
+    void minutesThatDoNotFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("largest that fits") << "35791393:59" << 2147483639;
+        QTest::newRow("overflows") << "35791395:00" << -1;
+        QTest::newRow("far too many hours") << "99999999999:00" << -1;
+        QTest::newRow("ordinary") << "100:05" << 6005;
+    }
+    void minutesThatDoNotFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, minutes);
+        QCOMPARE(minutesOf(text), minutes);
+    }
+
+    void roundingAtTheExtremes_data()
+    {
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<qint64>("rounded");
+        QTest::newRow("largest, up would overflow") << max << max - max % 30;
+        QTest::newRow("smallest stays") << min << min;
+        QTest::newRow("negative by its size") << qint64(-47) << qint64(-60);
+        QTest::newRow("ordinary") << qint64(47) << qint64(60);
+    }
+    void roundingAtTheExtremes()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(qint64, rounded);
+        QCOMPARE(roundMinutes(minutes, 15, 30), rounded);
+        // The preview of the largest sample rounds within an int.
+        QCOMPARE(roundingPreview(INT_MAX, 1, 1000),
+                 std::optional<QString>(QStringLiteral("35791")));
+    }
+
+    void calendarOfTheFirstYear()
+    {
+        QVERIFY(!calendarStartDate(1).isValid()); // returns, no endless search
+        QCOMPARE(calendarStartDate(2027), QDate(2026, 9, 7));
+    }
+
+    void hugeStoredRoundCountIsRefused()
+    {
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!verifyPassword(QStringLiteral("KOLYEN"),
+                                QStringLiteral("pbkdf2$2147483647$c2FsdA==$aGFzaA==")));
+        QVERIFY(t.elapsed() < 1000);
+        QVERIFY(verifyPassword(QStringLiteral("KOLYEN"), hashPassword(QStringLiteral("KOLYEN"))));
+    }
+};
+
+PDKS_GUILESS_TEST_MAIN(tst_edgevalues)
+#include "tst_edgevalues.moc"

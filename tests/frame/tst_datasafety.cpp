@@ -1,0 +1,536 @@
+// Data safety of the start-up road: one program per data folder, an upkeep
+// that survives being killed at any moment, damaged databases left alone.
+// The program instances run as child processes of this same executable
+// (PDKS_CHILD names what the child does).
+
+#include "support/testenv.h"
+#include "support/windowtest.h"
+
+#include "app/start.h"
+#include "common/dbfiles.h"
+#include "common/dbmessages.h"
+#include "common/paths.h"
+#include "common/tables.h"
+#include "frame/startup.h"
+#include "frame/upkeep.h"
+#include "frame/users.h"
+#include "platform/database.h"
+#include "platform/folderlock.h"
+#include "platform/textcodec.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QThread>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace pdks;
+using namespace pdks::test;
+
+namespace {
+
+const int PUNCHES = 20000;
+const int CALENDAR_ROWS = 2000;
+
+void say(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void insertPunches(Database &db, int from, int count)
+{
+    QSqlQuery q = db.prepare(QStringLiteral(
+        "INSERT INTO HAREKETT (DOSYANO, TARIH, SAAT, KART) VALUES (?, '2026-12-01', ?, ?)"));
+    for (int i = from; i < from + count; ++i)
+        Database::run(
+            q, {2 * i, QStringLiteral("2026-12-01 08:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')),
+                i % 97});
+}
+
+// A program start: lock, checks, the road up to the login window. With
+// PDKS_CHILD_HOLD it then holds a write transaction open until told to commit.
+int childProgram()
+{
+    ModalAnswerer answers(QMessageBox::Ok, 120000, 20);
+    const bool started = startProgram();
+    for (const QString &t : answers.texts())
+        say(QStringLiteral("MESSAGE ") + QString(t).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    say(QStringLiteral("STARTED %1").arg(started ? 1 : 0));
+    if (started && qEnvironmentVariableIsSet("PDKS_CHILD_HOLD")) {
+        Database db = openDb(PDKS_MDB);
+        db.begin();
+        insertPunches(db, 1000, 10);
+        say(QStringLiteral("READY"));
+        std::string line;
+        std::getline(std::cin, line);
+        db.commit();
+        say(QStringLiteral("COMMITTED"));
+    }
+    return started ? 0 : 1;
+}
+
+// The start-up upkeep as the program runs it, to be killed at any moment.
+int childUpkeep()
+{
+    if (lockDataFolder()) {
+        say(QStringLiteral("NOLOCK"));
+        return 3;
+    }
+    say(QStringLiteral("LOCKED"));
+    createMissingDatabases();
+    VERITABANIBAKIMIYAP([](const UserMessage &m) { say(QStringLiteral("MESSAGE ") + m.text); });
+    KULLANICIVERITABANINIBASTANYAP();
+    say(QStringLiteral("DONE"));
+    return 0;
+}
+
+struct Child
+{
+    QString output;
+    int exitCode = -1;
+    bool finished = false;
+};
+
+QProcess *startChild(const QString &mode, const QString &dir, bool hold = false)
+{
+    auto *p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PDKS_CHILD"), mode);
+    env.insert(QStringLiteral("PDKS_DIR"), dir);
+    if (hold)
+        env.insert(QStringLiteral("PDKS_CHILD_HOLD"), QStringLiteral("1"));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QCoreApplication::applicationFilePath(), {});
+    return p;
+}
+
+Child runChild(const QString &mode, const QString &dir)
+{
+    std::unique_ptr<QProcess> p(startChild(mode, dir));
+    Child c;
+    c.finished = p->waitForFinished(120000);
+    c.output = QString::fromUtf8(p->readAll());
+    c.exitCode = p->exitCode();
+    return c;
+}
+
+bool waitForLine(QProcess *p, const QString &line, QString *all, int ms = 60000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        p->waitForReadyRead(100);
+        *all += QString::fromUtf8(p->readAll());
+        if (all->contains(line))
+            return true;
+        if (p->state() == QProcess::NotRunning)
+            return all->contains(line);
+    }
+    return false;
+}
+
+// Every task on, every day, at every start.
+QByteArray everyTaskEveryStart()
+{
+    QStringList lines = QString::fromLatin1(defaultBakimIni()).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    QByteArray out;
+    for (int s = 0; s < 12; ++s) {
+        const QString name = lines[3 * s].left(lines[3 * s].indexOf(QLatin1Char('=')));
+        out += (name + QStringLiteral("=EVET\r\n    HAFTANIN_HANGI_GUNU=9\r\n"
+                                      "    HER_ACILISTA_YAPILSINMI=EVET\r\n"))
+                   .toLatin1();
+    }
+    return out;
+}
+
+// Names, sizes, times and contents of everything in the folder.
+QMap<QString, QByteArray> snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> out;
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fi : entries) {
+        QByteArray sig = QByteArray::number(fi.size()) + ' ' +
+                         QByteArray::number(fi.lastModified().toMSecsSinceEpoch());
+        if (fi.isFile())
+            sig += ' ' + QCryptographicHash::hash(readFileBytes(fi.filePath()).value_or("?"),
+                                                  QCryptographicHash::Sha256)
+                             .toHex();
+        out.insert(fi.fileName(), sig);
+    }
+    return out;
+}
+
+qint64 count(Database &db, const QString &table)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong();
+}
+
+// Damages the last pages of a database file, leaving its first page (the
+// schema) whole, so the file still opens.
+void damageTail(const QString &path, int pages)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 size = f.size();
+    QVERIFY(size > qint64(pages + 2) * 4096);
+    QVERIFY(f.seek(size - qint64(pages) * 4096));
+    f.write(QByteArray(pages * 4096, char(0xA5)));
+    f.close();
+}
+
+// Twenty persons whose rows fill many pages.
+void twentyPersons()
+{
+    Database db = openOrCreateDb(PDKS_MDB);
+    Transaction t(db);
+    for (int i = 1; i <= 20; ++i)
+        db.execute(QStringLiteral("INSERT INTO PERSONELT (DOSYANO, ADSOYAD, KARTNO, ADRES) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {i, QStringLiteral("Kişi %1").arg(i), i, QString(1500, QLatin1Char('a' + i))});
+    t.commit();
+}
+
+} // namespace
+
+class tst_datasafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void secondProgramOnFolderRefusesAndTouchesNothing();
+    void upkeepSurvivesKillsAtRandomMoments();
+    void damagedDatabaseStopsTheStart();
+    void damagedDatabaseIsNeitherCompactedNorBackedUp();
+    void readStoppedByDamageIsAnError();
+    void emptyUserDatabaseGetsItsAdministrator();
+    void commonFailuresHaveTurkishMessages_data();
+    void commonFailuresHaveTurkishMessages();
+};
+
+void tst_datasafety::cleanup()
+{
+    unlockDataFolder();
+}
+
+void tst_datasafety::secondProgramOnFolderRefusesAndTouchesNothing()
+{
+    DataDir dir;
+    {
+        Database db = openOrCreateDb(PDKS_MDB);
+        Transaction t(db);
+        insertPunches(db, 1, 200);
+        t.commit();
+    }
+    // The second start would compact PDKS.MDB if it ran its upkeep.
+    QVERIFY(writeFileAtomic(dir.file(BAKIM_INI), everyTaskEveryStart()));
+
+    std::unique_ptr<QProcess> first(startChild(QStringLiteral("program"), dir.path(), true));
+    QString firstOut;
+    QVERIFY2(waitForLine(first.get(), QStringLiteral("READY"), &firstOut), qPrintable(firstOut));
+    QVERIFY(firstOut.contains(QStringLiteral("STARTED 1")));
+
+    const auto before = snapshot(dir.path());
+    QVERIFY(before.contains(FOLDER_LOCK_FILE));
+    const Child second = runChild(QStringLiteral("program"), dir.path());
+    QVERIFY(second.finished);
+    QVERIFY2(second.output.contains(
+                 QStringLiteral("MESSAGE Program bu veri klasöründe zaten çalışıyor:")),
+             qPrintable(second.output));
+    QVERIFY(second.output.contains(QStringLiteral("STARTED 0")));
+    QCOMPARE(snapshot(dir.path()), before);
+
+    // The first program's transaction lands in the live file.
+    first->write("commit\n");
+    QVERIFY2(waitForLine(first.get(), QStringLiteral("COMMITTED"), &firstOut),
+             qPrintable(firstOut));
+    QVERIFY(first->waitForFinished(30000));
+    {
+        Database db = Database::open(dir.file(PDKS_MDB));
+        db.verifyIntact(true);
+        QCOMPARE(count(db, QStringLiteral("HAREKETT")), 210);
+    }
+
+    // With the first one gone the folder is free again.
+    const Child third = runChild(QStringLiteral("program"), dir.path());
+    QVERIFY2(third.output.contains(QStringLiteral("STARTED 1")), qPrintable(third.output));
+    QVERIFY(!third.output.contains(QStringLiteral("MESSAGE")));
+}
+
+void tst_datasafety::upkeepSurvivesKillsAtRandomMoments()
+{
+    DataDir dir;
+    {
+        Database db = openOrCreateDb(PDKS_MDB);
+        Transaction t(db);
+        insertPunches(db, 1, PUNCHES);
+        t.commit();
+        Database k = Database::create(dir.file(KISISELTAKVIM_MDB), {});
+        k.execute(
+            "CREATE TABLE KISISELTAKVIMT (VARDIYA INTEGER, TARIH TEXT, PERSONELDOSYANO REAL)");
+        Transaction tk(k);
+        for (int i = 0; i < CALENDAR_ROWS; ++i)
+            k.execute("INSERT INTO KISISELTAKVIMT VALUES (?, '2026-12-14', ?)", {i % 5, i});
+        tk.commit();
+    }
+    QVERIFY(writeFileAtomic(dir.file(BAKIM_INI), everyTaskEveryStart()));
+    const qint64 n = PUNCHES;
+    const qint64 renumbered = n * (n + 1) / 2, original = n * (n + 1);
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+
+    auto verifyFolder = [&](const QString &round) {
+        {
+            Database db = Database::open(dir.file(PDKS_MDB));
+            db.verifyIntact(true);
+            QCOMPARE(count(db, QStringLiteral("HAREKETT")), n);
+            // The renumbering is all or nothing.
+            const qint64 sum = db.scalar("SELECT sum(DOSYANO) FROM HAREKETT").toLongLong();
+            QVERIFY2(sum == renumbered || sum == original, qPrintable(round));
+            Database k = Database::open(dir.file(KISISELTAKVIM_MDB));
+            k.verifyIntact(true);
+            QCOMPARE(count(k, QStringLiteral("KISISELTAKVIMT")), CALENDAR_ROWS);
+        }
+        // No file named as a backup is ever an incomplete database.
+        const QStringList copies = QDir(dir.path()).entryList({"backup*.mdb"}, QDir::Files);
+        for (const QString &c : copies) {
+            {
+                Database b = Database::open(dir.file(c));
+                b.verifyIntact(true);
+                if (c.startsWith(QLatin1String("backupKISISELTAKVIM")))
+                    QCOMPARE(count(b, QStringLiteral("KISISELTAKVIMT")), CALENDAR_ROWS);
+                else
+                    QCOMPARE(count(b, QStringLiteral("HAREKETT")), n);
+            }
+            QFile::remove(dir.file(c));
+        }
+        // The settings files are whole or absent.
+        const auto backupIni = readFileBytes(dir.file(BACKUP_INI));
+        QVERIFY(!backupIni || *backupIni == defaultBackupIni());
+        const auto returnIni = readFileBytes(dir.file(RETURN_INI));
+        QVERIFY2(!returnIni || *returnIni == defaultReturnIni() ||
+                     *returnIni == today.toLatin1() + "\r\n",
+                 qPrintable(round));
+        QFile::remove(dir.file(BACKUP_INI));
+        QFile::remove(dir.file(RETURN_INI));
+        // The user database: whole or absent, and the next start lets the
+        // administrator in.
+        if (QFileInfo::exists(dir.file(SISTEM_MDB))) {
+            Database s = Database::open(dir.file(SISTEM_MDB));
+            s.verifyIntact(true);
+        }
+        KULLANICIVERITABANINIBASTANYAP();
+        {
+            Database s = openDb(SISTEM_MDB);
+            const auto admin = findUser(s, QStringLiteral("KOLYEN"));
+            QVERIFY2(admin && admin->master, qPrintable(round));
+            QVERIFY(passwordMatches(*admin, QStringLiteral("KOLYEN")));
+            QCOMPARE(count(s, QStringLiteral("KULLANICIT")), 1);
+        }
+        QFile::remove(dir.file(SISTEM_MDB));
+        // Temporaries of cut writes are hidden names, left for nobody to read.
+        for (const QString &t : QDir(dir.path()).entryList({".*"}, QDir::Files | QDir::Hidden))
+            QFile::remove(dir.file(t));
+    };
+
+    // One whole run tells how long the upkeep takes once the program has
+    // started. Outputs, not exit codes, tell how a child ended: a sanitizer's
+    // leak report at exit changes the code.
+    qint64 duration = 0;
+    {
+        std::unique_ptr<QProcess> p(startChild(QStringLiteral("upkeep"), dir.path()));
+        QString out;
+        QVERIFY2(waitForLine(p.get(), QStringLiteral("LOCKED"), &out), qPrintable(out));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY2(waitForLine(p.get(), QStringLiteral("DONE"), &out), qPrintable(out));
+        duration = clock.elapsed();
+        QVERIFY(p->waitForFinished(60000));
+        out += QString::fromUtf8(p->readAll());
+        QVERIFY2(!out.contains("MESSAGE"), qPrintable(out));
+    }
+    verifyFolder(QStringLiteral("whole run"));
+
+    int kills = 0;
+    QRandomGenerator rng(20261214);
+    for (int round = 0; round < 24; ++round) {
+        const int delay = int(rng.bounded(quint32(qMax<qint64>(duration * 85 / 100, 10))));
+        std::unique_ptr<QProcess> p(startChild(QStringLiteral("upkeep"), dir.path()));
+        QString out;
+        QVERIFY2(waitForLine(p.get(), QStringLiteral("LOCKED"), &out), qPrintable(out));
+        QThread::msleep(delay);
+        if (p->state() == QProcess::Running) {
+            p->kill();
+            ++kills;
+        }
+        QVERIFY(p->waitForFinished(60000));
+        out += QString::fromUtf8(p->readAll());
+        QVERIFY2(!out.contains("NOLOCK") && !out.contains("MESSAGE"), qPrintable(out));
+        verifyFolder(QStringLiteral("round %1, killed after %2 ms").arg(round).arg(delay));
+    }
+    qInfo("the upkeep takes %lld ms; %d of 24 runs killed", duration, kills);
+    QVERIFY2(kills >= 20, qPrintable(QString::number(kills)));
+
+    // The last killed child's lock does not keep the next start out.
+    const Child last = runChild(QStringLiteral("upkeep"), dir.path());
+    QVERIFY2(last.output.contains("DONE"), qPrintable(last.output));
+    verifyFolder(QStringLiteral("after the kills"));
+}
+
+void tst_datasafety::damagedDatabaseStopsTheStart()
+{
+    DataDir dir;
+    twentyPersons();
+    damageTail(dir.file(PDKS_MDB), 3);
+    const QByteArray damaged = readFileBytes(dir.file(PDKS_MDB)).value_or(QByteArray());
+
+    const auto message = checkDatabases();
+    QVERIFY(message);
+    QVERIFY(message->text.startsWith(QStringLiteral("PDKS.MDB veritabanı bozuk")));
+    QCOMPARE(message->title, QStringLiteral("Bozuk veritabanı"));
+
+    ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!startProgram());
+    QVERIFY(answer.text().contains(QStringLiteral("PDKS.MDB")));
+    QCOMPARE(answer.title(), QStringLiteral("Bozuk veritabanı"));
+    // Nothing was written into it, and no other database was made beside it.
+    QCOMPARE(readFileBytes(dir.file(PDKS_MDB)).value_or(QByteArray()), damaged);
+    QVERIFY(!QFileInfo::exists(dir.file(GECICI_MDB)));
+    QVERIFY(!QFileInfo::exists(dir.file(SISTEM_MDB)));
+    unlockDataFolder(); // before the folder goes
+}
+
+void tst_datasafety::damagedDatabaseIsNeitherCompactedNorBackedUp()
+{
+    DataDir dir;
+    twentyPersons();
+    const QDateTime monday(QDate(2026, 12, 14), QTime(14, 5, 9));
+    // A good copy of an earlier start carries the very name this run would give.
+    const QString goodCopy = dir.file(QStringLiteral("backup14-12-2026_14-05-09.mdb"));
+    {
+        Database db = Database::open(dir.file(PDKS_MDB));
+        db.copyTo(goodCopy);
+    }
+    const QByteArray good = readFileBytes(goodCopy).value_or(QByteArray());
+    damageTail(dir.file(PDKS_MDB), 3);
+    const QByteArray damaged = readFileBytes(dir.file(PDKS_MDB)).value_or(QByteArray());
+
+    QList<UserMessage> told;
+    REPAIR_DATABASE([&](const UserMessage &m) { told << m; }, monday);
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told[0].text.startsWith(QStringLiteral("PDKS.MDB veritabanı bozuk")));
+    QVERIFY(told[0].text.contains(QStringLiteral("Yedeği alınmadı ve sıkıştırılmadı.")));
+    QCOMPARE(told[0].title, QStringLiteral("Bozuk veritabanı"));
+    QCOMPARE(readFileBytes(dir.file(PDKS_MDB)).value_or(QByteArray()), damaged);
+    QCOMPARE(readFileBytes(goodCopy).value_or(QByteArray()), good);
+    QCOMPARE(QDir(dir.path()).entryList({"*backup*"}, QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(goodCopy).fileName()});
+}
+
+void tst_datasafety::readStoppedByDamageIsAnError()
+{
+    DataDir dir;
+    twentyPersons();
+    damageTail(dir.file(PDKS_MDB), 3);
+    Database db = Database::open(dir.file(PDKS_MDB));
+    int rows = 0;
+    int number = 0;
+    try {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT DOSYANO FROM PERSONELT"));
+        while (nextRow(q))
+            ++rows;
+    } catch (const DbError &e) {
+        number = e.number();
+    }
+    // Not a short list: the read says it was cut.
+    QCOMPARE(number, int(ErrNotADatabase));
+    QVERIFY(rows < 20);
+}
+
+void tst_datasafety::emptyUserDatabaseGetsItsAdministrator()
+{
+    DataDir dir;
+    // A first start killed after making the file, and one killed after its tables.
+    for (const bool withTables : {false, true}) {
+        QVERIFY(writeFileAtomic(dir.file(SISTEM_MDB), QByteArray()));
+        if (withTables)
+            openOrCreateDb(SISTEM_MDB);
+        KULLANICIVERITABANINIBASTANYAP();
+        Database db = openSystemDb();
+        const auto admin = findUser(db, QStringLiteral("kolyen"));
+        QVERIFY(admin && admin->master);
+        QVERIFY(passwordMatches(*admin, QStringLiteral("KOLYEN")));
+        QVERIFY(loginAsked(db));
+        // A second completion adds nothing.
+        KULLANICIVERITABANINIBASTANYAP();
+        QCOMPARE(count(db, QStringLiteral("KULLANICIT")), 1);
+        QCOMPARE(count(db, QStringLiteral("SIFREACILISAYARLARIT")), 1);
+        db.close();
+        QFile::remove(dir.file(SISTEM_MDB));
+    }
+}
+
+void tst_datasafety::commonFailuresHaveTurkishMessages_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("in use") << int(ErrInUse) << "Veritabanı kullanımda"
+                            << "PDKS.MDB veritabanı başka bir program tarafından kullanılıyor";
+    QTest::newRow("read-only") << int(ErrReadOnly) << "Salt okunur veritabanı"
+                               << "PDKS.MDB veritabanı salt okunur";
+    QTest::newRow("disk full") << int(ErrDiskFull) << "Disk dolu"
+                               << "Diskte yer kalmadı";
+    QTest::newRow("damaged") << int(ErrNotADatabase) << "Bozuk veritabanı"
+                             << "PDKS.MDB veritabanı bozuk";
+}
+
+void tst_datasafety::commonFailuresHaveTurkishMessages()
+{
+    QFETCH(int, number);
+    QFETCH(QString, title);
+    QFETCH(QString, start);
+    DataDir dir;
+    openOrCreateDb(PDKS_MDB);
+    Database db = Database::open(dir.file(PDKS_MDB));
+    // Each failure as SQLite reports it, through the one mapping of the layer.
+    QSqlError raw(QStringLiteral("driver"), QStringLiteral("sqlite text"),
+                  QSqlError::StatementError,
+                  QString::number(number == ErrInUse      ? 5
+                                  : number == ErrReadOnly ? 8
+                                  : number == ErrDiskFull ? 13
+                                                          : 11));
+    const DbError e = Database::errorFrom(raw, QStringLiteral("INSERT ..."), db.path());
+    QCOMPARE(e.number(), number);
+    const auto m = commonDbFailure(e);
+    QVERIFY(m);
+    QCOMPARE(m->title, title);
+    QVERIFY2(m->text.startsWith(start), qPrintable(m->text));
+    QVERIFY(!m->text.contains(QStringLiteral("sqlite text")));
+    QVERIFY(!m->text.contains(QStringLiteral("INSERT")));
+}
+
+int main(int argc, char **argv)
+{
+    initTestProcess();
+    QApplication app(argc, argv);
+    const QByteArray child = qgetenv("PDKS_CHILD");
+    if (child == "program")
+        return childProgram();
+    if (child == "upkeep")
+        return childUpkeep();
+    tst_datasafety tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_datasafety.moc"
