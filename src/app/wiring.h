@@ -12,6 +12,7 @@ void wirePersonnelWindows(anaform &w);
 void wireShiftWindows(anaform &w);
 void wireEngineWindows(anaform &w);
 void wireTerminalWindows(anaform &w);
+void wirePayrollWindows(anaform &w);
 
 inline void wireAllWindows(anaform &w)
 {
@@ -20,6 +21,7 @@ inline void wireAllWindows(anaform &w)
     wireShiftWindows(w);
     wireEngineWindows(w);
     wireTerminalWindows(w);
+    wirePayrollWindows(w);
 }
 
 } // namespace pdks
