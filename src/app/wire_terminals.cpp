@@ -3,6 +3,7 @@
 #include "frame/ui/anaform.h"
 #include "terminals/ui/frmTerminal.h"
 #include "terminals/ui/frmTerminalIletisimParametreleri.h"
+#include "terminals/ui/frmTerminallerdenBilgiTransferi.h"
 
 #include <QAction>
 
@@ -18,6 +19,12 @@ void wireTerminalWindows(anaform &w)
     line->setEnabled(true);
     QObject::connect(line, &QAction::triggered, &w,
                      [] { frmTerminalIletisimParametreleri::open(); });
+
+    QAction *files = w.action(QStringLiteral("mnuTextDosyadanBilgiTransferi"));
+    files->setEnabled(true);
+    QObject::connect(files, &QAction::triggered, &w, [&w] {
+        frmTerminallerdenBilgiTransferi::open(w.progress(), [&w] { w.resetProgress(); });
+    });
 }
 
 } // namespace pdks
