@@ -1,6 +1,7 @@
 // 1,000,000 punches of 1,000 cards through HAREKETEKLE (duplicate test and
 // all) in one transaction, beside a bare prepared insert of the same rows
-// into an equal table, and the same bare insert through QSqlQuery.
+// into an equal table, the same without the table's index, and the bare
+// insert through QSqlQuery.
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
@@ -66,8 +67,8 @@ Database freshDb(const QString &folder)
     QDir().mkpath(folder);
     qputenv("PDKS_DIR", folder.toUtf8());
     Database db = openOrCreateDb(PDKS_MDB);
-    if (qEnvironmentVariableIsSet("BENCH_CACHE_KB"))
-        db.exec(QStringLiteral("PRAGMA cache_size=-") + qEnvironmentVariable("BENCH_CACHE_KB"));
+    // The same page cache that HAREKETEKLE's run takes.
+    db.exec(QStringLiteral("PRAGMA cache_size=-65536"));
     return db;
 }
 
@@ -129,6 +130,33 @@ int main(int argc, char **argv)
         bareMs = timer.elapsed();
     }
 
+    // The same bare insert into a table without the card-and-moment index,
+    // to show what the index costs.
+    qint64 noIndexMs = 0;
+    {
+        Database db = freshDb(dir.filePath(QStringLiteral("noindex")));
+        db.exec(QStringLiteral("DROP INDEX IX_HAREKETT_KART_SAAT"));
+        timer.start();
+        {
+            Transaction t(db);
+            RawStatement ins(db, QStringLiteral("INSERT INTO HAREKETT (DOSYANO, TARIH, SAAT, "
+                                                "KART) VALUES (?1, ?2, ?3, ?4)"));
+            qint64 key = 0;
+            char m[19];
+            for (const Punch &p : punches) {
+                moment(m, p);
+                ins.bind(1, ++key);
+                ins.bindAscii(2, m, 10);
+                ins.bindAscii(3, m, 19);
+                ins.bind(4, p.card);
+                ins.step();
+                ins.reset();
+            }
+            t.commit();
+        }
+        noIndexMs = timer.elapsed();
+    }
+
     // And through QSqlQuery, for scale.
     qint64 qtMs = 0;
     {
@@ -153,6 +181,8 @@ int main(int argc, char **argv)
     std::printf("punches: %lld (%d cards), added: %lld\n", n, cards, added);
     std::printf("HAREKETEKLE:           %7lld ms  %10.0f rows/s\n", ruleMs, rate(n, ruleMs));
     std::printf("bare prepared insert:  %7lld ms  %10.0f rows/s\n", bareMs, rate(n, bareMs));
+    std::printf("bare, without the index: %5lld ms  %10.0f rows/s\n", noIndexMs,
+                rate(n, noIndexMs));
     std::printf("bare insert (QSqlQuery): %5lld ms  %10.0f rows/s\n", qtMs, rate(n, qtMs));
     std::printf("HAREKETEKLE / bare:    %.2fx\n", bareMs > 0 ? double(ruleMs) / bareMs : 0.0);
     return added == n ? 0 : 1;

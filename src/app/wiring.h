@@ -13,6 +13,7 @@ void wireShiftWindows(anaform &w);
 void wireEngineWindows(anaform &w);
 void wireTerminalWindows(anaform &w);
 void wirePayrollWindows(anaform &w);
+void wireReportWindows(anaform &w);
 
 inline void wireAllWindows(anaform &w)
 {
@@ -22,6 +23,7 @@ inline void wireAllWindows(anaform &w)
     wireEngineWindows(w);
     wireTerminalWindows(w);
     wirePayrollWindows(w);
+    wireReportWindows(w);
 }
 
 } // namespace pdks

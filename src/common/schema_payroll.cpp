@@ -27,6 +27,63 @@ void addPayrollTables(Schema &s)
       << fInt(QStringLiteral("ISBASI_VARSA_CALISILAN_GUNU_DIKKATE_AL"))
       << fInt(QStringLiteral("ISSONU_VARSA_CALISILAN_GUNU_DIKKATE_AL")) << fDeleted();
     s.add(PDKS_MDB, {QStringLiteral("MAASTANIMLARIT"), m, {}, {}});
+
+    // RAPOR.MDB: the payroll reports' staging tables, emptied and refilled by their runs.
+    auto table = [&s](const char *name, const QList<FieldDef> &fields) {
+        QList<FieldDef> f{fDate(QStringLiteral("BASLAMATARIHI")),
+                          fDate(QStringLiteral("BITISTARIHI"))};
+        s.add(RAPOR_MDB, {QString::fromLatin1(name), f + fields, {}, {}});
+    };
+    auto texts = [](std::initializer_list<const char *> names) {
+        QList<FieldDef> f;
+        for (const char *n : names)
+            f << fText(QString::fromLatin1(n), 255);
+        return f;
+    };
+    auto money = [](std::initializer_list<const char *> names) {
+        QList<FieldDef> f;
+        for (const char *n : names)
+            f << fMoney(QString::fromLatin1(n));
+        return f;
+    };
+    const QList<FieldDef> who = texts({"AD", "DEPARTMAN", "SICIL"})
+                                << fDouble(QStringLiteral("MAAS"));
+    table("BORDRO",
+          who + money({"NORMAL", "FM1", "FM2", "FM3", "AVANS", "EKODEME", "BORC", "HAKEDIS"}));
+    table("BORDRO_2", who + money({"BORCTUTAR", "AVANS", "EKODEME", "HAKEDIS"})
+                          << fSingle(QStringLiteral("UCRETLIGUNTOPLAMI")));
+    table(
+        "BORDRODETAYLI",
+        who + texts({"NORMALSURE"}) + QList<FieldDef>{fDouble(QStringLiteral("CALISILANGUN"))} +
+            texts({"UCRETLIIZINSURE", "UCRETLIIZINGUN", "UCRETSIZIZINSURE", "UCRETSIZIZINGUN",
+                   "DEVAMSIZGUN", "BORCSURE", "FM1", "FM2", "FM3"}) +
+            money({"FM1TUTAR", "FM2TUTAR", "FM3TUTAR", "EKODEME", "AVANS", "HAKEDIS", "NORMALTUTAR",
+                   "UCRETLIIZINTUTAR", "UCRETSIZIZINTUTAR", "DEVAMSIZGUNTUTAR", "BORCTUTAR"}));
+    const QList<FieldDef> overtime =
+        who + texts({"FM1SAAT", "FM2SAAT", "FM3SAAT"}) +
+        money({"FM1TUTAR", "FM2TUTAR", "FM3TUTAR", "ODENECEKMESAITUTARI"});
+    table("FMRAPORU", overtime);
+    table("FMRAPORU_ZARF", overtime);
+    table("DERUBORDRO",
+          who + money({"NORMAL"}) + QList<FieldDef>{fDouble(QStringLiteral("UCRETLIGUNSAYISI"))} +
+              money({"FM1", "FM2", "AVANS", "DIGERKESINTI1", "DIGERKESINTI2", "DIGERKESINTI3",
+                     "EKODEME", "BORC", "TOPLAMKAZANC", "TOPLAMKESINTI", "HAKEDIS"}) +
+              texts({"FM1SAAT", "FM2SAAT", "BORCSAAT"}));
+    // Ledger lists: the person and the period total of the ledger.
+    const QList<FieldDef> ledger = texts({"AD", "DEPARTMAN"})
+                                   << fDate(QStringLiteral("ISEGIRIS"))
+                                   << fText(QStringLiteral("KARTNO"), 255);
+    for (const char *name : {"AVANSLISTESI", "DIGERKESINTI1", "DIGERKESINTI2", "DIGERKESINTI3"})
+        table(name, ledger + money({"AVANSTOPLAMI"}));
+    for (const char *name : {"EKODEMELISTESI", "DIGEREKODEME1", "DIGEREKODEME2", "DIGEREKODEME3"})
+        table(name, ledger + money({"EKODEMETOPLAMI"}));
+    table("AVANSLISTESIDETAYLI", ledger +
+                                     QList<FieldDef>{fDate(QStringLiteral("KESILECEGITARIH")),
+                                                     fText(QStringLiteral("NOT"), 255)} +
+                                     money({"AVANSTOPLAMI"}));
+    // Text payslips: one block per person.
+    for (const char *name : {"KISISELBORDRO", "MESAIPUSULASI"})
+        s.add(RAPOR_MDB, {QString::fromLatin1(name), {fMemo(QStringLiteral("SATIR"))}, {}, {}});
     s.addUpgrade(PDKS_MDB, upgradeProfileTable);
 }
 

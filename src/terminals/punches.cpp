@@ -102,6 +102,11 @@ PunchInserter::PunchInserter(Database &pdks)
     : m_find(pdks, FIND_SQL)
     , m_insert(pdks, INSERT_SQL)
 {
+    // A run inserts into the card-and-moment index at as many places as there
+    // are cards; a page cache that holds those pages keeps them off the disk
+    // (64 MB at most, taken only as the run needs it).
+    if (pdks.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong() > -65536)
+        pdks.exec(QStringLiteral("PRAGMA cache_size=-65536"));
     // Highest key plus one, read once: the run is the only writer meanwhile.
     m_nextKey =
         pdks.scalar(QStringLiteral("SELECT COALESCE(MAX(DOSYANO),0)+1 FROM HAREKETT")).toLongLong();

@@ -1,0 +1,20 @@
+#pragma once
+
+// The engine benchmarks' data folder: 1,000 persons over a month with three
+// shift groups, their calendars, punches, excuses and personal days; and the
+// bare read of the rows a run over it reads.
+
+#include <QDate>
+
+namespace pdks::bench {
+
+inline const QDate FIRST(2024, 3, 1), LAST(2024, 3, 31);
+constexpr int PERSONS = 1000;
+
+// Builds the data folder (PDKS_DIR must name it).
+void build();
+// Reads the punch, personal-calendar and calendar-copy rows a run over the
+// folder reads, and nothing else; returns the rows read.
+qint64 bareRead();
+
+} // namespace pdks::bench

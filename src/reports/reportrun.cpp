@@ -1,0 +1,296 @@
+#include "reports/reportrun.h"
+
+#include "common/dbfiles.h"
+#include "common/globals.h"
+#include "common/paths.h"
+#include "common/tables.h"
+#include "engine/hesap.h"
+#include "reports/catalog.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace pdks {
+
+namespace {
+
+// How ReportRun::abort leaves the run.
+struct RunAbort
+{
+    UserMessage message;
+};
+
+const QString NO_RECORDS = QStringLiteral("Aradığınız kriterlerde kayıt bulunamadı");
+const QString NO_RECORDS_TITLE = QStringLiteral("Kayıt yok");
+
+} // namespace
+
+// --- RowWriter
+
+RowWriter::RowWriter(Database &db, const QString &table, const QStringList &columns, int *counter)
+    : m_columns(columns)
+    , m_counter(counter)
+{
+    // Names are quoted: a field may carry a reserved word's name (NOT).
+    QStringList names, marks;
+    for (const QString &c : columns) {
+        names << QLatin1Char('"') + c + QLatin1Char('"');
+        marks << QStringLiteral("?");
+    }
+    m_q = db.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                         .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+}
+
+void RowWriter::add(const QVariantList &values)
+{
+    Database::run(m_q, values);
+    ++*m_counter;
+}
+
+// --- RoutineRegistry
+
+RoutineRegistry &RoutineRegistry::instance()
+{
+    static RoutineRegistry r;
+    return r;
+}
+
+void RoutineRegistry::add(std::initializer_list<RoutineEntry> entries)
+{
+    for (const RoutineEntry &e : entries)
+        add(QString::fromUtf8(e.title), e.make);
+}
+
+void RoutineRegistry::add(const QString &title, RoutineFactory make)
+{
+    m_make.insert(title, make);
+}
+
+std::unique_ptr<ReportRoutine> RoutineRegistry::make(const QString &title) const
+{
+    const RoutineFactory f = m_make.value(title);
+    return f ? f() : nullptr;
+}
+
+// --- ReportRun
+
+ReportRun::ReportRun(const ReportCriteria &c, const ReportShape &s)
+    : m_criteria(c)
+    , m_shape(s)
+{
+}
+
+RowWriter &ReportRun::writer(const QStringList &columns)
+{
+    return writer(m_shape.table, columns);
+}
+
+RowWriter &ReportRun::writer(const QString &table, const QStringList &columns)
+{
+    m_writers.push_back(std::make_unique<RowWriter>(m_rapor, table, columns, &m_rows));
+    return *m_writers.back();
+}
+
+EngineRun &ReportRun::engine()
+{
+    if (!m_engine) {
+        m_engine =
+            std::make_unique<EngineRun>(m_pdks, m_gecici, m_kisisel.isOpen() ? &m_kisisel : nullptr,
+                                        reportRunContext(m_pdks, m_criteria.start, m_criteria.end));
+        if (!m_engine->isOpen()) {
+            const QString error = m_engine->errorText();
+            m_engine.reset();
+            throw DbError(ErrUnknown, error);
+        }
+    }
+    return *m_engine;
+}
+
+bool ReportRun::outsidePeriod(const SelectedPerson &p) const
+{
+    return pdks::outsidePeriod(p, m_criteria.start, m_criteria.end);
+}
+
+void ReportRun::abort(const UserMessage &m)
+{
+    throw RunAbort{m};
+}
+
+UserMessage runFailureMessage(const DbError &e)
+{
+    return {QStringLiteral("Veritabanı hatası nedeniyle işlem yarıda kesildi; bu çalıştırmanın "
+                           "hiçbir kaydı yazılmadı.\nHata kodu: %1\n%2")
+                .arg(e.number())
+                .arg(e.description()),
+            QStringLiteral("Hata"), UserMessage::Critical};
+}
+
+ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const Progress &progress)
+{
+    globals().ISLEMIPTAL = false;
+    ReportRun run(c, routine.shape(c));
+    const ReportShape &shape = run.m_shape;
+    ReportOutcome out;
+    bool inTransaction = false;
+    try {
+        run.m_pdks = openDb(PDKS_MDB);
+        run.m_gecici = openOrCreateDb(GECICI_MDB);
+        run.m_rapor = openOrCreateDb(RAPOR_MDB);
+        if (QFileInfo::exists(dataPath(KISISELTAKVIM_MDB)))
+            run.m_kisisel = openDb(KISISELTAKVIM_MDB);
+
+        // The calendar copy starts empty, so removed calendar rows never give shifts.
+        {
+            Transaction t(run.m_gecici);
+            run.m_gecici.execute(QStringLiteral("DELETE FROM GECICIGRUPT"));
+            t.commit();
+        }
+        GECICIGRUPDOSYASIOLUSTUR(run.m_pdks, run.m_gecici, c.start, c.end, shape.calendarDaysBefore,
+                                 shape.calendarDaysAfter);
+
+        run.m_rapor.begin();
+        inTransaction = true;
+        if (!shape.table.isEmpty())
+            run.m_rapor.execute(QStringLiteral("DELETE FROM %1").arg(shape.table));
+
+        run.m_persons = PERSONELSEC(run.m_pdks, c);
+        if (run.m_persons.isEmpty()) {
+            run.m_rapor.commit();
+            inTransaction = false;
+            out.kind = ReportOutcome::NoRecords;
+            out.message = UserMessage{NO_RECORDS, NO_RECORDS_TITLE, UserMessage::Warning};
+            return out;
+        }
+
+        const bool daily = shape.course == ReportShape::PerPersonDay;
+        if (daily)
+            run.engine();
+        routine.begin(run);
+
+        const int n = int(run.m_persons.size());
+        const int d = c.days();
+        progress.start(daily ? n * d : n, QString());
+        int step = 0;
+        int skipped = 0;
+        bool cancelled = false;
+        PUANTAJSONUCU r;
+        r.DONEMTOPLAMLARINISIFIRLA();
+        auto cancelSeen = [&] {
+            if (!progress.isCancelled())
+                return false;
+            globals().ISLEMIPTAL = false;
+            return true;
+        };
+
+        for (const SelectedPerson &p : std::as_const(run.m_persons)) {
+            if (shape.employment == ReportShape::SkipBefore && run.outsidePeriod(p)) {
+                ++skipped;
+                progress.advance(++step);
+                continue;
+            }
+            const QString status = p.ADSOYAD + QStringLiteral(" hesaplanıyor...");
+            if (!daily) {
+                progress.advance(++step, status);
+                if (cancelSeen()) {
+                    cancelled = true;
+                    break;
+                }
+                if (p.DOSYANO == 0)
+                    run.abort({HESAP::PERSONEL_SECILMEDI, QString(), UserMessage::None});
+                routine.person(run, p);
+                continue;
+            }
+            if (shape.zeroTotalsPerPerson)
+                r.totals.zeroAll();
+            const PersonPeriod period = run.engine().person(p.DOSYANO);
+            if (!period.errorText().isEmpty())
+                throw DbError(ErrUnknown, period.errorText());
+            routine.person(run, p);
+            for (QDate day = c.start; day <= c.end; day = day.addDays(1)) {
+                progress.advance(++step, status);
+                if (cancelSeen()) {
+                    cancelled = true;
+                    break;
+                }
+                period.compute(day, r);
+                routine.day(run, p, r);
+            }
+            if (cancelled)
+                break;
+            if (shape.employment == ReportShape::SkipAfterDays && run.outsidePeriod(p)) {
+                ++skipped;
+                continue;
+            }
+            routine.personEnd(run, p, r);
+        }
+        run.m_listed = n - skipped;
+
+        if (cancelled)
+            routine.cancelled(run);
+        if (!cancelled) {
+            routine.end(run);
+            if (!shape.table.isEmpty() && shape.listed != ReportShape::NoListedRows) {
+                const int count = shape.count == ReportShape::Persons ? run.m_listed : run.m_rows;
+                RowWriter &listed = run.writer({LISTED_FIELD});
+                if (shape.listed == ReportShape::BothRows)
+                    listed.add({QString()});
+                listed.add({QStringLiteral(" %1 Personel listelendi.").arg(count)});
+            }
+        }
+        run.m_rapor.commit();
+        inTransaction = false;
+
+        out.kind = cancelled ? ReportOutcome::Cancelled : ReportOutcome::Shown;
+        out.rows = run.m_rows;
+        out.persons = run.m_listed;
+        out.message = run.m_message;
+        out.closeCriteriaWindow = run.m_closeCriteria;
+        if (run.m_show && !shape.templateName.isEmpty()) {
+            out.view = ReportView{c.title, shape.table,      shape.templateName, c.start,
+                                  c.end,   shape.chartLabel, shape.chartValue};
+        } else if (!cancelled) {
+            out.kind = ReportOutcome::Done;
+        }
+        return out;
+    } catch (const RunAbort &a) {
+        if (inTransaction)
+            run.m_rapor.rollback();
+        out.kind = ReportOutcome::Done;
+        out.message = a.message;
+        return out;
+    } catch (const DbError &e) {
+        if (inTransaction) {
+            try {
+                run.m_rapor.rollback();
+            } catch (const DbError &) {
+            }
+        }
+        out.kind = ReportOutcome::Failed;
+        out.message = runFailureMessage(e);
+        return out;
+    }
+}
+
+ReportOutcome runReport(const ReportCriteria &c, const Progress &progress)
+{
+    std::unique_ptr<ReportRoutine> routine = RoutineRegistry::instance().make(c.title);
+    if (!routine) {
+        ReportOutcome out;
+        out.kind = ReportOutcome::NotBuilt;
+        out.message = UserMessage{QStringLiteral("\"%1\" henüz hazır değil; bu sürümde "
+                                                 "çalıştırılamaz.")
+                                      .arg(c.title),
+                                  QStringLiteral("Rapor"), UserMessage::Information};
+        return out;
+    }
+    if (const auto refusal = checkCriteria(c)) {
+        ReportOutcome out;
+        out.kind = ReportOutcome::Refused;
+        out.message = refusal->message;
+        out.field = refusal->field;
+        return out;
+    }
+    return runRoutine(*routine, c, progress);
+}
+
+} // namespace pdks

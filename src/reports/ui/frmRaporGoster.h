@@ -1,0 +1,57 @@
+#pragma once
+
+// The report viewer: a RAPOR.MDB table as printable pages in a maximised
+// preview window, with print, save as PDF and zoom. One viewer for every report.
+
+#include "reports/reportdata.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QPrinter;
+class QPrintPreviewWidget;
+class QToolBar;
+
+namespace pdks {
+
+class ReportPainter;
+
+class frmRaporGoster : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmRaporGoster(ReportData data, QWidget *parent = nullptr);
+    ~frmRaporGoster() override;
+
+    // Reads the view's table and shows it maximised; a database error shows
+    // its message and gives nullptr.
+    static frmRaporGoster *showReport(const ReportView &view, QWidget *parent = nullptr);
+    // The viewer opened last, while it is open.
+    static frmRaporGoster *last();
+
+    const ReportData &data() const { return m_data; }
+    int pageCount() const;
+    // Writes the report as a PDF file; false when the file cannot be written.
+    bool saveAsPdf(const QString &path);
+
+    void print();
+    void savePdf(); // asks for the file
+    void zoomIn();
+    void zoomOut();
+    qreal zoomFactor() const;
+
+    QPrintPreviewWidget *preview = nullptr;
+    QToolBar *toolbar = nullptr;
+
+private:
+    void paintOn(QPrinter *printer);
+
+    ReportData m_data;
+    std::unique_ptr<ReportPainter> m_painter;
+    std::unique_ptr<QPrinter> m_printer;
+    int m_pages = 0;
+    static QPointer<frmRaporGoster> s_last;
+};
+
+} // namespace pdks

@@ -1,0 +1,404 @@
+#include "reports/ui/frmRaporKriter.h"
+
+#include "common/dbfiles.h"
+#include "common/globals.h"
+#include "common/tables.h"
+#include "common/ui/editscheme.h"
+#include "common/ui/listfill.h"
+#include "common/ui/widgets.h"
+#include "personnel/ui/frmF2arama.h"
+#include "personnel/ui/personboxes.h"
+#include "reports/catalog.h"
+#include "reports/ui/frmRaporGoster.h"
+#include "reports/ui/frmRaporVazgec.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pdks {
+
+namespace {
+
+QPointer<frmRaporKriter> &openWindow()
+{
+    static QPointer<frmRaporKriter> w;
+    return w;
+}
+
+struct RunDisplay
+{
+    std::function<Progress()> progress;
+    std::function<void()> reset;
+};
+RunDisplay &runDisplay()
+{
+    static RunDisplay d;
+    return d;
+}
+
+const QString NONE_ITEM = QStringLiteral("(Yok)");
+const QString ALL_EXCUSES = QStringLiteral("(Hepsi)");
+const QString ALL_BLOOD = QStringLiteral("(Tüm Kan Grupları)");
+const QString MAZERET_TITLE = QStringLiteral("Mazeret Raporu");
+const QString START_CAPTION = QStringLiteral("İşlemi Başlat");
+
+// Fills a list in Turkish order; the sentinel (key 0) comes first and is chosen.
+void fillSorted(QComboBox *c, QList<KeyedRow> rows, const QString &sentinel)
+{
+    QCollator tr{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    std::stable_sort(rows.begin(), rows.end(), [&](const KeyedRow &a, const KeyedRow &b) {
+        return tr.compare(a.name, b.name) < 0;
+    });
+    if (!sentinel.isEmpty())
+        rows.prepend({0, sentinel});
+    fillKeyed(c, rows);
+    c->setCurrentIndex(0);
+}
+
+Progress plainProgress()
+{
+    Progress p;
+    p.step = [](int, const QString &) { QCoreApplication::processEvents(); };
+    p.cancelled = [] { return globals().ISLEMIPTAL; };
+    return p;
+}
+
+} // namespace
+
+frmRaporKriter *frmRaporKriter::openInstance()
+{
+    return openWindow();
+}
+
+void frmRaporKriter::setRunDisplay(std::function<Progress()> progress, std::function<void()> reset)
+{
+    runDisplay() = {std::move(progress), std::move(reset)};
+}
+
+frmRaporKriter *frmRaporKriter::open(const QString &title)
+{
+    frmRaporKriter *w = openWindow();
+    if (!w)
+        w = new frmRaporKriter;
+    showOrRaise(w);
+    w->activateWindow();
+    w->setTitle(title);
+    w->setFocus();
+    return w;
+}
+
+frmRaporKriter::frmRaporKriter(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmRaporKriter"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Rapor"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    lblRaporAdi = new QLabel(QStringLiteral(" "), this);
+    QFont big = lblRaporAdi->font();
+    big.setPointSize(18);
+    lblRaporAdi->setFont(big);
+    lblRaporAdi->setAlignment(Qt::AlignCenter);
+    auto *label1 = new QLabel(QStringLiteral("Arama Kriterleri"), this);
+    auto *label2 = new QLabel(QStringLiteral("Başlama                                Bitiş"), this);
+    QFont bold = label1->font();
+    bold.setBold(true);
+    label1->setFont(bold);
+    label2->setFont(bold);
+    label2->setAlignment(Qt::AlignCenter);
+
+    DTBaslama = new QDateEdit(QDate::currentDate(), this);
+    DTBitis = new QDateEdit(QDate::currentDate(), this);
+    for (QDateEdit *d : {DTBaslama, DTBitis}) {
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setCalendarPopup(true);
+    }
+    maskSicilBaslama = new NumberBox(this);
+    maskSicilBitis = new NumberBox(this);
+    maskKartnoBaslama = new NumberBox(this);
+    maskKartnoBitis = new NumberBox(this);
+    cmbDepartmanBaslama = new QComboBox(this);
+    cmbGrupBaslama = new QComboBox(this);
+    lblMazeret = new QLabel(QStringLiteral("Mazeret :"), this);
+    cmbMazeret = new QComboBox(this);
+    lblKanGrubu = new QLabel(QStringLiteral("Kan Grubu:"), this);
+    cmbKanGrubu = new QComboBox(this);
+    chkGrafikOlustur = new QCheckBox(QStringLiteral("Grafik Oluştur"), this);
+    cmbSiralama = new QComboBox(this);
+    cmdOnizleme = new QPushButton(QStringLiteral("Önizleme"), this);
+    cmdcikis = new QPushButton(QStringLiteral("Çıkış"), this);
+    for (QPushButton *b : {cmdOnizleme, cmdcikis})
+        b->setAutoDefault(false);
+    lblMazeret->setObjectName(QStringLiteral("lblMazeret"));
+    lblKanGrubu->setObjectName(QStringLiteral("lblKanGrubu"));
+
+    auto *grid = new QGridLayout;
+    auto row = [&](int r, QWidget *label, QWidget *a, QWidget *b) {
+        if (auto *l = qobject_cast<QLabel *>(label))
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, r, 0);
+        if (b) {
+            grid->addWidget(a, r, 1);
+            grid->addWidget(b, r, 2);
+        } else {
+            grid->addWidget(a, r, 1, 1, 2);
+        }
+    };
+    grid->addWidget(label2, 0, 1, 1, 2);
+    row(1, new QLabel(QStringLiteral("Tarih :"), this), DTBaslama, DTBitis);
+    row(2, new QLabel(QStringLiteral("Sicil No :"), this), maskSicilBaslama, maskSicilBitis);
+    row(3, new QLabel(QStringLiteral("Kart No:"), this), maskKartnoBaslama, maskKartnoBitis);
+    row(4, new QLabel(QStringLiteral("Departman :"), this), cmbDepartmanBaslama, nullptr);
+    row(5, new QLabel(QStringLiteral("Grup :"), this), cmbGrupBaslama, nullptr);
+    row(6, lblMazeret, cmbMazeret, nullptr);
+    row(7, lblKanGrubu, cmbKanGrubu, chkGrafikOlustur);
+    row(8, new QLabel(QStringLiteral("Sıralama :"), this), cmbSiralama, nullptr);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOnizleme);
+    buttons->addWidget(cmdcikis);
+    auto *all = new QVBoxLayout(this);
+    all->addWidget(lblRaporAdi);
+    all->addWidget(label1);
+    all->addLayout(grid);
+    all->addStretch(1);
+    all->addLayout(buttons);
+    setFixedSize(twips(8040), twips(5895));
+
+    attachPersonSearch(maskSicilBaslama, frmF2arama::Number::SicilNo, 12);
+    attachPersonSearch(maskSicilBitis, frmF2arama::Number::SicilNo, 12);
+    attachPersonSearch(maskKartnoBaslama, frmF2arama::Number::KartNo, 12);
+    attachPersonSearch(maskKartnoBitis, frmF2arama::Number::KartNo, 12);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             DTBaslama, DTBitis, maskSicilBaslama, maskSicilBitis, maskKartnoBaslama,
+             maskKartnoBitis, cmbDepartmanBaslama, cmbGrupBaslama, cmbMazeret})
+        w->installEventFilter(this);
+    connect(cmdOnizleme, &QPushButton::clicked, this, &frmRaporKriter::cmdOnizleme_Click);
+    connect(cmdcikis, &QPushButton::clicked, this, &frmRaporKriter::closeWindow);
+    connect(chkGrafikOlustur, &QCheckBox::clicked, this, &frmRaporKriter::chkGrafikOlustur_Click);
+
+    fillLists();
+    for (QWidget *w : std::initializer_list<QWidget *>{lblMazeret, cmbMazeret, lblKanGrubu,
+                                                       cmbKanGrubu, chkGrafikOlustur})
+        w->setVisible(false);
+    openWindow() = this;
+}
+
+frmRaporKriter::~frmRaporKriter()
+{
+    if (openWindow() == this)
+        openWindow() = nullptr;
+}
+
+void frmRaporKriter::fillLists()
+{
+    QList<KeyedRow> groups, departments, excuses;
+    try {
+        Database pdks = openDb(PDKS_MDB);
+        QSqlQuery q =
+            pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE);
+        while (q.next())
+            groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
+        departments = readKeyedRows(
+            pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"));
+        excuses = readKeyedRows(pdks, QStringLiteral("SELECT DOSYANO,MCADI,SILINDIMI FROM MCT"));
+    } catch (const DbError &e) {
+        showMessage(this, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
+                               QString::number(e.number()),
+                           QStringLiteral("Hata"), UserMessage::Information});
+    }
+    fillSorted(cmbMazeret, excuses, ALL_EXCUSES);
+    fillSorted(cmbGrupBaslama, groups, NONE_ITEM);
+    fillSorted(cmbDepartmanBaslama, departments, NONE_ITEM);
+    QList<KeyedRow> orders;
+    for (const QString &s : sortOrderCaptions())
+        orders << KeyedRow{0, s};
+    fillSorted(cmbSiralama, orders, QString());
+    QList<KeyedRow> blood;
+    for (const char *b : {"A Rh+", "B Rh+", "AB Rh+", "0 Rh+", "A Rh-", "B Rh-", "AB Rh-", "0 Rh-"})
+        blood << KeyedRow{0, QString::fromUtf8(b)};
+    fillSorted(cmbKanGrubu, blood, ALL_BLOOD);
+    // "Ad Soyad" sorts first among the orders.
+    cmbSiralama->setCurrentIndex(cmbSiralama->findText(sortOrderCaptions().first()));
+}
+
+void frmRaporKriter::setTitle(const QString &title)
+{
+    lblRaporAdi->setText(title);
+    const ReportTitle *t = findReportTitle(title);
+    const int shows = t ? t->shows : ReportTitle::None;
+    lblMazeret->setVisible(shows & ReportTitle::Excuse);
+    cmbMazeret->setVisible(shows & ReportTitle::Excuse);
+    lblKanGrubu->setVisible(shows & ReportTitle::BloodGroup);
+    cmbKanGrubu->setVisible(shows & ReportTitle::BloodGroup);
+    chkGrafikOlustur->setVisible(shows & ReportTitle::BloodGroup);
+    if (t && t->transfer)
+        cmdOnizleme->setText(START_CAPTION);
+}
+
+ReportCriteria frmRaporKriter::criteria() const
+{
+    ReportCriteria c;
+    c.title = lblRaporAdi->text();
+    c.start = DTBaslama->date();
+    c.end = DTBitis->date();
+    c.sicilFrom = double(maskSicilBaslama->number());
+    c.sicilTo = double(maskSicilBitis->number());
+    c.kartFrom = double(maskKartnoBaslama->number());
+    c.kartTo = double(maskKartnoBitis->number());
+    c.department = itemKey(cmbDepartmanBaslama);
+    c.group = itemKey(cmbGrupBaslama);
+    c.sort = sortOrderOf(cmbSiralama->currentText());
+    c.excuse = cmbMazeret->currentText() == ALL_EXCUSES ? 0 : itemKey(cmbMazeret);
+    c.bloodGroup = cmbKanGrubu->currentText() == ALL_BLOOD ? QString() : cmbKanGrubu->currentText();
+    c.chart = chkGrafikOlustur->isChecked();
+    return c;
+}
+
+QList<QWidget *> frmRaporKriter::criteriaControls() const
+{
+    return {DTBaslama,         DTBitis,         maskSicilBaslama,    maskSicilBitis,
+            maskKartnoBaslama, maskKartnoBitis, cmbDepartmanBaslama, cmbGrupBaslama,
+            cmbMazeret,        cmbKanGrubu,     chkGrafikOlustur,    cmbSiralama,
+            cmdOnizleme,       cmdcikis};
+}
+
+void frmRaporKriter::setLocked(bool locked)
+{
+    for (QWidget *w : criteriaControls())
+        w->setEnabled(!locked);
+}
+
+void frmRaporKriter::cmdOnizleme_Click()
+{
+    if (m_running)
+        return;
+    setLocked(true);
+    const ReportCriteria c = criteria(); // taken once; the run reads nothing else here
+    std::unique_ptr<ReportRoutine> routine = RoutineRegistry::instance().make(c.title);
+    if (!routine) {
+        m_last = runReport(c, {}); // the "not built yet" outcome
+        setLocked(false);
+        showMessage(this, *m_last.message);
+        return;
+    }
+    if (const auto refusal = checkCriteria(c)) {
+        m_last = {};
+        m_last.kind = ReportOutcome::Refused;
+        m_last.message = refusal->message;
+        m_last.field = refusal->field;
+        setLocked(false);
+        showMessage(this, refusal->message);
+        switch (refusal->field) {
+        case CriteriaField::StartDate:
+            DTBaslama->setFocus();
+            break;
+        case CriteriaField::SicilStart:
+            maskSicilBaslama->setFocus();
+            break;
+        case CriteriaField::KartStart:
+            maskKartnoBaslama->setFocus();
+            break;
+        }
+        return;
+    }
+
+    m_running = true;
+    QPointer<frmRaporVazgec> wait = new frmRaporVazgec(nullptr);
+    wait->activateWindow();
+    const Progress progress = runDisplay().progress ? runDisplay().progress() : plainProgress();
+    m_last = runRoutine(*routine, c, progress);
+    if (wait)
+        wait->finish();
+    m_running = false;
+    setLocked(false);
+    if (runDisplay().reset)
+        runDisplay().reset();
+
+    if (m_last.view)
+        frmRaporGoster::showReport(*m_last.view);
+    if (m_last.message)
+        showMessage(this, *m_last.message);
+    if (m_last.closeCriteriaWindow || m_closeAfterRun)
+        closeWindow();
+}
+
+void frmRaporKriter::closeWindow()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void frmRaporKriter::chkGrafikOlustur_Click()
+{
+    const bool chart = chkGrafikOlustur->isChecked();
+    cmbKanGrubu->setVisible(!chart);
+    lblKanGrubu->setVisible(!chart);
+}
+
+void frmRaporKriter::closeEvent(QCloseEvent *e)
+{
+    if (m_running) {
+        // Closing the window mid-run acts as "Vazgeç"; it closes when the run ends.
+        globals().ISLEMIPTAL = true;
+        m_closeAfterRun = true;
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+bool frmRaporKriter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            QWidget *next = nullptr;
+            if (watched == DTBaslama)
+                next = DTBitis;
+            else if (watched == DTBitis)
+                next = maskSicilBaslama;
+            else if (watched == maskSicilBaslama)
+                next = maskSicilBitis;
+            else if (watched == maskSicilBitis)
+                next = maskKartnoBaslama;
+            else if (watched == maskKartnoBaslama)
+                next = maskKartnoBitis;
+            else if (watched == maskKartnoBitis)
+                next = cmbDepartmanBaslama;
+            else if (watched == cmbDepartmanBaslama)
+                next = cmbGrupBaslama;
+            else if (watched == cmbGrupBaslama)
+                next = lblRaporAdi->text() == MAZERET_TITLE ? static_cast<QWidget *>(cmbMazeret)
+                                                            : cmdOnizleme;
+            else if (watched == cmbMazeret)
+                next = cmdOnizleme;
+            if (next) {
+                next->setFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace pdks

@@ -1,0 +1,41 @@
+#pragma once
+
+// The wait window of a run: the wait indicator, "Rapor hazırlanıyor.Lütfen
+// bekleyiniz..." and "Vazgeç", which asks the run to stop (ISLEMIPTAL).
+// Closing it by its title bar while the run goes on acts as "Vazgeç"; the
+// run closes it when it ends.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace pdks {
+
+class ucFirefoxWait;
+
+class frmRaporVazgec : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmRaporVazgec(QWidget *parent = nullptr);
+    // The window of the run going on, or nullptr.
+    static frmRaporVazgec *loaded();
+
+    void cmdVazgec_Click();
+    // The run's end: the window closes for good.
+    void finish();
+
+    ucFirefoxWait *wait;
+    QLabel *lblMesaj;
+    QPushButton *cmdVazgec;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override; // Esc acts as "Vazgeç"
+
+private:
+    bool m_finished = false;
+};
+
+} // namespace pdks

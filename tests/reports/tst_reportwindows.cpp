@@ -1,0 +1,529 @@
+#include "support/builders_frame.h"
+#include "support/builders_personnel.h"
+#include "support/builders_reports.h"
+#include "support/testenv.h"
+
+#include "app/wiring.h"
+#include "common/dbfiles.h"
+#include "common/globals.h"
+#include "common/tables.h"
+#include "frame/ui/anaform.h"
+#include "personnel/ui/frmF2arama.h"
+#include "personnel/ui/personboxes.h"
+#include "reports/catalog.h"
+#include "reports/giriscikis.h"
+#include "reports/reportrun.h"
+#include "reports/routines.h"
+#include "reports/ui/frmRaporGoster.h"
+#include "reports/ui/frmRaporKriter.h"
+#include "reports/ui/frmRaporVazgec.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+
+using namespace pdks;
+using namespace pdks::test;
+
+namespace {
+
+using F = ReportFixture;
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfFonts(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {path});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+ReportView girisCikisView()
+{
+    return {QStringLiteral("Giriş Çıkış Raporu"),
+            QStringLiteral("GIRISCIKIS"),
+            QStringLiteral("GIRCIK"),
+            F::MONDAY,
+            F::SUNDAY,
+            {},
+            {}};
+}
+
+frmRaporKriter *weekWindow(const QString &title = QStringLiteral("Giriş Çıkış Raporu"))
+{
+    frmRaporKriter *w = frmRaporKriter::open(title);
+    w->DTBaslama->setDate(F::MONDAY);
+    w->DTBitis->setDate(F::SUNDAY);
+    return w;
+}
+
+void closeViewers()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmRaporGoster *>(w))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class tst_reportwindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerAttendanceRoutines(); }
+    void init()
+    {
+        m_dir = std::make_unique<DataDir>();
+        buildReportFixture();
+    }
+    void cleanup()
+    {
+        frmRaporKriter::setRunDisplay({}, {});
+        closeViewers();
+        if (frmRaporKriter *w = frmRaporKriter::openInstance())
+            w->close();
+        closeAllWindows();
+        anaform::setLoadHook({});
+        m_dir.reset();
+    }
+
+    void viewerPdfHoldsTheRows();
+    void viewerTextBlocks();
+    void viewerChart();
+    void viewerTemplateColumns();
+    void viewerZoom();
+    void windowKeepsCriteria();
+    void numberBoxes();
+    void f2IntoNumberBoxes();
+    void enterChain_data();
+    void enterChain();
+    void previewShowsTheReport();
+    void previewNobody();
+    void previewRefused();
+    void vazgecDuringTheThirdPerson();
+    void closingWindowsDuringTheRun_data();
+    void closingWindowsDuringTheRun();
+    void databaseErrorDuringTheRun();
+    void titleNotBuilt();
+    void menuEntries();
+
+private:
+    std::unique_ptr<DataDir> m_dir;
+};
+
+void tst_reportwindows::viewerPdfHoldsTheRows()
+{
+    GIRISCIKISRAPORU routine;
+    QCOMPARE(runRoutine(routine, weekCriteria(), {}).kind, ReportOutcome::Shown);
+    frmRaporGoster *v = frmRaporGoster::showReport(girisCikisView());
+    QVERIFY(v);
+    QVERIFY(v->windowState() & Qt::WindowMaximized);
+    QVERIFY(v->pageCount() >= 1);
+    const QString pdf = m_dir->file(QStringLiteral("giriscikis.pdf"));
+    QVERIFY(v->saveAsPdf(pdf));
+    const QString text = pdfText(pdf);
+    for (const char *s :
+         {"Giriş Çıkış Raporu", "02.03.2026 - 08.03.2026", "ADSOYAD", "AHMET YILMAZ",
+          "02.03.2026 Pzt", "07:55", "17:05", "Devamsız", "Tatil", "YILLIK İZİN", "BERNA ÇELİK",
+          "CEMİL ŞAHİN", "FATMA İNCE", "İDARİ İŞLER", "4 Personel listelendi.", "Sayfa 1 /"})
+        QVERIFY2(text.contains(QString::fromUtf8(s)), s);
+    QVERIFY(!text.contains(QStringLiteral("DERYA")));
+    QVERIFY(!text.contains(QStringLiteral("EMRE")));
+}
+
+void tst_reportwindows::viewerTextBlocks()
+{
+    {
+        Database rapor = openOrCreateDb(RAPOR_MDB);
+        for (const char *block :
+             {"SATIR A1\r\nSATIR A2\r\n", "SATIR B1\rSATIR B2", "SATIR C1\nSATIR C2"})
+            rapor.execute(QStringLiteral("INSERT INTO DETAYLIPUANTAJ (BASLAMATARIHI, BITISTARIHI, "
+                                         "SATIR) VALUES ('2026-03-02','2026-03-08',?)"),
+                          {QString::fromLatin1(block)});
+    }
+    frmRaporGoster *v = frmRaporGoster::showReport({QStringLiteral("Puantaj Raporu (Detaylı)"),
+                                                    QStringLiteral("DETAYLIPUANTAJ"),
+                                                    QStringLiteral("DETAYLIPUANTAJ"),
+                                                    F::MONDAY,
+                                                    F::SUNDAY,
+                                                    {},
+                                                    {}});
+    QVERIFY(v);
+    QCOMPARE(v->data().textColumn, 0);
+    const QString pdf = m_dir->file(QStringLiteral("blocks.pdf"));
+    QVERIFY(v->saveAsPdf(pdf));
+    QStringList lines;
+    for (const QString &l : pdfText(pdf).split(QLatin1Char('\n')))
+        if (l.trimmed().startsWith(QStringLiteral("SATIR")))
+            lines << l.trimmed();
+    QCOMPARE(lines,
+             (QStringList{"SATIR A1", "SATIR A2", "SATIR B1", "SATIR B2", "SATIR C1", "SATIR C2"}));
+    QVERIFY(pdfFonts(pdf).contains(QStringLiteral("Mono")));
+}
+
+void tst_reportwindows::viewerChart()
+{
+    {
+        Database rapor = openOrCreateDb(RAPOR_MDB);
+        for (const auto &[g, n] : {std::pair{"A Rh+", 3}, {"0 Rh-", 1}, {"TANIMSIZ", 0}})
+            rapor.execute(
+                QStringLiteral("INSERT INTO KANGRUBULISTESI (KANGRUBU, TOPLAMKISI) VALUES (?,?)"),
+                {QString::fromUtf8(g), n});
+    }
+    frmRaporGoster *v = frmRaporGoster::showReport(
+        {QStringLiteral("Kan Grubu Listesi"), QStringLiteral("KANGRUBULISTESI"),
+         QStringLiteral("KANGRUBUGRAFIK"), F::MONDAY, F::SUNDAY, QStringLiteral("KANGRUBU"),
+         QStringLiteral("TOPLAMKISI")});
+    QVERIFY(v);
+    QCOMPARE(v->data().bars.size(), 3);
+    QCOMPARE(v->data().bars[0], (QPair<QString, double>{"A Rh+", 3}));
+    const QString pdf = m_dir->file(QStringLiteral("chart.pdf"));
+    QVERIFY(v->saveAsPdf(pdf));
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("A Rh+")));
+    QVERIFY(text.contains(QStringLiteral("TANIMSIZ")));
+    QVERIFY(v->pageCount() >= 2); // the chart, then the rows
+}
+
+void tst_reportwindows::viewerTemplateColumns()
+{
+    const QStringList fields{"TARIH", "ADSOYAD", "GIRIS", "CIKIS"};
+    QFile f(m_dir->file(QStringLiteral("gircik.rpt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("ADSOYAD=Ad Soyad\r\nGIRIS = Giriş\r\nYOKBOYLEALAN=Nothing\r\n; a note\r\nCIKIS\r\n");
+    f.close();
+    const QList<ReportColumn> c = templateColumns(QStringLiteral("GIRCIK"), fields);
+    QCOMPARE(c.size(), 3);
+    QCOMPARE(c[0].field, QStringLiteral("ADSOYAD"));
+    QCOMPARE(c[0].caption, QStringLiteral("Ad Soyad"));
+    QCOMPARE(c[1].caption, QStringLiteral("Giriş"));
+    QCOMPARE(c[2].caption, QStringLiteral("CIKIS"));
+    // A file that is not text (the old engine's binary templates) shows every column.
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("ADSOYAD\0\x01\x02", 10));
+    f.close();
+    QVERIFY(templateColumns(QStringLiteral("GIRCIK"), fields).isEmpty());
+}
+
+void tst_reportwindows::viewerZoom()
+{
+    GIRISCIKISRAPORU routine;
+    runRoutine(routine, weekCriteria(), {});
+    frmRaporGoster *v = frmRaporGoster::showReport(girisCikisView());
+    QVERIFY(v);
+    const qreal before = v->zoomFactor();
+    v->zoomIn();
+    QVERIFY(v->zoomFactor() > before);
+    v->zoomOut();
+    v->zoomOut();
+    QVERIFY(v->zoomFactor() < before);
+}
+
+void tst_reportwindows::windowKeepsCriteria()
+{
+    frmRaporKriter *w = frmRaporKriter::open(QStringLiteral("Giriş Çıkış Raporu"));
+    QCOMPARE(w->lblRaporAdi->text(), QStringLiteral("Giriş Çıkış Raporu"));
+    QCOMPARE(w->cmbDepartmanBaslama->currentText(), QStringLiteral("(Yok)"));
+    QCOMPARE(w->cmbGrupBaslama->currentText(), QStringLiteral("(Yok)"));
+    QCOMPARE(w->cmbMazeret->currentText(), QStringLiteral("(Hepsi)"));
+    QCOMPARE(w->cmbKanGrubu->currentText(), QStringLiteral("(Tüm Kan Grupları)"));
+    QCOMPARE(w->cmbSiralama->currentText(), QStringLiteral("Ad Soyad"));
+    QCOMPARE(w->cmbSiralama->count(), 6);
+    QCOMPARE(w->cmbGrupBaslama->count(), 3);
+    QCOMPARE(w->cmbGrupBaslama->itemText(1), QStringLiteral("MERKEZ"));
+    QCOMPARE(w->cmbGrupBaslama->itemText(2), QStringLiteral("ŞANTİYE"));
+    QVERIFY(!w->cmbMazeret->isVisible());
+    QVERIFY(!w->cmbKanGrubu->isVisible());
+    QCOMPARE(w->cmdOnizleme->text(), QStringLiteral("Önizleme"));
+
+    w->DTBaslama->setDate(F::MONDAY);
+    w->maskSicilBaslama->setNumber(501);
+    w->cmbDepartmanBaslama->setCurrentIndex(w->cmbDepartmanBaslama->findText("ÜRETİM"));
+    QCOMPARE(frmRaporKriter::open(QStringLiteral("Mazeret Raporu")), w);
+    QVERIFY(w->cmbMazeret->isVisible());
+    QVERIFY(w->lblMazeret->isVisible());
+    QVERIFY(!w->chkGrafikOlustur->isVisible());
+    QCOMPARE(w->DTBaslama->date(), F::MONDAY);
+    QCOMPARE(w->criteria().sicilFrom, 501.0);
+    QCOMPARE(w->criteria().department, qint64(1));
+
+    frmRaporKriter::open(QStringLiteral("Kan Grubu Listesi"));
+    QVERIFY(w->cmbKanGrubu->isVisible());
+    QVERIFY(!w->cmbMazeret->isVisible());
+    w->chkGrafikOlustur->click();
+    QVERIFY(!w->cmbKanGrubu->isVisible());
+    QVERIFY(w->criteria().chart);
+    frmRaporKriter::open(QStringLiteral("Kan Grubu Listesi"));
+    QVERIFY(w->cmbKanGrubu->isVisible()); // shown again, the box still ticked
+    QVERIFY(w->chkGrafikOlustur->isChecked());
+
+    frmRaporKriter::open(QStringLiteral("Link Aktarım"));
+    QCOMPARE(w->cmdOnizleme->text(), QStringLiteral("İşlemi Başlat"));
+    frmRaporKriter::open(QStringLiteral("Giriş Çıkış Raporu"));
+    QCOMPARE(w->cmdOnizleme->text(), QStringLiteral("İşlemi Başlat"));
+}
+
+void tst_reportwindows::numberBoxes()
+{
+    frmRaporKriter *w = frmRaporKriter::open(QStringLiteral("Giriş Çıkış Raporu"));
+    w->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->window()));
+    w->maskKartnoBaslama->setFocus();
+    QCoreApplication::processEvents(); // the box selects its text on the focus
+    QTest::keyClicks(w->maskKartnoBaslama, QStringLiteral("12"));
+    w->maskKartnoBitis->setFocus();
+    QCOMPARE(w->maskKartnoBaslama->text(), QStringLiteral("000000000012"));
+    w->maskSicilBaslama->setFocus();
+    QCOMPARE(w->maskKartnoBitis->text().trimmed(), QString());
+    QCOMPARE(w->criteria().kartFrom, 12.0);
+    QCOMPARE(w->criteria().kartTo, 0.0);
+}
+
+void tst_reportwindows::f2IntoNumberBoxes()
+{
+    frmF2arama::setFilterSource([] { return PersonFilter::All; });
+    frmRaporKriter *w = frmRaporKriter::open(QStringLiteral("Giriş Çıkış Raporu"));
+    w->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->window()));
+    bool searched = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *s = qobject_cast<frmF2arama *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            searched = true;
+            typeText(s->arama, QStringLiteral("FAT"));
+            QTest::keyClick(s->arama, Qt::Key_Return);
+        }
+    });
+    poll.start();
+    QTest::keyClick(w->maskKartnoBitis, Qt::Key_F2);
+    QVERIFY(searched);
+    QCOMPARE(w->maskKartnoBitis->text(), QStringLiteral("000000001006"));
+    QCOMPARE(w->criteria().kartTo, 1006.0);
+    CurrentPerson::instance().set(0, 0);
+}
+
+void tst_reportwindows::enterChain_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("toExcuses");
+    QTest::newRow("Mazeret Raporu") << "Mazeret Raporu" << true;
+    QTest::newRow("Yıllık İzin Defteri") << "Yıllık İzin Defteri" << false;
+    QTest::newRow("Giriş Çıkış Raporu") << "Giriş Çıkış Raporu" << false;
+}
+
+void tst_reportwindows::enterChain()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, toExcuses);
+    frmRaporKriter *w = frmRaporKriter::open(title);
+    QApplication::setActiveWindow(w->window());
+    w->maskSicilBaslama->setFocus();
+    QTest::keyClick(w->maskSicilBaslama, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->maskSicilBitis));
+    w->cmbGrupBaslama->setFocus();
+    QTest::keyClick(w->cmbGrupBaslama, Qt::Key_Return);
+    QWidget *expected = toExcuses ? static_cast<QWidget *>(w->cmbMazeret) : w->cmdOnizleme;
+    QCOMPARE(QApplication::focusWidget(), expected);
+}
+
+void tst_reportwindows::previewShowsTheReport()
+{
+    frmRaporKriter *w = weekWindow();
+    QVERIFY(!frmRaporGoster::last());
+    w->cmdOnizleme->click();
+    QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
+    frmRaporGoster *v = frmRaporGoster::last();
+    QVERIFY(v);
+    QVERIFY(v->windowState() & Qt::WindowMaximized);
+    QCOMPARE(v->data().title, QStringLiteral("Giriş Çıkış Raporu"));
+    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(w->cmdOnizleme->isEnabled());
+    QVERIFY(w->cmdcikis->isEnabled());
+    QVERIFY(w->DTBaslama->isEnabled());
+    QCOMPARE(w->DTBaslama->date(), F::MONDAY); // the controls keep their values
+}
+
+void tst_reportwindows::previewNobody()
+{
+    frmRaporKriter *w = weekWindow();
+    w->maskKartnoBaslama->setNumber(9000);
+    w->maskKartnoBitis->setNumber(9999);
+    ModalAnswerer answer{QMessageBox::Ok};
+    w->cmdOnizleme->click();
+    QCOMPARE(answer.text(), QStringLiteral("Aradığınız kriterlerde kayıt bulunamadı"));
+    QCOMPARE(answer.title(), QStringLiteral("Kayıt yok"));
+    QVERIFY(!frmRaporGoster::last());
+    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(w->cmdOnizleme->isEnabled());
+}
+
+void tst_reportwindows::previewRefused()
+{
+    frmRaporKriter *w = weekWindow();
+    QApplication::setActiveWindow(w->window());
+    w->DTBitis->setDate(F::MONDAY.addDays(-1));
+    ModalAnswerer answer{QMessageBox::Ok};
+    w->cmdOnizleme->click();
+    QCOMPARE(answer.text(), QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."));
+    QCOMPARE(answer.title(), QStringLiteral("Tarihi kontrol ediniz..."));
+    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(w->cmdOnizleme->isEnabled());
+    QVERIFY(w->cmdcikis->isEnabled());
+    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->DTBaslama));
+    QVERIFY(!frmRaporGoster::last());
+}
+
+void tst_reportwindows::vazgecDuringTheThirdPerson()
+{
+    frmRaporKriter *w = weekWindow();
+    bool lockedMeanwhile = false;
+    frmRaporKriter::setRunDisplay(
+        [&] {
+            Progress p;
+            p.step = [&](int, const QString &text) {
+                lockedMeanwhile = lockedMeanwhile || !w->cmdOnizleme->isEnabled();
+                frmRaporVazgec *wait = frmRaporVazgec::loaded();
+                QVERIFY(wait && wait->isVisible());
+                if (text.startsWith(QStringLiteral("CEMİL")))
+                    wait->cmdVazgec->click();
+                QCoreApplication::processEvents();
+            };
+            p.cancelled = [] { return globals().ISLEMIPTAL; };
+            return p;
+        },
+        {});
+    w->cmdOnizleme->click();
+    QVERIFY(lockedMeanwhile);
+    QCOMPARE(w->lastOutcome().kind, ReportOutcome::Cancelled);
+    QVERIFY(frmRaporGoster::last()); // the rows written are shown
+    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(w->cmdOnizleme->isEnabled());
+    const QStringList rows =
+        tableRows(QStringLiteral("GIRISCIKIS"), {"ADSOYAD", "LISTELENENPERSONELSAYISI"});
+    QVERIFY(rows.contains(QStringLiteral("BERNA ÇELİK|")));
+    QVERIFY(!rows.contains(QStringLiteral("CEMİL ŞAHİN|"))); // stopped at his first day
+    QVERIFY(!rows.last().contains(QStringLiteral("listelendi")));
+}
+
+void tst_reportwindows::closingWindowsDuringTheRun_data()
+{
+    QTest::addColumn<bool>("criteriaWindow");
+    QTest::newRow("the wait window") << false;
+    QTest::newRow("the criteria window") << true;
+}
+
+void tst_reportwindows::closingWindowsDuringTheRun()
+{
+    QFETCH(bool, criteriaWindow);
+    frmRaporKriter *w = weekWindow();
+    QPointer<frmRaporKriter> alive(w);
+    bool closedOnce = false;
+    frmRaporKriter::setRunDisplay(
+        [&] {
+            Progress p;
+            p.step = [&](int value, const QString &) {
+                if (value != 3 || closedOnce)
+                    return;
+                closedOnce = true;
+                if (criteriaWindow) {
+                    w->close();
+                    QVERIFY(w->isVisible()); // it outlives the run
+                } else {
+                    frmRaporVazgec::loaded()->close();
+                    QVERIFY(frmRaporVazgec::loaded());
+                }
+            };
+            p.cancelled = [] { return globals().ISLEMIPTAL; };
+            return p;
+        },
+        {});
+    w->cmdOnizleme->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closedOnce);
+    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(frmRaporGoster::last()); // cancelled: the rows so far are shown
+    // AHMET's Monday (one row) and Tuesday (two); the cancel came before Wednesday.
+    QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), {"ADSOYAD"}).size(), 3);
+    if (criteriaWindow) {
+        QVERIFY(!alive || !alive->isVisible()); // closed once the run ended
+    } else {
+        QVERIFY(alive && alive->isVisible());
+        QCOMPARE(alive->lastOutcome().kind, ReportOutcome::Cancelled);
+        QVERIFY(alive->cmdOnizleme->isEnabled());
+    }
+}
+
+void tst_reportwindows::databaseErrorDuringTheRun()
+{
+    {
+        Database rapor = openOrCreateDb(RAPOR_MDB);
+        rapor.execute(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON GIRISCIKIS WHEN "
+                                     "NEW.ADSOYAD LIKE 'CEM%' BEGIN SELECT RAISE(ABORT, "
+                                     "'database or disk is full'); END"));
+    }
+    frmRaporKriter *w = weekWindow();
+    ModalAnswerer answer{QMessageBox::Ok};
+    w->cmdOnizleme->click();
+    QCOMPARE(w->lastOutcome().kind, ReportOutcome::Failed);
+    QVERIFY(answer.text().startsWith(QStringLiteral("Veritabanı hatası")));
+    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(!frmRaporGoster::last());
+    QVERIFY(w->cmdOnizleme->isEnabled());
+    QVERIFY(w->cmdcikis->isEnabled());
+    QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), {"ADSOYAD"}), QStringList());
+}
+
+void tst_reportwindows::titleNotBuilt()
+{
+    frmRaporKriter *w = weekWindow(QStringLiteral("Puantaj Raporu"));
+    ModalAnswerer answer{QMessageBox::Ok};
+    w->cmdOnizleme->click();
+    QVERIFY(answer.text().contains(QStringLiteral("henüz")));
+    QCOMPARE(w->lastOutcome().kind, ReportOutcome::NotBuilt);
+    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(w->cmdOnizleme->isEnabled());
+}
+
+void tst_reportwindows::menuEntries()
+{
+    anaform::setLoadHook([](anaform &m) { wireAllWindows(m); });
+    anaform *m = anaform::load();
+    QAction *gc = m->action(QStringLiteral("mnuGirisCikisRaporu"));
+    QVERIFY(gc->isEnabled());
+    QVERIFY(!m->action(QStringLiteral("mnuPuantajRaporu"))->isEnabled());
+    // Every title's entries exist; those of built routines are usable.
+    for (const ReportTitle &t : reportTitles()) {
+        for (const QString &name : t.actions) {
+            QAction *a = m->action(name);
+            QVERIFY2(a, qPrintable(name));
+            if (a->isVisible())
+                QVERIFY2(a->isEnabled() == RoutineRegistry::instance().has(t.title),
+                         qPrintable(name));
+        }
+    }
+    gc->trigger();
+    frmRaporKriter *w = frmRaporKriter::openInstance();
+    QVERIFY(w);
+    QCOMPARE(w->lblRaporAdi->text(), QStringLiteral("Giriş Çıkış Raporu"));
+}
+
+PDKS_TEST_MAIN(tst_reportwindows)
+#include "tst_reportwindows.moc"

@@ -1,0 +1,120 @@
+#include "support/builders_reports.h"
+
+#include "common/dbfiles.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "support/builders_engine.h"
+
+#include <QSqlQuery>
+
+namespace pdks::test {
+
+namespace {
+
+using F = ReportFixture;
+
+void punches(Database &pdks, int person, const QDate &day, const QStringList &times)
+{
+    for (const QString &t : times)
+        insertPunch(pdks, F::card(person), at(day, t.toLatin1().constData()));
+}
+
+} // namespace
+
+void buildReportFixture()
+{
+    createMissingDatabases();
+    Database pdks = openDb(PDKS_MDB);
+    Transaction t(pdks);
+    insertShift(
+        pdks,
+        ShiftSpec(1, "08:00", "17:00").name(QStringLiteral("GÜNDÜZ")).brk(1, "12:00", "13:00"));
+    insertShift(
+        pdks, ShiftSpec(2, "00:00", "00:00").name(QStringLiteral("HAFTA TATİLİ")).holiday("07:30"));
+    const QDate from = F::MONDAY.addDays(-45), to = F::SUNDAY.addDays(15);
+    for (int g = 1; g <= 2; ++g) {
+        const QString name = g == 1 ? QStringLiteral("MERKEZ") : QStringLiteral("ŞANTİYE");
+        for (QDate d = from; d <= to; d = d.addDays(1)) {
+            const bool weekend = d.dayOfWeek() >= 6;
+            insertCalendar(pdks, QStringLiteral("GRUPT"), g, name, d, d, weekend ? 2 : 1,
+                           weekend ? QStringLiteral("HAFTA TATİLİ") : QStringLiteral("GÜNDÜZ"));
+        }
+    }
+    insertDepartment(pdks, 1, QStringLiteral("ÜRETİM"));
+    insertDepartment(pdks, 2, QStringLiteral("İDARİ İŞLER"));
+    insertExcuseType(pdks, {.dosyaNo = 1, .name = QStringLiteral("YILLIK İZİN")});
+    insertExcuseType(pdks, {.dosyaNo = 2, .name = QStringLiteral("SAATLİK İZİN"), .hourly = true});
+
+    auto person = [&](int key, const QString &name, qint64 group, qint64 dept, QDate hired = {},
+                      QDate left = {}, bool deleted = false) {
+        PersonSpec s;
+        s.dosyaNo = key;
+        s.adSoyad = name;
+        s.kartNo = F::card(key);
+        s.sicilNo = F::sicil(key);
+        s.grup = group;
+        s.departman = dept;
+        s.iseGiris = hired;
+        s.istenCikis = left;
+        s.deleted = deleted;
+        insertPerson(pdks, s);
+    };
+    const QDate mon = F::MONDAY;
+    person(F::AHMET, QStringLiteral("AHMET YILMAZ"), 1, 1, QDate(2020, 1, 1));
+    person(F::BERNA, QStringLiteral("BERNA ÇELİK"), 1, 2);
+    person(F::CEMIL, QStringLiteral("CEMİL ŞAHİN"), 2, 1, mon.addDays(2));
+    person(F::DERYA, QStringLiteral("DERYA ÖZ"), 2, 2, QDate(2019, 5, 1), mon.addDays(-3));
+    person(F::EMRE, QStringLiteral("EMRE KAYA"), 1, 1, {}, {}, true);
+    person(F::FATMA, QStringLiteral("FATMA İNCE"), 1, 1);
+
+    // AHMET: Monday a pair, Tuesday two pairs, Wednesday three punches,
+    // Thursday away, Friday a pair, Saturday (holiday) a pair, Sunday nothing.
+    punches(pdks, F::AHMET, mon, {"07:55", "17:05"});
+    punches(pdks, F::AHMET, mon.addDays(1), {"07:58", "12:01", "12:59", "17:02"});
+    punches(pdks, F::AHMET, mon.addDays(2), {"07:59", "12:00", "13:00"});
+    punches(pdks, F::AHMET, mon.addDays(4), {"08:10", "17:00"});
+    punches(pdks, F::AHMET, mon.addDays(5), {"09:00", "12:00"});
+    // BERNA: leave Monday to Wednesday, Thursday 10:00 in after an hourly
+    // excuse of 08:00-10:00, Friday away.
+    insertExcuse(pdks, F::BERNA, 1, mon, 0, mon.addDays(2), 0);
+    insertExcuse(pdks, F::BERNA, 2, mon.addDays(3), 8 * 60, mon.addDays(3), 10 * 60);
+    punches(pdks, F::BERNA, mon.addDays(3), {"10:00", "17:00"});
+    // CEMIL: from his first day on, a pair a day.
+    for (int d = 2; d <= 4; ++d)
+        punches(pdks, F::CEMIL, mon.addDays(d), {"08:00", "17:00"});
+    // DERYA left before the week but punched (the report never shows her).
+    punches(pdks, F::DERYA, mon, {"08:00", "17:00"});
+    // EMRE is deleted.
+    punches(pdks, F::EMRE, mon, {"08:00", "17:00"});
+    // FATMA: ten punches on Monday (a punch at midnight among them is not shown).
+    punches(
+        pdks, F::FATMA, mon,
+        {"00:00", "07:00", "08:00", "09:00", "10:00", "11:00", "13:00", "14:00", "15:00", "16:00"});
+    t.commit();
+}
+
+ReportCriteria weekCriteria(const QString &title)
+{
+    ReportCriteria c;
+    c.title = title;
+    c.start = ReportFixture::MONDAY;
+    c.end = ReportFixture::SUNDAY;
+    return c;
+}
+
+QStringList tableRows(const QString &table, const QStringList &fields)
+{
+    Database rapor = openDb(RAPOR_MDB);
+    QSqlQuery q = rapor.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                 .arg(fields.join(QLatin1Char(',')), table));
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < fields.size(); ++i)
+            cells << q.value(i).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+} // namespace pdks::test

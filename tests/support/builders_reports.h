@@ -1,0 +1,44 @@
+#pragma once
+
+// A data folder for report runs: two shifts (a day shift and a holiday), two
+// groups on a weekday/weekend calendar, two departments, a whole-day and an
+// hourly excuse type, and persons whose week of 2-8 March 2026 (Monday to
+// Sunday) holds the cases the daily reports tell apart.
+
+#include "reports/criteria.h"
+
+#include <QDate>
+#include <QString>
+
+namespace pdks::test {
+
+struct ReportFixture
+{
+    static inline const QDate MONDAY{2026, 3, 2};
+    static inline const QDate SUNDAY{2026, 3, 8};
+
+    // Persons (key, card, registration number), by name order.
+    enum Person : int {
+        AHMET = 1, // group 1, dept 1: pairs, three punches, an absence, holiday work
+        BERNA = 2, // group 1, dept 2: annual leave Monday-Wednesday, an hourly excuse Thursday
+        CEMIL = 3, // group 2, dept 1: hired on Wednesday
+        DERYA = 4, // group 2, dept 2: left the Friday before the week
+        EMRE = 5,  // marked deleted
+        FATMA = 6, // group 1, dept 1: ten punches on Monday, otherwise away
+    };
+    static qint64 card(int person) { return 1000 + person; }
+    static qint64 sicil(int person) { return 500 + person; }
+};
+
+// Builds the fixture in the current data folder (PDKS_DIR): the databases are
+// created, then the rows added.
+void buildReportFixture();
+
+// Criteria of the whole week for a title, no restriction, sorted by name.
+ReportCriteria weekCriteria(const QString &title = QStringLiteral("Giriş Çıkış Raporu"));
+
+// The rows of a RAPOR.MDB table in insertion order, each as its fields'
+// texts joined by '|' in the order given.
+QStringList tableRows(const QString &table, const QStringList &fields);
+
+} // namespace pdks::test
