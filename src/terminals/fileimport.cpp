@@ -127,9 +127,81 @@ Columns columnsOf(Layout layout)
     }
 }
 
+bool wholeBytes(const Line &r, int a, int b, int *out);
+
+// Day, month, year, hour and minute from their columns; the card is the caller's.
+Punch fromColumns(const Line &r, const Columns &c)
+{
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+    if (!wholeBytes(r, c.year[0], c.year[1], &y) || !wholeBytes(r, c.month[0], c.month[1], &mo) ||
+        !wholeBytes(r, c.day[0], c.day[1], &d) || !QDate(sourceYear(y), mo, d).isValid())
+        throw PunchError(QStringLiteral("Geçersiz tarih: %1.%2.%3")
+                             .arg(col(r, c.day[0], c.day[1]), col(r, c.month[0], c.month[1]),
+                                  col(r, c.year[0], c.year[1])));
+    if (!wholeBytes(r, c.hour[0], c.hour[1], &h) || !wholeBytes(r, c.minute[0], c.minute[1], &mi) ||
+        h > 23 || mi > 59)
+        throw PunchError(QStringLiteral("Geçersiz saat: %1:%2")
+                             .arg(col(r, c.hour[0], c.hour[1]), col(r, c.minute[0], c.minute[1])));
+    return Punch{0, QDate(sourceYear(y), mo, d), h, mi};
+}
+
 bool numberedLayout(Layout l)
 {
     return l == Layout::Mh5 || l == Layout::Mh10;
+}
+
+// A date or time column: blanks around it allowed, otherwise only digits.
+bool wholeBytes(const Line &r, int a, int b, int *out)
+{
+    int i = a - 1;
+    int e = qMin(b, r.size);
+    while (i < e && isBlank(r.data[i]))
+        ++i;
+    while (e > i && isBlank(r.data[e - 1]))
+        --e;
+    if (i >= e || e - i > 9)
+        return false;
+    int v = 0;
+    for (; i < e; ++i) {
+        const char ch = r.data[i];
+        if (ch < '0' || ch > '9')
+            return false;
+        v = v * 10 + (ch - '0');
+    }
+    *out = v;
+    return true;
+}
+
+// A decimal card column by the leading-number rule: blanks skipped, digits
+// taken up to the first character that cannot continue a number; none give 0.
+double cardBytes(const Line &r, int a, int b)
+{
+    char buf[64];
+    int n = 0;
+    bool digits = false, point = false;
+    const int e = qMin(b, r.size);
+    for (int i = a - 1; i < e && n < 62; ++i) {
+        const char ch = r.data[i];
+        if (isBlank(ch))
+            continue;
+        if ((ch == '-' || ch == '+') && n == 0) {
+            buf[n++] = ch;
+            continue;
+        }
+        if (ch >= '0' && ch <= '9') {
+            buf[n++] = ch;
+            digits = true;
+            continue;
+        }
+        if (ch == '.' && !point) {
+            buf[n++] = ch;
+            point = true;
+            continue;
+        }
+        break;
+    }
+    buf[n] = 0;
+    return digits ? strtod(buf, nullptr) : 0.0;
 }
 
 [[noreturn]] void shortRecord()
@@ -182,21 +254,17 @@ public:
         if (rec.size < m_cols.minLength)
             shortRecord();
         const Columns &c = m_cols;
-        const QString cardText = col(rec, c.card[0], c.card[1]);
-        Punch p =
-            punchFromFields(QString(), col(rec, c.year[0], c.year[1]),
-                            col(rec, c.month[0], c.month[1]), col(rec, c.day[0], c.day[1]),
-                            col(rec, c.hour[0], c.hour[1]), col(rec, c.minute[0], c.minute[1]));
+        Punch p = fromColumns(rec, c);
         if (m_layout == Layout::Mh10) {
-            p.card = HEX2DEC::ONLUGACEVIR(cardText, 16);
+            p.card = HEX2DEC::ONLUGACEVIR(col(rec, c.card[0], c.card[1]), 16);
         } else if (m_layout == Layout::Mh5) {
-            const QString t = cardText.trimmed();
-            if (t.isEmpty() ||
-                !std::all_of(t.begin(), t.end(), [](QChar ch) { return ch.isDigit(); }))
-                throw PunchError(QStringLiteral("Kart numarası sayı değil: ") + cardText);
-            p.card = t.toDouble();
+            int v = 0;
+            if (!wholeBytes(rec, c.card[0], c.card[1], &v))
+                throw PunchError(QStringLiteral("Kart numarası sayı değil: ") +
+                                 col(rec, c.card[0], c.card[1]));
+            p.card = v;
         } else {
-            p.card = readCard(cardText);
+            p.card = cardBytes(rec, c.card[0], c.card[1]);
         }
         checkPunch(p);
         *out = p;
