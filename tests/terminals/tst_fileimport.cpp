@@ -594,6 +594,108 @@ private slots:
         }
     }
 
+    // "Acroprint": the program started, the fixed wait, DATALOG.DAT read by
+    // line length, then the program started again with "-r".
+    void acroprint_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("message");
+        const QByteArray date = rec(19, {{10, "20080115"}});
+        const QByteArray punch = rec(30, {{1, "0830"}, {10, "0042"}});
+        QTest::newRow("date line, punch, 29 and 31 characters skipped")
+            << QList<QByteArray>{date, punch, punch.left(29), punch + "-",
+                                 rec(30, {{1, "1705"}, {10, "0043"}})}
+            << QStringList{"42|2008-01-15 08:30", "43|2008-01-15 17:05"} << "";
+        QTest::newRow("punch before any date line")
+            << QList<QByteArray>{punch, date} << QStringList{}
+            << "Programın çalışmasında bir hata oluştu.Hata kodu:13";
+        QTest::newRow("empty file")
+            << QList<QByteArray>{} << QStringList{} << "Bilgi yok ya da bağlantı kopuk";
+    }
+    void acroprint()
+    {
+        QFETCH(QList<QByteArray>, lines);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, message);
+
+        test::DataDir data;
+        QDir(data.path()).mkdir("term");
+        const QString folder = data.file("term");
+        Database db = openOrCreateDb(PDKS_MDB);
+        addTerminal(db, "Acroprint", folder);
+        writeScript(folder + "/acrocomm.exe", "printf '%s\\n' \"$*\" >> args.txt");
+        writeLines(folder + "/DATALOG.DAT", lines);
+        Settings::setValue(QStringLiteral("TerminalImport/acroprintWaitSeconds"), 0);
+
+        frmTerminallerdenBilgiTransferi w(Progress{}, [] {});
+        w.show();
+        test::ModalAnswerer answer(QMessageBox::Ok);
+        w.cmdTransferiBaslat->click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(punches(db), rows);
+        QVERIFY2(message.isEmpty() ? answer.text().isEmpty() : answer.text().startsWith(message),
+                 qPrintable(answer.text()));
+        QCOMPARE(fileLines(folder + "/DATALOG.DAT").size(), lines.size()); // kept
+        const QStringList calls{"-s -ec:\\acrocomm\\Datalog.dat", "-r"};
+        if (rows.isEmpty()) {
+            QTRY_COMPARE(fileLines(folder + "/args.txt"), calls.mid(0, 1));
+        } else {
+            QTRY_COMPARE(fileLines(folder + "/args.txt"), calls);
+            QCOMPARE(fileLines(data.file("YEDEK.TXT")).size(), lines.size());
+        }
+    }
+
+    // A large NEWREC.TXT asks first; No starts nothing.
+    void largeNewrec()
+    {
+        test::DataDir data;
+        QDir(data.path()).mkdir("term");
+        const QString folder = data.file("term");
+        QFile f(folder + "/NEWREC.TXT");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(150000, 'x'));
+        f.close();
+        QVERIFY(!largeNewrecQuestion(folder));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("x");
+        f.close();
+        QVERIFY(largeNewrecQuestion(folder));
+        QVERIFY(largeNewrecQuestion(folder)->startsWith("İletişim dosyasında 146 KB bilgi var.\n"));
+
+        Database db = openOrCreateDb(PDKS_MDB);
+        addTerminal(db, "MikroHENDESE 5 Hane Multiport", folder);
+        writeScript(folder + "/Multiport.EXE", "echo started > args.txt");
+        frmTerminallerdenBilgiTransferi w(Progress{}, [] {});
+        w.show();
+        test::ModalAnswerer no(QMessageBox::No);
+        w.cmdTransferiBaslat->click();
+        QCOMPARE(no.title(), QStringLiteral("Uyarı"));
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.waiting());
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(folder + "/args.txt"));
+    }
+
+    // The 10-digit Multiport wait closes without a question.
+    void closeTenDigitWait()
+    {
+        test::DataDir data;
+        QDir(data.path()).mkdir("term");
+        const QString folder = data.file("term");
+        Database db = openOrCreateDb(PDKS_MDB);
+        addTerminal(db, "MikroHENDESE 10 Hane Multiport", folder, "12");
+        writeScript(folder + "/Multiport.EXE", "echo \"$@\" > args.txt");
+        frmTerminallerdenBilgiTransferi w(Progress{}, [] {});
+        w.show();
+        w.cmdTransferiBaslat->click();
+        QVERIFY(w.MikroHENDESE_Multiport10hane_timer->isActive());
+        QTRY_COMPARE(fileLines(folder + "/args.txt"), QStringList{"T 012"});
+        w.close();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.waiting());
+    }
+
     // Closing during a wait asks; No keeps waiting, Yes ends the wait.
     void closeDuringWait()
     {
