@@ -516,8 +516,10 @@ private slots:
                     "echo \"$@\" > args.txt\nsleep 0.3\nprintf '%s\\r\\n' " + code.toLatin1() +
                         " > RETURN.TXT");
 
-        QStringList texts;
-        frmTerminallerdenBilgiTransferi w(Progress{}, [] {});
+        QString counter;
+        Progress p;
+        p.step = [&](int, const QString &t) { counter = t; };
+        frmTerminallerdenBilgiTransferi w(p, [] {});
         w.show();
         test::ModalAnswerer answer(QMessageBox::Ok, 10000);
         w.cmdTransferiBaslat->click();
@@ -536,6 +538,8 @@ private slots:
             const QStringList copies = QDir(folder).entryList({"NEWREC.TXT??????????????"});
             QCOMPARE(copies.size(), 1);
             QCOMPARE(fileLines(data.file("YEDEK.TXT")).size(), 2);
+            QCOMPARE(counter, QStringLiteral(
+                                  "00002 \u2014 00002 bilgiler aktarılıyor.Lütfen bekleyiniz..."));
         } else {
             QVERIFY(QFile::exists(folder + "/NEWREC.TXT"));
         }
@@ -644,6 +648,53 @@ private slots:
             QTRY_COMPARE(fileLines(folder + "/args.txt"), calls);
             QCOMPARE(fileLines(data.file("YEDEK.TXT")).size(), lines.size());
         }
+    }
+
+    // "MikroHendese 5 Hane ver 1.9": the terminal chosen at the start is the
+    // one imported, whatever the list shows later; a missing RECORD.TXT after
+    // the result 1 leaves the window open until it is closed.
+    void versionOneNineWait()
+    {
+        test::DataDir data;
+        QDir(data.path()).mkdir("term");
+        QDir(data.path()).mkdir("other");
+        const QString folder = data.file("term");
+        Database db = openOrCreateDb(PDKS_MDB);
+        addTerminal(db, "MikroHendese 5 Hane ver 1.9", folder);
+        addTerminal(db, "MikroHendese 5 Hane ver 1.9", data.file("other"));
+        writeScript(folder + "/PDKSMONITOR.EXE",
+                    "echo \"$@\" > args.txt\nprintf '%s\\r\\n' 1 > RETURN.TXT");
+        writeLines(folder + "/RECORD.TXT",
+                   {rec(28, {{1, "0000001"}, {9, "00042"}, {15, "15/01/08 08:30"}}, ' ')});
+
+        QString counter;
+        Progress p;
+        p.step = [&](int, const QString &t) { counter = t; };
+        frmTerminallerdenBilgiTransferi w(p, [] {});
+        w.show();
+        w.cmdTransferiBaslat->click();
+        QVERIFY(w.MikroHENDESE_Timer->isActive());
+        w.cmbTerminal->setCurrentIndex(1);
+        QTRY_VERIFY(QFile::exists(folder + "/RETURN.TXT"));
+        QCOMPARE(fileLines(folder + "/args.txt"), QStringList{"T D"});
+        w.waitTick(w.MikroHENDESE_Timer);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(punches(db), QStringList{"42|2008-01-15 08:30"});
+        QVERIFY(QFile::exists(folder + "/RECORD.TXT")); // kept
+        QVERIFY(counter.isEmpty());                     // no running counter for this model
+
+        QFile::remove(folder + "/RECORD.TXT");
+        frmTerminallerdenBilgiTransferi w2(Progress{}, [] {});
+        w2.show();
+        w2.cmdTransferiBaslat->click();
+        QTRY_VERIFY(QFile::exists(folder + "/RETURN.TXT"));
+        w2.waitTick(w2.MikroHENDESE_Timer);
+        QVERIFY(w2.isVisible());
+        QVERIFY(!w2.waiting());
+        QVERIFY(!w2.cmdTransferiBaslat->isEnabled());
+        QVERIFY(!w2.cmdcikis->isEnabled());
+        w2.close();
+        QVERIFY(!w2.isVisible());
     }
 
     // A large NEWREC.TXT asks first; No starts nothing.
