@@ -756,8 +756,13 @@ std::optional<int> readResultFile(const QString &folder)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = QString::fromLatin1(f.read(64));
-    return int(readNumber(text.section(QLatin1Char('\n'), 0, 0)));
+    const QString text = QString::fromLatin1(f.read(64)).section(QLatin1Char('\n'), 0, 0).trimmed();
+    // A file the program has created but not yet written is no result yet
+    // (read as 0 it would pass for a communication error).
+    const QString digits = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
+    if (digits.isEmpty() || !digits.at(0).isDigit())
+        return std::nullopt;
+    return int(readNumber(text));
 }
 
 std::optional<UserMessage> resultMessage(int code)

@@ -697,6 +697,22 @@ private slots:
         QVERIFY(!w2.isVisible());
     }
 
+    // The result file as the wait reads it: an empty one is no result yet.
+    void resultFile()
+    {
+        test::DataDir data;
+        QVERIFY(!readResultFile(data.path()));
+        writeLines(data.file("return.txt"), {});
+        QVERIFY(!readResultFile(data.path()));
+        writeLines(data.file("return.txt"), {" -2"});
+        QCOMPARE(readResultFile(data.path()), std::optional<int>(-2));
+        writeLines(data.file("return.txt"), {"2"});
+        QCOMPARE(readResultFile(data.path()), std::optional<int>(2));
+        QVERIFY(!resultMessage(2)); // polled on
+        deleteResultFile(data.path());
+        QVERIFY(!QFile::exists(data.file("return.txt")));
+    }
+
     // A large NEWREC.TXT asks first; No starts nothing.
     void largeNewrec()
     {
