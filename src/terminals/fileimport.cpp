@@ -366,18 +366,14 @@ void copyFileSafely(const QString &from, const QString &to)
 
 namespace {
 
-void appendYedek(const QList<QByteArray> &records)
+// The records of a file as YEDEK.TXT keeps them, each ended by CR LF.
+void appendYedek(const QByteArray &out)
 {
-    if (records.isEmpty())
+    if (out.isEmpty())
         return;
     QFile f(findFileNoCase(dataDir(), QStringLiteral("YEDEK.TXT")));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return; // the copy is a convenience; the punches are already stored
-    QByteArray out;
-    for (const QByteArray &r : records) {
-        out += r;
-        out += "\r\n";
-    }
     f.write(out);
 }
 
@@ -606,7 +602,9 @@ FileResult importFile(Database &db, const FileSpec &spec, const Progress &progre
     progress.start(int(qMin<qint64>(total, INT_MAX)), spec.status);
     const qint64 every = qMax<qint64>(1, total / 200);
 
-    QList<QByteArray> yedek;
+    QByteArray yedek;
+    if (spec.yedek)
+        yedek.reserve(bytes->size() + qsizetype(lines.size()) * 2);
     RecordReader reader(spec.layout);
     {
         Transaction tx(db);
@@ -616,7 +614,7 @@ FileResult importFile(Database &db, const FileSpec &spec, const Progress &progre
             ++i;
             const Line rec = reader.record(line);
             if (spec.yedek)
-                yedek.append(rec.size >= 0 ? QByteArray(rec.data, rec.size) : QByteArray());
+                yedek.append(rec.data, qMax(0, rec.size)).append("\r\n", 2);
             // A blank line is no record (a numbered one counts as number 0).
             const bool skipBlank = allBlank(line);
             const bool beforePosition = after >= 0 && numbered && recordNumber(line) <= after;
