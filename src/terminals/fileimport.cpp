@@ -541,6 +541,9 @@ template <typename F> Outcome guarded(F &&body, bool inTick)
     } catch (const DbError &e) {
         return {inTick ? tickErrorMessage(e.description())
                        : generalErrorMessage(e.number(), e.description())};
+    } catch (const std::exception &e) {
+        const QString what = QString::fromLocal8Bit(e.what());
+        return {inTick ? tickErrorMessage(what) : generalErrorMessage(ErrUnknown, what)};
     }
 }
 
