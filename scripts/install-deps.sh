@@ -7,4 +7,5 @@ $SUDO apt-get update -qq
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-serialport-dev \
   libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n fonts-dejavu-core \
-  xvfb xauth poppler-utils clang-format >/dev/null
+  xvfb xauth poppler-utils clang-format \
+  pkg-config libmdb3 mdbtools-dev >/dev/null

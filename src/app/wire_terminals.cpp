@@ -8,6 +8,7 @@
 #include "terminals/ui/frmTerminaldenBilgileriAktar.h"
 #include "terminals/ui/frmUSTRIletisim.h"
 #include "terminals/ui/frmZilProgrami.h"
+#include "terminals/ui/frmTerminallerdenBilgiTransferi.h"
 
 #include <QAction>
 
@@ -34,6 +35,11 @@ void wireTerminalWindows(anaform &w)
     QAction *bell = w.action(QStringLiteral("mnuZilProgrami"));
     bell->setEnabled(true);
     QObject::connect(bell, &QAction::triggered, &w, [] { frmZilProgrami::open(); });
+    QAction *files = w.action(QStringLiteral("mnuTextDosyadanBilgiTransferi"));
+    files->setEnabled(true);
+    QObject::connect(files, &QAction::triggered, &w, [&w] {
+        frmTerminallerdenBilgiTransferi::open(w.progress(), [&w] { w.resetProgress(); });
+    });
 }
 
 } // namespace pdks

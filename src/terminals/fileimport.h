@@ -1,0 +1,159 @@
+#pragma once
+
+// The terminal file import: punches that the terminal makers' own programs
+// leave in a terminal's folder (fixed-column files, numbered record files,
+// the fingerprint program's attendance database) brought into HAREKETT
+// through HAREKETEKLE. Each file is one transaction: its punches all land or
+// none do, and the file is deleted, emptied, copied or its position rewritten
+// only after the commit. The vendor programs are started here; the waits on
+// them belong to the window.
+
+#include "common/progress.h"
+#include "common/util.h"
+#include "terminals/terminaldefs.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <optional>
+
+namespace pdks {
+
+class Database;
+
+namespace TerminalImport {
+
+inline const QString STATUS_TRANSFER =
+    QStringLiteral("Lütfen bekleyiniz, transfer bilgileri programa aktarılıyor.");
+inline const QString STATUS_INFO =
+    QStringLiteral("Lütfen bekleyiniz, bilgiler programa aktarılıyor.");
+
+enum class Method {
+    None,         // no transfer software for the model
+    File,         // a punch file read directly
+    Position,     // RECORD.TXT read from the position in KAYITNO
+    VendorResult, // the vendor program started, RETURN.TXT polled
+    VendorWait,   // the vendor program started, a fixed wait ("Acroprint")
+    AttendanceDb, // the fingerprint program's ATT2000.MDB
+};
+
+// The ways a record's columns are laid out.
+enum class Layout {
+    Parite,
+    Bks,
+    ArexTek,
+    Tr530,
+    Saho,
+    Tmc4,
+    Tmc5,
+    Tmc6,
+    Tr510,
+    Acroprint,
+    Mh5,
+    Mh10
+};
+
+Method methodOf(const QString &model);
+
+// How one run (or one step of a wait) ends: the message to show, if any, and
+// whether the window stays open afterwards.
+struct Outcome
+{
+    std::optional<UserMessage> message;
+    bool keepOpen = false;
+    qint64 added = 0;
+    qint64 skipped = 0;
+};
+
+struct Context
+{
+    Database &db; // PDKS.MDB, open
+    Terminal terminal;
+    Progress progress;
+    QDateTime now = QDateTime::currentDateTime(); // month and day files, time stamps
+};
+
+// A failure with the number and description the run's error message shows.
+struct ImportError
+{
+    int number;
+    QString description;
+};
+
+// One punch file read in one transaction.
+struct FileSpec
+{
+    QString path;
+    Layout layout = Layout::Tmc5;
+    bool yedek = false;      // every record read is appended to YEDEK.TXT
+    QString status;          // the status text while reading
+    int counterDigits = 0;   // >0: the running counter of the Multiport imports
+    qint64 afterRecord = -1; // >=0: only records numbered above it (KAYITNO)
+};
+
+struct FileResult
+{
+    qint64 lines = 0;
+    qint64 added = 0;
+    qint64 skipped = 0;
+    qint64 lastRecordNo = 0; // record number of the last line (numbered layouts)
+};
+
+// Reads, converts and commits one file; throws ImportError naming the file
+// and line for a record that is not a punch (nothing of the file is kept
+// then) and DbError for the database. The source is not touched.
+FileResult importFile(Database &db, const FileSpec &spec, const Progress &progress);
+
+// The fingerprint program's attendance database (in attendancedb.cpp).
+Outcome importAttendanceDb(Context &ctx);
+
+// The direct methods: File, Position and AttendanceDb.
+Outcome runDirect(Context &ctx);
+// The import after the vendor program reported success (RETURN.TXT holding 1).
+Outcome importAfterResult(Context &ctx);
+// "Acroprint" after its fixed wait: DATALOG.DAT read, then the program started with "-r".
+Outcome importAfterWait(Context &ctx);
+
+// The vendor program of a model and its arguments.
+struct VendorCall
+{
+    QString program;
+    QStringList arguments;
+};
+std::optional<VendorCall> vendorCall(const Terminal &t);
+// Starts the vendor program detached in the terminal's folder. A missing
+// program gives the dated "not found" message, one that cannot be started
+// the general error message.
+std::optional<UserMessage> startVendor(const Terminal &t, const VendorCall &call);
+// Removes an old result file; a missing one is no error.
+void deleteResultFile(const QString &folder);
+// The whole number at the start of RETURN.TXT; none while the file is missing.
+std::optional<int> readResultFile(const QString &folder);
+// The message for a failure code of the result file (-1, 0, -2); none for others.
+std::optional<UserMessage> resultMessage(int code);
+// The question asked before a Multiport wait over a large NEWREC.TXT; none
+// when the file is missing or holds at most 150,000 bytes.
+std::optional<QString> largeNewrecQuestion(const QString &folder);
+
+// How long a wait on a vendor program's result file lasts before it gives up
+// (setting "TerminalImport/resultWaitSeconds", 600 by default), and the
+// fixed wait of "Acroprint" ("TerminalImport/acroprintWaitSeconds", 600).
+int resultWaitSeconds();
+int acroprintWaitSeconds();
+UserMessage resultTimeoutMessage(int seconds);
+
+// Messages of the run.
+UserMessage noSoftwareMessage();
+UserMessage notFoundMessage(const QDate &today);
+UserMessage generalErrorMessage(int number, const QString &description);
+UserMessage tickErrorMessage(const QString &description);
+
+// A copy written under a temporary name and renamed when complete; throws
+// ImportError when it cannot be made.
+void copyFileSafely(const QString &from, const QString &to);
+
+// The source path: the folder, a "\" or "/" unless it ends with one, the name;
+// an existing file of the name in any letter case is preferred.
+QString sourcePath(const QString &folder, const QString &name);
+
+} // namespace TerminalImport
+} // namespace pdks
