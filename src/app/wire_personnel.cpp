@@ -3,9 +3,11 @@
 #include "common/ui/listfill.h"
 #include "frame/ui/anaform.h"
 #include "personnel/personlistfilter.h"
+#include "personnel/ui/FrmYILLIKizinisleme.h"
 #include "personnel/ui/frmDepartman.h"
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/frmMCtanimlama.h"
+#include "personnel/ui/frmYillikIzinTanimi.h"
 #include "personnel/ui/frmpersonelbilgileri.h"
 
 #include <QAction>
@@ -35,6 +37,9 @@ void wirePersonnelWindows(anaform &w)
     QObject::connect(&w, &anaform::personFilterChanged, &w,
                      [](PersonFilter f) { PersonListFilter::instance().setFilter(f); });
     enable(w, QStringLiteral("mnuMazeretTanimlama"), [] { frmMCtanimlama::open(); });
+    // Annual leave: the entries stay hidden in the menus but open their windows.
+    enable(w, QStringLiteral("mnuYillikIzinIsleme"), [] { FrmYILLIKizinisleme::showView(); });
+    enable(w, QStringLiteral("mnuYillikIzinAyarlari"), [] { frmYillikIzinTanimi::open(); });
 
     // F2 in the person selector or its filter: the search lists by the main
     // window's filter and chooses through the selector.

@@ -11,6 +11,8 @@ void wireFrameWindows(anaform &w);
 void wirePersonnelWindows(anaform &w);
 void wireShiftWindows(anaform &w);
 void wireEngineWindows(anaform &w);
+void wireTerminalWindows(anaform &w);
+void wirePayrollWindows(anaform &w);
 void wireReportWindows(anaform &w);
 
 inline void wireAllWindows(anaform &w)
@@ -19,6 +21,8 @@ inline void wireAllWindows(anaform &w)
     wirePersonnelWindows(w);
     wireShiftWindows(w);
     wireEngineWindows(w);
+    wireTerminalWindows(w);
+    wirePayrollWindows(w);
     wireReportWindows(w);
 }
 

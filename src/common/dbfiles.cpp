@@ -11,6 +11,7 @@ namespace pdks {
 Database openDb(const QString &fileName)
 {
     Database db = Database::open(dataPath(fileName));
+    Schema::instance().runUpgrades(db, fileName);
     db.ensureTables(Schema::instance().tables(fileName));
     Schema::instance().addMissingRows(db, fileName);
     return db;
@@ -18,6 +19,8 @@ Database openDb(const QString &fileName)
 
 Database openOrCreateDb(const QString &fileName)
 {
+    if (QFileInfo::exists(dataPath(fileName)))
+        return openDb(fileName); // an older file is upgraded first
     Database db = Database::create(dataPath(fileName), Schema::instance().tables(fileName));
     Schema::instance().addMissingRows(db, fileName);
     return db;

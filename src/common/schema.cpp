@@ -66,6 +66,17 @@ void Schema::addMissingRows(Database &db, const QString &dbFile) const
     }
 }
 
+void Schema::addUpgrade(const QString &dbFile, std::function<void(Database &)> upgrade)
+{
+    m_upgrades[dbFile.toUpper()].append(std::move(upgrade));
+}
+
+void Schema::runUpgrades(Database &db, const QString &dbFile) const
+{
+    for (const auto &u : m_upgrades.value(dbFile.toUpper()))
+        u(db);
+}
+
 QStringList Schema::databases() const
 {
     return m_tables.keys();

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QMap>
 
+#include <functional>
+
 namespace pdks {
 
 class Schema
@@ -32,9 +34,15 @@ public:
     // Gives each such table of the database that has no rows its row.
     void addMissingRows(Database &db, const QString &dbFile) const;
 
+    // Work an older file needs before its missing fields are added the plain
+    // way: an in-place upgrade that fills the fields it adds.
+    void addUpgrade(const QString &dbFile, std::function<void(Database &)> upgrade);
+    void runUpgrades(Database &db, const QString &dbFile) const;
+
 private:
     QMap<QString, QList<TableDef>> m_tables; // by upper-case file name
     QMap<QString, QList<InitialRow>> m_rows;
+    QMap<QString, QList<std::function<void(Database &)>>> m_upgrades;
 };
 
 // Field builders, short so the descriptions read like the tables they describe.
@@ -91,5 +99,9 @@ void addEngineTables(Schema &s);
 void addTerminalTables(Schema &s);
 void addReportTables(Schema &s);
 void addPayrollTables(Schema &s);
+
+// Adds the missing fields of the salary profile table group by group and fills
+// every row's value of each field it added (older tables lack them).
+void upgradeProfileTable(Database &db);
 
 } // namespace pdks

@@ -84,6 +84,67 @@ void addPayrollTables(Schema &s)
     // Text payslips: one block per person.
     for (const char *name : {"KISISELBORDRO", "MESAIPUSULASI"})
         s.add(RAPOR_MDB, {QString::fromLatin1(name), {fMemo(QStringLiteral("SATIR"))}, {}, {}});
+    s.addUpgrade(PDKS_MDB, upgradeProfileTable);
+}
+
+namespace {
+
+// A field the upgrades add, with the value every existing row gets.
+struct Added
+{
+    QString field;
+    QVariant value;
+};
+
+// The two generations of fields an older profile table may lack, in the
+// order they are added. Each field is added and filled only when missing, so
+// a group found partly present is completed without touching what it had.
+QList<QList<Added>> upgradeGroups()
+{
+    QList<Added> first{{QStringLiteral("ORANKULLAN"), 1}}; // old profiles pay by percentage
+    for (int i = 1; i <= 3; ++i)
+        first.append({QStringLiteral("FM%1TUTAR").arg(i), 0});
+    QList<Added> second;
+    for (int i = 8; i <= 18; ++i)
+        second.append({QStringLiteral("CEZA%1").arg(i), 0});
+    for (int i = 8; i <= 18; ++i)
+        second.append({QStringLiteral("CEZAKES%1").arg(i), 0});
+    second.append({QStringLiteral("HESAPDONEMIGUNSAYISI"), 30});
+    second.append({QStringLiteral("GECKALMAKATSAYI"), 1});
+    second.append({QStringLiteral("ERKENCIKMAKATSAYI"), 1});
+    second.append({QStringLiteral("ISBASI_VARSA_CALISILAN_GUNU_DIKKATE_AL"), 0});
+    second.append({QStringLiteral("ISSONU_VARSA_CALISILAN_GUNU_DIKKATE_AL"), 0});
+    return {first, second};
+}
+
+} // namespace
+
+void upgradeProfileTable(Database &db)
+{
+    const QString table = QStringLiteral("MAASTANIMLARIT");
+    if (!db.hasTable(table))
+        return; // a new table is created whole
+    const TableDef *def = Schema::instance().table(PDKS_MDB, table);
+    for (const QList<Added> &group : upgradeGroups()) {
+        const QStringList have = db.fields(table);
+        QList<Added> missing;
+        for (const Added &a : group)
+            if (!have.contains(a.field, Qt::CaseInsensitive))
+                missing.append(a);
+        if (missing.isEmpty())
+            continue;
+        QStringList sets;
+        QVariantList values;
+        Transaction t(db);
+        for (const Added &a : missing) {
+            db.addField(table, *def->field(a.field));
+            sets << a.field + QStringLiteral("=?");
+            values << a.value;
+        }
+        db.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QLatin1Char(','))),
+                   values);
+        t.commit();
+    }
 }
 
 } // namespace pdks

@@ -69,6 +69,24 @@ void addPersonnelTables(Schema &s)
                       fInt(QStringLiteral("SUREGUNLUKPUANTAJDANMIHESAPLANSIN")),
                       fInt(QStringLiteral("CALISMAYIDIKKATEAL")), fDeleted()},
                      {}});
+
+    // Annual leave: the one settings row (a missing row reads as the
+    // defaults and is added at the first save) and the leave taken.
+    QList<FieldDef> tanim;
+    for (int i = 1; i <= 10; ++i)
+        tanim << fInt(QStringLiteral("CALISILANYIL%1").arg(i));
+    for (int i = 1; i <= 10; ++i)
+        tanim << fInt(QStringLiteral("HAKEDILENGUN%1").arg(i));
+    for (const char *n : {"CUMARTESIDAHILMI", "PAZARDAHILMI", "RESMITATILDAHILMI", "DEVIRVARMI"})
+        tanim << fBool(QString::fromLatin1(n));
+    s.add(YILLIKIZIN_MDB, {QStringLiteral("YILLIKIZINTANIM"), tanim, {}, {}});
+    s.add(YILLIKIZIN_MDB,
+          {QStringLiteral("YILLIKIZINISLEM"),
+           {fLong(QStringLiteral("DOSYANO")), fLong(QStringLiteral("PERSONELDOSYANO")),
+            fDate(QStringLiteral("BASLAMATARIHI")), fDate(QStringLiteral("BITISTARIHI")),
+            fInt(QStringLiteral("GUN")), fDeleted()},
+           {},
+           {}});
 }
 
 } // namespace pdks

@@ -66,4 +66,9 @@ QString Settings::serialDevice(int port)
         .toString();
 }
 
+void Settings::setSerialDevice(int port, const QString &device)
+{
+    setValue(QStringLiteral("Seri/Port%1").arg(port), device);
+}
+
 } // namespace pdks

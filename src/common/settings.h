@@ -26,6 +26,7 @@ public:
     static bool backgroundStretch();
     // The device behind serial port n (1 to 4).
     static QString serialDevice(int port);
+    static void setSerialDevice(int port, const QString &device);
 };
 
 } // namespace pdks

@@ -114,6 +114,25 @@ inline std::optional<qint64> shiftCodeOf(std::optional<qint64> personal, const C
     return std::nullopt;
 }
 
+// Code 0's shift entry: all zeros (start and end 00:00, no breaks, not a
+// holiday). A day with code 0, or for which neither calendar has a row, is
+// computed against it, as its own shift and as the next day's day before.
+inline const Shift &codeZeroShift()
+{
+    static const Shift zero;
+    return zero;
+}
+
+// The shift a day is computed against, from its code (nothing: no calendar
+// row): code 0's entry for code 0 and for no code, else find(code), which
+// gives nullptr when the code has no shift that can be computed.
+template <typename Find> const Shift *shiftForCode(std::optional<qint64> code, Find find)
+{
+    if (!code || *code == 0)
+        return &codeZeroShift();
+    return find(*code);
+}
+
 struct DayInput
 {
     QDate day;                          // HESAPLAMATARIHI
@@ -121,7 +140,7 @@ struct DayInput
     const Department *department = nullptr;
     const CalendarRow *groupRow = nullptr; // the group calendar's row of the day
     qint64 shiftCode = 0;                  // VT_VARDIYAKODU
-    const Shift *shift = nullptr;          // cached form; nullptr: no shift for the day
+    const Shift *shift = nullptr;          // cached form (shiftForCode); nullptr: an empty day
     const Shift *previousShift = nullptr;  // the day before's; nullptr: the day's own day-turn
     std::span<const Moment> punches;       // the person's punches in time order
     std::span<const ExcuseEntry> excuses;  // the person's entries, in table order

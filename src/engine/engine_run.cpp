@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace pdks {
 
@@ -20,19 +22,39 @@ QString plainDigits(const QVariant &v)
     if (v.isNull())
         return {};
     const double d = v.toDouble();
-    if (d == double(qint64(d)))
+    if (std::abs(d) < 0x1p63 && d == std::trunc(d)) // whole and within qint64
         return QString::number(qint64(d));
     return QString::number(d, 'f', 0);
 }
 
+// A stored number as T, held within T's range: a damaged value (1e12 in a
+// minutes field) becomes T's bound rather than an undefined conversion.
+template <typename T> T heldNumber(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    const double d = v.toDouble();
+    if (std::isnan(d))
+        return 0;
+    // The bounds as doubles: the highest qint64 rounds up to 2^63, so the
+    // upper test is "not below".
+    constexpr double lo = double(std::numeric_limits<T>::min());
+    constexpr double hi = double(std::numeric_limits<T>::max());
+    if (d <= lo)
+        return std::numeric_limits<T>::min();
+    if (d >= hi)
+        return std::numeric_limits<T>::max();
+    return T(d);
+}
+
 qint64 keyOf(const QVariant &v)
 {
-    return v.isNull() ? 0 : qint64(v.toDouble());
+    return heldNumber<qint64>(v);
 }
 
 int intOf(const QVariant &v)
 {
-    return v.isNull() ? 0 : int(v.toDouble());
+    return heldNumber<int>(v);
 }
 
 QString copyBound(const QDate &day)
@@ -102,12 +124,13 @@ DayInput PersonPeriod::dayInput(const QDate &day) const
     in.punches = m_punches;
     in.excuses = m_excuses;
     in.profile = m_profile;
-    if (const std::optional<qint64> code = shiftCode(day)) {
-        in.shiftCode = *code;
-        in.shift = m_run ? m_run->computableShift(*code) : nullptr;
-    }
-    if (const std::optional<qint64> code = shiftCode(day.addDays(-1)))
-        in.previousShift = m_run ? m_run->computableShift(*code) : nullptr;
+    if (!m_run || !m_found)
+        return in; // a person without a row has empty days
+    auto find = [this](qint64 code) { return m_run->computableShift(code); };
+    const std::optional<qint64> code = shiftCode(day);
+    in.shiftCode = code.value_or(0);
+    in.shift = shiftForCode(code, find);
+    in.previousShift = shiftForCode(shiftCode(day.addDays(-1)), find);
     return in;
 }
 

@@ -315,12 +315,16 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
     g.borc = g.borc > g.paid ? g.borc - g.paid : 0;
 }
 
-// A coefficient's product in whole minutes: halves to the even neighbour,
-// within a day.
+// A coefficient's product in whole minutes. The coefficient is a single
+// precision number and so is the product (15 x 1.1 is exactly 16.5 there),
+// which is then rounded half to the even neighbour and held within a day.
 qint64 multiplied(qint64 seconds, float k)
 {
-    const double m = std::nearbyint(double(wholeMinutes(seconds)) * double(k));
-    return qint64(std::clamp(m, 0.0, 1439.0)) * MIN;
+    const float product = float(wholeMinutes(seconds)) * k;
+    const float m = std::nearbyint(product);
+    if (!(m > 0)) // a negative or unreadable coefficient credits nothing
+        return 0;
+    return qint64(std::min(m, 1439.0f)) * MIN;
 }
 
 void applyProfile(Day &g, const SalaryProfile &pr)

@@ -33,6 +33,8 @@ private slots:
     void periodRoundingOnTheLastDay_data();
     void periodRoundingOnTheLastDay();
     void noPersonComputesNothing();
+    void codeZeroDays_data();
+    void codeZeroDays();
     void badInputGivesEmptyDays();
 };
 
@@ -295,6 +297,20 @@ void Day::profileAndOffset_data()
     QTest::newRow("early leaving coefficient")
         << a << "early*1.5" << QStringList{"08:00", "15:30"} << ""
         << "early=45 borc=45";
+    // The coefficients and their products are single precision numbers:
+    // 15 x 1.1 is 16.5 there and 15 x 1.3 is 19.5, both halves.
+    QTest::newRow("single precision 15 x 1.1, half down to even")
+        << a << "late*1.1" << QStringList{"08:15", "16:00"} << ""
+        << "late=16 borc=16";
+    QTest::newRow("single precision 15 x 1.3, half up to even")
+        << a << "late*1.3" << QStringList{"08:15", "16:00"} << ""
+        << "late=20 borc=20";
+    QTest::newRow("single precision early leaving 15 x 1.1")
+        << a << "early*1.1" << QStringList{"08:00", "15:45"} << ""
+        << "early=16 borc=16";
+    QTest::newRow("single precision 35 x 1.1, half down to even")
+        << a << "late*1.1" << QStringList{"08:35", "16:00"} << ""
+        << "late=38 borc=38";
 
     const Shift overtime = ShiftSpec(a).window(1, "16:00", "20:00", 1);
     QTest::newRow("no offset") << overtime << "" << QStringList{"08:30", "18:00"} << ""
@@ -339,6 +355,7 @@ void Day::profileAndOffset()
     if (!profile.isEmpty())
         f.profile = profileOf(profile);
     QCOMPARE(summary(f.day(D), expected), expected);
+    QCOMPARE(summary(f.day(D, true), expected), expected);
 }
 
 void Day::shiftRounding_data()
@@ -646,6 +663,58 @@ void Day::noPersonComputesNothing()
     QCOMPARE(r.VT_MAZERETLIIKENUCRETLICALISMA(), QStringLiteral("00:00:00"));
 }
 
+void Day::codeZeroDays_data()
+{
+    QTest::addColumn<qint64>("dayBefore"); // the day before's code; -1: no calendar row
+    QTest::addColumn<qint64>("code");      // the day's own
+    QTest::addColumn<QStringList>("punches");
+    QTest::addColumn<QString>("expected");
+
+    // Shift 1: 09:50-15:05 turning at 22:30. Code 0's entry turns at 00:00,
+    // so the day after it opens its window at 00:00.
+    const QStringList worked{"09:36", "15:14"};
+    const QString day = QStringLiteral("code=1 n=2 normal=315 late=0 early=0 geldi=1 devamsiz=0");
+    QTest::newRow("day before without a row") << qint64(-1) << qint64(1) << worked << day;
+    QTest::newRow("day before with code 0") << qint64(0) << qint64(1) << worked << day;
+    QTest::newRow("day before a shift of its own")
+        << qint64(1) << qint64(1) << worked << "code=1 n=0 normal=0 devamsiz=1 geldi=0";
+
+    // The day itself: start and end 00:00, so nothing is owed and the first
+    // punch is late from midnight.
+    const QString zero = QStringLiteral("code=0 n=2 normal=0 late=480 early=0 borc=0 toplam=0 "
+                                        "geldi=1 devamsiz=0 tatil=0 noShift=0");
+    QTest::newRow("no row on the day")
+        << qint64(-1) << qint64(-1) << QStringList{"08:00", "16:00"} << zero;
+    QTest::newRow("code 0 on the day")
+        << qint64(-1) << qint64(0) << QStringList{"08:00", "16:00"} << zero;
+    QTest::newRow("no row on the day, no punch")
+        << qint64(-1) << qint64(-1) << QStringList{}
+        << "code=0 n=0 normal=0 late=0 borc=0 geldi=0 devamsiz=1 noShift=0";
+}
+
+void Day::codeZeroDays()
+{
+    QFETCH(qint64, dayBefore);
+    QFETCH(qint64, code);
+    QFETCH(QStringList, punches);
+    QFETCH(QString, expected);
+    DayFixture f;
+    setShift(f, ShiftSpec(1, "09:50", "15:05").dayTurn("22:30"));
+    // The fixture's calendar: code 0 stands for a day without a row.
+    auto set = [&f](const QDate &d, qint64 c) { f.calendar[d] = c < 0 ? 0 : c; };
+    set(D.addDays(-1), dayBefore);
+    set(D, code);
+    f.punch(D, punches);
+    for (bool minuteWalk : {false, true}) {
+        const PUANTAJSONUCU r = f.day(D, minuteWalk);
+        QCOMPARE(summary(r, expected), expected);
+        if (code <= 0) {
+            QCOMPARE(r.VT_STDBASLAMA, momentOf(D.addDays(1), 0));
+            QCOMPARE(r.VT_STDBITIS, momentOf(D.addDays(1), 0));
+        }
+    }
+}
+
 void Day::badInputGivesEmptyDays()
 {
     DayFixture f;
@@ -658,19 +727,18 @@ void Day::badInputGivesEmptyDays()
     f.punch(D, {"06:00", "08:00", "16:00"});
     const QString empty = QStringLiteral("noShift=1 n=0 normal=0 borc=0 devamsiz=0 geldi=0");
 
-    f.calendar[D] = 0; // no calendar row
-    PUANTAJSONUCU r = f.day(D);
-    QCOMPARE(summary(r, empty + " code=0"), empty + " code=0");
-    QCOMPARE(r.totals.metin(DONEMNORMAL), QStringLiteral("000:00"));
     f.calendar[D] = 99; // no such shift
-    QCOMPARE(summary(f.day(D), empty + " code=99"), empty + " code=99");
+    PUANTAJSONUCU r = f.day(D);
+    QCOMPARE(summary(r, empty + " code=99"), empty + " code=99");
+    QCOMPARE(r.totals.metin(DONEMNORMAL), QStringLiteral("000:00"));
     f.calendar[D] = 3; // times a day cannot hold
     QCOMPARE(summary(f.day(D), empty + " code=3"), empty + " code=3");
 
-    // Without the day before's shift the window starts at the day's own day
-    // turn (12:00), so the night exit of the day before is not taken.
+    // When the day before names a shift that cannot be computed, the window
+    // starts at the day's own day turn (12:00), so the night exit of the day
+    // before is not taken.
     f.calendar[D] = 2;
-    f.calendar[D.addDays(-1)] = 0;
+    f.calendar[D.addDays(-1)] = 99;
     f.punches.clear();
     f.punch(D, {"06:00", "22:00", "+06:00"});
     QCOMPARE(summary(f.day(D), "n=2 normal=480"), QStringLiteral("n=2 normal=480"));

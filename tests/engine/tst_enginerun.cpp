@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
 
 using namespace pdks;
 using namespace pdks::test;
@@ -25,6 +26,9 @@ private slots:
     void personalCalendarFile();
     void runComputesPeriodsFromTheTables();
     void runSurvivesBadRows();
+    void firstDayOfAGroupCalendarIsWorked();
+    void damagedNumbersAreHeld_data();
+    void damagedNumbersAreHeld();
     void storedColumnsFitTheTable();
 };
 
@@ -290,6 +294,115 @@ void EngineRunTest::runSurvivesBadRows()
     QVERIFY(!ghost.found());
     ghost.compute(QDate(2024, 3, 1), r);
     QCOMPARE(summary(r, "noShift=1 n=0 normal=0"), QStringLiteral("noShift=1 n=0 normal=0"));
+}
+
+void EngineRunTest::firstDayOfAGroupCalendarIsWorked()
+{
+    DataDir dir;
+    createMissingDatabases();
+    const QDate first(2024, 3, 4);
+    Database pdks = openDb(PDKS_MDB);
+    insertShift(pdks, ShiftSpec(1, "09:50", "15:05").dayTurn("22:30"));
+    insertShift(pdks, ShiftSpec(2, "08:00", "16:00"));
+    insertCalendar(pdks, QStringLiteral("GRUPT"), 1, QStringLiteral("MERKEZ"), first,
+                   first.addDays(1), 1);
+    insertCalendar(pdks, QStringLiteral("GRUPT"), 2, QStringLiteral("DEPO"), first,
+                   first.addDays(1), 2);
+    insertPerson(pdks, {.dosyaNo = 1, .kartNo = 1001});
+    insertPunch(pdks, 1001, at(first, "09:36"));
+    insertPunch(pdks, 1001, at(first, "15:14"));
+    insertPerson(pdks, {.dosyaNo = 2, .kartNo = 1002, .grup = 2, .maasTanimi = 1});
+    insertProfile(pdks, {.dosyaNo = 1, .lateCoefficient = 1.1});
+    insertPunch(pdks, 1002, at(first.addDays(1), "08:15"));
+    insertPunch(pdks, 1002, at(first.addDays(1), "16:00"));
+
+    // The day before the calendar has no row: code 0's entry, whose day turns
+    // at 00:00, so the first day's window opens at its midnight. The stored
+    // coefficient 1.1 is read in single precision: 15 minutes late become 16.
+    const QString keys = QStringLiteral("code=0 n=0 normal=0 late=0 devamsiz=0 geldi=0 noShift=0");
+    const QStringList first1{"03.03.2024 code=0 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0",
+                             "04.03.2024 code=1 n=2 normal=315 late=0 devamsiz=0 geldi=1 noShift=0",
+                             "05.03.2024 code=1 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0",
+                             "06.03.2024 code=0 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0"};
+    const QStringList second{
+        "03.03.2024 code=0 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0",
+        "04.03.2024 code=2 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0",
+        "05.03.2024 code=2 n=2 normal=465 late=16 devamsiz=0 geldi=1 noShift=0",
+        "06.03.2024 code=0 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0"};
+    for (bool fromTable : {false, true}) {
+        EngineOptions o;
+        o.copyCalendar = !fromTable;
+        o.groupTableCalendar = fromTable;
+        Database gecici = openDb(GECICI_MDB);
+        EngineRun run(pdks, gecici, nullptr,
+                      reportRunContext(pdks, first.addDays(-1), first.addDays(2)), o);
+        QVERIFY2(run.isOpen(), qPrintable(run.errorText()));
+        for (qint64 person : {1, 2}) {
+            QStringList days;
+            PUANTAJSONUCU r;
+            run.person(person).computePeriod(r, [&](const PUANTAJSONUCU &d) {
+                days << d.VT_HESAPLANANGUN() + QLatin1Char(' ') + summary(d, keys);
+            });
+            QCOMPARE(days, person == 1 ? first1 : second);
+            QCOMPARE(r.totals.metin(DONEMDEVAMSIZGUN), QStringLiteral("3"));
+        }
+    }
+}
+
+void EngineRunTest::damagedNumbersAreHeld_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("read");
+    QTest::newRow("far above") << QVariant(1e12) << std::numeric_limits<int>::max();
+    QTest::newRow("far below") << QVariant(-1e12) << std::numeric_limits<int>::min();
+    QTest::newRow("beyond any integer") << QVariant(1e300) << std::numeric_limits<int>::max();
+    QTest::newRow("just above") << QVariant(2147483648.0) << std::numeric_limits<int>::max();
+    QTest::newRow("the highest") << QVariant(2147483647.0) << std::numeric_limits<int>::max();
+    QTest::newRow("fraction dropped") << QVariant(15.7) << 15;
+    QTest::newRow("empty") << QVariant() << 0;
+    QTest::newRow("text") << QVariant(QStringLiteral("abc")) << 0;
+}
+
+void EngineRunTest::damagedNumbersAreHeld()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, read);
+    DataDir dir;
+    createMissingDatabases();
+    Database pdks = openDb(PDKS_MDB);
+    pdks.execute(QStringLiteral("UPDATE RAPORAYARLARIT SET YUVARLAMANOKTA=?, YUVARLANACAKDEGER=?"),
+                 {stored, stored});
+    const ReportRounding rounding = readReportRounding(pdks);
+    QCOMPARE(rounding.point, read);
+    QCOMPARE(rounding.step, read);
+
+    // A profile whose first step holds the value: a day is still computed,
+    // and a threshold held at the top is never passed.
+    insertShift(pdks, ShiftSpec(1, "08:00", "16:00"));
+    insertCalendar(pdks, QStringLiteral("GRUPT"), 1, QStringLiteral("A"), QDate(2024, 3, 1),
+                   QDate(2024, 3, 2), 1);
+    insertPerson(pdks, {.dosyaNo = 1, .kartNo = 1001, .maasTanimi = 1});
+    insertProfile(pdks, {.dosyaNo = 1, .steps = {{1, 1}}});
+    pdks.execute(QStringLiteral("UPDATE MAASTANIMLARIT SET CEZA1=?, CEZAKES1=?"), {stored, stored});
+    insertPunch(pdks, 1001, at(QDate(2024, 3, 2), "08:20"));
+    insertPunch(pdks, 1001, at(QDate(2024, 3, 2), "16:00"));
+    Database gecici = openDb(GECICI_MDB);
+    EngineOptions o;
+    o.groupTableCalendar = true;
+    RunContext c;
+    c.DTBaslama = c.DTBitis = QDate(2024, 3, 2);
+    EngineRun run(pdks, gecici, nullptr, c, o);
+    QVERIFY2(run.isOpen(), qPrintable(run.errorText()));
+    PUANTAJSONUCU r;
+    run.person(1).compute(QDate(2024, 3, 2), r);
+    // 20 minutes late: a threshold below passes with its penalty; one at
+    // the top (or below 0) is not passed and the table zeroes the lateness;
+    // 0 leaves the table out of use.
+    const QString expected = read == 0 ? QStringLiteral("n=2 normal=460 late=20 borc=20")
+                             : read > 0 && read < 20
+                                 ? QStringLiteral("n=2 normal=460 late=%1 borc=%1").arg(read)
+                                 : QStringLiteral("n=2 normal=460 late=0 borc=0");
+    QCOMPARE(summary(r, expected), expected);
 }
 
 void EngineRunTest::storedColumnsFitTheTable()

@@ -212,7 +212,13 @@ void Walk::wholeDaysAgreeWithMinuteWalk()
             f.excuse({.dosyaNo = 1, .hourly = bool(pick(g, 2)), .paid = bool(pick(g, 2))}, D,
                      "09:00", D, "11:30");
         if (pick(g, 3) == 0)
-            f.profile = SalaryProfile{1, {15, 30}, {60, 120}, 1.5f, 1};
+            f.profile = SalaryProfile{
+                1, {15, 30}, {60, 120}, pick(g, 2) ? 1.5f : 1.1f, pick(g, 2) ? 1.0f : 1.3f};
+        // Days without a calendar row: the day itself or the day before.
+        if (pick(g, 8) == 0)
+            f.calendar[D] = 0;
+        if (pick(g, 4) == 0)
+            f.calendar[D.addDays(-1)] = 0;
         const PUANTAJSONUCU a = f.day(D, true), b = f.day(D, false);
         QCOMPARE(b.normal, a.normal);
         QCOMPARE(b.toplam, a.toplam);

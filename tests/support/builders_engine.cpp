@@ -270,12 +270,11 @@ DayInput DayFixture::input(const QDate &d) const
     }
     in.excuses = m_bound;
     in.profile = profile ? &*profile : nullptr;
-    if (auto code = shiftOf(d.addDays(-1)))
-        in.previousShift = shifts.find(*code);
-    if (auto code = shiftOf(d)) {
-        in.shiftCode = *code;
-        in.shift = shifts.find(*code);
-    }
+    auto find = [this](qint64 code) { return shifts.find(code); };
+    in.previousShift = shiftForCode(shiftOf(d.addDays(-1)), find);
+    const std::optional<qint64> code = shiftOf(d);
+    in.shiftCode = code.value_or(0);
+    in.shift = shiftForCode(code, find);
     auto it = calendar.find(d);
     in.groupRow = (it == calendar.end() || it->second) ? &m_row : nullptr;
     m_row.VARDIYA = it == calendar.end() ? everyDayShift : it->second;

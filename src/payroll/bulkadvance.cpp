@@ -1,0 +1,80 @@
+#include "payroll/bulkadvance.h"
+
+#include "common/keys.h"
+#include "common/timefmt.h"
+#include "payroll/ledgers.h"
+#include "payroll/money.h"
+
+namespace pdks {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The box takes digits and one point only: its text is read as an exact
+// decimal; anything else by the leading-number rule.
+qint64 fixedCents(const BulkAdvance &a)
+{
+    return parseCents(a.fixedText).value_or(toCents(readNumber(a.fixedText)));
+}
+
+} // namespace
+
+std::optional<UserMessage> checkFixedAmount(const BulkAdvance &a)
+{
+    if (a.percentMode || fixedCents(a) != 0)
+        return std::nullopt;
+    return UserMessage{QStringLiteral("Avans hanesini şu an 0 görünüyor.") + CRLF +
+                           QStringLiteral("Avans girip işlemi tekrar başlatınız."),
+                       QStringLiteral("Avans girilmemiş"), UserMessage::Warning};
+}
+
+QString confirmationText(const BulkAdvance &a, int count)
+{
+    const QString head =
+        QStringLiteral("Verdiğiniz aralıkta %1 personel bulundu.").arg(count) + CRLF;
+    const QString tail =
+        CRLF + CRLF + QStringLiteral("İşlemi başlatmak istediğinizden emin misiniz?");
+    if (a.percentMode)
+        return head + QStringLiteral("Maaşlarının %") + a.percentText + QStringLiteral(" tutarı ") +
+               showDate(a.date) + QStringLiteral(" tarihinde kesilmek üzere") + CRLF +
+               QStringLiteral("avans olarak işlenecektir.") + tail;
+    return head + formatAmount(fromCents(fixedCents(a))) + QStringLiteral(" avans ") +
+           showDate(a.date) + QStringLiteral(" tarihinde kesilmek üzere") + CRLF +
+           QStringLiteral("işlenecektir.") + tail;
+}
+
+std::optional<qint64> advanceCents(const BulkAdvance &a, const QVariant &maas)
+{
+    if (!a.percentMode)
+        return fixedCents(a);
+    const qint64 salary = toCents(maas);
+    if (salary == 0)
+        return std::nullopt;
+    return percentOfCents(salary, readNumber(a.percentText));
+}
+
+int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<SelectedPerson> &persons,
+                   const Progress &progress)
+{
+    ensureLedgerTable(db, Ledger::Avans);
+    progress.start(int(persons.size()), QString());
+    Transaction t(db);
+    qint64 key = newKey(db, ledgerDef(Ledger::Avans).table);
+    QSqlQuery insert = db.prepare(
+        QStringLiteral("INSERT INTO AVANST (DOSYANO,TUTAR,KESILECEGITARIH,PERSONELDOSYANO,\"NOT\") "
+                       "VALUES (?,?,?,?,?)"));
+    const QString date = isoDate(a.date);
+    int written = 0, ordinal = 0;
+    for (const SelectedPerson &p : persons) {
+        if (const std::optional<qint64> cents = advanceCents(a, p.MAAS)) {
+            Database::run(insert, {key++, fromCents(*cents), date, p.DOSYANO, QString()});
+            ++written;
+        }
+        progress.advance(++ordinal);
+    }
+    t.commit();
+    return written;
+}
+
+} // namespace pdks

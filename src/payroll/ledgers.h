@@ -1,0 +1,79 @@
+#pragma once
+
+// The eight person ledgers: dated amounts booked against persons (advances,
+// extra payments, three kinds of other payment and of other deduction). All
+// have one layout and differ in the table's name and its date field.
+
+#include "platform/database.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace pdks {
+
+enum class Ledger {
+    Avans,
+    EkOdeme,
+    DigerEkOdeme1,
+    DigerEkOdeme2,
+    DigerEkOdeme3,
+    DigerKesinti1,
+    DigerKesinti2,
+    DigerKesinti3,
+};
+inline constexpr Ledger allLedgers[] = {
+    Ledger::Avans,         Ledger::EkOdeme,       Ledger::DigerEkOdeme1, Ledger::DigerEkOdeme2,
+    Ledger::DigerEkOdeme3, Ledger::DigerKesinti1, Ledger::DigerKesinti2, Ledger::DigerKesinti3};
+
+// The one line of a ledger list while no person is chosen.
+inline const QString LEDGER_NO_PERSON_LINE = QStringLiteral("Seçili personel yok");
+
+struct LedgerDef
+{
+    QString table;     // "AVANST"
+    QString dateField; // "KESILECEGITARIH" or "VERILECEKTARIH"
+    bool payment;      // a payment to the person; else a deduction from the pay
+};
+const LedgerDef &ledgerDef(Ledger l);
+
+// The table as the ledger tables are made: DOSYANO, TUTAR, the date field,
+// PERSONELDOSYANO, SILINDIMI, NOT.
+TableDef ledgerTable(Ledger l);
+// Creates the ledger's table, empty, when the file lacks it (a run or a
+// window never fails on a missing ledger).
+void ensureLedgerTable(Database &db, Ledger l);
+
+struct LedgerRow
+{
+    qint64 DOSYANO = 0;
+    qint64 cents = 0; // TUTAR
+    QDate date;       // the date field
+    qint64 PERSONELDOSYANO = 0;
+    QString NOT;
+};
+
+// A row as the ledger window lists it: the amount "#,##0.00" right-aligned in
+// 15 characters, 5 blanks, the date "dd.MM.yyyy", 5 blanks, the note, 32
+// blanks and the key.
+QString ledgerLine(const LedgerRow &r);
+
+// The live rows of a person, by date (rows of one date in table order).
+QList<LedgerRow> ledgerRows(Database &db, Ledger l, qint64 person);
+// A live row by its key.
+std::optional<LedgerRow> ledgerRow(Database &db, Ledger l, qint64 key);
+// Adds a row (key = highest key plus one) or, with a key, rewrites that row's
+// amount, date, person and note; answers the row's key.
+qint64 saveLedgerRow(Database &db, Ledger l, const LedgerRow &r);
+void deleteLedgerRow(Database &db, Ledger l, qint64 key);
+
+// What the payroll reads: the sum of a person's live rows whose date lies in
+// the period, both ends included, in cents.
+qint64 ledgerSumCents(Database &db, Ledger l, qint64 person, const QDate &from, const QDate &to);
+double ledgerSum(Database &db, Ledger l, qint64 person, const QDate &from, const QDate &to);
+// The same for every person at once: person -> cents (persons without rows are absent).
+QHash<qint64, qint64> ledgerSumsByPerson(Database &db, Ledger l, const QDate &from,
+                                         const QDate &to);
+
+} // namespace pdks

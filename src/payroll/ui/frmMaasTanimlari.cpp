@@ -1,0 +1,556 @@
+#include "payroll/ui/frmMaasTanimlari.h"
+
+#include "common/dbfiles.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "common/ui/amountbox.h"
+#include "common/ui/editscheme.h"
+#include "common/ui/widgets.h"
+#include "payroll/money.h"
+#include "payroll/profiles.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pdks {
+
+namespace {
+
+QPointer<frmMaasTanimlari> &openWindow()
+{
+    static QPointer<frmMaasTanimlari> w;
+    return w;
+}
+
+// The "##:##" mask with a blank prompt: the empty look is "  :  ".
+const QString STEP_MASK = QStringLiteral("00:00; ");
+
+QLineEdit *box(QWidget *parent, const char *name, int maxLength = 0)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit *amountBox(QWidget *parent, const QString &name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    installAmountFilter(e);
+    return e;
+}
+
+QLineEdit *stepBox(QWidget *parent, const QString &name, bool checked)
+{
+    QLineEdit *e = checked ? new TimeBox(parent) : new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setInputMask(STEP_MASK);
+    e->clear();
+    e->setFixedWidth(56);
+    return e;
+}
+
+int stepMinutes(const QLineEdit *e)
+{
+    return boxMinutes(e->displayText());
+}
+
+} // namespace
+
+frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmMaasTanimlari"));
+    setWindowTitle(QStringLiteral("Maaş Tanımları"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    MaasTanimlariList = new QListWidget(this);
+    MaasTanimlariList->setObjectName(QStringLiteral("MaasTanimlariList"));
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    txtDosyaNo = box(this, "txtDosyaNo");
+    txtDosyaNo->hide();
+
+    // "Genel".
+    auto *genel = new QWidget(SSTab1);
+    txtMaasTanimiAdi = box(genel, "txtMaasTanimiAdi");
+    txtAylikPuantaj = box(genel, "txtAylikPuantaj", 5);
+    txtGunlukPuantaj = box(genel, "txtGunlukPuantaj", 5);
+    txtHesapDonemiGunSayisi = box(genel, "txtHesapDonemiGunSayisi", 5);
+    txtHesapDonemiGunSayisi->setText(QStringLiteral(" "));
+    optOranKullan = new QRadioButton(QStringLiteral("Oran Kullan"), genel);
+    optOranKullan->setObjectName(QStringLiteral("optOranKullan"));
+    SabitTutarKullan = new QRadioButton(QStringLiteral("Sabit Tutar Kullan"), genel);
+    SabitTutarKullan->setObjectName(QStringLiteral("SabitTutarKullan"));
+    for (int i = 0; i < 3; ++i) {
+        txtFM[i] = new QLineEdit(genel);
+        txtFM[i]->setObjectName(QStringLiteral("txtFM%1").arg(i + 1));
+        txtFM[i]->setMaxLength(5);
+        lblYuzde[i] = new QLabel(QStringLiteral("%"), genel);
+        maskFMTutar[i] = amountBox(genel, QStringLiteral("maskFM%1Tutar").arg(i + 1));
+    }
+    txtBulunmamaKatsayisi = box(genel, "txtBulunmamaKatsayisi");
+    maskMazeretKesintisi = new TimeBox(genel);
+    maskMazeretKesintisi->setObjectName(QStringLiteral("maskMazeretKesintisi"));
+    maskMazeretKesintisi->setInputMask(STEP_MASK);
+    maskMazeretKesintisi->clear();
+    maskMazeretKesintisi->hide();
+    txtKesilecekGun = box(genel, "txtKesilecekGun");
+    txtKesilecekGun->hide();
+    chkIsbasiYapilanAylardaCalismayiDikkateAl =
+        new QCheckBox(QStringLiteral("İşbaşı yapılan aylarda çalışılan günü dikkate al"), genel);
+    chkIsSonuYapilanAylardaCalismayiDikkateAl =
+        new QCheckBox(QStringLiteral("İş sonu yapılan aylarda çalışılan günü dikkate al"), genel);
+    {
+        auto *puantaj = new QGroupBox(QStringLiteral("Puantaj Bilgileri"), genel);
+        auto *g = new QGridLayout(puantaj);
+        const QList<QPair<QString, QLineEdit *>> rows{
+            {QStringLiteral("Maaş tanımı adı :"), txtMaasTanimiAdi},
+            {QStringLiteral("Aylık Puantaj :"), txtAylikPuantaj},
+            {QStringLiteral("Günlük Puantaj :"), txtGunlukPuantaj},
+            {QStringLiteral("Hesap dönemi gün sayısı :"), txtHesapDonemiGunSayisi}};
+        for (int r = 0; r < rows.size(); ++r) {
+            g->addWidget(fieldLabel(rows[r].first, puantaj), r, 0);
+            g->addWidget(rows[r].second, r, 1);
+        }
+        auto *fm = new QGroupBox(QStringLiteral("Fazla Mesai Katsayıları"), genel);
+        auto *f = new QGridLayout(fm);
+        f->addWidget(optOranKullan, 0, 0, 1, 2);
+        f->addWidget(SabitTutarKullan, 0, 2, 1, 2);
+        for (int i = 0; i < 3; ++i) {
+            f->addWidget(fieldLabel(QStringLiteral("Fazla Mesai %1 :").arg(i + 1), fm), i + 1, 0);
+            f->addWidget(txtFM[i], i + 1, 1);
+            f->addWidget(lblYuzde[i], i + 1, 2);
+            f->addWidget(maskFMTutar[i], i + 1, 3);
+        }
+        auto *absence = new QHBoxLayout;
+        absence->addWidget(fieldLabel(
+            QStringLiteral("Mazeretsiz bulunmamalar için kullanılacak katsayı :"), genel));
+        absence->addWidget(txtBulunmamaKatsayisi);
+        absence->addWidget(maskMazeretKesintisi);
+        absence->addWidget(txtKesilecekGun);
+        auto *v = new QVBoxLayout(genel);
+        v->addWidget(puantaj);
+        v->addWidget(fm);
+        v->addLayout(absence);
+        v->addWidget(chkIsbasiYapilanAylardaCalismayiDikkateAl);
+        v->addWidget(chkIsSonuYapilanAylardaCalismayiDikkateAl);
+    }
+    SSTab1->addTab(genel, QStringLiteral("Genel"));
+
+    // "Yuvarlatma".
+    auto *yuvarlatma = new QWidget(SSTab1);
+    maskYuvarlanacakDeger = amountBox(yuvarlatma, QStringLiteral("maskYuvarlanacakDeger"));
+    maskNokta = amountBox(yuvarlatma, QStringLiteral("maskNokta"));
+    maskSaat = amountBox(yuvarlatma, QStringLiteral("maskSaat"));
+    maskSonuc = amountBox(yuvarlatma, QStringLiteral("maskSonuc"));
+    CmdYuvarla = new QPushButton(QStringLiteral("Yuvarla"), yuvarlatma);
+    CmdYuvarla->setObjectName(QStringLiteral("CmdYuvarla"));
+    {
+        auto *g = new QGridLayout;
+        g->addWidget(fieldLabel(QStringLiteral("Yuvarlanacak Değer"), yuvarlatma), 0, 0);
+        g->addWidget(maskYuvarlanacakDeger, 0, 1);
+        g->addWidget(fieldLabel(QStringLiteral("Nokta"), yuvarlatma), 1, 0);
+        g->addWidget(maskNokta, 1, 1);
+        auto *test = new QGroupBox(QStringLiteral(" Test "), yuvarlatma);
+        auto *t = new QGridLayout(test);
+        auto *sentence = new QHBoxLayout;
+        sentence->addWidget(
+            new QLabel(QStringLiteral("Test etmek istediğiniz tutarı girip "), test));
+        QLabel *bold = listHeading(QStringLiteral("YUVARLA"), test);
+        sentence->addWidget(bold);
+        sentence->addWidget(new QLabel(QStringLiteral("tuşuna tıklayınız."), test));
+        sentence->addStretch();
+        t->addLayout(sentence, 0, 0, 1, 3);
+        t->addWidget(fieldLabel(QStringLiteral("Tutar :"), test), 1, 0);
+        t->addWidget(maskSaat, 1, 1);
+        t->addWidget(CmdYuvarla, 1, 2);
+        t->addWidget(fieldLabel(QStringLiteral("Sonuç :"), test), 2, 0);
+        t->addWidget(maskSonuc, 2, 1);
+        auto *v = new QVBoxLayout(yuvarlatma);
+        v->addLayout(g);
+        v->addWidget(test);
+        v->addStretch();
+    }
+    SSTab1->addTab(yuvarlatma, QStringLiteral("Yuvarlatma"));
+
+    // "Cezalar".
+    auto *cezalar = new QWidget(SSTab1);
+    for (int i = 0; i < 18; ++i) {
+        maskCeza[i] = stepBox(cezalar, QStringLiteral("maskCeza%1").arg(i + 1), i < 7);
+        maskCezaKes[i] = stepBox(cezalar, QStringLiteral("maskCezaKes%1").arg(i + 1), i < 7);
+    }
+    txtGecKalmalardaKullanilacakKatsayi = box(cezalar, "txtGecKalmalardaKullanilacakKatsayi");
+    txtErkenCikmalardaKullanilacakKatsayi = box(cezalar, "txtErkenCikmalardaKullanilacakKatsayi");
+    {
+        auto *g = new QGridLayout;
+        for (int pair = 0; pair < 2; ++pair) {
+            for (int col = 1; col <= 2; ++col) {
+                QLabel *h = listHeading(col == 1 ? QStringLiteral("Geç Kalma Süresi")
+                                                 : QStringLiteral("Uygulanacak Ceza"),
+                                        cezalar);
+                h->setWordWrap(true);
+                g->addWidget(h, 0, pair * 3 + col);
+            }
+        }
+        for (int i = 0; i < 18; ++i) {
+            const int pair = i < 9 ? 0 : 1;
+            const int row = (i % 9) + 1;
+            g->addWidget(fieldLabel(QStringLiteral("%1-").arg(i + 1), cezalar), row, pair * 3);
+            g->addWidget(maskCeza[i], row, pair * 3 + 1);
+            g->addWidget(maskCezaKes[i], row, pair * 3 + 2);
+        }
+        auto *c = new QGridLayout;
+        c->addWidget(fieldLabel(QStringLiteral("Geç kalmalarda kullanılacak katsayı :"), cezalar),
+                     0, 0);
+        c->addWidget(txtGecKalmalardaKullanilacakKatsayi, 0, 1);
+        c->addWidget(fieldLabel(QStringLiteral("Erken çıkmalarda kullanılacak katsayı :"), cezalar),
+                     1, 0);
+        c->addWidget(txtErkenCikmalardaKullanilacakKatsayi, 1, 1);
+        auto *v = new QVBoxLayout(cezalar);
+        v->addLayout(g);
+        v->addLayout(c);
+        v->addStretch();
+    }
+    SSTab1->addTab(cezalar, QStringLiteral("Cezalar"));
+
+    EditScheme::Hooks hooks;
+    hooks.rows = [] {
+        Database pdks = openDb(PDKS_MDB);
+        return profileRows(pdks);
+    };
+    hooks.load = [this](qint64 key) { loadProfile(key); };
+    hooks.clear = [this] {
+        if (m_deleting)
+            clearForDelete();
+        else
+            clearForNew();
+    };
+    hooks.save = [this](qint64 key) -> EditScheme::SaveResult {
+        if (txtMaasTanimiAdi->text().isEmpty())
+            return EditScheme::SaveResult::refused(
+                UserMessage{QStringLiteral("Maaş tanımı adını boş geçemezsiniz."),
+                            QStringLiteral("Uyarı"), UserMessage::Critical},
+                txtMaasTanimiAdi);
+        ProfileRecord p;
+        p.DOSYANO = key;
+        const std::optional<TypedRefusal> refusal = readTypedNumbers(
+            {txtHesapDonemiGunSayisi->text(), txtGecKalmalardaKullanilacakKatsayi->text(),
+             txtErkenCikmalardaKullanilacakKatsayi->text()},
+            &p);
+        if (refusal) {
+            QWidget *field = refusal->field == TypedField::PeriodDays ? txtHesapDonemiGunSayisi
+                             : refusal->field == TypedField::LateCoefficient
+                                 ? txtGecKalmalardaKullanilacakKatsayi
+                                 : txtErkenCikmalardaKullanilacakKatsayi;
+            return EditScheme::SaveResult::refused(refusal->message, field);
+        }
+        p.MAASTANIMIADI = txtMaasTanimiAdi->text();
+        p.AYLIKPUANTAJ = readNumber(txtAylikPuantaj->text());
+        p.GUNLUKPUANTAJ = readNumber(txtGunlukPuantaj->text());
+        for (int i = 0; i < 3; ++i) {
+            p.FMKATSAYI[i] = readNumber(txtFM[i]->text());
+            p.FMTUTAR[i] = readNumber(maskFMTutar[i]->text());
+        }
+        p.ORANKULLAN = optOranKullan->isChecked() ? 1 : 0;
+        p.BULUNMAMAKATSAYISI = readNumber(txtBulunmamaKatsayisi->text());
+        p.KESILECEKGUN = readNumber(txtKesilecekGun->text());
+        p.YUVARLANACAKDEGER = readNumber(maskYuvarlanacakDeger->text());
+        p.YUVARLAMANOKTA = readNumber(maskNokta->text());
+        for (int i = 0; i < 18; ++i) {
+            p.CEZA[i] = stepMinutes(maskCeza[i]);
+            p.CEZAKES[i] = stepMinutes(maskCezaKes[i]);
+        }
+        p.ISBASI_VARSA_CALISILAN_GUNU_DIKKATE_AL =
+            chkIsbasiYapilanAylardaCalismayiDikkateAl->isChecked() ? 1 : 0;
+        p.ISSONU_VARSA_CALISILAN_GUNU_DIKKATE_AL =
+            chkIsSonuYapilanAylardaCalismayiDikkateAl->isChecked() ? 1 : 0;
+        Database pdks = openDb(PDKS_MDB);
+        return EditScheme::SaveResult::saved(saveProfile(pdks, p));
+    };
+    hooks.remove = [this](qint64 key) -> std::optional<UserMessage> {
+        Database pdks = openDb(PDKS_MDB);
+        deleteProfile(pdks, key);
+        m_deleting = true;
+        return std::nullopt;
+    };
+    hooks.key = [this](int key, QWidget *source, bool fromList) {
+        if (key == Qt::Key_F9) {
+            apply();
+            return true;
+        }
+        return !fromList && chainKey(key, source);
+    };
+    // A save reloads the profile it stored, which turns every button on.
+    EditScheme::Options options;
+    options.afterApply = EditScheme::AfterApply::Editing;
+    m_scheme = new EditScheme(this, MaasTanimlariList,
+                              {txtMaasTanimiAdi, txtAylikPuantaj, txtGunlukPuantaj, txtFM[0],
+                               txtFM[1], txtFM[2], maskMazeretKesintisi, txtKesilecekGun},
+                              hooks, options);
+    connect(m_scheme, &EditScheme::recordDeleted, this, [this] { m_deleting = false; });
+    // The threshold and penalty boxes of steps 1 to 7 mark the window changed too.
+    for (int i = 0; i < 7; ++i) {
+        m_scheme->watch(maskCeza[i]);
+        m_scheme->watch(maskCezaKes[i]);
+    }
+    // The boxes that mark changes select their whole text on entry.
+    for (QLineEdit *e : {txtMaasTanimiAdi, txtAylikPuantaj, txtGunlukPuantaj, txtFM[0], txtFM[1],
+                         txtFM[2], static_cast<QLineEdit *>(maskMazeretKesintisi), txtKesilecekGun})
+        e->installEventFilter(this);
+    for (int i = 0; i < 7; ++i) {
+        maskCeza[i]->installEventFilter(this);
+        maskCezaKes[i]->installEventFilter(this);
+    }
+
+    cmdEkle = m_scheme->button(EditButton::Ekle);
+    cmdSil = m_scheme->button(EditButton::Sil);
+    cmdUygula = m_scheme->button(EditButton::Uygula);
+    cmdtamam = m_scheme->button(EditButton::Tamam);
+    cmdcikis = m_scheme->button(EditButton::Cikis);
+    cmdtamam->setObjectName(QStringLiteral("cmdtamam"));
+    cmdcikis->setObjectName(QStringLiteral("cmdcikis"));
+    QObject::disconnect(cmdUygula, nullptr, m_scheme, nullptr);
+    connect(cmdUygula, &QPushButton::clicked, this, &frmMaasTanimlari::apply);
+
+    connect(optOranKullan, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            setRateMode(true);
+    });
+    connect(SabitTutarKullan, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            setRateMode(false);
+    });
+    connect(CmdYuvarla, &QPushButton::clicked, this, &frmMaasTanimlari::CmdYuvarla_Click);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(cmdEkle);
+    bottom->addWidget(cmdSil);
+    bottom->addStretch();
+    bottom->addWidget(cmdtamam);
+    bottom->addWidget(cmdcikis);
+    bottom->addWidget(cmdUygula);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(MaasTanimlariList, 1);
+    middle->addWidget(SSTab1, 2);
+    auto *all = new QVBoxLayout(this);
+    QLabel *heading = headingBand(QStringLiteral("Maaş ve Puantaj Tanımları"), this);
+    heading->setObjectName(QStringLiteral("lblName"));
+    all->addWidget(heading);
+    all->addLayout(middle, 1);
+    all->addLayout(bottom);
+    setFixedSize(twips(8115), twips(6930));
+
+    openWindow() = this;
+    opening();
+}
+
+frmMaasTanimlari::~frmMaasTanimlari()
+{
+    if (openWindow() == this)
+        openWindow() = nullptr;
+}
+
+frmMaasTanimlari *frmMaasTanimlari::openInstance()
+{
+    return openWindow();
+}
+
+frmMaasTanimlari *frmMaasTanimlari::showView()
+{
+    frmMaasTanimlari *w = openWindow();
+    if (!w)
+        w = new frmMaasTanimlari;
+    showOrRaise(w);
+    w->activateWindow();
+    w->setFocus();
+    return w;
+}
+
+bool frmMaasTanimlari::MAASTANIMYENIKAYIT() const
+{
+    return m_scheme->isNewRecord();
+}
+
+bool frmMaasTanimlari::MAASTANIMKAYITSECILI() const
+{
+    return m_scheme->isRecordSelected();
+}
+
+void frmMaasTanimlari::opening()
+{
+    try {
+        Database pdks = openDb(PDKS_MDB);
+        if (!pdks.hasField(QStringLiteral("MAASTANIMLARIT"), QStringLiteral("ORANKULLAN")))
+            TABLOYAYENIALANLARIEKLE05122004(pdks);
+    } catch (const DbError &e) {
+        showMessage(this,
+                    {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
+                     QStringLiteral("Hata"), UserMessage::Information});
+    }
+    m_scheme->start();
+}
+
+void frmMaasTanimlari::setRateMode(bool rate)
+{
+    for (int i = 0; i < 3; ++i) {
+        txtFM[i]->setVisible(rate);
+        lblYuzde[i]->setVisible(rate);
+        maskFMTutar[i]->setVisible(!rate);
+    }
+}
+
+void frmMaasTanimlari::loadProfile(qint64 key)
+{
+    Database pdks = openDb(PDKS_MDB);
+    const std::optional<ProfileRecord> p = readProfile(pdks, key);
+    if (!p)
+        return;
+    txtDosyaNo->setText(QString::number(p->DOSYANO));
+    txtMaasTanimiAdi->setText(p->MAASTANIMIADI);
+    txtAylikPuantaj->setText(plainNumber(p->AYLIKPUANTAJ));
+    txtGunlukPuantaj->setText(plainNumber(p->GUNLUKPUANTAJ));
+    for (int i = 0; i < 3; ++i)
+        txtFM[i]->setText(plainNumber(p->FMKATSAYI[i]));
+    maskMazeretKesintisi->setText(SAATECEVIR(p->MAZERETKESINTISI));
+    txtKesilecekGun->setText(plainNumber(p->KESILECEKGUN));
+    txtBulunmamaKatsayisi->setText(plainNumber(p->BULUNMAMAKATSAYISI));
+    maskNokta->setText(plainNumber(p->YUVARLAMANOKTA));
+    maskYuvarlanacakDeger->setText(plainNumber(p->YUVARLANACAKDEGER));
+    (p->ORANKULLAN == 1 ? optOranKullan : SabitTutarKullan)->setChecked(true);
+    setRateMode(p->ORANKULLAN == 1);
+    for (int i = 0; i < 3; ++i)
+        maskFMTutar[i]->setText(plainNumber(p->FMTUTAR[i]));
+    for (int i = 0; i < 18; ++i)
+        maskCeza[i]->setText(SAATECEVIR(p->CEZA[i]));
+    for (int i = 0; i < 18; ++i)
+        maskCezaKes[i]->setText(SAATECEVIR(p->CEZAKES[i]));
+    txtHesapDonemiGunSayisi->setText(QString::number(p->HESAPDONEMIGUNSAYISI));
+    txtGecKalmalardaKullanilacakKatsayi->setText(typedNumberText(p->GECKALMAKATSAYI));
+    txtErkenCikmalardaKullanilacakKatsayi->setText(typedNumberText(p->ERKENCIKMAKATSAYI));
+    chkIsbasiYapilanAylardaCalismayiDikkateAl->setChecked(
+        p->ISBASI_VARSA_CALISILAN_GUNU_DIKKATE_AL == 1);
+    chkIsSonuYapilanAylardaCalismayiDikkateAl->setChecked(
+        p->ISSONU_VARSA_CALISILAN_GUNU_DIKKATE_AL == 1);
+}
+
+void frmMaasTanimlari::clearForNew()
+{
+    for (QLineEdit *e : {txtDosyaNo, txtMaasTanimiAdi, txtAylikPuantaj, txtGunlukPuantaj, txtFM[0],
+                         txtFM[1], txtFM[2], txtKesilecekGun})
+        e->clear();
+    maskMazeretKesintisi->clear();
+    for (int i = 0; i < 7; ++i) {
+        maskCeza[i]->clear();
+        maskCezaKes[i]->clear();
+    }
+    txtBulunmamaKatsayisi->setText(QStringLiteral("1"));
+    txtGecKalmalardaKullanilacakKatsayi->setText(QStringLiteral("1"));
+    txtErkenCikmalardaKullanilacakKatsayi->setText(QStringLiteral("1"));
+    optOranKullan->setChecked(true);
+    setRateMode(true);
+    for (QLineEdit *e : maskFMTutar)
+        e->setText(QStringLiteral("0"));
+}
+
+void frmMaasTanimlari::clearForDelete()
+{
+    for (QLineEdit *e : {txtDosyaNo, txtAylikPuantaj, txtGunlukPuantaj, txtFM[0], txtFM[1],
+                         txtFM[2], txtKesilecekGun})
+        e->clear();
+    maskMazeretKesintisi->clear();
+}
+
+void frmMaasTanimlari::apply()
+{
+    const bool adding = m_scheme->isNewRecord();
+    bool saved = false;
+    const QMetaObject::Connection c =
+        connect(m_scheme, &EditScheme::recordSaved, this, [&saved] { saved = true; });
+    m_scheme->apply();
+    disconnect(c);
+    if (!saved)
+        return;
+    if (adding) {
+        // A new profile is stored but not chosen: the boxes keep what was
+        // typed and a click on its name loads it.
+        m_scheme->start();
+        txtDosyaNo->clear();
+    }
+    m_scheme->focusField(txtMaasTanimiAdi);
+}
+
+void frmMaasTanimlari::CmdYuvarla_Click()
+{
+    if (const std::optional<QString> r =
+            roundingTest(maskSaat->text(), maskYuvarlanacakDeger->text(), maskNokta->text()))
+        maskSonuc->setText(*r);
+}
+
+bool frmMaasTanimlari::chainKey(int key, QWidget *source)
+{
+    const bool down = key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!down && key != Qt::Key_Up)
+        return false;
+    // Enter or Down, and Up, of the boxes that hand their keys on.
+    QHash<QWidget *, QPair<QWidget *, QWidget *>> next; // box -> (down, up)
+    next.insert(txtMaasTanimiAdi, {txtAylikPuantaj, txtKesilecekGun});
+    next.insert(txtAylikPuantaj, {txtGunlukPuantaj, txtMaasTanimiAdi});
+    next.insert(txtGunlukPuantaj, {txtFM[0], txtAylikPuantaj});
+    next.insert(txtFM[0], {txtFM[1], txtGunlukPuantaj});
+    next.insert(txtFM[1], {txtFM[2], txtFM[0]});
+    next.insert(txtFM[2], {txtBulunmamaKatsayisi, txtFM[1]});
+    next.insert(maskMazeretKesintisi, {txtKesilecekGun, txtFM[2]});
+    next.insert(txtKesilecekGun, {txtMaasTanimiAdi, maskMazeretKesintisi});
+    if (!next.contains(source))
+        return false;
+    // A hidden or disabled box never takes the focus: the move goes on along
+    // the chain to the first box that can; with none the focus stays.
+    QWidget *target = source;
+    for (int guard = 0; guard < next.size() + 1; ++guard) {
+        auto it = next.constFind(target);
+        if (it == next.constEnd()) {
+            target = nullptr;
+            break;
+        }
+        target = down ? it->first : it->second;
+        if (target == source)
+            break;
+        if (!target->isHidden() && target->isEnabled())
+            break;
+    }
+    if (target && target != source && !target->isHidden() && target->isEnabled())
+        m_scheme->focusField(target);
+    return true;
+}
+
+bool frmMaasTanimlari::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        QPointer<QLineEdit> box(qobject_cast<QLineEdit *>(watched));
+        if (box)
+            QTimer::singleShot(0, this, [box] {
+                if (box)
+                    box->selectAll();
+            });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace pdks

@@ -1,0 +1,386 @@
+#include "personnel/ui/FrmYILLIKizinisleme.h"
+
+#include "common/dbfiles.h"
+#include "common/globals.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "common/ui/editscheme.h"
+#include "common/ui/widgets.h"
+#include "personnel/annualleave.h"
+#include "personnel/person.h"
+#include "personnel/ui/twodigitbox.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pdks {
+
+namespace {
+
+QPointer<FrmYILLIKizinisleme> &openWindow()
+{
+    static QPointer<FrmYILLIKizinisleme> w;
+    return w;
+}
+
+const QString EMPTY_DATE = QStringLiteral("  .  .    ");
+
+QLineEdit *dateBox(const char *name, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setInputMask(QStringLiteral("99.99.9999; "));
+    e->setText(EMPTY_DATE);
+    return e;
+}
+
+void showFailure(QWidget *parent, const std::exception &e)
+{
+    const auto *d = dynamic_cast<const DbError *>(&e);
+    showMessage(parent, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
+                             (d ? QString::number(d->number()) : QString::fromLocal8Bit(e.what())),
+                         QStringLiteral("Hata"), UserMessage::Critical});
+}
+
+} // namespace
+
+FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("FrmYILLIKizinisleme"));
+    setWindowTitle(QStringLiteral("Yıllık İzin İşleme"));
+
+    lblName = headingBand(QStringLiteral("Yıllık İzin İşleme"), this);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    auto figure = [this](const char *name) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QString::fromUtf8(name));
+        return l;
+    };
+    lblIseGirisTarihi = figure("lblIseGirisTarihi");
+    lblCalistigiYil = figure("lblCalistigiYil");
+    lblHakedilenIzin = figure("lblHakedilenIzin");
+    lblKullanilanIzin = figure("lblKullanılanIzin");
+    lblBakiye = figure("lblBakiye"); // no balance is worked out
+
+    YillikIzinList = new QListWidget(this);
+    YillikIzinList->setObjectName(QStringLiteral("YillikIzinList"));
+    YillikIzinList->setFont(QFont(QStringLiteral("Courier New"), 9));
+    maskBaslama = dateBox("maskBaslama", this);
+    txtGun = new TwoDigitBox(this);
+    txtGun->setObjectName(QStringLiteral("txtGun"));
+    maskBitis = dateBox("maskBitis", this);
+
+    EditScheme::Hooks hooks;
+    hooks.rows = [] {
+        QList<KeyedRow> rows;
+        if (SECILIPERSONEL() == 0)
+            return rows;
+        Database yi = openDb(YILLIKIZIN_MDB);
+        for (const LeaveEntry &e : leaveEntries(yi, SECILIPERSONEL()))
+            rows << KeyedRow{e.DOSYANO, leaveLine(e)};
+        return rows;
+    };
+    hooks.load = [this](qint64 key) { loadEntry(key); };
+    hooks.clear = [this] {
+        // The day box keeps its number.
+        setDatesEnabled(true);
+        maskBaslama->setText(EMPTY_DATE);
+        maskBitis->setText(EMPTY_DATE);
+    };
+    hooks.save = [this](qint64 key) -> EditScheme::SaveResult {
+        const bool leaving = m_via == Via::Leave;
+        const auto badDate = [leaving](bool start) {
+            if (!leaving)
+                return UserMessage{QStringLiteral("Geçerli bir tarih giriniz."),
+                                   QStringLiteral("Yanlış tarih"), UserMessage::Information};
+            return UserMessage{start ? QStringLiteral("Geçerli bir başlama tarihi giriniz")
+                                     : QStringLiteral("Geçerli bir bitiş tarihi giriniz"),
+                               QStringLiteral("Uyarı"), UserMessage::Critical};
+        };
+        const QDate first = leaveBoxDate(maskBaslama->text());
+        if (!first.isValid())
+            return EditScheme::SaveResult::refused(badDate(true), maskBaslama);
+        if (!leaving)
+            maskBaslama->setText(showDate(first));
+        const QDate last = leaveBoxDate(maskBitis->text());
+        if (!last.isValid())
+            return EditScheme::SaveResult::refused(badDate(false), maskBitis);
+        if (!leaving)
+            maskBitis->setText(showDate(last));
+        if (first > last)
+            return EditScheme::SaveResult::refused(
+                UserMessage{QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."),
+                            QStringLiteral("Uyarı"), UserMessage::Critical},
+                maskBaslama);
+        if (m_via == Via::Apply && YILLIKIZINKONTROLET() == 0) {
+            // Told by the check; only "Ekle" stays usable.
+            EditScheme::SaveResult r = EditScheme::SaveResult::refused(std::nullopt);
+            r.buttons = EditScheme::states(EditScheme::Buttons::Working);
+            return r;
+        }
+        Database yi = openDb(YILLIKIZIN_MDB);
+        const qint64 saved = saveLeave(yi, key, SECILIPERSONEL(), first, last, txtGun->number());
+        if (saved == 0)
+            return EditScheme::SaveResult::refused(
+                UserMessage{QStringLiteral("Seçili kayıt bulunamadı."), QStringLiteral("Uyarı"),
+                            UserMessage::Warning});
+        // "Uygula" goes on with the entry of the latest first day.
+        return EditScheme::SaveResult::saved(m_via == Via::Apply ? lastKey() : saved);
+    };
+    hooks.remove = [](qint64 key) -> std::optional<UserMessage> {
+        Database yi = openDb(YILLIKIZIN_MDB);
+        deleteLeave(yi, key);
+        return std::nullopt;
+    };
+    EditScheme::Options options;
+    options.keys = false;
+    options.focusColour = EditScheme::FocusColour::Sticky;
+    options.afterApply = EditScheme::AfterApply::Editing;
+    options.sortList = false;
+    m_scheme =
+        new EditScheme(this, YillikIzinList, {maskBaslama, txtGun, maskBitis}, hooks, options);
+    connect(m_scheme, &EditScheme::recordSaved, this, &FrmYILLIKizinisleme::showFigures);
+    connect(m_scheme, &EditScheme::recordDeleted, this, &FrmYILLIKizinisleme::showFigures);
+
+    cmdEkle = m_scheme->button(EditButton::Ekle);
+    cmdSil = m_scheme->button(EditButton::Sil);
+    cmdUygula = m_scheme->button(EditButton::Uygula);
+    cmdTamam = m_scheme->button(EditButton::Tamam);
+    cmdCikis = m_scheme->button(EditButton::Cikis);
+    // The three save paths say which they are before the scheme runs them.
+    const auto route = [this](QPushButton *b, Via via, void (EditScheme::*run)()) {
+        QObject::disconnect(b, nullptr, m_scheme, nullptr);
+        connect(b, &QPushButton::clicked, this, [this, via, run] {
+            const QPointer<FrmYILLIKizinisleme> self(this);
+            m_via = via;
+            (m_scheme->*run)();
+            if (self)
+                m_via = Via::Apply;
+        });
+    };
+    route(cmdUygula, Via::Apply, &EditScheme::apply);
+    route(cmdTamam, Via::Close, &EditScheme::saveAndClose);
+    route(cmdCikis, Via::Leave, &EditScheme::leave);
+    txtGun->installEventFilter(this);
+
+    // Layout: the figures between the heading and the list, the fields under it.
+    auto *figures = new QGroupBox(this);
+    auto *fg = new QGridLayout(figures);
+    const auto addFigure = [&](int row, int col, const QString &caption, QLabel *value) {
+        fg->addWidget(fieldLabel(caption, figures), row, col);
+        fg->addWidget(value, row, col + 1);
+    };
+    addFigure(0, 0, QStringLiteral("İşe giriş Tarihi:"), lblIseGirisTarihi);
+    addFigure(1, 0, QStringLiteral("Çalıştığı Yıl:"), lblCalistigiYil);
+    addFigure(2, 0, QStringLiteral("Hakedilen İzin:"), lblHakedilenIzin);
+    addFigure(0, 2, QStringLiteral("Kullanılan İzin:"), lblKullanilanIzin);
+    addFigure(1, 2, QStringLiteral("Bakiye Gün:"), lblBakiye);
+    auto *fields = new QGridLayout;
+    fields->addWidget(fieldLabel(QStringLiteral("Başlangıç Tarihi"), this), 0, 0);
+    fields->addWidget(maskBaslama, 0, 1);
+    fields->addWidget(txtGun, 0, 2);
+    fields->addWidget(fieldLabel(QStringLiteral("Bitiş     Tarihi"), this), 0, 3);
+    fields->addWidget(maskBitis, 0, 4);
+    auto *ekleRow = new QHBoxLayout;
+    ekleRow->addWidget(cmdEkle);
+    ekleRow->addStretch(1);
+    auto *bottom = new QHBoxLayout;
+    for (QPushButton *b : {cmdTamam, cmdCikis, cmdUygula, cmdSil})
+        bottom->addWidget(b);
+    auto *all = new QVBoxLayout(this);
+    all->addWidget(lblName);
+    all->addWidget(figures);
+    all->addWidget(YillikIzinList, 1);
+    all->addLayout(fields);
+    all->addLayout(ekleRow);
+    all->addLayout(bottom);
+    setFixedSize(twips(5670), twips(5610));
+
+    connect(&CurrentPerson::instance(), &CurrentPerson::changed, this,
+            &FrmYILLIKizinisleme::personChanged);
+
+    // Load.
+    setDatesEnabled(false);
+    openWindow() = this;
+    m_scheme->start();
+    allowAdding();
+    showNoPersonLine();
+    showFigures();
+}
+
+FrmYILLIKizinisleme::~FrmYILLIKizinisleme()
+{
+    // Losing the focus while the window goes must not compute an end date.
+    txtGun->removeEventFilter(this);
+    if (openWindow() == this)
+        openWindow() = nullptr;
+}
+
+FrmYILLIKizinisleme *FrmYILLIKizinisleme::openInstance()
+{
+    return openWindow();
+}
+
+FrmYILLIKizinisleme *FrmYILLIKizinisleme::showView()
+{
+    FrmYILLIKizinisleme *w = openWindow();
+    if (!w)
+        w = new FrmYILLIKizinisleme;
+    showOrRaise(w);
+    w->activateWindow();
+    w->setFocus();
+    return w;
+}
+
+bool FrmYILLIKizinisleme::YILLIKIZINYENIKAYIT() const
+{
+    return m_scheme->isNewRecord();
+}
+
+bool FrmYILLIKizinisleme::YILLIKIZINKAYITSECILI() const
+{
+    return m_scheme->isRecordSelected();
+}
+
+void FrmYILLIKizinisleme::YILLIKIZINLISTGUNCELLE()
+{
+    m_scheme->refillList();
+    showNoPersonLine();
+    showFigures();
+}
+
+void FrmYILLIKizinisleme::personChanged()
+{
+    // The entry of the former person can no longer be saved: the window goes
+    // back to browsing, so "Tamam" and "Çıkış" write nothing.
+    m_scheme->start();
+    allowAdding();
+    showNoPersonLine();
+    showFigures();
+}
+
+void FrmYILLIKizinisleme::showNoPersonLine()
+{
+    if (SECILIPERSONEL() != 0)
+        return;
+    YillikIzinList->clear();
+    auto *line = new QListWidgetItem(NO_PERSON_LEAVE_LINE, YillikIzinList);
+    line->setFlags(Qt::NoItemFlags); // choosing it does nothing
+}
+
+void FrmYILLIKizinisleme::showFigures()
+{
+    LeaveFigures f;
+    try {
+        Database pdks = openDb(PDKS_MDB);
+        Database yi = openDb(YILLIKIZIN_MDB);
+        f = leaveFigures(pdks, yi, SECILIPERSONEL(), QDate::currentDate());
+    } catch (const std::exception &e) {
+        showFailure(this, e);
+    }
+    lblIseGirisTarihi->setText(f.hireDate);
+    lblCalistigiYil->setText(f.yearsWorked);
+    lblHakedilenIzin->setText(f.earnedDays);
+    lblKullanilanIzin->setText(QString::number(f.usedDays));
+}
+
+void FrmYILLIKizinisleme::YILLIKIZINHESAPLA()
+{
+    int used = 0;
+    try {
+        Database yi = openDb(YILLIKIZIN_MDB);
+        used = SECILIPERSONEL() == 0 ? 0 : usedLeaveDays(yi, SECILIPERSONEL());
+    } catch (const std::exception &e) {
+        showFailure(this, e);
+    }
+    lblKullanilanIzin->setText(QString::number(used));
+}
+
+void FrmYILLIKizinisleme::YILLIKIZINBITISTARIHIHESAPLA()
+{
+    const QDate first = leaveBoxDate(maskBaslama->text());
+    if (!first.isValid())
+        return;
+    try {
+        Database yi = openDb(YILLIKIZIN_MDB);
+        Database pdks = openDb(PDKS_MDB);
+        maskBitis->setText(showDate(
+            leaveEndDate(pdks, SECILIPERSONEL(), first, txtGun->number(), readLeaveSettings(yi))));
+    } catch (const std::exception &e) {
+        showFailure(this, e);
+    }
+}
+
+int FrmYILLIKizinisleme::YILLIKIZINKONTROLET()
+{
+    LeaveCheck in;
+    in.person = SECILIPERSONEL();
+    in.first = leaveBoxDate(maskBaslama->text());
+    in.days = txtGun->number();
+    in.editedKey = m_scheme->isNewRecord() ? 0 : m_scheme->currentKey();
+    LeaveVerdict v;
+    try {
+        Database pdks = openDb(PDKS_MDB);
+        if (const std::optional<Person> p = readPerson(pdks, in.person); p && !p->silindi)
+            in.hired = p->iseGirisTarihi;
+        Database yi = openDb(YILLIKIZIN_MDB);
+        v = checkLeave(yi, in);
+    } catch (const std::exception &e) {
+        showFailure(this, e);
+        v = {};
+    }
+    if (v.message)
+        showMessage(this, *v.message);
+    m_verdict = v.accepted ? 1 : 0;
+    return m_verdict;
+}
+
+void FrmYILLIKizinisleme::allowAdding()
+{
+    cmdEkle->setEnabled(SECILIPERSONEL() != 0);
+}
+
+void FrmYILLIKizinisleme::setDatesEnabled(bool on)
+{
+    maskBaslama->setEnabled(on);
+    maskBitis->setEnabled(on);
+}
+
+void FrmYILLIKizinisleme::loadEntry(qint64 key)
+{
+    setDatesEnabled(true);
+    Database yi = openDb(YILLIKIZIN_MDB);
+    const std::optional<LeaveEntry> e = leaveEntry(yi, key);
+    if (!e)
+        return;
+    maskBaslama->setText(showDate(e->BASLAMATARIHI));
+    maskBitis->setText(showDate(e->BITISTARIHI));
+    txtGun->setNumber(e->GUN);
+}
+
+qint64 FrmYILLIKizinisleme::lastKey() const
+{
+    Database yi = openDb(YILLIKIZIN_MDB);
+    const QList<LeaveEntry> entries = leaveEntries(yi, SECILIPERSONEL());
+    return entries.isEmpty() ? 0 : entries.last().DOSYANO;
+}
+
+bool FrmYILLIKizinisleme::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving the day box works out the end date from a valid first day.
+    if (watched == txtGun && event->type() == QEvent::FocusOut)
+        YILLIKIZINBITISTARIHIHESAPLA();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace pdks

@@ -1,0 +1,87 @@
+#include "platform/rawstatement.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <sqlite3.h>
+
+namespace pdks {
+
+namespace {
+
+sqlite3 *nativeOf(const Database &db)
+{
+    const QVariant v = db.handle().driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(v.constData());
+    return nullptr;
+}
+
+} // namespace
+
+RawStatement::RawStatement(Database &db, const QString &sql)
+    : m_db(nativeOf(db))
+    , m_sql(sql.toUtf8())
+{
+    if (!m_db)
+        throw DbError(ErrUnknown, QStringLiteral("Veritabanı açık değil: ") + sql);
+    const int rc = sqlite3_prepare_v2(m_db, m_sql.constData(), int(m_sql.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc);
+}
+
+RawStatement::~RawStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void RawStatement::fail(int rc) const
+{
+    // The same numbers as the Qt path gives for the same failures.
+    QSqlError err(QString(), QString::fromUtf8(sqlite3_errmsg(m_db)), QSqlError::StatementError,
+                  QString::number(rc));
+    throw Database::errorFrom(err, QString::fromUtf8(m_sql));
+}
+
+void RawStatement::bind(int index, qint64 value)
+{
+    sqlite3_bind_int64(m_stmt, index, value);
+}
+
+void RawStatement::bind(int index, double value)
+{
+    sqlite3_bind_double(m_stmt, index, value);
+}
+
+void RawStatement::bindAscii(int index, const char *text, int length)
+{
+    sqlite3_bind_text(m_stmt, index, text, length, SQLITE_STATIC);
+}
+
+bool RawStatement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const int code = sqlite3_extended_errcode(m_db);
+    sqlite3_reset(m_stmt);
+    fail(code);
+}
+
+qint64 RawStatement::columnInt(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+void RawStatement::reset()
+{
+    sqlite3_reset(m_stmt);
+}
+
+int RawStatement::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
+} // namespace pdks

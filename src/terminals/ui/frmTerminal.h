@@ -1,0 +1,38 @@
+#pragma once
+
+// The terminal definition window ("Terminal Tanımlama").
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace pdks {
+
+class EditScheme;
+
+class frmTerminal : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmTerminal(QWidget *parent = nullptr);
+    // Opens the window, or brings the open one to the front.
+    static frmTerminal *open();
+
+    QListWidget *Terminallist;
+    QLineEdit *txtTerminalno;
+    QLineEdit *txtTerminaladi;
+    QLineEdit *txtIletisimYolu;
+    QListWidget *listTerminalModeli;
+    QPushButton *Command1; // "Gözat..."
+    EditScheme *scheme;
+
+private:
+    void fillModels();
+    QString selectedModel() const;
+    void setFieldsEnabled(bool on);
+    bool m_filling = false;
+};
+
+} // namespace pdks

@@ -1,0 +1,389 @@
+#include "payrollfixtures.h"
+
+#include "common/ui/editscheme.h"
+#include "payroll/bulkadvance.h"
+#include "payroll/money.h"
+#include "payroll/personrange.h"
+#include "payroll/ui/frmTopluAvans.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+using namespace pdks;
+using namespace pdks::test;
+
+namespace {
+
+struct Row
+{
+    qint64 key, person, cents;
+    QString date, note;
+    bool operator==(const Row &) const = default;
+};
+
+QList<Row> advances(Database &db)
+{
+    ensureLedgerTable(db, Ledger::Avans);
+    QSqlQuery q = db.exec("SELECT DOSYANO, PERSONELDOSYANO, TUTAR, KESILECEGITARIH, \"NOT\", "
+                          "SILINDIMI FROM AVANST ORDER BY rowid");
+    QList<Row> out;
+    while (q.next()) {
+        Q_ASSERT(q.value(5).isNull());
+        out.append({q.value(0).toLongLong(), q.value(1).toLongLong(), toCents(q.value(2)),
+                    q.value(3).toString(), q.value(4).toString()});
+    }
+    return out;
+}
+
+QList<qint64> keysOf(const QList<SelectedPerson> &persons)
+{
+    QList<qint64> keys;
+    for (const SelectedPerson &p : persons)
+        keys << p.DOSYANO;
+    return keys;
+}
+
+BulkAdvance percentAdvance(const QString &p)
+{
+    BulkAdvance a;
+    a.percentMode = true;
+    a.percentText = p;
+    a.date = QDate(2026, 12, 15);
+    return a;
+}
+
+void typeKeys(QWidget *w, const QString &keys)
+{
+    for (QChar c : keys)
+        QTest::keyClick(w, c.toLatin1());
+}
+
+} // namespace
+
+class tst_bulkadvance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void percentage_data()
+    {
+        QTest::addColumn<double>("salary");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("50 % of 1500") << 1500.0 << "50" << qint64(75000);
+        QTest::newRow("50 % of 1000.25") << 1000.25 << "50" << qint64(50013);
+        QTest::newRow("50 % of 0.01") << 0.01 << "50" << qint64(1);
+        QTest::newRow("10 % of 1234.45") << 1234.45 << "10" << qint64(12345);
+        QTest::newRow("33.33 % of 100") << 100.0 << "33.33" << qint64(3333);
+        QTest::newRow("12.5 % of 0.36") << 0.36 << "12.5" << qint64(5); // 0.045 -> 0.05
+        QTest::newRow("empty percent") << 1000.0 << "" << qint64(0);
+        QTest::newRow("0 %") << 1000.0 << "0" << qint64(0);
+    }
+    void percentage()
+    {
+        QFETCH(double, salary);
+        QFETCH(QString, percent);
+        QFETCH(qint64, cents);
+        QCOMPARE(advanceCents(percentAdvance(percent), salary), cents);
+    }
+
+    void noSalaryNoRow()
+    {
+        QVERIFY(!advanceCents(percentAdvance("50"), QVariant()));
+        QVERIFY(!advanceCents(percentAdvance("50"), 0.0));
+        BulkAdvance fixed;
+        fixed.fixedText = "250.5";
+        QCOMPARE(advanceCents(fixed, QVariant()), 25050);
+    }
+
+    void confirmationTexts()
+    {
+        BulkAdvance a = percentAdvance("50");
+        QCOMPARE(confirmationText(a, 3),
+                 QStringLiteral("Verdiğiniz aralıkta 3 personel bulundu.\r\nMaaşlarının %50 "
+                                "tutarı 15.12.2026 tarihinde kesilmek üzere\r\navans olarak "
+                                "işlenecektir.\r\n\r\nİşlemi başlatmak istediğinizden emin "
+                                "misiniz?"));
+        a.percentMode = false;
+        a.fixedText = "1250.5";
+        QCOMPARE(confirmationText(a, 12),
+                 QStringLiteral("Verdiğiniz aralıkta 12 personel bulundu.\r\n1.250,50 avans "
+                                "15.12.2026 tarihinde kesilmek üzere\r\nişlenecektir.\r\n\r\n"
+                                "İşlemi başlatmak istediğinizden emin misiniz?"));
+        QCOMPARE(CONFIRMATION_TITLE, QStringLiteral("Avans onayı"));
+    }
+
+    void fixedAmountOfZeroIsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("zero") << "0.00" << true;
+        QTest::newRow("lone point") << "." << true;
+        QTest::newRow("amount") << "0.01" << false;
+    }
+    void fixedAmountOfZeroIsRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        BulkAdvance a;
+        a.fixedText = text;
+        const std::optional<UserMessage> m = checkFixedAmount(a);
+        QCOMPARE(bool(m), refused);
+        if (m) {
+            QCOMPARE(m->text, QStringLiteral("Avans hanesini şu an 0 görünüyor.\r\nAvans girip "
+                                             "işlemi tekrar başlatınız."));
+            QCOMPARE(m->title, QStringLiteral("Avans girilmemiş"));
+        }
+    }
+
+    void selection_data()
+    {
+        QTest::addColumn<qint64>("sicilStart");
+        QTest::addColumn<qint64>("sicilEnd");
+        QTest::addColumn<qint64>("cardStart");
+        QTest::addColumn<qint64>("cardEnd");
+        QTest::addColumn<qint64>("department");
+        QTest::addColumn<qint64>("group");
+        QTest::addColumn<QList<qint64>>("persons");
+        // Persons 1..4 (see the fixture); 5 is marked deleted and fits everything.
+        QTest::newRow("none: everyone")
+            << 0ll << 0ll << 0ll << 0ll << 0ll << 0ll << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("registration range")
+            << 100ll << 200ll << 0ll << 0ll << 3ll << 2ll << QList<qint64>{1, 2};
+        QTest::newRow("department over group")
+            << 0ll << 0ll << 0ll << 0ll << 3ll << 2ll << QList<qint64>{1, 3};
+        QTest::newRow("group over cards")
+            << 0ll << 0ll << 5ll << 5ll << 0ll << 2ll << QList<qint64>{2, 4};
+        QTest::newRow("card 5 to 5") << 0ll << 0ll << 5ll << 5ll << 0ll << 0ll << QList<qint64>{1};
+        QTest::newRow("half-open cards")
+            << 0ll << 0ll << 0ll << 6ll << 0ll << 0ll << QList<qint64>{1, 2};
+        QTest::newRow("half-open registration")
+            << 0ll << 0ll << 0ll << 0ll << 0ll << 0ll << QList<qint64>{1, 2, 3, 4};
+    }
+    void selection()
+    {
+        QFETCH(qint64, sicilStart);
+        QFETCH(qint64, sicilEnd);
+        QFETCH(qint64, cardStart);
+        QFETCH(qint64, cardEnd);
+        QFETCH(qint64, department);
+        QFETCH(qint64, group);
+        QFETCH(QList<qint64>, persons);
+        DataDir dir;
+        Database db = openOrCreateDb(PDKS_MDB);
+        addPayee(db, {100, 5, 3, 1, 1000});
+        addPayee(db, {200, 6, 4, 2, 1000});
+        addPayee(db, {300, 7, 3, 1, 1000});
+        addPayee(db, {400, 8, 1, 2, 1000});
+        addPayee(db, {150, 0, 3, 2, 1000, true});
+        const PersonCriteria c{sicilStart, sicilEnd, cardStart, cardEnd, department, group};
+        QVERIFY(!checkRanges(c));
+        QCOMPARE(keysOf(selectPersons(db, c)), persons);
+        if (QTest::currentDataTag() == QByteArray("half-open registration")) {
+            PersonCriteria half;
+            half.sicilBitis = 250;
+            half.departman = 1; // the range wins over the department
+            QCOMPARE(keysOf(selectPersons(db, half)), (QList<qint64>{1, 2}));
+        }
+    }
+
+    void rangeChecks()
+    {
+        PersonCriteria c;
+        c.sicilBaslama = 100;
+        c.sicilBitis = 50;
+        c.kartnoBaslama = 9;
+        c.kartnoBitis = 1;
+        std::optional<RangeRefusal> r = checkRanges(c);
+        QVERIFY(r);
+        QCOMPARE(r->field, RangeField::Sicil);
+        QCOMPARE(r->message.text,
+                 QStringLiteral("Başlangıç sicil numarası bitiş sicil numarasından büyük olamaz."));
+        QCOMPARE(r->message.title, QStringLiteral("Sicili kontrol ediniz..."));
+        c.sicilBitis = 0;
+        c.sicilBaslama = 0;
+        r = checkRanges(c);
+        QVERIFY(r);
+        QCOMPARE(r->field, RangeField::Kartno);
+        QCOMPARE(r->message.title, QStringLiteral("Kart numarasını kontrol ediniz..."));
+    }
+
+    // A salary of 0 writes no row and the persons after it still get theirs;
+    // keys go on from the highest one, rows of earlier runs stay.
+    void runWithAZeroSalary()
+    {
+        DataDir dir;
+        Database db = openOrCreateDb(PDKS_MDB);
+        addPayee(db, {1, 1, 0, 0, 1500.0});
+        addPayee(db, {2, 2, 0, 0, 0.0});
+        addPayee(db, {3, 3, 0, 0, QVariant()});
+        addPayee(db, {4, 4, 0, 0, 1000.25});
+        addLedgerRow(db, Ledger::Avans, 9, 1, QDate(2026, 1, 1), {}, true);
+        QList<int> steps;
+        Progress progress;
+        int maximum = -1;
+        progress.begin = [&](int m, const QString &) { maximum = m; };
+        progress.step = [&](int v, const QString &) { steps << v; };
+        const QList<SelectedPerson> persons = selectPersons(db, {});
+        QCOMPARE(runBulkAdvance(db, percentAdvance("50"), persons, progress), 2);
+        QCOMPARE(maximum, 4);
+        QCOMPARE(steps, (QList<int>{1, 2, 3, 4}));
+        QList<Row> rows = advances(db);
+        rows.removeFirst();
+        QCOMPARE(rows,
+                 (QList<Row>{{2, 1, 75000, "2026-12-15", ""}, {3, 4, 50013, "2026-12-15", ""}}));
+        // Stored as 500.13.
+        QCOMPARE(db.scalar("SELECT TUTAR FROM AVANST WHERE DOSYANO=3").toDouble(), 500.13);
+    }
+
+    void runIsOneTransaction()
+    {
+        DataDir dir;
+        Database db = openOrCreateDb(PDKS_MDB);
+        addPayee(db, {1, 1, 0, 0, 100.0});
+        addPayee(db, {2, 2, 0, 0, 200.0});
+        ensureLedgerTable(db, Ledger::Avans);
+        // The row of the second person cannot be written: nothing of the run stays.
+        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON AVANST WHEN NEW.PERSONELDOSYANO=2 "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 runBulkAdvance(db, percentAdvance("50"), selectPersons(db, {})));
+        QCOMPARE(db.scalar("SELECT count(*) FROM AVANST").toInt(), 0);
+    }
+
+    // The window.
+
+    void windowRefusesAReversedRange()
+    {
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {70, 1, 0, 0, 1000.0});
+        }
+        auto *w = new frmTopluAvans;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->maskYuzde->text(), QStringLiteral("50"));
+        QVERIFY(!w->chkYuzde->isChecked());
+        QVERIFY(w->maskSabitAvans->isVisibleTo(w));
+        QCOMPARE(w->cmbDepartmanBaslama->currentText(), QStringLiteral("(Yok)"));
+        w->maskSicilBaslama->setText("100");
+        w->maskSicilBitis->setText("50");
+        {
+            ModalAnswerer a{QMessageBox::Ok};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+            QCOMPARE(
+                a.text(),
+                QStringLiteral("Başlangıç sicil numarası bitiş sicil numarasından büyük olamaz."));
+            QCOMPARE(a.title(), QStringLiteral("Sicili kontrol ediniz..."));
+        }
+        QCOMPARE(w->focusWidget(), w->maskSicilBaslama);
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(advances(db).size(), 0);
+        w->close();
+    }
+
+    void windowFixedAmountMissing()
+    {
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {70, 1, 0, 0, 1000.0});
+        }
+        auto *w = new frmTopluAvans;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // Nobody in range: nothing at all happens.
+        w->maskSicilBaslama->setText("1");
+        w->maskSicilBitis->setText("2");
+        {
+            ModalAnswerer a{QMessageBox::Ok, 300};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+            QTest::qWait(350);
+            QCOMPARE(a.answered(), 0);
+        }
+        w->maskSicilBaslama->clear();
+        w->maskSicilBitis->clear();
+        {
+            ModalAnswerer a{QMessageBox::Ok};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+            QCOMPARE(a.title(), QStringLiteral("Avans girilmemiş"));
+        }
+        QVERIFY(w->cmdAvansIsleminiBaslat->isEnabled());
+        w->close();
+    }
+
+    void windowRunsAfterYesAndClosesOnNo()
+    {
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {1, 1, 0, 0, 1000.25});
+            addPayee(db, {2, 2, 0, 0, 0.0});
+            addPayee(db, {3, 3, 0, 0, 1500.0});
+        }
+        int resets = 0;
+        auto *w = new frmTopluAvans({}, [&resets] { ++resets; });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->chkYuzde, Qt::LeftButton);
+        QVERIFY(w->chkYuzde->isChecked());
+        QVERIFY(!w->maskSabitAvans->isVisibleTo(w));
+        w->DTKesilecegiTarih->setDate(QDate(2026, 12, 15));
+        {
+            ModalAnswerer a{QMessageBox::Cancel};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+            QCOMPARE(a.title(), QStringLiteral("Avans onayı"));
+            QVERIFY(a.text().startsWith(QStringLiteral("Verdiğiniz aralıkta 3 personel bulundu.")));
+        }
+        QVERIFY(w->isVisible());
+        {
+            ModalAnswerer a{QMessageBox::Yes};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+        }
+        QCOMPARE(resets, 1);
+        {
+            Database db = openDb(PDKS_MDB);
+            QCOMPARE(advances(db), (QList<Row>{{1, 1, 50013, "2026-12-15", ""},
+                                               {2, 3, 75000, "2026-12-15", ""}}));
+        }
+        // A second run adds its rows again; No closes the window and writes nothing.
+        {
+            ModalAnswerer a{QMessageBox::No};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!w->isVisible());
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(advances(db).size(), 2);
+    }
+
+    void windowKeysCycle()
+    {
+        DataDir dir;
+        openOrCreateDb(PDKS_MDB);
+        auto *w = new frmTopluAvans;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->maskSicilBaslama->setFocus();
+        typeKeys(w->maskSicilBaslama, "12");
+        QTest::keyClick(w->maskSicilBaslama, Qt::Key_Return);
+        QVERIFY(w->maskSicilBitis->hasFocus());
+        QCOMPARE(w->maskSicilBaslama->text(), QStringLiteral("0000000012"));
+        QTest::keyClick(w->maskSicilBitis, Qt::Key_Up);
+        QVERIFY(w->maskSicilBaslama->hasFocus());
+        QTest::keyClick(w->maskSicilBaslama, Qt::Key_Up);
+        QVERIFY(w->DTKesilecegiTarih->hasFocus());
+        QTest::keyClick(w->DTKesilecegiTarih, Qt::Key_Down);
+        QVERIFY(w->maskSicilBaslama->hasFocus());
+        QTest::keyClick(w->maskSicilBaslama, Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
+    }
+};
+
+PDKS_TEST_MAIN(tst_bulkadvance)
+#include "tst_bulkadvance.moc"
