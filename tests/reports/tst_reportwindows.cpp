@@ -10,6 +10,7 @@
 #include "frame/ui/anaform.h"
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/personboxes.h"
+#include "reports/catalog.h"
 #include "reports/giriscikis.h"
 #include "reports/reportrun.h"
 #include "reports/routines.h"
@@ -508,6 +509,16 @@ void tst_reportwindows::menuEntries()
     QAction *gc = m->action(QStringLiteral("mnuGirisCikisRaporu"));
     QVERIFY(gc->isEnabled());
     QVERIFY(!m->action(QStringLiteral("mnuPuantajRaporu"))->isEnabled());
+    // Every title's entries exist; those of built routines are usable.
+    for (const ReportTitle &t : reportTitles()) {
+        for (const QString &name : t.actions) {
+            QAction *a = m->action(name);
+            QVERIFY2(a, qPrintable(name));
+            if (a->isVisible())
+                QVERIFY2(a->isEnabled() == RoutineRegistry::instance().has(t.title),
+                         qPrintable(name));
+        }
+    }
     gc->trigger();
     frmRaporKriter *w = frmRaporKriter::openInstance();
     QVERIFY(w);
