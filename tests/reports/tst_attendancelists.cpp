@@ -1,3 +1,4 @@
+#include "support/builders_engine.h"
 #include "support/builders_reports.h"
 #include "support/testenv.h"
 
@@ -78,6 +79,7 @@ private slots:
     void exceptionLists();
     void excuseListOfOneType();
     void exceptionListsOutsideEmployment();
+    void overtimeListAndMeals();
     void costWorkedExample();
     void costCreatesTheIni();
     void costUnreadableLine();
@@ -312,6 +314,60 @@ void tst_attendancelists::exceptionListsOutsideEmployment()
     // Her ten punches on Monday are outside her employment now: she is no one's.
     runTitle(weekCriteria(QStringLiteral("Gelenler Raporu")));
     QVERIFY(tableRows(QStringLiteral("GELENLER"), {"ADSOYAD"}).filter(longName).isEmpty());
+}
+
+// A person of a shift with overtime windows: an hour of type 1 after the
+// shift on Monday, half an hour of type 2 before it on Tuesday, none on Wednesday.
+void tst_attendancelists::overtimeListAndMeals()
+{
+    {
+        Database pdks = openDb(PDKS_MDB);
+        Transaction t(pdks);
+        insertShift(pdks, ShiftSpec(3, "08:00", "17:00")
+                              .name(QStringLiteral("MESAİLİ"))
+                              .brk(1, "12:00", "13:00")
+                              .window(1, "17:00", "20:00", 1)
+                              .window(2, "06:00", "08:00", 2)
+                              .thresholds(15, 30));
+        insertCalendar(pdks, QStringLiteral("GRUPT"), 3, QStringLiteral("MESAİ"),
+                       F::MONDAY.addDays(-45), F::SUNDAY.addDays(15), 3, QStringLiteral("MESAİLİ"));
+        PersonSpec g;
+        g.dosyaNo = 7;
+        g.adSoyad = QStringLiteral("GÖKHAN TAŞ");
+        g.kartNo = 1007;
+        g.sicilNo = 507;
+        g.grup = 3;
+        g.departman = 1;
+        insertPerson(pdks, g);
+        pdks.execute(
+            QStringLiteral("UPDATE PERSONELT SET MAAS = 300, SSK = '7' WHERE DOSYANO = 7"));
+        for (const auto &[day, in, out] :
+             {std::tuple{0, "08:00", "18:00"}, std::tuple{1, "07:30", "17:00"},
+              std::tuple{2, "08:00", "17:00"}}) {
+            insertPunch(pdks, 1007, at(F::MONDAY.addDays(day), in));
+            insertPunch(pdks, 1007, at(F::MONDAY.addDays(day), out));
+        }
+        t.commit();
+    }
+    ReportCriteria c = weekCriteria(QStringLiteral("Fazla Mesai Yapanlar Raporu"));
+    c.kartFrom = c.kartTo = 1007;
+    runTitle(c);
+    const QString name = fixedWidth(QStringLiteral("GÖKHAN TAŞ"), 40);
+    QCOMPARE(tableRows(QStringLiteral("FMESAI"), columnsOf("FMESAI")),
+             (QStringList{P + "02.03.2026 Pzt|" + name +
+                              "|507            |1007           |01:00|00:00|00:00|ÜRETİM|",
+                          P + "03.03.2026 Sal|" + name +
+                              "|507            |1007           |00:00|00:30|00:00|ÜRETİM|",
+                          "||||||||||", "|||||||||| 2 Personel listelendi."}));
+
+    // The meal is doubled on Monday only (type 2 alone does not double it).
+    writeCostIni("10\r\n1,5\r\n");
+    c.title = QStringLiteral("Maliyet Raporu");
+    runTitle(c);
+    QCOMPARE(tableRows(QStringLiteral("MALIYET"),
+                       {"TOPLAMGELENPERSONEL", "TOPLAMCALISANMALIYETI", "TOPLAMYEMEKMALIYETI",
+                        "TOPLAMSIGORTAMALIYETI", "TOPLAMMALIYET"}),
+             QStringList{"3|30|40|4.5|74.5"});
 }
 
 void tst_attendancelists::costWorkedExample()
