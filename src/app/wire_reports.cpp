@@ -2,6 +2,7 @@
 
 #include "common/ui/mdi.h"
 #include "frame/ui/anaform.h"
+#include "payroll_reports/routines.h"
 #include "reports/catalog.h"
 #include "reports/reportrun.h"
 #include "reports/routines.h"
@@ -19,6 +20,7 @@ void wireReportWindows(anaform &w)
     // entries are enabled by it (the payroll reports' and transfers' lists too).
     static const bool registered = [] {
         registerAttendanceRoutines();
+        registerPayrollRoutines();
         return true;
     }();
     Q_UNUSED(registered);

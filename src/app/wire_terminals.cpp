@@ -1,8 +1,13 @@
 #include "app/wiring.h"
 
 #include "frame/ui/anaform.h"
+#include "terminals/lineparams.h"
 #include "terminals/ui/frmTerminal.h"
 #include "terminals/ui/frmTerminalIletisimParametreleri.h"
+#include "terminals/ui/frmTerminalSaatAyari.h"
+#include "terminals/ui/frmTerminaldenBilgileriAktar.h"
+#include "terminals/ui/frmUSTRIletisim.h"
+#include "terminals/ui/frmZilProgrami.h"
 
 #include <QAction>
 
@@ -18,6 +23,17 @@ void wireTerminalWindows(anaform &w)
     line->setEnabled(true);
     QObject::connect(line, &QAction::triggered, &w,
                      [] { frmTerminalIletisimParametreleri::open(); });
+
+    // The serial dialogues: the download window of the stored model, the
+    // clock and the bell schedule of the TR-510 family.
+    w.setTerminalDownloadWindow(MODEL_TR510, [] { frmTerminaldenBilgileriAktar::open(); });
+    w.setTerminalDownloadWindow(MODEL_USTR, [] { frmUSTRIletisim::open(); });
+    QAction *clock = w.action(QStringLiteral("mnuTerminalZamanAyari"));
+    clock->setEnabled(true);
+    QObject::connect(clock, &QAction::triggered, &w, [] { frmTerminalSaatAyari::open(); });
+    QAction *bell = w.action(QStringLiteral("mnuZilProgrami"));
+    bell->setEnabled(true);
+    QObject::connect(bell, &QAction::triggered, &w, [] { frmZilProgrami::open(); });
 }
 
 } // namespace pdks

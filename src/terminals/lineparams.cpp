@@ -92,6 +92,11 @@ std::optional<UserMessage> checkLineParameters(const LineParameters &p)
         return delayTooLongMessage();
     if (p.YAVASLATMA < 1)
         return refusal(QStringLiteral("Yavaşlatma en az 1 mili saniye olmalıdır."));
+    return checkTerminalRange(p);
+}
+
+std::optional<UserMessage> checkTerminalRange(const LineParameters &p)
+{
     if (p.ILKTERMINALNUMARASI < 0 || p.ILKTERMINALNUMARASI > MAX_TERMINAL_NO ||
         p.SONTERMINALNUMARASI < 0 || p.SONTERMINALNUMARASI > MAX_TERMINAL_NO)
         return refusal(

@@ -60,6 +60,9 @@ std::optional<LineParameters> readLineParameters(Database &db);
 // delay of 1 to 65535, terminal numbers of 0 to 32767, a last terminal number
 // not below the first unless it is 0.
 std::optional<UserMessage> checkLineParameters(const LineParameters &p);
+// The terminal range alone: numbers of 0 to 32767, a last number not below
+// the first unless it is 0. The dialogues check a stored row with it.
+std::optional<UserMessage> checkTerminalRange(const LineParameters &p);
 // Writes the first row, adding it when the table is empty; throws UserError
 // when the check refuses the values.
 void writeLineParameters(Database &db, const LineParameters &p);

@@ -87,7 +87,7 @@ private slots:
             {"mnuDepartmanTanimlama", "Departman Tanımlama", "Ctrl+D", true, true},
             {"mnuTerminalTanimlama", "Terminal Tanımlama", "Ctrl+A", true, true},
             {"mnuIletisimParametreleri", "İletişim Parametreleri", "", true, true},
-            {"mnuTerminaldenBilgileriAktar", "Terminalden bilgileri aktar", "", true, false},
+            {"mnuTerminaldenBilgileriAktar", "Terminalden bilgileri aktar", "", true, true},
             {"mnuPuantajIslemleri", "Puantaj İşlemleri", "", false, true},
             {"mnuPuantajHesaplatma", "Puantaj Hesaplatma", "", true, true},
             {"mnuProgramAcilisAyarlari", "Program Açılış Ayarları", "", true, true},

@@ -1,0 +1,165 @@
+// The payroll report over 1,000 persons and a month (the engine benchmark's
+// data folder, every person given a salary, a profile, an advance and an extra
+// payment), beside a bare read of the same punch, calendar, profile and
+// ledger rows plus a bare write of the same number of payroll rows, in the
+// same run.
+//
+//   bench_payroll [data folder]     (a temporary folder when none is given)
+
+#include "enginedata.h"
+
+#include "common/dbfiles.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "payroll/ledgers.h"
+#include "payroll_reports/routines.h"
+#include "reports/reportfmt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace pdks;
+using namespace pdks::bench;
+
+namespace {
+
+// Salaries, pay fields of the two profiles, and two ledger rows a person.
+void addPayrollData()
+{
+    Database pdks = openDb(PDKS_MDB);
+    ensureLedgerTable(pdks, Ledger::Avans);
+    ensureLedgerTable(pdks, Ledger::EkOdeme);
+    if (pdks.scalar(QStringLiteral("SELECT count(*) FROM AVANST")).toInt() > 0)
+        return;
+    Transaction t(pdks);
+    pdks.execute(QStringLiteral("UPDATE MAASTANIMLARIT SET AYLIKPUANTAJ=225, GUNLUKPUANTAJ=7.5, "
+                                "HESAPDONEMIGUNSAYISI=30, FM1KATSAYI=50, FM2KATSAYI=100, "
+                                "FM3KATSAYI=150, ORANKULLAN=1, BULUNMAMAKATSAYISI=1, "
+                                "YUVARLANACAKDEGER=1, YUVARLAMANOKTA=0.5"));
+    pdks.execute(QStringLiteral("UPDATE PERSONELT SET MAAS=2500+DOSYANO, "
+                                "MAASTANIMI=1+DOSYANO%2"));
+    QSqlQuery avans = pdks.prepare(QStringLiteral(
+        "INSERT INTO AVANST (DOSYANO,TUTAR,KESILECEGITARIH,PERSONELDOSYANO) VALUES (?,?,?,?)"));
+    QSqlQuery ek = pdks.prepare(QStringLiteral(
+        "INSERT INTO EKODEMET (DOSYANO,TUTAR,VERILECEKTARIH,PERSONELDOSYANO) VALUES (?,?,?,?)"));
+    for (int p = 1; p <= PERSONS; ++p) {
+        Database::run(avans, {p, 100 + p % 7, isoDate(FIRST.addDays(p % 31)), p});
+        Database::run(ek, {p, 50.25, isoDate(LAST), p});
+    }
+    t.commit();
+}
+
+// The payroll run's shape with nothing of the pay in it: the skeleton and the
+// engine over the same persons and days, to show what the pay itself adds.
+class SkeletonOnly : public ReportRoutine
+{
+public:
+    ReportShape shape(const ReportCriteria &c) const override { return BORDRORAPORU().shape(c); }
+};
+
+ReportOutcome run(ReportRoutine &routine)
+{
+    ReportCriteria c;
+    c.title = QStringLiteral("Bordro");
+    c.start = FIRST;
+    c.end = LAST;
+    Progress p;
+    p.step = [](int, const QString &) {}; // a step per person-day, as the window has
+    p.cancelled = [] { return false; };
+    return runRoutine(routine, c, p);
+}
+
+// What the pay reads besides the engine's rows: the persons' salaries and
+// profile keys, the profiles and the period's ledger rows.
+qint64 payRead()
+{
+    Database pdks = openDb(PDKS_MDB);
+    qint64 rows = 0;
+    for (const char *sql :
+         {"SELECT MAAS, MAASTANIMI, ISEGIRISTARIHI, ISTENCIKISTARIHI FROM PERSONELT",
+          "SELECT * FROM MAASTANIMLARIT",
+          "SELECT PERSONELDOSYANO, TUTAR FROM AVANST WHERE KESILECEGITARIH BETWEEN ? AND ?",
+          "SELECT PERSONELDOSYANO, TUTAR FROM EKODEMET WHERE VERILECEKTARIH BETWEEN ? AND ?"}) {
+        const QString q = QString::fromLatin1(sql);
+        QSqlQuery r = q.contains(QLatin1Char('?')) ? pdks.exec(q, {isoDate(FIRST), isoDate(LAST)})
+                                                   : pdks.exec(q);
+        while (r.next())
+            rows += !r.value(0).isNull();
+    }
+    return rows;
+}
+
+// The same number of payroll rows, written and nothing else.
+void bareWrite(int rows)
+{
+    Database rapor = openDb(RAPOR_MDB);
+    Transaction t(rapor);
+    rapor.execute(QStringLiteral("DELETE FROM BORDRO"));
+    QSqlQuery q = rapor.prepare(
+        QStringLiteral("INSERT INTO BORDRO (BASLAMATARIHI, BITISTARIHI, AD, DEPARTMAN, SICIL, "
+                       "MAAS, NORMAL, FM1, FM2, FM3, AVANS, EKODEME, BORC, HAKEDIS) VALUES "
+                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    const QVariant start = reportDate(FIRST), end = reportDate(LAST);
+    for (int i = 0; i < rows; ++i)
+        Database::run(q, {start, end, QStringLiteral("PERSONEL %1").arg(i),
+                          QStringLiteral("DEPARTMAN 1"), QString::number(i), 2500.0 + i, 2400.5,
+                          12.25, 0.0, 0.0, 103.0, 50.25, 99.5, 2360.0});
+    t.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
+    QDir().mkpath(dir);
+    qputenv("PDKS_DIR", dir.toUtf8());
+
+    QElapsedTimer t;
+    if (!QFile::exists(QDir(dir).filePath(PDKS_MDB))) {
+        t.start();
+        build();
+        std::printf("built %s in %.2f s\n", qPrintable(dir), t.elapsed() / 1000.0);
+    }
+    addPayrollData();
+
+    double bestRun = 1e9, bestSkeleton = 1e9, bestRead = 1e9, bestWrite = 1e9;
+    ReportOutcome out;
+    qint64 read = 0;
+    for (int i = 0; i < 3; ++i) {
+        t.start();
+        BORDRORAPORU payroll;
+        out = run(payroll);
+        bestRun = std::min(bestRun, t.nsecsElapsed() / 1e9);
+        t.start();
+        SkeletonOnly skeleton;
+        run(skeleton);
+        bestSkeleton = std::min(bestSkeleton, t.nsecsElapsed() / 1e9);
+        t.start();
+        read = bareRead() + payRead();
+        bestRead = std::min(bestRead, t.nsecsElapsed() / 1e9);
+        t.start();
+        bareWrite(out.rows);
+        bestWrite = std::min(bestWrite, t.nsecsElapsed() / 1e9);
+    }
+    if (out.kind != ReportOutcome::Shown) {
+        std::fprintf(stderr, "run failed: %s\n",
+                     qPrintable(out.message ? out.message->text : QString()));
+        return 1;
+    }
+    const qint64 personDays = qint64(out.persons) * (FIRST.daysTo(LAST) + 1);
+    std::printf("persons, person-days: %d, %lld\n", out.persons, personDays);
+    std::printf("payroll run:          %.3f s (%d rows, %.2f us per person-day)\n", bestRun,
+                out.rows, bestRun * 1e6 / double(qMax<qint64>(1, personDays)));
+    std::printf("same run without pay: %.3f s (skeleton and engine only)\n", bestSkeleton);
+    std::printf("bare read:            %.3f s (%lld rows)\n", bestRead, read);
+    std::printf("bare write:           %.3f s (%d rows)\n", bestWrite, out.rows);
+    std::printf("ratio to read+write:  %.2f\n", bestRun / (bestRead + bestWrite));
+    return 0;
+}

@@ -1,0 +1,76 @@
+// A download of N punch records from a simulated "Promag TR-510" terminal on
+// a pseudo-terminal, at a pacing delay, with the terminal's replies paced at
+// the line's speed. Prints the time beside the floor that the delay and the
+// line set: bytes on the line ÷ bytes a second + ticks × delay.
+//
+//   bench_tr510download [records=2000] [delay ms=100] [baud=19200]
+
+#include "common/dbfiles.h"
+#include "common/settings.h"
+#include "common/tables.h"
+#include "ptypair.h"
+#include "terminals/lineparams.h"
+#include "terminals/tr510download.h"
+#include "terminalsim.h"
+#include "testenv.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+using namespace pdks;
+
+int main(int argc, char **argv)
+{
+    test::initTestProcess();
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int records = args.size() > 1 ? args[1].toInt() : 2000;
+    const int delay = args.size() > 2 ? args[2].toInt() : 100;
+    const int baud = args.size() > 3 ? args[3].toInt() : 19200;
+    // 8 data bits, even parity, one stop bit, one start bit: 11 bits a byte.
+    const int bytesPerSecond = baud / 11;
+
+    test::DataDir dir;
+    test::PtyPair pty;
+    test::TerminalSimulator sim(pty, test::TerminalSimulator::Tr510);
+    sim.addTerminal(0);
+    const QDateTime first(QDate(2026, 3, 2), QTime(7, 0));
+    for (int i = 0; i < records; ++i)
+        sim.addRecord(0, QString::number(1000 + i % 400), first.addSecs(qint64(i) * 97));
+    sim.setBytesPerSecond(bytesPerSecond);
+    Settings::setSerialDevice(1, pty.slaveName());
+    {
+        LineParameters p;
+        p.HIZ = baud;
+        p.YAVASLATMA = delay;
+        Database db = openOrCreateDb(PDKS_MDB);
+        writeLineParameters(db, p);
+    }
+    sim.start();
+
+    PacingTick::resetCount();
+    DownloadHooks hooks;
+    hooks.message = [](const UserMessage &m) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(m.text));
+    };
+    Tr510Download d(hooks);
+    QElapsedTimer t;
+    t.start();
+    const bool ok = d.run();
+    const double seconds = double(t.nsecsElapsed()) / 1e9;
+    sim.stop();
+
+    const qint64 ticks = PacingTick::count();
+    const qint64 bytes = d.bytesSent() + d.bytesReceived();
+    const double lineSeconds = double(bytes) / bytesPerSecond;
+    const double tickSeconds = double(ticks) * delay / 1000.0;
+    const double floor = lineSeconds + tickSeconds;
+    std::printf("records %d, delay %d ms, %d baud (%d bytes/s): %s\n", records, delay, baud,
+                bytesPerSecond, ok ? "complete" : "FAILED");
+    std::printf("added %lld, bytes on the line %lld (sent %lld, received %lld), ticks %lld\n",
+                d.added(), bytes, d.bytesSent(), d.bytesReceived(), ticks);
+    std::printf("floor %.2f s = %.2f s line + %.2f s ticks; measured %.2f s; ratio %.3f\n", floor,
+                lineSeconds, tickSeconds, seconds, seconds / floor);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,222 @@
+#include "terminals/tr510link.h"
+
+#include "common/timefmt.h"
+
+namespace pdks {
+
+namespace Tr510 {
+
+namespace {
+
+bool digits(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray frame(const QString &command)
+{
+    QByteArray out;
+    out.reserve(command.size() + 3);
+    out.append('\x02');
+    out.append(command.toLatin1());
+    out.append("\r\n");
+    return out;
+}
+
+QString selectCommand(int terminal)
+{
+    return QStringLiteral("D%1").arg(terminal, 2, 10, QLatin1Char('0'));
+}
+
+QString recordCommand(int index)
+{
+    return QStringLiteral("G%1").arg(index, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString setClockCommand(const QDate &day, int hour, int minute)
+{
+    return QStringLiteral("S%1%2%3%4%5")
+               .arg(day.year(), 4, 10, QLatin1Char('0'))
+               .arg(day.month(), 2, 10, QLatin1Char('0'))
+               .arg(day.day(), 2, 10, QLatin1Char('0'))
+               .arg(hour, 2, 10, QLatin1Char('0'))
+               .arg(minute, 2, 10, QLatin1Char('0')) +
+           QStringLiteral("00");
+}
+
+std::optional<int> parseCount(const QString &reply)
+{
+    const QString hex = reply.mid(2, 4);
+    if (hex.size() != 4)
+        return std::nullopt;
+    int v = 0;
+    for (QChar c : hex) {
+        const int d = QStringLiteral("0123456789ABCDEF").indexOf(c);
+        if (d < 0)
+            return std::nullopt;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+std::optional<Punch> parseRecord(const QString &reply)
+{
+    const QStringList pieces = reply.split(QLatin1Char(','));
+    if (pieces.size() < 5)
+        return std::nullopt;
+    const QString card = pieces[1].trimmed();
+    const QString date = pieces[3];
+    const QString time = pieces[4].left(5);
+    if (!digits(card) || card.size() > 15 || date.size() < 10 || time.size() < 5 ||
+        time.at(2) != QLatin1Char(':'))
+        return std::nullopt;
+    const QString y = date.mid(0, 4), m = date.mid(5, 2), d = date.mid(8, 2);
+    const QString h = time.mid(0, 2), mi = time.mid(3, 2);
+    if (!digits(y) || !digits(m) || !digits(d) || !digits(h) || !digits(mi))
+        return std::nullopt;
+    try {
+        return punchFromFields(card, y, m, d, h, mi);
+    } catch (const PunchError &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QDateTime> parseClock(const QString &reply)
+{
+    const QString s = reply.mid(2, 12);
+    if (s.size() != 12 || !digits(s))
+        return std::nullopt;
+    const QDate day(s.mid(0, 4).toInt(), s.mid(4, 2).toInt(), s.mid(6, 2).toInt());
+    const int h = s.mid(8, 2).toInt(), mi = s.mid(10, 2).toInt();
+    if (!day.isValid() || h > 23 || mi > 59)
+        return std::nullopt;
+    return QDateTime(day, QTime(h, mi));
+}
+
+QByteArray bilgiLine(const Punch &p)
+{
+    return QStringLiteral("000,%1,0,%2,%3:%4:00\r\n")
+        .arg(padNumber(qint64(p.card), 14), p.day.toString(QStringLiteral("yyyy/MM/dd")))
+        .arg(p.hour, 2, 10, QLatin1Char('0'))
+        .arg(p.minute, 2, 10, QLatin1Char('0'))
+        .toLatin1();
+}
+
+UserMessage badCountMessage(const QString &reply)
+{
+    QString shown = reply;
+    shown.remove(QLatin1Char('\x02')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return {QStringLiteral("Terminalden okunan kayıt sayısı geçersiz: \"%1\". Terminaldeki "
+                           "kayıtlar silinmedi; lütfen işlemi tekrar deneyiniz.")
+                .arg(shown),
+            QStringLiteral("Hata"), UserMessage::Information};
+}
+
+UserMessage badRecordMessage(int index)
+{
+    return {QStringLiteral("Terminalden %1 numaralı kayıt okunamadı. Terminaldeki kayıtlar "
+                           "silinmedi; lütfen işlemi tekrar deneyiniz.")
+                .arg(index + 1),
+            QStringLiteral("Hata"), UserMessage::Information};
+}
+
+} // namespace Tr510
+
+Tr510Link::Tr510Link(DialogueHooks hooks)
+    : m_hooks(std::move(hooks))
+{
+}
+
+Tr510Link::~Tr510Link() = default;
+
+void Tr510Link::readParameters(Database &pdks)
+{
+    const std::optional<LineParameters> p = readLineParameters(pdks);
+    if (!p)
+        throw UserError(DialogueMessages::unknownError(ErrNoParameterRow));
+    if (std::optional<UserMessage> m = checkTerminalRange(*p))
+        throw UserError(*m);
+    m_params = *p;
+    m_interval = p->YAVASLATMA;
+}
+
+void Tr510Link::open()
+{
+    m_line.setCommPort(m_params.COMPORT);
+    if (!m_line.setSettings(m_params.settingsText()))
+        throw UserError(m_line.message());
+    if (!m_claim.held() && !m_claim.claim(m_line.deviceName()))
+        throw UserError(SerialLine::portInUseMessage());
+    if (m_line.isOpen())
+        return;
+    if (!m_line.open())
+        throw UserError(m_line.message());
+}
+
+void Tr510Link::drain()
+{
+    // What is still waiting belongs to an earlier command (a late reply, a
+    // reply's tail, noise): it never counts towards the next one.
+    for (int round = 0; round < 3 && m_line.bytesWaiting() > 0; ++round) {
+        m_received += m_line.readAll().size();
+        tick();
+    }
+    m_received += m_line.readAll().size();
+}
+
+qint64 Tr510Link::send(const QString &command, qint64 expected)
+{
+    if (m_hooks.isCancelled())
+        throw DialogueStopped();
+    drain();
+    const QByteArray bytes = Tr510::frame(command);
+    if (!m_line.write(bytes))
+        throw UserError(m_line.message());
+    m_sent += bytes.size();
+    tick();
+    if (m_line.bytesWaiting() < expected)
+        tick();
+    return m_line.bytesWaiting();
+}
+
+QString Tr510Link::take()
+{
+    const QByteArray bytes = m_line.readAll();
+    m_received += bytes.size();
+    tick();
+    return QString::fromLatin1(bytes);
+}
+
+bool Tr510Link::select(int terminal)
+{
+    if (send(Tr510::selectCommand(terminal), Tr510::SELECT_MORE_THAN + 1) <=
+        Tr510::SELECT_MORE_THAN)
+        return false;
+    take();
+    return true;
+}
+
+bool runDialogue(const DialogueHooks &hooks, const std::function<void()> &body)
+{
+    try {
+        body();
+        return true;
+    } catch (const DialogueStopped &) {
+    } catch (const UserError &e) {
+        hooks.tell(e.message());
+    } catch (const DbError &e) {
+        hooks.tell(DialogueMessages::unknownError(e.number()));
+    } catch (const PunchError &e) {
+        hooks.tell(DialogueMessages::unknownError(e.number()));
+    }
+    return false;
+}
+
+} // namespace pdks

@@ -1,0 +1,43 @@
+#pragma once
+
+// "Terminal Tarih ve Saat Ayarı": shows a single "Promag TR-510" terminal's
+// clock and sets the clocks of every terminal of the line.
+
+#include "terminals/ui/dialoguerun.h"
+
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pdks {
+
+class frmTerminalSaatAyari : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmTerminalSaatAyari(QWidget *parent = nullptr);
+    static frmTerminalSaatAyari *open();
+
+    QLineEdit *maskSaat;
+    QDateEdit *dtTarih;
+    QPushButton *cmdTarihSaatiGonder;
+    QPushButton *cmdBilgisayarinTarihSaatiniGonder;
+    QPushButton *cmdCikis;
+    QLabel *lblUyari;
+
+    void Form_Load();
+    void cmdTarihSaatiGonder_Click();
+    void cmdBilgisayarinTarihSaatiniGonder_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void sendClock(QPushButton *button, const std::function<QDateTime()> &when);
+    DialogueRun m_run;
+};
+
+} // namespace pdks

@@ -1,0 +1,150 @@
+#include "terminals/ui/frmZilProgrami.h"
+
+#include "common/ui/widgets.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pdks {
+
+frmZilProgrami::frmZilProgrami(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_run(this)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmZilProgrami"));
+    setWindowTitle(QStringLiteral("Zil Programı"));
+    auto *grid = new QGridLayout;
+    for (int slot = 1; slot <= BellSchedule::SLOTS; ++slot) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("maskZaman%1").arg(slot));
+        box->setInputMask(QStringLiteral("99:99"));
+        box->setText(BellSchedule::EMPTY_TIME);
+        box->installEventFilter(this);
+        maskZaman.append(box);
+        const int column = (slot - 1) / 8, row = (slot - 1) % 8;
+        grid->addWidget(new QLabel(QStringLiteral("Zaman%1:").arg(slot), this), row, column * 2);
+        grid->addWidget(box, row, column * 2 + 1);
+    }
+    maskZilSuresi = new QLineEdit(this);
+    maskZilSuresi->setObjectName(QStringLiteral("maskZilSuresi"));
+    maskZilSuresi->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), this));
+    maskZilSuresi->installEventFilter(this);
+    gosterge = new QProgressBar(this);
+    gosterge->setObjectName(QStringLiteral("gosterge"));
+    gosterge->setRange(0, BellSchedule::SLOTS);
+    gosterge->setValue(0);
+    cmdZilPrograminiGonder = new QPushButton(QStringLiteral("Zil Programını Gönder"), this);
+    cmdZilPrograminiGonder->setObjectName(QStringLiteral("cmdZilPrograminiGonder"));
+    cmdCikis = new QPushButton(QStringLiteral("Çıkış"), this);
+    cmdCikis->setObjectName(QStringLiteral("cmdCikis"));
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Zil Süresi:"), this));
+    bottom->addWidget(maskZilSuresi);
+    bottom->addStretch(1);
+    bottom->addWidget(cmdZilPrograminiGonder);
+    bottom->addWidget(cmdCikis);
+    auto *lay = new QVBoxLayout(this);
+    lay->addLayout(grid);
+    lay->addWidget(gosterge);
+    lay->addLayout(bottom);
+
+    connect(cmdZilPrograminiGonder, &QPushButton::clicked, this,
+            &frmZilProgrami::cmdZilPrograminiGonder_Click);
+    connect(cmdCikis, &QPushButton::clicked, this, &QWidget::close);
+}
+
+BellSchedule frmZilProgrami::schedule() const
+{
+    BellSchedule s;
+    for (int i = 0; i < BellSchedule::SLOTS; ++i)
+        s.times[i] = maskZaman[i]->displayText();
+    s.duration = maskZilSuresi->text().toInt();
+    return s;
+}
+
+void frmZilProgrami::showSchedule(const BellSchedule &s)
+{
+    for (int i = 0; i < BellSchedule::SLOTS; ++i)
+        maskZaman[i]->setText(s.times[i]);
+    maskZilSuresi->setText(QStringLiteral("%1").arg(s.duration, 3, 10, QLatin1Char('0')));
+}
+
+void frmZilProgrami::Form_Load()
+{
+    cmdZilPrograminiGonder->setEnabled(false);
+    m_run.run([this] {
+        BellSchedule s = schedule();
+        Bell::BILGILERIAL(m_run.hooks(), &s, [this](int slot) { gosterge->setValue(slot); });
+        showSchedule(s);
+    });
+    cmdZilPrograminiGonder->setEnabled(true);
+}
+
+void frmZilProgrami::cmdZilPrograminiGonder_Click()
+{
+    cmdZilPrograminiGonder->setEnabled(false);
+    bool sent = false;
+    m_run.run([this, &sent] {
+        sent = Bell::BILGILERIGONDER(m_run.hooks(), schedule(),
+                                     [this](int slot) { gosterge->setValue(slot); });
+    });
+    if (sent) {
+        close();
+        return;
+    }
+    // Refused before anything was sent: the user corrects the boxes.
+    cmdZilPrograminiGonder->setEnabled(true);
+}
+
+bool frmZilProgrami::checkDuration()
+{
+    const int d = maskZilSuresi->text().toInt();
+    maskZilSuresi->setText(QStringLiteral("%1").arg(d, 3, 10, QLatin1Char('0')));
+    if (d <= BellSchedule::MAX_DURATION)
+        return true;
+    m_checking = true;
+    showMessage(this, Bell::durationTooLong());
+    maskZilSuresi->setFocus();
+    m_checking = false;
+    return false;
+}
+
+bool frmZilProgrami::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    if (watched == maskZilSuresi && event->type() == QEvent::FocusOut && !m_checking && isVisible())
+        checkDuration();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmZilProgrami::closeEvent(QCloseEvent *e)
+{
+    if (m_run.postponeClose(e))
+        return;
+    QWidget::closeEvent(e);
+}
+
+frmZilProgrami *frmZilProgrami::open()
+{
+    auto *w = new frmZilProgrami;
+    w->adjustSize();
+    centreOnScreen(w);
+    w->show();
+    w->Form_Load();
+    return w;
+}
+
+} // namespace pdks

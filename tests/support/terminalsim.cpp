@@ -1,0 +1,346 @@
+#include "terminalsim.h"
+
+#include <QThread>
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace pdks::test {
+
+TerminalSimulator::TerminalSimulator(PtyPair &pty, Family family)
+    : m_pty(pty)
+    , m_family(family)
+{
+    if (family == Ustr)
+        addTerminal(0);
+}
+
+TerminalSimulator::~TerminalSimulator()
+{
+    stop();
+}
+
+void TerminalSimulator::start()
+{
+    if (m_thread.joinable())
+        return;
+    m_stop = false;
+    m_thread = std::thread([this] { loop(); });
+}
+
+void TerminalSimulator::stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void TerminalSimulator::addTerminal(int number)
+{
+    QMutexLocker l(&m_mutex);
+    Terminal &t = m_terminals[number];
+    t.clock = QDateTime(QDate(2008, 1, 11), QTime(14, 5, 37));
+}
+
+void TerminalSimulator::setSilent(int number, bool silent)
+{
+    QMutexLocker l(&m_mutex);
+    m_terminals[number].silent = silent;
+}
+
+void TerminalSimulator::addRecord(int terminal, const QString &card, const QDateTime &at, char tail)
+{
+    QMutexLocker l(&m_mutex);
+    m_terminals[terminal].records.append({card, at, tail});
+}
+
+QList<SimRecord> TerminalSimulator::records(int terminal) const
+{
+    QMutexLocker l(&m_mutex);
+    return m_terminals.value(terminal).records;
+}
+
+int TerminalSimulator::eraseCount(int terminal) const
+{
+    QMutexLocker l(&m_mutex);
+    return m_terminals.value(terminal).erased;
+}
+
+void TerminalSimulator::setClock(int terminal, const QDateTime &at)
+{
+    QMutexLocker l(&m_mutex);
+    m_terminals[terminal].clock = at;
+}
+
+QDateTime TerminalSimulator::clock(int terminal) const
+{
+    QMutexLocker l(&m_mutex);
+    return m_terminals.value(terminal).clock;
+}
+
+void TerminalSimulator::setCell(const QString &address, const QString &value)
+{
+    QMutexLocker l(&m_mutex);
+    m_cells[address] = value;
+}
+
+QString TerminalSimulator::cell(const QString &address) const
+{
+    QMutexLocker l(&m_mutex);
+    return m_cells.value(address);
+}
+
+void TerminalSimulator::addFault(const SimFault &f)
+{
+    QMutexLocker l(&m_mutex);
+    m_faults.append(f);
+}
+
+void TerminalSimulator::clearFaults()
+{
+    QMutexLocker l(&m_mutex);
+    m_faults.clear();
+}
+
+void TerminalSimulator::addRecordAfter(const QString &command, int terminal, const SimRecord &r)
+{
+    QMutexLocker l(&m_mutex);
+    m_arrivals.append({command, {terminal, r}});
+}
+
+void TerminalSimulator::sendNoise(const QByteArray &bytes)
+{
+    m_pty.send(bytes);
+}
+
+QStringList TerminalSimulator::commands() const
+{
+    QMutexLocker l(&m_mutex);
+    return m_commands;
+}
+
+void TerminalSimulator::clearCommands()
+{
+    QMutexLocker l(&m_mutex);
+    m_commands.clear();
+}
+
+void TerminalSimulator::write(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (const int bps = m_bps)
+        QThread::usleep(quint64(bytes.size()) * 1000000 / quint64(bps));
+    m_pty.send(bytes);
+    m_bytesOut += bytes.size();
+}
+
+void TerminalSimulator::reply(const QString &command, QByteArray bytes)
+{
+    // Called with the mutex held; released around the writing.
+    std::optional<SimFault> fault;
+    for (SimFault &f : m_faults) {
+        if (f.times > 0 && command.startsWith(f.command)) {
+            --f.times;
+            fault = f;
+            break;
+        }
+    }
+    QList<SimRecord> arrived;
+    for (auto it = m_arrivals.begin(); it != m_arrivals.end();) {
+        if (command.startsWith(it->first)) {
+            m_terminals[it->second.first].records.append(it->second.second);
+            it = m_arrivals.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    int lateMs = 0;
+    if (fault) {
+        switch (fault->kind) {
+        case SimFault::Silent:
+            bytes.clear();
+            break;
+        case SimFault::CutShort:
+            bytes = bytes.left(fault->value);
+            break;
+        case SimFault::Garbage:
+            bytes.prepend(fault->bytes);
+            break;
+        case SimFault::Late:
+            lateMs = fault->value;
+            break;
+        case SimFault::Replace:
+            bytes = fault->bytes;
+            break;
+        }
+    }
+    m_mutex.unlock();
+    if (lateMs)
+        QThread::msleep(ulong(lateMs));
+    write(bytes);
+    m_mutex.lock();
+}
+
+void TerminalSimulator::handleTr510(const QString &command)
+{
+    m_commands.append(command);
+    const QChar c = command.isEmpty() ? QChar() : command.at(0);
+    if (c == QLatin1Char('D')) {
+        const int n = command.mid(1).toInt();
+        m_selected = m_terminals.contains(n) && !m_terminals[n].silent ? n : -1;
+        if (m_selected >= 0)
+            reply(command, "\x02" + command.toLatin1() + " TR-510\r\n");
+        return;
+    }
+    if (m_selected < 0)
+        return;
+    Terminal &t = m_terminals[m_selected];
+    if (c == QLatin1Char('N')) {
+        reply(command,
+              "\x02N" + QByteArray::number(t.records.size(), 16).toUpper().rightJustified(4, '0') +
+                  "OK\r\n");
+    } else if (c == QLatin1Char('G')) {
+        bool ok = false;
+        const int i = command.mid(1).toInt(&ok, 16);
+        if (!ok || i < 0 || i >= t.records.size()) {
+            reply(command, "\x02GERR\r\n");
+            return;
+        }
+        const SimRecord &r = t.records[i];
+        reply(command, QStringLiteral("\x02G%1,%2,0,%3,%4\r\n")
+                           .arg(command.mid(1), r.card.rightJustified(10, QLatin1Char('0')),
+                                r.at.toString(QStringLiteral("yyyy/MM/dd")),
+                                r.at.toString(QStringLiteral("HH:mm:ss")))
+                           .toLatin1());
+    } else if (c == QLatin1Char('E')) {
+        t.records.clear();
+        ++t.erased;
+        reply(command, "\x02EOK\r\n");
+    } else if (c == QLatin1Char('T')) {
+        reply(command,
+              "\x02T" + t.clock.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "\r\n");
+    } else if (c == QLatin1Char('S')) {
+        const QDateTime at =
+            QDateTime::fromString(command.mid(1), QStringLiteral("yyyyMMddHHmmss"));
+        if (command.size() != 15 || !at.isValid()) {
+            reply(command, "\x02NO\r\n");
+            return;
+        }
+        t.clock = at;
+        reply(command, "\x02"
+                       "AOK\r\n");
+    } else if (c == QLatin1Char('B')) {
+        const QString address = command.mid(1, 2);
+        QString value = m_cells.value(address);
+        if (value.isEmpty()) {
+            const int a = address.toInt(nullptr, 16);
+            value = a >= 2 && a <= 0x21 ? QStringLiteral("0000") : QStringLiteral("00");
+        }
+        reply(command, QStringLiteral("\x02"
+                                      "B%1,%2\r\n")
+                           .arg(value, address)
+                           .toLatin1());
+    } else if (c == QLatin1Char('C')) {
+        const int comma = command.indexOf(QLatin1Char(','));
+        if (comma == 3)
+            m_cells[command.mid(1, 2)] = command.mid(4);
+        reply(command, "\x02"
+                       "COK\r\n");
+    }
+}
+
+void TerminalSimulator::handleUstr(char letter, const QByteArray &data)
+{
+    Terminal &t = m_terminals[0];
+    QString command = QString(QLatin1Char(letter));
+    if (letter == 'V' && data.size() == 2)
+        command += QString::number(uchar(data[0]) * 256 + uchar(data[1]));
+    else if (letter == 'A')
+        command += QString::fromLatin1(data.toHex().toUpper());
+    m_commands.append(command);
+    if (t.silent)
+        return;
+    const auto two = [](int v) { return QByteArray::number(v).rightJustified(2, '0'); };
+    if (letter == 'R') {
+        reply(command, "%R" + QByteArray::number(t.records.size()).rightJustified(5, '0') + "$");
+    } else if (letter == 'V') {
+        const int n = command.mid(1).toInt();
+        if (n < 1 || n > t.records.size()) {
+            reply(command, "%VERR$");
+            return;
+        }
+        const SimRecord &r = t.records[n - 1];
+        const QDate d = r.at.date();
+        const QTime tm = r.at.time();
+        reply(command, "%V" + r.card.toLatin1().rightJustified(5, '0') + two(tm.hour()) +
+                           two(tm.minute()) + two(d.day()) + two(d.month()) + two(d.year() % 100) +
+                           QByteArray(1, r.tail) + "$");
+    } else if (letter == 'D') {
+        t.records.clear();
+        ++t.erased;
+        reply(command, "%D$");
+    } else if (letter == 'O') {
+        const QDate d = t.clock.date();
+        const QTime tm = t.clock.time();
+        reply(command, "%O" + two(tm.second()) + two(tm.minute()) + two(tm.hour()) +
+                           QByteArray::number(d.dayOfWeek() % 7 + 1) + two(d.day()) +
+                           two(d.month()) + two(d.year() % 100) + "$");
+    } else if (letter == 'A' && data.size() == 7) {
+        // BCD: the hexadecimal digits of each byte are the decimal ones.
+        const auto v = [&](int i) { return QByteArray::number(uchar(data[i]), 16).toInt(); };
+        t.clock = QDateTime(QDate(2000 + v(6), v(5), v(4)), QTime(v(2), v(1), v(0)));
+    }
+}
+
+void TerminalSimulator::loop()
+{
+    while (!m_stop) {
+        pollfd p{m_pty.masterFd(), POLLIN, 0};
+        if (::poll(&p, 1, 10) <= 0)
+            continue;
+        const QByteArray in = m_pty.receiveAvailable();
+        if (in.isEmpty())
+            continue;
+        QMutexLocker l(&m_mutex);
+        m_buffer += in;
+        for (;;) {
+            if (m_family == Tr510) {
+                const int start = m_buffer.indexOf('\x02');
+                if (start < 0) {
+                    m_buffer.clear();
+                    break;
+                }
+                const int end = m_buffer.indexOf("\r\n", start);
+                if (end < 0) {
+                    m_buffer.remove(0, start);
+                    break;
+                }
+                const QString command =
+                    QString::fromLatin1(m_buffer.mid(start + 1, end - start - 1));
+                m_buffer.remove(0, end + 2);
+                handleTr510(command);
+            } else {
+                const int start = m_buffer.indexOf('%');
+                if (start < 0) {
+                    m_buffer.clear();
+                    break;
+                }
+                m_buffer.remove(0, start);
+                if (m_buffer.size() < 2)
+                    break;
+                const int length = uchar(m_buffer[1]);
+                if (m_buffer.size() < length + 3)
+                    break;
+                const char letter = length > 0 ? m_buffer[2] : '?';
+                const QByteArray data = m_buffer.mid(3, length - 1);
+                const bool framed = m_buffer[length + 2] == '$';
+                m_buffer.remove(0, framed ? length + 3 : 1);
+                if (framed)
+                    handleUstr(letter, data);
+            }
+        }
+    }
+}
+
+} // namespace pdks::test

@@ -1,0 +1,105 @@
+#pragma once
+
+// A terminal simulator of our own on the master side of a pseudo-terminal:
+// the "Promag TR-510" command dialogue (several terminals on one line, punch
+// records, clock, memory cells) or the framed "USTR" dialogue, answering from
+// its own thread as a device would, with faults on demand: silence, replies
+// cut short, garbage before a reply, late replies, punches made meanwhile.
+
+#include "ptypair.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMap>
+#include <QMutex>
+#include <QStringList>
+#include <atomic>
+#include <thread>
+
+namespace pdks::test {
+
+struct SimRecord
+{
+    QString card; // as the terminal keeps it (digits)
+    QDateTime at;
+    char tail = '0'; // USTR: the record's last character
+};
+
+struct SimFault
+{
+    enum Kind { Silent, CutShort, Garbage, Late, Replace };
+    QString command; // a received command that starts with this text
+    Kind kind = Silent;
+    int times = 1;      // how many matching commands it spoils
+    int value = 0;      // CutShort: bytes kept; Late: milliseconds
+    QByteArray bytes{}; // Garbage: bytes sent first; Replace: the reply
+};
+
+class TerminalSimulator
+{
+public:
+    enum Family { Tr510, Ustr };
+    TerminalSimulator(PtyPair &pty, Family family);
+    ~TerminalSimulator();
+
+    void start();
+    void stop();
+
+    // TR-510: terminals answer by number; USTR uses terminal 0.
+    void addTerminal(int number);
+    void setSilent(int number, bool silent = true);
+    void addRecord(int terminal, const QString &card, const QDateTime &at, char tail = '0');
+    QList<SimRecord> records(int terminal) const;
+    int eraseCount(int terminal) const;
+    void setClock(int terminal, const QDateTime &at);
+    QDateTime clock(int terminal) const;
+    // TR-510 memory cells of terminal 0 ("01", "02", ...).
+    void setCell(const QString &address, const QString &value);
+    QString cell(const QString &address) const;
+
+    void addFault(const SimFault &f);
+    void clearFaults();
+    // A punch made at the terminal right after a command is answered.
+    void addRecordAfter(const QString &command, int terminal, const SimRecord &r);
+    // Sends bytes on the line at once, unasked.
+    void sendNoise(const QByteArray &bytes);
+    // Pace replies as a line of this many bytes a second would (0: at once).
+    void setBytesPerSecond(int bps) { m_bps = bps; }
+
+    // The commands received, as text: TR-510 "D00", "G000A"; USTR "R",
+    // "V300", "D", "O", "A" followed by the seven data bytes in hexadecimal.
+    QStringList commands() const;
+    void clearCommands();
+    qint64 bytesSent() const { return m_bytesOut; }
+
+private:
+    struct Terminal
+    {
+        QList<SimRecord> records;
+        bool silent = false;
+        int erased = 0;
+        QDateTime clock;
+    };
+    void loop();
+    void handleTr510(const QString &command);
+    void handleUstr(char letter, const QByteArray &data);
+    void reply(const QString &command, QByteArray bytes);
+    void write(const QByteArray &bytes);
+
+    PtyPair &m_pty;
+    Family m_family;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_bps{0};
+    std::atomic<qint64> m_bytesOut{0};
+    mutable QMutex m_mutex;
+    QMap<int, Terminal> m_terminals;
+    QHash<QString, QString> m_cells;
+    QList<SimFault> m_faults;
+    QList<QPair<QString, QPair<int, SimRecord>>> m_arrivals;
+    QStringList m_commands;
+    int m_selected = -1;
+    QByteArray m_buffer;
+};
+
+} // namespace pdks::test

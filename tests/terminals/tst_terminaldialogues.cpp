@@ -1,0 +1,247 @@
+#include "common/dbfiles.h"
+#include "common/settings.h"
+#include "common/tables.h"
+#include "ptypair.h"
+#include "terminals/lineparams.h"
+#include "terminals/ui/frmTerminalSaatAyari.h"
+#include "terminals/ui/frmTerminaldenBilgileriAktar.h"
+#include "terminals/ui/frmUSTRIletisim.h"
+#include "terminals/ui/frmZilProgrami.h"
+#include "terminalsim.h"
+#include "testenv.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimeEdit>
+
+using namespace pdks;
+using test::TerminalSimulator;
+
+namespace {
+
+struct Line
+{
+    test::DataDir dir;
+    test::PtyPair pty;
+    TerminalSimulator sim;
+
+    explicit Line(TerminalSimulator::Family family, qint64 last = 0)
+        : sim(pty, family)
+    {
+        PacingTick::setTimeScale(0.3); // 100 ms ticks of 30 ms
+        Settings::setSerialDevice(1, pty.slaveName());
+        LineParameters p;
+        p.MODEL = family == TerminalSimulator::Tr510 ? MODEL_TR510 : MODEL_USTR;
+        p.SONTERMINALNUMARASI = last;
+        Database db = openOrCreateDb(PDKS_MDB);
+        writeLineParameters(db, p);
+        if (family == TerminalSimulator::Tr510)
+            sim.addTerminal(0);
+        sim.start();
+    }
+    ~Line() { PacingTick::setTimeScale(1); }
+    int punches()
+    {
+        Database db = openDb(PDKS_MDB);
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM HAREKETT")).toInt();
+    }
+};
+
+QDateTime at(int minute)
+{
+    return QDateTime(QDate(2008, 1, 11), QTime(8, minute));
+}
+
+} // namespace
+
+class tst_terminaldialogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void downloadWindow()
+    {
+        Line line(TerminalSimulator::Tr510);
+        for (int i = 0; i < 4; ++i)
+            line.sim.addRecord(0, QString::number(10 + i), at(i));
+        QPointer<frmTerminaldenBilgileriAktar> w = frmTerminaldenBilgileriAktar::open();
+        QCOMPARE(w->lblKayitSayisi->text(), QStringLiteral("4"));
+        QVERIFY(w->lblTerminalNo->isHidden());
+        QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+        QTest::mouseClick(w->cmdTransferIsleminiBaslat, Qt::LeftButton);
+        QTRY_VERIFY(!w); // closed after a complete download
+        QCOMPARE(line.punches(), 4);
+        QCOMPARE(line.sim.eraseCount(0), 1);
+    }
+
+    void downloadWindowSilentTerminal()
+    {
+        Line line(TerminalSimulator::Tr510);
+        line.sim.setSilent(0);
+        test::ModalAnswerer a{QMessageBox::Ok, 5000, 2};
+        QPointer<frmTerminaldenBilgileriAktar> w = frmTerminaldenBilgileriAktar::open();
+        QTest::mouseClick(w->cmdTransferIsleminiBaslat, Qt::LeftButton);
+        QCOMPARE(a.answered(), 2); // at opening and at the download
+        QCOMPARE(a.title(), QStringLiteral("Bağlantı kurulamıyor..."));
+        QVERIFY(w);
+        QVERIFY(!w->cmdTransferIsleminiBaslat->isEnabled());
+        w->close();
+        QTRY_VERIFY(!w);
+    }
+
+    void closedDuringDownload()
+    {
+        Line line(TerminalSimulator::Tr510, 0);
+        for (int i = 0; i < 30; ++i)
+            line.sim.addRecord(0, QString::number(10 + i), at(i));
+        QPointer<frmTerminaldenBilgileriAktar> w = frmTerminaldenBilgileriAktar::open();
+        // A second window that wants the same port meanwhile, then the close.
+        bool secondTried = false;
+        QTimer::singleShot(700, w, [&] {
+            test::ModalAnswerer a{QMessageBox::Ok};
+            QPointer<frmZilProgrami> bell = frmZilProgrami::open();
+            QCOMPARE(a.title(), QStringLiteral("İletişim noktası kullanımda"));
+            bell->close();
+            secondTried = true;
+            w->close();
+        });
+        QTest::mouseClick(w->cmdTransferIsleminiBaslat, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        QVERIFY(secondTried);
+        QVERIFY(line.punches() > 0);
+        QVERIFY(line.punches() < 30);
+        QCOMPARE(line.sim.eraseCount(0), 0);
+        // The port is free again.
+        SerialLine other;
+        other.setDeviceName(line.pty.slaveName());
+        QVERIFY(other.open());
+    }
+
+    void clockWindow()
+    {
+        Line line(TerminalSimulator::Tr510);
+        line.sim.setClock(0, QDateTime(QDate(2008, 1, 11), QTime(14, 5, 37)));
+        QPointer<frmTerminalSaatAyari> w = frmTerminalSaatAyari::open();
+        QCOMPARE(w->dtTarih->date(), QDate(2008, 1, 11));
+        QCOMPARE(w->maskSaat->text(), QStringLiteral("14:05"));
+        QVERIFY(w->lblUyari->isHidden());
+
+        // An incomplete time is refused and nothing is sent.
+        line.sim.clearCommands();
+        w->maskSaat->setText(QStringLiteral("09"));
+        {
+            test::ModalAnswerer a{QMessageBox::Ok};
+            QTest::mouseClick(w->cmdTarihSaatiGonder, Qt::LeftButton);
+            QCOMPARE(a.title(), QStringLiteral("Uyarı"));
+        }
+        QVERIFY(line.sim.commands().isEmpty());
+        QVERIFY(w->cmdTarihSaatiGonder->isEnabled());
+
+        w->maskSaat->setText(QStringLiteral("09:41"));
+        w->dtTarih->setDate(QDate(2009, 3, 4));
+        QTest::mouseClick(w->cmdTarihSaatiGonder, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        QCOMPARE(line.sim.clock(0), QDateTime(QDate(2009, 3, 4), QTime(9, 41)));
+    }
+
+    void clockWindowSeveral()
+    {
+        Line line(TerminalSimulator::Tr510, 2);
+        for (int t : {1, 2})
+            line.sim.addTerminal(t);
+        QPointer<frmTerminalSaatAyari> w = frmTerminalSaatAyari::open();
+        QVERIFY(!w->lblUyari->isHidden());
+        QVERIFY(line.sim.commands().isEmpty());
+        QTest::mouseClick(w->cmdBilgisayarinTarihSaatiniGonder, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        QCOMPARE(line.sim.commands().filter(QRegularExpression(QStringLiteral("^S"))).size(), 3);
+    }
+
+    void bellWindow()
+    {
+        Line line(TerminalSimulator::Tr510);
+        line.sim.setCell(QStringLiteral("01"), QStringLiteral("1E"));
+        line.sim.setCell(QStringLiteral("02"), QStringLiteral("0830"));
+        line.sim.setCell(QStringLiteral("22"), QStringLiteral("01"));
+        QPointer<frmZilProgrami> w = frmZilProgrami::open();
+        QCOMPARE(w->maskZaman[0]->displayText(), QStringLiteral("08:30"));
+        QCOMPARE(w->maskZaman[1]->displayText(), QStringLiteral("  :  "));
+        QCOMPARE(w->maskZilSuresi->text(), QStringLiteral("030"));
+        QVERIFY(w->cmdZilPrograminiGonder->isEnabled());
+
+        // A duration above 255 is told when the box loses the focus, and
+        // refused at sending.
+        w->maskZilSuresi->setFocus();
+        w->maskZilSuresi->setText(QStringLiteral("300"));
+        {
+            test::ModalAnswerer a{QMessageBox::Ok};
+            w->maskZaman[3]->setFocus();
+            QTRY_COMPARE(a.title(), QStringLiteral("Zil süresi fazla"));
+        }
+        line.sim.clearCommands();
+        {
+            test::ModalAnswerer a{QMessageBox::Ok, 5000, 3};
+            QTest::mouseClick(w->cmdZilPrograminiGonder, Qt::LeftButton);
+            QVERIFY(a.texts().contains(QStringLiteral("Zil süresi en fazla 255 saniye olabilir.")));
+        }
+        QVERIFY(line.sim.commands().isEmpty());
+        QVERIFY(w);
+
+        w->maskZilSuresi->setText(QStringLiteral("5"));
+        w->maskZaman[0]->setText(QStringLiteral("  :  "));
+        w->maskZaman[2]->setText(QStringLiteral("1300"));
+        QTest::mouseClick(w->cmdZilPrograminiGonder, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        QCOMPARE(line.sim.cell(QStringLiteral("22")), QStringLiteral("00"));
+        QCOMPARE(line.sim.cell(QStringLiteral("04")), QStringLiteral("1300"));
+        QCOMPARE(line.sim.cell(QStringLiteral("24")), QStringLiteral("01"));
+        QCOMPARE(line.sim.cell(QStringLiteral("01")), QStringLiteral("05"));
+    }
+
+    void ustrWindow()
+    {
+        Line line(TerminalSimulator::Ustr);
+        line.sim.addRecord(0, QStringLiteral("00123"), at(30));
+        line.sim.setClock(0, QDateTime(QDate(2008, 12, 31), QTime(23, 59, 45)));
+        QPointer<frmUSTRIletisim> w = frmUSTRIletisim::open();
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QCOMPARE(w->List1->item(0)->text(), QStringLiteral("1 kayıt var."));
+        QCOMPARE(w->List1->item(1)->text(), QStringLiteral("00001 00123 08:30 11/01/08 0"));
+        QCOMPARE(w->List1->currentRow(), w->List1->count() - 1);
+        QCOMPARE(w->List1->item(w->List1->count() - 1)->text(),
+                 QStringLiteral("Kayıtlar silindi."));
+        QVERIFY(w->Command7->isEnabled());
+        QCOMPARE(line.punches(), 1);
+
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(w->dtokutarih->date(), QDate(2008, 12, 31));
+        QCOMPARE(w->dtokusaat->time(), QTime(23, 59, 45));
+
+        w->dtyaztarih->setDate(QDate(2008, 1, 9));
+        w->dtyazsaat->setTime(QTime(8, 5, 9));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTRY_COMPARE(line.sim.clock(0), QDateTime(QDate(2008, 1, 9), QTime(8, 5, 9)));
+
+        // A failed download leaves the buttons disabled until the window opens again.
+        line.sim.setSilent(0);
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QCOMPARE(w->List1->item(w->List1->count() - 1)->text(),
+                 QStringLiteral("Bağlantı yok.Cihazdan kayıt sayısı alnamıyor."));
+        QVERIFY(!w->Command7->isEnabled());
+        QVERIFY(!w->Frame3->isEnabled());
+        QTest::mouseClick(w->Command9, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        SerialLine other;
+        other.setDeviceName(line.pty.slaveName());
+        QVERIFY(other.open());
+    }
+};
+
+PDKS_TEST_MAIN(tst_terminaldialogues)
+#include "tst_terminaldialogues.moc"
