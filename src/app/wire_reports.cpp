@@ -1,10 +1,12 @@
 #include "app/wiring.h"
 
+#include "common/ui/mdi.h"
 #include "frame/ui/anaform.h"
 #include "payroll_reports/routines.h"
 #include "reports/catalog.h"
 #include "reports/reportrun.h"
 #include "reports/routines.h"
+#include "reports/ui/frmRaporAyarlari.h"
 #include "reports/ui/frmRaporKriter.h"
 
 #include <QAction>
@@ -41,6 +43,12 @@ void wireReportWindows(anaform &w)
             const QString title = t.title;
             QObject::connect(a, &QAction::triggered, &w, [title] { frmRaporKriter::open(title); });
         }
+    }
+
+    if (QAction *settings = w.action(QStringLiteral("mnuRaporAyarlari"))) {
+        settings->setEnabled(true);
+        QObject::connect(settings, &QAction::triggered, &w,
+                         [] { showChild(new frmRaporAyarlari); });
     }
 }
 

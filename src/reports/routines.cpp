@@ -1,7 +1,11 @@
 #include "reports/routines.h"
 
+#include "reports/cost.h"
+#include "reports/exceptionlists.h"
 #include "reports/giriscikis.h"
+#include "reports/personnellists.h"
 #include "reports/reportrun.h"
+#include "reports/workforce.h"
 
 namespace pdks {
 
@@ -10,6 +14,20 @@ void registerAttendanceRoutines()
 {
     RoutineRegistry::instance().add({
         {"Giriş Çıkış Raporu", makeRoutine<GIRISCIKISRAPORU>},
+        // Personnel lists, daily exception lists, cost, workforce distribution.
+        {"Personel Listesi", makeRoutine<PERSONELLISTESIRAPORU>},
+        {"Personel Maaş Listesi", makeRoutine<PERSONELMAASLISTESIRAPORU>},
+        {"Kan Grubu Listesi", makeRoutine<KANGRUBURAPORU>},
+        {"Gelenler Raporu", makeRoutine<GELENLERRAPORU>},
+        {"Gelmeyenler Raporu", makeRoutine<GELMEYENLERRAPORU>},
+        {"Geç Kalanlar Raporu", makeRoutine<GECKALANLARRAPORU>},
+        {"Erken Çıkanlar Raporu", makeRoutine<ERKENCIKANLARRAPORU>},
+        {"Fazla Mesai Yapanlar Raporu", makeRoutine<FAZLAMESAIYAPANLARRAPORU>},
+        {"Mazeret Raporu", makeRoutine<MAZERETRAPORU>},
+        {"Eksik Kart Basanlar Raporu", makeRoutine<EKSIKKARTBASANLARRAPORU>},
+        {"Maliyet Raporu", makeRoutine<MALIYETRAPORU>},
+        {"Cinsiyete Göre Çalışanların Dağılımı", makeRoutine<CINSIYETEGORECALISANLARRAPORU>},
+        {"Yaşlarına Göre Çalışanların Dağılımı", makeRoutine<YASDAGILIMIRAPORU>},
     });
 }
 

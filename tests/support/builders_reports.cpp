@@ -19,6 +19,30 @@ void punches(Database &pdks, int person, const QDate &day, const QStringList &ti
         insertPunch(pdks, F::card(person), at(day, t.toLatin1().constData()));
 }
 
+// What the personnel lists and the distributions read: sex, birth date, blood
+// group, salary and social-security number (FATMA's birth date is the empty
+// mask of a date box, her blood group and number empty).
+void personDetails(Database &pdks)
+{
+    QSqlQuery q = pdks.prepare(QStringLiteral("UPDATE PERSONELT SET CINSIYET = ?, DOGUMTARIHI = ?, "
+                                              "KANGRUBU = ?, MAAS = ?, SSK = ? WHERE DOSYANO = ?"));
+    const QVariant none;
+    auto set = [&](int key, const QVariant &sex, const QVariant &birth, const QVariant &blood,
+                   double salary, const QVariant &ssk) {
+        Database::run(q, {sex, birth, blood, salary, ssk, key});
+    };
+    set(F::AHMET, QStringLiteral("Erkek"), QStringLiteral("1980-05-10"), QStringLiteral("A Rh+"),
+        600, QStringLiteral("11111111111"));
+    set(F::BERNA, QStringLiteral("Bayan"), QStringLiteral("1995-12-31"), QStringLiteral("B Rh-"),
+        900, QString(""));
+    set(F::CEMIL, none, none, QStringLiteral("(Yok)"), 750.5, QStringLiteral("33333333333"));
+    set(F::DERYA, QStringLiteral("Bayan"), QStringLiteral("1960-01-01"), QStringLiteral("B Rh-"),
+        1200, QStringLiteral("44444444444"));
+    set(F::EMRE, QStringLiteral("Erkek"), QStringLiteral("1990-01-01"), QStringLiteral("0 Rh+"),
+        1000, QStringLiteral("55555555555"));
+    set(F::FATMA, QStringLiteral("Bayan"), QStringLiteral("  .  .    "), QString(""), 450, none);
+}
+
 } // namespace
 
 void buildReportFixture()
@@ -90,6 +114,7 @@ void buildReportFixture()
     punches(
         pdks, F::FATMA, mon,
         {"00:00", "07:00", "08:00", "09:00", "10:00", "11:00", "13:00", "14:00", "15:00", "16:00"});
+    personDetails(pdks);
     t.commit();
 }
 

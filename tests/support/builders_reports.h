@@ -26,6 +26,13 @@ struct ReportFixture
         EMRE = 5,  // marked deleted
         FATMA = 6, // group 1, dept 1: ten punches on Monday, otherwise away
     };
+    // Personnel details (sex, birth date, blood group, salary, social-security no):
+    // AHMET  Erkek, 1980-05-10, "A Rh+", 600,   "11111111111"
+    // BERNA  Bayan, 1995-12-31, "B Rh-", 900,   ""
+    // CEMIL  Null,  Null,       "(Yok)", 750.5, "33333333333"
+    // DERYA  Bayan, 1960-01-01, "B Rh-", 1200,  "44444444444"
+    // EMRE   Erkek, 1990-01-01, "0 Rh+", 1000,  "55555555555"
+    // FATMA  Bayan, "  .  .    ", "",    450,   Null
     static qint64 card(int person) { return 1000 + person; }
     static qint64 sicil(int person) { return 500 + person; }
 };

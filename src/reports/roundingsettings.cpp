@@ -1,0 +1,38 @@
+#include "reports/roundingsettings.h"
+
+#include "common/timefmt.h"
+#include "shifts/rounding.h"
+
+namespace pdks {
+
+int roundingBoxMinutes(const QString &text)
+{
+    return int(readNumber(text.left(2))) * 60 + int(readNumber(text.right(2)));
+}
+
+std::optional<QString> reportRoundingTest(const QString &point, const QString &step,
+                                          const QString &time)
+{
+    const int p = roundingBoxMinutes(point);
+    const int s = roundingBoxMinutes(step);
+    if (s == 0)
+        return QStringLiteral("00:00");
+    const int t = int(readNumber(time.left(2))) * 60 + int(readNumber(time.mid(3, 2)));
+    return roundingPreview(t, p, s);
+}
+
+std::optional<UserMessage> saveReportRounding(Database &pdks, int point, int step)
+{
+    if (point != 0 && step == 0)
+        return UserMessage{ROUNDING_ZERO_STEP, QStringLiteral("Uyarı"), UserMessage::Warning};
+    Transaction t(pdks);
+    // The row ships with the database; the program edits it and never adds one.
+    pdks.execute(QStringLiteral("UPDATE RAPORAYARLARIT SET YUVARLAMANOKTA = ?, "
+                                "YUVARLANACAKDEGER = ? WHERE rowid = (SELECT MIN(rowid) FROM "
+                                "RAPORAYARLARIT)"),
+                 {double(point), double(step)});
+    t.commit();
+    return std::nullopt;
+}
+
+} // namespace pdks

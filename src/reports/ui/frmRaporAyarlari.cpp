@@ -1,0 +1,142 @@
+#include "reports/ui/frmRaporAyarlari.h"
+
+#include "common/dbfiles.h"
+#include "common/tables.h"
+#include "common/timefmt.h"
+#include "common/ui/editscheme.h"
+#include "common/ui/widgets.h"
+#include "reports/roundingsettings.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pdks {
+
+namespace {
+
+void tellError(QWidget *parent, const DbError &e)
+{
+    showMessage(parent, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
+                             QString::number(e.number()),
+                         QStringLiteral("Hata"), UserMessage::Information});
+}
+
+} // namespace
+
+frmRaporAyarlari::frmRaporAyarlari(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Rapor Ayarları"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    maskNokta = new TimeBox(this);
+    maskYuvarlanacakDeger = new TimeBox(this);
+    maskSaat = new TimeBox(this);
+    maskSonuc = new TimeBox(this);
+    CmdYuvarla = new QPushButton(QStringLiteral("Yuvarla"), this);
+    cmdKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
+    cmdcikis = new QPushButton(QStringLiteral("Vazgeç"), this);
+    maskNokta->setObjectName(QStringLiteral("maskNokta"));
+    maskYuvarlanacakDeger->setObjectName(QStringLiteral("maskYuvarlanacakDeger"));
+    maskSaat->setObjectName(QStringLiteral("maskSaat"));
+    maskSonuc->setObjectName(QStringLiteral("maskSonuc"));
+    for (TimeBox *b : {maskNokta, maskYuvarlanacakDeger, maskSaat, maskSonuc})
+        b->installEventFilter(this);
+
+    auto *intro = new QLabel(QStringLiteral("Rapor toplamlarında oluşacak değerleri yuvarlamak "
+                                            "için aşağıdaki değerleri doldurununuz."),
+                             this);
+    intro->setWordWrap(true);
+    auto *values = new QGridLayout;
+    values->addWidget(new QLabel(QStringLiteral("Nokta"), this), 0, 0);
+    values->addWidget(new QLabel(QStringLiteral("Yuvarlanacak Değer"), this), 0, 1);
+    values->addWidget(maskNokta, 1, 0);
+    values->addWidget(maskYuvarlanacakDeger, 1, 1);
+
+    auto *test = new QGroupBox(QStringLiteral(" Test "), this);
+    auto *how = new QLabel(QStringLiteral("Test etmek istediğiniz saat bilgisini girip "
+                                          "<b>YUVARLA</b> tuşuna tıklayınız."),
+                           test);
+    how->setWordWrap(true);
+    auto *testRow = new QHBoxLayout;
+    testRow->addWidget(new QLabel(QStringLiteral("Saat :"), test));
+    testRow->addWidget(maskSaat);
+    testRow->addWidget(CmdYuvarla);
+    testRow->addWidget(new QLabel(QStringLiteral("Sonuç :"), test));
+    testRow->addWidget(maskSonuc);
+    auto *testBox = new QVBoxLayout(test);
+    testBox->addWidget(how);
+    testBox->addLayout(testRow);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdKaydet);
+    buttons->addWidget(cmdcikis);
+
+    auto *all = new QVBoxLayout(this);
+    all->addWidget(intro);
+    all->addLayout(values);
+    all->addWidget(test);
+    all->addStretch();
+    all->addLayout(buttons);
+    setFixedSize(twips(6330), twips(4935));
+
+    connect(CmdYuvarla, &QPushButton::clicked, this, &frmRaporAyarlari::CmdYuvarla_Click);
+    connect(cmdKaydet, &QPushButton::clicked, this, &frmRaporAyarlari::cmdKaydet_Click);
+    connect(cmdcikis, &QPushButton::clicked, this, &QWidget::close);
+
+    // Load: the stored values as whole minutes.
+    try {
+        Database pdks = openDb(PDKS_MDB);
+        const ReportRounding r = readReportRounding(pdks);
+        maskNokta->setMinutes(r.point);
+        maskYuvarlanacakDeger->setMinutes(r.step);
+    } catch (const DbError &e) {
+        tellError(this, e);
+    }
+}
+
+bool frmRaporAyarlari::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *box = qobject_cast<TimeBox *>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmRaporAyarlari::CmdYuvarla_Click()
+{
+    const std::optional<QString> result = reportRoundingTest(
+        maskNokta->displayText(), maskYuvarlanacakDeger->displayText(), maskSaat->displayText());
+    if (result)
+        maskSonuc->setText(*result);
+}
+
+void frmRaporAyarlari::cmdKaydet_Click()
+{
+    try {
+        Database pdks = openDb(PDKS_MDB);
+        const std::optional<UserMessage> refusal =
+            saveReportRounding(pdks, roundingBoxMinutes(maskNokta->displayText()),
+                               roundingBoxMinutes(maskYuvarlanacakDeger->displayText()));
+        if (refusal) {
+            showMessage(this, *refusal);
+            maskYuvarlanacakDeger->setFocus();
+            return;
+        }
+    } catch (const DbError &e) {
+        tellError(this, e);
+        return;
+    }
+    close();
+}
+
+} // namespace pdks
