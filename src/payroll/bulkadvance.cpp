@@ -54,7 +54,7 @@ std::optional<qint64> advanceCents(const BulkAdvance &a, const QVariant &maas)
     return percentOfCents(salary, readNumber(a.percentText));
 }
 
-int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<SelectedPerson> &persons,
+int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<AdvancePerson> &persons,
                    const Progress &progress)
 {
     ensureLedgerTable(db, Ledger::Avans);
@@ -66,7 +66,7 @@ int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<SelectedPerso
                        "VALUES (?,?,?,?,?)"));
     const QString date = isoDate(a.date);
     int written = 0, ordinal = 0;
-    for (const SelectedPerson &p : persons) {
+    for (const AdvancePerson &p : persons) {
         if (const std::optional<qint64> cents = advanceCents(a, p.MAAS)) {
             Database::run(insert, {key++, fromCents(*cents), date, p.DOSYANO, QString()});
             ++written;

@@ -38,7 +38,7 @@ std::optional<qint64> advanceCents(const BulkAdvance &a, const QVariant &maas);
 
 // Appends the rows to AVANST (keys from the highest one up, empty note) in one
 // transaction, with one progress step per person; answers the rows written.
-int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<SelectedPerson> &persons,
+int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<AdvancePerson> &persons,
                    const Progress &progress = {});
 
 } // namespace pdks

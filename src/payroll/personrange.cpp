@@ -21,7 +21,7 @@ std::optional<RangeRefusal> checkRanges(const PersonCriteria &c)
     return std::nullopt;
 }
 
-QList<SelectedPerson> selectPersons(Database &db, const PersonCriteria &c)
+QList<AdvancePerson> selectPersons(Database &db, const PersonCriteria &c)
 {
     QString where;
     QVariantList binds;
@@ -43,7 +43,7 @@ QList<SelectedPerson> selectPersons(Database &db, const PersonCriteria &c)
         sql += QStringLiteral(" AND ") + where;
     sql += QStringLiteral(" ORDER BY rowid");
     QSqlQuery q = db.exec(sql, binds);
-    QList<SelectedPerson> persons;
+    QList<AdvancePerson> persons;
     while (q.next())
         persons.append({q.value(0).toLongLong(), q.value(1)});
     return persons;

@@ -36,7 +36,7 @@ struct RangeRefusal
 };
 std::optional<RangeRefusal> checkRanges(const PersonCriteria &c);
 
-struct SelectedPerson
+struct AdvancePerson
 {
     qint64 DOSYANO = 0;
     QVariant MAAS; // Null when not entered
@@ -45,6 +45,6 @@ struct SelectedPerson
 // The persons not marked deleted that the criteria select, in table order.
 // A range whose start is 0 and whose end is not runs from 0 to its end; a
 // range is in force when its end is not 0.
-QList<SelectedPerson> selectPersons(Database &db, const PersonCriteria &c);
+QList<AdvancePerson> selectPersons(Database &db, const PersonCriteria &c);
 
 } // namespace pdks

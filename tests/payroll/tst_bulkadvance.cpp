@@ -39,10 +39,10 @@ QList<Row> advances(Database &db)
     return out;
 }
 
-QList<qint64> keysOf(const QList<SelectedPerson> &persons)
+QList<qint64> keysOf(const QList<AdvancePerson> &persons)
 {
     QList<qint64> keys;
-    for (const SelectedPerson &p : persons)
+    for (const AdvancePerson &p : persons)
         keys << p.DOSYANO;
     return keys;
 }
@@ -229,7 +229,7 @@ private slots:
         int maximum = -1;
         progress.begin = [&](int m, const QString &) { maximum = m; };
         progress.step = [&](int v, const QString &) { steps << v; };
-        const QList<SelectedPerson> persons = selectPersons(db, {});
+        const QList<AdvancePerson> persons = selectPersons(db, {});
         QCOMPARE(runBulkAdvance(db, percentAdvance("50"), persons, progress), 2);
         QCOMPARE(maximum, 4);
         QCOMPARE(steps, (QList<int>{1, 2, 3, 4}));

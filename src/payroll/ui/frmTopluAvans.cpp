@@ -268,7 +268,7 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
     const std::function<void()> reset = m_reset;
     setRunning(true);
     try {
-        QList<SelectedPerson> persons;
+        QList<AdvancePerson> persons;
         {
             Database pdks = openDb(PDKS_MDB);
             persons = selectPersons(pdks, c);
