@@ -1,7 +1,12 @@
 #include "reports/routines.h"
 
 #include "reports/giriscikis.h"
+#include "reports/headcounts.h"
+#include "reports/leavebook.h"
+#include "reports/overtimetotals.h"
+#include "reports/periodtotals.h"
 #include "reports/reportrun.h"
+#include "reports/timesheet.h"
 
 namespace pdks {
 
@@ -10,6 +15,15 @@ void registerAttendanceRoutines()
 {
     RoutineRegistry::instance().add({
         {"Giriş Çıkış Raporu", makeRoutine<GIRISCIKISRAPORU>},
+        // Timesheets, totals, head counts and the leave book.
+        {"Puantaj Raporu", makeRoutine<PUANTAJRAPORU>},
+        {"Puantaj Raporu (Detaylı)", makeRoutine<DETAYLIPUANTAJRAPORU>},
+        {"Toplam Raporu", makeRoutine<TOPLAMRAPORU>},
+        {"Toplam Raporu (Detaylı)", makeRoutine<DETAYLITOPLAMRAPORU>},
+        {"Fazla Mesai Toplam Raporu", makeRoutine<FAZLAMESAITOPLAMRAPORU>},
+        {"Mevcut Raporu", makeRoutine<MEVCUTRAPORU>},
+        {"Vardiya Bazında Mevcut Raporu", makeRoutine<VARDIYABAZINDAMEVCUTRAPORU>},
+        {"Yıllık İzin Defteri", makeRoutine<YILLIKIZINDEFTERIRAPORU>},
     });
 }
 
