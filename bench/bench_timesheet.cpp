@@ -9,6 +9,7 @@
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
+#include "reports/periodtotals.h"
 #include "reports/reportfmt.h"
 #include "reports/reportrun.h"
 #include "reports/timesheet.h"
@@ -25,17 +26,19 @@ using namespace pdks::bench;
 
 namespace {
 
-ReportOutcome reportRun()
+ReportOutcome reportRun(const char *title = "Puantaj Raporu")
 {
     ReportCriteria c;
-    c.title = QStringLiteral("Puantaj Raporu");
+    c.title = QString::fromUtf8(title);
     c.start = FIRST;
     c.end = LAST;
-    PUANTAJRAPORU routine;
+    std::unique_ptr<ReportRoutine> routine = c.title == QStringLiteral("Toplam Raporu")
+                                                 ? std::unique_ptr<ReportRoutine>(new TOPLAMRAPORU)
+                                                 : std::make_unique<PUANTAJRAPORU>();
     Progress p;
     p.step = [](int, const QString &) {}; // a step per person-day, as the window has
     p.cancelled = [] { return false; };
-    return runRoutine(routine, c, p);
+    return runRoutine(*routine, c, p);
 }
 
 // The average block length of the run's rows.
@@ -79,7 +82,7 @@ int main(int argc, char **argv)
         std::printf("built %s in %.2f s\n", qPrintable(dir), t.elapsed() / 1000.0);
     }
 
-    double bestRun = 1e9, bestRead = 1e9, bestWrite = 1e9;
+    double bestRun = 1e9, bestRead = 1e9, bestWrite = 1e9, bestTotals = 1e9;
     ReportOutcome out;
     qint64 read = 0, length = 0;
     for (int i = 0; i < 3; ++i) {
@@ -87,6 +90,9 @@ int main(int argc, char **argv)
         out = reportRun();
         bestRun = std::min(bestRun, t.nsecsElapsed() / 1e9);
         length = blockLength();
+        t.start();
+        reportRun("Toplam Raporu");
+        bestTotals = std::min(bestTotals, t.nsecsElapsed() / 1e9);
         t.start();
         read = bareRead();
         bestRead = std::min(bestRead, t.nsecsElapsed() / 1e9);
@@ -104,6 +110,8 @@ int main(int argc, char **argv)
     std::printf("report run:           %.3f s (%d blocks of %lld characters, %.2f us per "
                 "person-day)\n",
                 bestRun, out.rows, length, bestRun * 1e6 / double(qMax<qint64>(1, personDays)));
+    std::printf("totals report:        %.3f s (the same days computed, one short row a person)\n",
+                bestTotals);
     std::printf("bare read:            %.3f s (%lld rows)\n", bestRead, read);
     std::printf("bare write:           %.3f s (%d rows)\n", bestWrite, out.rows);
     std::printf("ratio to read+write:  %.2f\n", bestRun / (bestRead + bestWrite));

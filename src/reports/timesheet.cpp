@@ -30,11 +30,6 @@ QString pairCells(const PUANTAJSONUCU &r, int entry)
     return punch(entry) + B::SEP + punch(entry + 1);
 }
 
-QString mcWork(const PUANTAJSONUCU &r, qint64 seconds)
-{
-    return r.mcCalismaSet ? B::time0(seconds) : B::BLANK_CELL;
-}
-
 } // namespace
 
 DayKind dayKind(const PUANTAJSONUCU &r)
@@ -124,46 +119,100 @@ void TimesheetLayout::heading(const PUANTAJSONUCU &first)
     m_block.line(personLine(m_width, first)).line(r).line(columnTitles(m_width)).line(r);
 }
 
+namespace {
+
+// One line of cells joined by " | ", written in place: a run lays out tens
+// of thousands of day lines.
+class LineWriter
+{
+public:
+    explicit LineWriter(QString &out)
+        : m_out(out)
+    {
+    }
+    void cell(const QString &c)
+    {
+        sep();
+        m_out += c;
+    }
+    void blank() { cell(B::BLANK_CELL); }
+    // "HH:MM" always, or blank when it reads 00:00.
+    void time(qint64 seconds, bool blankWhenZero)
+    {
+        sep();
+        const qint64 minutes = seconds / 60;
+        if (blankWhenZero && minutes == 0) {
+            m_out += B::BLANK_CELL;
+            return;
+        }
+        if (seconds < 0 || minutes >= 100 * 60) {
+            m_out += B::time(seconds);
+            return;
+        }
+        const int h = int(minutes / 60), m = int(minutes % 60);
+        const QChar digits[5] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), QChar(u':'),
+                                 QChar(u'0' + m / 10), QChar(u'0' + m % 10)};
+        m_out.append(digits, 5);
+    }
+
+private:
+    void sep()
+    {
+        if (!m_first)
+            m_out += B::SEP;
+        m_first = false;
+    }
+    QString &m_out;
+    bool m_first = true;
+};
+
+} // namespace
+
+const QString &TimesheetLayout::dateCell(const QDate &day)
+{
+    auto it = m_dates.find(day.toJulianDay());
+    if (it == m_dates.end())
+        it = m_dates.insert(day.toJulianDay(), B::date(day));
+    return *it;
+}
+
 void TimesheetLayout::day(const PUANTAJSONUCU &r)
 {
-    const QString blank = B::BLANK_CELL;
     const DayKind kind = dayKind(r);
     const bool punched = kind == DayKind::Punched || kind == DayKind::HolidayPunched;
     const bool holiday = kind == DayKind::HolidayPunched || kind == DayKind::HolidayNoPunch;
+    const bool working = kind == DayKind::Punched;
+    const bool borcShown = working || kind == DayKind::HolidayNoPunch || kind == DayKind::Absent;
 
-    QString pair;
+    QString line;
+    line.reserve(m_width == Plain ? 116 : 166);
+    LineWriter w(line);
+    w.cell(dateCell(r.day));
     if (punched)
-        pair = pairCells(r, 1);
-    else if (kind == DayKind::Absent)
-        pair = B::ABSENT_PAIR;
+        w.cell(pairCells(r, 1));
     else
-        pair = B::EMPTY_PAIR;
+        w.cell(kind == DayKind::Absent ? B::ABSENT_PAIR : B::EMPTY_PAIR);
 
     // Durations by the kind of the day.
-    const QString toplam = punched ? B::time0(r.toplam) : blank;
-    const QString normal = kind == DayKind::Punched ? B::time0(r.normal) : blank;
-    const QString vht = holiday ? B::time(r.vht) : blank;
-    const bool borcShown =
-        kind == DayKind::Punched || kind == DayKind::HolidayNoPunch || kind == DayKind::Absent;
-    const QString borc = borcShown ? B::time0(r.borc) : blank;
-    const QString fm1 = punched ? B::time0(r.fm1) : blank;
-    const QString fm2 = punched ? B::time0(r.fm2) : blank;
-    const QString fm3 = punched ? B::time0(r.fm3) : blank;
-
-    QStringList cells{B::date(r.day), pair, toplam, normal, vht};
+    punched ? w.time(r.toplam, true) : w.blank();
+    working ? w.time(r.normal, true) : w.blank();
+    holiday ? w.time(r.vht, false) : w.blank();
     if (m_width == Detailed) {
-        const bool working = kind == DayKind::Punched;
-        cells << (working ? B::time0(r.gecKalma) : blank)
-              << (working ? B::time0(r.erkenCikma) : blank);
+        working ? w.time(r.gecKalma, true) : w.blank();
+        working ? w.time(r.erkenCikma, true) : w.blank();
     }
-    cells << borc << fm1 << fm2 << fm3 << excuseCell(r);
+    borcShown ? w.time(r.borc, true) : w.blank();
+    for (qint64 fm : {r.fm1, r.fm2, r.fm3})
+        punched ? w.time(fm, true) : w.blank();
+    w.cell(excuseCell(r));
     if (m_width == Detailed) {
-        cells << B::time0(r.ucretliMcSure) << B::time0(r.ucretsizMcSure)
-              << mcWork(r, r.mcUcretliCalisma) << mcWork(r, r.mcUcretsizCalisma);
-        m_block.line(cells.join(B::SEP) + QStringLiteral(" |"));
-    } else {
-        m_block.row(cells);
+        w.time(r.ucretliMcSure, true);
+        w.time(r.ucretsizMcSure, true);
+        r.mcCalismaSet ? w.time(r.mcUcretliCalisma, true) : w.blank();
+        r.mcCalismaSet ? w.time(r.mcUcretsizCalisma, true) : w.blank();
+        line += QStringLiteral(" |");
     }
+    m_block.line(line);
 
     // A line for each further pair of punches.
     const QString noExcuse(25, QLatin1Char(' '));
@@ -171,10 +220,10 @@ void TimesheetLayout::day(const PUANTAJSONUCU &r)
         QStringList p{B::BLANK_DATE, pairCells(r, entry)};
         const int blanks = m_width == Plain ? 7 : 9;
         for (int i = 0; i < blanks; ++i)
-            p << blank;
+            p << B::BLANK_CELL;
         p << noExcuse;
         if (m_width == Detailed) {
-            p << blank << blank << blank << blank;
+            p << B::BLANK_CELL << B::BLANK_CELL << B::BLANK_CELL << B::BLANK_CELL;
             m_block.line(p.join(B::SEP) + QStringLiteral(" |"));
         } else {
             m_block.row(p);

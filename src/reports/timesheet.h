@@ -42,8 +42,10 @@ public:
     static QStringList dayCountLines(const PeriodTotals &t);
 
 private:
+    const QString &dateCell(const QDate &day); // made once per day of the run
     Width m_width;
     TextBlock m_block{TextBlock::CrLf};
+    QHash<qint64, QString> m_dates;
 };
 
 class PUANTAJRAPORU : public ReportRoutine
