@@ -3,8 +3,13 @@
 #include "reports/cost.h"
 #include "reports/exceptionlists.h"
 #include "reports/giriscikis.h"
+#include "reports/headcounts.h"
+#include "reports/leavebook.h"
+#include "reports/overtimetotals.h"
+#include "reports/periodtotals.h"
 #include "reports/personnellists.h"
 #include "reports/reportrun.h"
+#include "reports/timesheet.h"
 #include "reports/workforce.h"
 
 namespace pdks {
@@ -28,6 +33,15 @@ void registerAttendanceRoutines()
         {"Maliyet Raporu", makeRoutine<MALIYETRAPORU>},
         {"Cinsiyete Göre Çalışanların Dağılımı", makeRoutine<CINSIYETEGORECALISANLARRAPORU>},
         {"Yaşlarına Göre Çalışanların Dağılımı", makeRoutine<YASDAGILIMIRAPORU>},
+        // Timesheets, totals, head counts and the leave book.
+        {"Puantaj Raporu", makeRoutine<PUANTAJRAPORU>},
+        {"Puantaj Raporu (Detaylı)", makeRoutine<DETAYLIPUANTAJRAPORU>},
+        {"Toplam Raporu", makeRoutine<TOPLAMRAPORU>},
+        {"Toplam Raporu (Detaylı)", makeRoutine<DETAYLITOPLAMRAPORU>},
+        {"Fazla Mesai Toplam Raporu", makeRoutine<FAZLAMESAITOPLAMRAPORU>},
+        {"Mevcut Raporu", makeRoutine<MEVCUTRAPORU>},
+        {"Vardiya Bazında Mevcut Raporu", makeRoutine<VARDIYABAZINDAMEVCUTRAPORU>},
+        {"Yıllık İzin Defteri", makeRoutine<YILLIKIZINDEFTERIRAPORU>},
     });
 }
 

@@ -76,7 +76,7 @@ private slots:
             {"mnuDigerKesinti2", "Diğer Kesinti 2", "", false, false},
             {"mnu24SaatCalismalar", "24 saat ve üzeri çalışmalar", "", false, true},
             {"mnuCikis", "Çı&kış", "Ctrl+X", true, true},
-            {"mnuDetayliToplamRaporu", "Detaylı Toplam Raporu ", "", true, false},
+            {"mnuDetayliToplamRaporu", "Detaylı Toplam Raporu ", "", true, true},
             {"mnuIlsaMaasRaporu", "Ilsa Maaş Raporu", "", false, false},
             {"mnuSMS", "SMS", "", false, true},
             {"mnuAktarimlar", "Aktarımlar", "", false, true},

@@ -1,3 +1,4 @@
+#include "support/windowtest.h"
 #include "support/builders_frame.h"
 #include "support/builders_reports.h"
 #include "support/testenv.h"

@@ -618,11 +618,11 @@ void tst_reportrun::titlesWithoutRoutine()
 {
     DataDir dir;
     buildReportFixture();
-    ReportCriteria c = weekCriteria(QStringLiteral("Puantaj Raporu"));
+    ReportCriteria c = weekCriteria(QStringLiteral("Bordro"));
     c.end = c.start.addDays(-1); // not even checked
     const ReportOutcome out = runReport(c, {});
     QCOMPARE(out.kind, ReportOutcome::NotBuilt);
-    QVERIFY(out.message->text.contains(QStringLiteral("Puantaj Raporu")));
+    QVERIFY(out.message->text.contains(QStringLiteral("Bordro")));
     QVERIFY(out.message->text.contains(QStringLiteral("henüz")));
     QVERIFY(!out.view);
 }

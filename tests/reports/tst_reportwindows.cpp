@@ -494,7 +494,7 @@ void tst_reportwindows::databaseErrorDuringTheRun()
 
 void tst_reportwindows::titleNotBuilt()
 {
-    frmRaporKriter *w = weekWindow(QStringLiteral("Puantaj Raporu"));
+    frmRaporKriter *w = weekWindow(QStringLiteral("Bordro"));
     ModalAnswerer answer{QMessageBox::Ok};
     w->cmdOnizleme->click();
     QVERIFY(answer.text().contains(QStringLiteral("henüz")));
@@ -509,7 +509,7 @@ void tst_reportwindows::menuEntries()
     anaform *m = anaform::load();
     QAction *gc = m->action(QStringLiteral("mnuGirisCikisRaporu"));
     QVERIFY(gc->isEnabled());
-    QVERIFY(!m->action(QStringLiteral("mnuPuantajRaporu"))->isEnabled());
+    QVERIFY(!m->action(QStringLiteral("mnuAvansListesi"))->isEnabled());
     // Every title's entries exist; those of built routines are usable.
     for (const ReportTitle &t : reportTitles()) {
         for (const QString &name : t.actions) {
