@@ -6,6 +6,8 @@
 #include "reports/reportrun.h"
 #include "reports/routines.h"
 #include "reports/ui/frmRaporKriter.h"
+#include "transfers/routines.h"
+#include "transfers/ui/frmTigerAktarimAyarlari.h"
 
 #include <QAction>
 #include <QPointer>
@@ -19,6 +21,7 @@ void wireReportWindows(anaform &w)
     static const bool registered = [] {
         registerAttendanceRoutines();
         registerPayrollRoutines();
+        registerTransferRoutines();
         return true;
     }();
     Q_UNUSED(registered);
@@ -41,6 +44,12 @@ void wireReportWindows(anaform &w)
             const QString title = t.title;
             QObject::connect(a, &QAction::triggered, &w, [title] { frmRaporKriter::open(title); });
         }
+    }
+
+    // The transfers' settings window (its menu, "Aktarımlar", stays hidden).
+    if (QAction *a = w.action(QStringLiteral("mnuTigerAktarimAyarlari"))) {
+        a->setEnabled(true);
+        QObject::connect(a, &QAction::triggered, &w, [] { frmTigerAktarimAyarlari::showView(); });
     }
 }
 
