@@ -8,6 +8,8 @@
 #include "reports/routines.h"
 #include "reports/ui/frmRaporAyarlari.h"
 #include "reports/ui/frmRaporKriter.h"
+#include "transfers/routines.h"
+#include "transfers/ui/frmTigerAktarimAyarlari.h"
 
 #include <QAction>
 #include <QPointer>
@@ -21,6 +23,7 @@ void wireReportWindows(anaform &w)
     static const bool registered = [] {
         registerAttendanceRoutines();
         registerPayrollRoutines();
+        registerTransferRoutines();
         return true;
     }();
     Q_UNUSED(registered);
@@ -49,6 +52,12 @@ void wireReportWindows(anaform &w)
         settings->setEnabled(true);
         QObject::connect(settings, &QAction::triggered, &w,
                          [] { showChild(new frmRaporAyarlari); });
+    }
+
+    // The transfers' settings window (its menu, "Aktarımlar", stays hidden).
+    if (QAction *a = w.action(QStringLiteral("mnuTigerAktarimAyarlari"))) {
+        a->setEnabled(true);
+        QObject::connect(a, &QAction::triggered, &w, [] { frmTigerAktarimAyarlari::showView(); });
     }
 }
 

@@ -13,6 +13,7 @@ const Schema &Schema::instance()
         addTerminalTables(x);
         addReportTables(x);
         addPayrollTables(x);
+        addTransferTables(x);
         return x;
     }();
     return s;

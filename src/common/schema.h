@@ -99,6 +99,7 @@ void addEngineTables(Schema &s);
 void addTerminalTables(Schema &s);
 void addReportTables(Schema &s);
 void addPayrollTables(Schema &s);
+void addTransferTables(Schema &s);
 
 // Adds the missing fields of the salary profile table group by group and fills
 // every row's value of each field it added (older tables lack them).

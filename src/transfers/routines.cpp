@@ -1,0 +1,16 @@
+#include "transfers/routines.h"
+
+#include "reports/reportrun.h"
+#include "transfers/tiger.h"
+
+namespace pdks {
+
+// One row per transfer: its title (as in the title table) and its routine.
+void registerTransferRoutines()
+{
+    RoutineRegistry::instance().add({
+        {"Logo Tiger Aktarım", makeRoutine<TIGERAKTARIM>},
+    });
+}
+
+} // namespace pdks

@@ -1,0 +1,258 @@
+#include "transfers/tiger.h"
+
+#include "common/paths.h"
+#include "platform/textcodec.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace pdks {
+
+namespace {
+
+const QByteArray CRLF = QByteArrayLiteral("\r\n");
+
+// A settings number as its plain text (a whole number without decimals).
+QByteArray numberText(double v)
+{
+    if (v == std::trunc(v) && std::fabs(v) < 1e15)
+        return QByteArray::number(qint64(v));
+    return toCp1254(QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+// At least `digits` digits with leading zeros, a minus sign before them.
+QByteArray padded(double v, int digits)
+{
+    const qint64 n = qint64(std::trunc(v));
+    QByteArray s = QByteArray::number(n < 0 ? -n : n).rightJustified(digits, '0');
+    return n < 0 ? '-' + s : s;
+}
+
+QByteArray blanks(int n)
+{
+    return QByteArray(n, ' ');
+}
+
+std::optional<double> readNumber(const QString &s)
+{
+    bool ok = false;
+    const double v = QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+QStringList tigerFieldCaptions()
+{
+    return {QStringLiteral("Normal Gün"),    QStringLiteral("HT Gün"),
+            QStringLiteral("Devamsız"),      QStringLiteral("Borç"),
+            QStringLiteral("Fazla Mesai 1"), QStringLiteral("Fazla Mesai 2"),
+            QStringLiteral("Fazla Mesai 3"), QStringLiteral("Boş Satır")};
+}
+
+QString tigerSettingsPath()
+{
+    return findFileNoCase(dataDir(), QStringLiteral("TIGER.INI"));
+}
+
+TigerSettings readTigerSettings()
+{
+    TigerSettings s;
+    const std::optional<QByteArray> bytes = readFileBytes(tigerSettingsPath());
+    QStringList lines;
+    if (bytes)
+        lines = fromCp1254(*bytes).split(QLatin1Char('\n'));
+    static const QRegularExpression sep(QStringLiteral("[ ,\\r\\t]+"));
+    QList<int> bad;
+    for (int i = 0; i < TIGER_ROWS; ++i) {
+        TigerRow row;
+        const QStringList parts =
+            i < lines.size() ? lines[i].split(sep, Qt::SkipEmptyParts) : QStringList{};
+        std::optional<double> a, b, c;
+        if (parts.size() == 3) {
+            a = readNumber(parts[0]);
+            b = readNumber(parts[1]);
+            c = readNumber(parts[2]);
+        }
+        if (a && b && c && *b == std::trunc(*b) && *b >= -1 && *b <= 7) {
+            row = {*a, int(*b), *c};
+        } else {
+            bad << i + 1;
+        }
+        s.rows << row;
+    }
+    if (!bytes)
+        s.warning = QStringLiteral("Tiger aktarım ayarları dosyası (TIGER.INI) bulunamadı; "
+                                   "bütün satırlar varsayılan (1, Normal Gün, 1) alındı.");
+    else if (!bad.isEmpty()) {
+        QStringList n;
+        for (int i : bad)
+            n << QString::number(i);
+        s.warning = QStringLiteral("Tiger aktarım ayarları dosyasının (TIGER.INI) %1. "
+                                   "satır(lar)ı okunamadı; bu satırlar varsayılan "
+                                   "(1, Normal Gün, 1) alındı.")
+                        .arg(n.join(QStringLiteral(", ")));
+    }
+    return s;
+}
+
+bool ensureTigerSettings()
+{
+    const QString path = tigerSettingsPath();
+    if (QFileInfo::exists(path))
+        return true;
+    QByteArray b;
+    for (int i = 0; i < TIGER_ROWS; ++i)
+        b += "1,0,1" + CRLF;
+    return writeFileAtomic(dataPath(QStringLiteral("tiger.ini")), b);
+}
+
+QByteArray tigerSavedLine(const TigerRow &row)
+{
+    // Each number takes a sign place (blank or minus) and a trailing blank;
+    // the next starts at the next 14-column zone.
+    auto item = [](double v) {
+        QByteArray t = numberText(std::fabs(v));
+        return (v < 0 ? QByteArray("-") : QByteArray(" ")) + t + ' ';
+    };
+    QByteArray line;
+    const QList<double> values{row.c5, double(row.field), row.c75};
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0 && line.size() % 14 != 0)
+            line += blanks(14 - line.size() % 14);
+        line += item(values[i]);
+    }
+    return line + CRLF;
+}
+
+bool saveTigerSettings(const QList<TigerRow> &rows)
+{
+    QByteArray b;
+    for (const TigerRow &r : rows)
+        b += tigerSavedLine(r);
+    return writeFileAtomic(tigerSettingsPath(), b);
+}
+
+QString tigerFileName(const QDate &start)
+{
+    return start.toString(QStringLiteral("MMyyyy")) + QStringLiteral(".LTX");
+}
+
+QByteArray tigerPersonLine(double sicil)
+{
+    return "@1" + blanks(16) + padded(sicil, 5) + blanks(3);
+}
+
+std::optional<QByteArray> tigerRowLine(const TigerRow &row, const PeriodTotals &t, bool *tooLarge)
+{
+    if (tooLarge)
+        *tooLarge = false;
+    if (row.field < 0 || row.field > 7)
+        return std::nullopt;
+    static const Donem days[] = {DONEMCALISILANGUN, DONEMHTGUN, DONEMDEVAMSIZGUN};
+    static const Donem hours[] = {DONEMBORC, DONEMFM1, DONEMFM2, DONEMFM3};
+    qint64 day = 0, hour = 0;
+    if (row.field <= 2)
+        day = qint64(std::trunc(t[days[row.field]]));
+    else if (row.field <= 6) {
+        hour = qint64(std::trunc(t[hours[row.field - 3]] / 60.0));
+        if (hour >= 1000) {
+            if (tooLarge)
+                *tooLarge = true;
+            return std::nullopt;
+        }
+    }
+    QByteArray line = "@2" + blanks(2) + numberText(row.c5) + blanks(6);
+    line += QByteArray::number(day) + blanks(row.field <= 2 && day >= 10 ? 19 : 20);
+    const QByteArray h = QByteArray::number(hour);
+    line += h + blanks(std::max<qsizetype>(1, 42 - h.size()));
+    return line + padded(row.c75, 2);
+}
+
+ReportShape TIGERAKTARIM::shape(const ReportCriteria &) const
+{
+    ReportShape s;
+    // Every Tiger run leaves the Link Güneş table empty.
+    s.table = QStringLiteral("LINKGUNES");
+    s.course = ReportShape::PerPersonDay;
+    s.employment = ReportShape::SkipBefore;
+    s.listed = ReportShape::NoListedRows;
+    s.zeroTotalsPerPerson = true;
+    return s;
+}
+
+void TIGERAKTARIM::begin(ReportRun &run)
+{
+    m_fileName = tigerFileName(run.criteria().start);
+    m_bytes = "#Logo Data Transfer File#" + CRLF + "#Type PNT.DEF#" + CRLF + CRLF;
+    m_settings = readTigerSettings();
+    m_leftOut.clear();
+    run.setShowReport(false);
+}
+
+QByteArray tigerPersonBlock(const SelectedPerson &p, const QList<TigerRow> &rows,
+                            const PeriodTotals &t, QStringList *leftOut)
+{
+    QByteArray block = tigerPersonLine(p.SICILNO) + CRLF;
+    const QStringList captions = tigerFieldCaptions();
+    for (const TigerRow &row : rows) {
+        bool tooLarge = false;
+        if (const auto line = tigerRowLine(row, t, &tooLarge))
+            block += *line + CRLF;
+        else if (tooLarge && leftOut)
+            *leftOut << QStringLiteral("%1 (%2): %3")
+                            .arg(p.ADSOYAD, QString::number(qint64(p.SICILNO)),
+                                 captions.value(row.field));
+    }
+    return block;
+}
+
+void TIGERAKTARIM::personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJSONUCU &r)
+{
+    m_bytes += tigerPersonBlock(p, m_settings.rows, r.totals, &m_leftOut);
+}
+
+QString TIGERAKTARIM::leftOutText() const
+{
+    QString t;
+    if (!m_leftOut.isEmpty())
+        t += QStringLiteral("\n\n1000 saati aştığı için dosyaya yazılmayan değerler:\n") +
+             m_leftOut.join(QLatin1Char('\n'));
+    if (!m_settings.warning.isEmpty())
+        t += QStringLiteral("\n\n") + m_settings.warning;
+    return t;
+}
+
+bool TIGERAKTARIM::writeFile(ReportRun &run)
+{
+    if (writeFileAtomic(dataPath(m_fileName), m_bytes))
+        return true;
+    run.setMessage({QStringLiteral("LOGO TIGER aktarım dosyası %1 yazılamadı.").arg(m_fileName),
+                    QStringLiteral("Aktarım"), UserMessage::Critical});
+    return false;
+}
+
+void TIGERAKTARIM::end(ReportRun &run)
+{
+    run.setCloseCriteriaWindow(true);
+    if (!writeFile(run))
+        return;
+    run.setMessage({QStringLiteral("LOGO TIGER aktarım dosyası ") + m_fileName +
+                        QStringLiteral(" adıyla oluşturuldu.") + leftOutText(),
+                    QStringLiteral("Aktarım Tamamlandı."), UserMessage::Information});
+}
+
+void TIGERAKTARIM::cancelled(ReportRun &run)
+{
+    run.setCloseCriteriaWindow(true);
+    if (!writeFile(run))
+        return;
+    run.setMessage({QStringLiteral("LOGO TIGER aktarımı iptal edildi. ") + m_fileName +
+                        QStringLiteral(" dosyasında yalnız iptalden önce tamamlanan "
+                                       "personeller var.") +
+                        leftOutText(),
+                    QStringLiteral("Aktarım İptal Edildi"), UserMessage::Warning});
+}
+
+} // namespace pdks
