@@ -63,6 +63,7 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
         if (closing)
             inserter = std::make_unique<PunchInserter>(pdks);
 
+        DayPunchCounter dayCounter(pdks, gecici, &kisisel);
         const RunContext ctx{c.start, c.end};
         const int days = c.days();
         progress.start(int(persons.size()) * days, QString());
@@ -85,8 +86,7 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
                 const ToolSettings s = readToolSettings(settingsFile, !closing).settings;
                 if (!closing && !liveShift(pdks, s.shift))
                     continue;
-                const DayCount count = countDayPunches(
-                    pdks, gecici, kisisel.isOpen() ? &kisisel : nullptr, d, p.DOSYANO, s.range);
+                const DayCount count = dayCounter.count(d, p.DOSYANO, s.range);
                 ++out.days;
                 if (!count.acts())
                     continue;

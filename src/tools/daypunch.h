@@ -11,8 +11,11 @@
 #include "platform/database.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
+#include <optional>
 
 namespace pdks {
 
@@ -61,6 +64,21 @@ struct DayCount
 };
 
 inline const QString NO_PERSON_MESSAGE = QStringLiteral("PERSONEL SEÇİLMEDEN HESAPLAMA YAPILAMAZ");
+
+// The count of a run: its statements prepared once, the day-turn times kept.
+class DayPunchCounter
+{
+public:
+    DayPunchCounter(Database &pdks, Database &gecici, Database *kisisel);
+    DayCount count(const QDate &day, qint64 person, const ToolRange &range);
+
+private:
+    std::optional<qint64> shiftOn(qint64 person, qint64 group, const QDate &day);
+    std::optional<int> dayTurn(qint64 shift);
+    Database *m_kisisel;
+    QSqlQuery m_person, m_personal, m_group, m_turn, m_punches;
+    QHash<qint64, std::optional<int>> m_turns;
+};
 
 // The count for a person and day on a run's open databases. kisisel may be
 // unopened (no personal calendar yet: a calendar without rows). Throws DbError.
