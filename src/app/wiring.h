@@ -14,6 +14,7 @@ void wireEngineWindows(anaform &w);
 void wireTerminalWindows(anaform &w);
 void wirePayrollWindows(anaform &w);
 void wireReportWindows(anaform &w);
+void wireToolWindows(anaform &w);
 
 inline void wireAllWindows(anaform &w)
 {
@@ -24,6 +25,7 @@ inline void wireAllWindows(anaform &w)
     wireTerminalWindows(w);
     wirePayrollWindows(w);
     wireReportWindows(w);
+    wireToolWindows(w);
 }
 
 } // namespace pdks

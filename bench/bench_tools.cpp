@@ -1,0 +1,63 @@
+// The 24-hour closing tool over 1,000 persons and a month (the engine
+// benchmark's data folder) beside the bare read of the same punch and
+// calendar rows, in the same run. The first run appends the closing punches,
+// the later ones find them there.
+//
+//   bench_tools [data folder]     (a temporary folder when none is given)
+
+#include "enginedata.h"
+
+#include "common/tables.h"
+#include "tools/batchrun.h"
+#include "tools/toolsettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace pdks;
+using namespace pdks::bench;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
+    QDir().mkpath(dir);
+    qputenv("PDKS_DIR", dir.toUtf8());
+
+    QElapsedTimer t;
+    if (!QFile::exists(QDir(dir).filePath(PDKS_MDB))) {
+        t.start();
+        build();
+        std::printf("built %s in %.2f s\n", qPrintable(dir), t.elapsed() / 1000.0);
+    }
+    writeToolSettings(CLOSING_SETTINGS_FILE, QStringLiteral("07:00"), QStringLiteral("20:00"));
+
+    ReportCriteria c;
+    c.start = FIRST;
+    c.end = LAST;
+    Progress p;
+    p.step = [](int, const QString &) {};
+    p.cancelled = [] { return false; };
+
+    double bestRun = 1e9, bestRead = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        t.start();
+        const BatchOutcome o = runBatchTool(BatchTool::Closing, c, p);
+        const double run = t.elapsed() / 1000.0;
+        t.start();
+        const qint64 read = bareRead();
+        const double bare = t.elapsed() / 1000.0;
+        std::printf("round %d: tool %.2f s (%d person-days, %d punches added), bare read %.2f s "
+                    "(%lld rows)\n",
+                    round + 1, run, o.days, o.acted, bare, static_cast<long long>(read));
+        bestRun = std::min(bestRun, run);
+        bestRead = std::min(bestRead, bare);
+    }
+    std::printf("best: tool %.2f s, bare read %.2f s, ratio %.2f\n", bestRun, bestRead,
+                bestRead > 0 ? bestRun / bestRead : 0.0);
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "app/wiring.h"
+
+#include "common/ui/editscheme.h"
+#include "frame/ui/anaform.h"
+#include "tools/ui/batchwindows.h"
+
+#include <QAction>
+#include <QPointer>
+
+namespace pdks {
+
+namespace {
+
+// One window of each kind: a second entry raises the open one.
+template <class W> void openOnce()
+{
+    static QPointer<W> w;
+    if (!w)
+        w = new W;
+    showOrRaise(w);
+    w->activateWindow();
+    w->setFocus();
+}
+
+template <class W> void connectEntry(anaform &w, const char *name)
+{
+    QAction *a = w.action(QString::fromLatin1(name));
+    if (!a)
+        return;
+    a->setEnabled(true);
+    QObject::connect(a, &QAction::triggered, &w, [] { openOnce<W>(); });
+}
+
+} // namespace
+
+void wireToolWindows(anaform &w)
+{
+    QPointer<anaform> main(&w);
+    BatchToolWindow::setRunDisplay([main] { return main ? main->progress() : Progress{}; },
+                                   [main] {
+                                       if (main)
+                                           main->resetProgress();
+                                   });
+    // The submenus holding these entries stay hidden; the windows work all the same.
+    connectEntry<frmGirisCikisEkleme>(w, "mnuGirisCikisEkleme");
+    connectEntry<frm24SaatDuzenlemeAyari>(w, "mnuDuzenlemeAyarlari");
+    connectEntry<frmOtomatikVardiyaDegistirmeIslemi>(w, "mnuOtomatikVardiyaDegistirmeIslemi");
+    connectEntry<frmOtomatikVardiyaDegistirmeAyarlari>(w, "mnuOtomatikVardiyaDegistirmeAyarlari");
+}
+
+} // namespace pdks

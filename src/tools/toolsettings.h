@@ -1,0 +1,54 @@
+#pragma once
+
+// The settings files of the batch tools: the time range (and, for the shift
+// change, the shift to give), one "HH:MM" per line. A file is found in the
+// data folder whatever its letter case. A missing, short or malformed file
+// reads as the defaults with a warning; the windows refuse a range that is
+// not two times of day before writing it.
+
+#include "tools/daypunch.h"
+
+#include <QString>
+#include <optional>
+
+namespace pdks {
+
+inline const QString CLOSING_SETTINGS_FILE = QStringLiteral("24SAATDUZENLEMEAYARI.INI");
+inline const QString SHIFT_CHANGE_SETTINGS_FILE =
+    QStringLiteral("OTOMATIKVARDIYADEGISTIRMEAYARI.INI");
+
+struct ToolSettings
+{
+    QString startText = QStringLiteral("00:00");
+    QString endText = QStringLiteral("00:00");
+    ToolRange range;
+    qint64 shift = 0; // the shift change's code; 0 = none chosen
+};
+
+struct ToolSettingsRead
+{
+    ToolSettings settings;
+    bool found = false; // the file existed
+    QString warning;    // set when the file was missing or unusable
+};
+
+// Minutes after midnight of "HH:MM" (its first five characters); nothing
+// when they are not a time of day from 00:00 to 23:59.
+std::optional<int> settingMinutes(const QString &text);
+
+// Reads a tool's file (withShift: a third line holds the shift code).
+ToolSettingsRead readToolSettings(const QString &fileName, bool withShift);
+
+// The refusal of a range for the settings windows; nothing when both are times of day.
+std::optional<QString> checkRangeTexts(const QString &start, const QString &end);
+
+// Writes the file anew: two lines, and with a shift the code as " n ".
+// False when it could not be written.
+bool writeToolSettings(const QString &fileName, const QString &start, const QString &end,
+                       std::optional<qint64> shift = std::nullopt);
+
+// The file of the data folder with its default lines, when it does not exist.
+// False when it could not be created.
+bool createDefaultToolSettings(const QString &fileName, bool withShift);
+
+} // namespace pdks
