@@ -6,9 +6,9 @@
 #include "terminals/ui/frmTerminalIletisimParametreleri.h"
 #include "terminals/ui/frmTerminalSaatAyari.h"
 #include "terminals/ui/frmTerminaldenBilgileriAktar.h"
+#include "terminals/ui/frmTerminallerdenBilgiTransferi.h"
 #include "terminals/ui/frmUSTRIletisim.h"
 #include "terminals/ui/frmZilProgrami.h"
-#include "terminals/ui/frmTerminallerdenBilgiTransferi.h"
 
 #include <QAction>
 

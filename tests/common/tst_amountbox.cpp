@@ -1,5 +1,5 @@
-#include "support/windowtest.h"
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "common/ui/amountbox.h"
 

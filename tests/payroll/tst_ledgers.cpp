@@ -1,5 +1,5 @@
-#include "support/windowtest.h"
 #include "payrollfixtures.h"
+#include "support/windowtest.h"
 
 #include "common/globals.h"
 #include "common/ui/editscheme.h"

@@ -1,6 +1,6 @@
-#include "support/windowtest.h"
 #include "payrollfixtures.h"
 #include "support/builders_frame.h"
+#include "support/windowtest.h"
 
 #include "app/wiring.h"
 #include "common/globals.h"

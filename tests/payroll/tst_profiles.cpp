@@ -1,6 +1,6 @@
-#include "support/windowtest.h"
 #include "payrollfixtures.h"
 #include "support/builders_personnel.h"
+#include "support/windowtest.h"
 
 #include "common/schema.h"
 #include "common/ui/editscheme.h"

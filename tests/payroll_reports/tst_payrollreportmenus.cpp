@@ -1,9 +1,9 @@
 // The payroll reports' menu entries: enabled once their routines are there,
 // the hidden ones kept hidden, each opening the criteria window under its title.
 
-#include "support/windowtest.h"
 #include "support/builders_frame.h"
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "app/wiring.h"
 #include "common/dbfiles.h"

@@ -2,7 +2,6 @@
 // settings and the entry window with its figures, end date, save paths,
 // button states and the annual-leave check.
 
-#include "support/windowtest.h"
 #include "app/wiring.h"
 #include "common/dbfiles.h"
 #include "common/globals.h"
@@ -18,6 +17,7 @@
 #include "support/builders_engine.h"
 #include "support/builders_frame.h"
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QComboBox>

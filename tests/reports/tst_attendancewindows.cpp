@@ -1,7 +1,7 @@
-#include "support/windowtest.h"
 #include "support/builders_frame.h"
 #include "support/builders_reports.h"
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "app/wiring.h"
 #include "common/dbfiles.h"

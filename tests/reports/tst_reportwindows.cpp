@@ -1,8 +1,8 @@
-#include "support/windowtest.h"
 #include "support/builders_frame.h"
 #include "support/builders_personnel.h"
 #include "support/builders_reports.h"
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "app/wiring.h"
 #include "common/dbfiles.h"

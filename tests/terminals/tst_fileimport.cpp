@@ -1,7 +1,7 @@
-#include "support/windowtest.h"
 #include "common/dbfiles.h"
 #include "common/settings.h"
 #include "common/tables.h"
+#include "support/windowtest.h"
 #include "terminals/fileimport.h"
 #include "terminals/terminaldefs.h"
 #include "terminals/ui/frmTerminallerdenBilgiTransferi.h"

@@ -1,6 +1,6 @@
-#include "support/testenv.h"
 #include "common/dbfiles.h"
 #include "common/tables.h"
+#include "support/testenv.h"
 #include "terminals/punches.h"
 #include "testenv.h"
 

@@ -1,6 +1,6 @@
-#include "support/testenv.h"
 #include "common/settings.h"
 #include "ptypair.h"
+#include "support/testenv.h"
 #include "terminals/serialline.h"
 #include "testenv.h"
 
