@@ -510,13 +510,19 @@ private slots:
                            static_cast<QWidget *>(edit)})
             lay->addWidget(x);
         combo->view()->setAlternatingRowColors(true); // the drop-down exists before the scheme
-        auto *s = new EditScheme(&w, list, {combo, edit}, {});
+        EditScheme::Options o;
+        o.focusColour = EditScheme::FocusColour::WhileFocused;
+        auto *s = new EditScheme(&w, list, {combo, edit}, {}, o);
         s->start();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QColor plain = combo->palette().color(QPalette::Button);
         combo->setFocus();
+        // A drop-down list paints its ground with the button colour: that one shows the focus.
+        QCOMPARE(combo->palette().color(QPalette::Button), QColor(255, 255, 192));
         QTest::keyClick(combo, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(combo->palette().color(QPalette::Button), plain);
         QVERIFY(!s->hasChanges());
         combo->showPopup();
         QAbstractItemView *view = combo->view();

@@ -9,6 +9,7 @@
 #include "engine/excuseentry.h"
 #include "engine/ui/frmMCisleme.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,6 +77,7 @@ private slots:
     void addsEditsAndDeletesThroughTheWindow();
     void followsTheCurrentPerson();
     void leaveAsksAndWordsItsOwnMessages();
+    void typingReachesTheMaskedBoxes();
 };
 
 void tst_excuseentry::checks_data()
@@ -278,6 +280,52 @@ void tst_excuseentry::leaveAsksAndWordsItsOwnMessages()
     QVERIFY(!frmMCisleme::openInstance());
     Database pdks = openDb(PDKS_MDB);
     QCOMPARE(pdks.scalar("SELECT count(*) FROM MCISLEMT").toInt(), 0);
+}
+
+void tst_excuseentry::typingReachesTheMaskedBoxes()
+{
+    Fixture f;
+    CurrentPerson::instance().set(1, 1001);
+    std::unique_ptr<frmMCisleme> w(new frmMCisleme);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+    // Right after "Ekle" every box takes what is typed, moving on with Tab.
+    QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+    QCOMPARE(typeIntoFocused("01032026"), w->maskBaslama);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(typeIntoFocused("0800"), w->maskBaslamaSaat);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(typeIntoFocused("31022026"), w->maskBitis);
+    QCOMPARE(w->maskBaslama->displayText(), QStringLiteral("01.03.2026"));
+    QCOMPARE(w->maskBaslamaSaat->displayText(), QStringLiteral("08:00"));
+    QCOMPARE(w->maskBitis->displayText(), QStringLiteral("31.02.2026"));
+    w->cmbMazeret->setCurrentIndex(w->cmbMazeret->findText("RAPOR"));
+    w->maskBitis->setFocus();
+
+    // A refused date takes the focus back, and typing replaces it.
+    {
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
+        QTest::keyClick(w->maskBitis, Qt::Key_F9);
+        QCOMPARE(ok.answered(), 1);
+    }
+    QCOMPARE(typeIntoFocused("02032026"), w->maskBitis);
+    QCOMPARE(w->maskBitis->displayText(), QStringLiteral("02.03.2026"));
+
+    // A refused time likewise, told once.
+    w->maskBitisSaat->setFocus();
+    typeIntoFocused("2599");
+    {
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
+        QTest::keyClick(w->maskBitisSaat, Qt::Key_F9);
+        QCOMPARE(ok.answered(), 1);
+    }
+    QCOMPARE(typeIntoFocused("1200"), w->maskBitisSaat);
+    QCOMPARE(w->maskBitisSaat->displayText(), QStringLiteral("12:00"));
+    QTest::keyClick(w->maskBitisSaat, Qt::Key_F9);
+    QCOMPARE(w->MCislemelist->count(), 1);
+    QVERIFY(w->MCislemelist->item(0)->text().startsWith(
+        "01.03.2026     08:00     02.03.2026     12:00"));
 }
 
 PDKS_TEST_MAIN(tst_excuseentry)

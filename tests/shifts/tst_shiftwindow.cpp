@@ -212,13 +212,15 @@ void tst_shiftwindow::badInputWritesNothing_data()
     QTest::addColumn<QByteArray>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no name") << "" << QByteArray("maskBitis") << "17:00" << SHIFT_NAME_EMPTY_TEXT;
+    QTest::addColumn<bool>("schemeKeys"); // the refused field takes F9 itself
+    QTest::newRow("no name") << "" << QByteArray("maskBitis") << "17:00" << SHIFT_NAME_EMPTY_TEXT
+                             << true;
     QTest::newRow("hour 24") << "Gündüz" << QByteArray("maskBitis") << "24:00"
-                             << "Geçerli bir saat giriniz";
+                             << "Geçerli bir saat giriniz" << true;
     QTest::newRow("minute 60") << "Gündüz" << QByteArray("maskArabitis2") << "12:60"
-                               << "Geçerli bir dakika giriniz";
+                               << "Geçerli bir dakika giriniz" << true;
     QTest::newRow("automatic time") << "Gündüz" << QByteArray("maskOtoSaat8") << "99:00"
-                                    << "Geçerli bir saat giriniz";
+                                    << "Geçerli bir saat giriniz" << false;
 }
 
 void tst_shiftwindow::badInputWritesNothing()
@@ -227,19 +229,31 @@ void tst_shiftwindow::badInputWritesNothing()
     QFETCH(QByteArray, box);
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(bool, schemeKeys);
     auto w = open();
     QTest::keyClick(w->VardiyaList(), Qt::Key_Insert);
     typeText(field(w, "txtVardiyaadi"), name);
     setTime(w, box.constData(), typed);
     {
         // F9 saves at once: the typed time never lost the focus.
-        ModalAnswerer ok{QMessageBox::Ok};
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
         QTest::keyClick(field(w, "txtVardiyaadi"), Qt::Key_F9);
-        QCOMPARE(ok.text(), message);
+        QCOMPARE(ok.texts(), QStringList{message});
         QCOMPARE(ok.title(), QStringLiteral("Uyarı"));
     }
     QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::CheckFailed));
     QCOMPARE(w->focusWidget(), name.isEmpty() ? field(w, "txtVardiyaadi") : field(w, box));
+    if (schemeKeys) {
+        // F9 again from the refused field: the refusal is told once.
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
+        QTest::keyClick(w->focusWidget(), Qt::Key_F9);
+        QCOMPARE(ok.texts(), QStringList{message});
+    }
+    if (!name.isEmpty()) {
+        // Typing replaces the refused time.
+        QCOMPARE(typeIntoFocused(QStringLiteral("0915")), field(w, box));
+        QCOMPARE(field<QLineEdit>(w, box)->displayText(), QStringLiteral("09:15"));
+    }
     Database db = openDb(PDKS_MDB);
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM VARDIYAT")).toInt(), 0);
     QVERIFY(TANIMLAR::VARDIYADIZILERI().isEmpty());

@@ -38,6 +38,7 @@ DataDir::~DataDir()
 ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, int count)
 {
     m_elapsed.start();
+    m_under = QApplication::activeWindow();
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, [=, this] {
         QWidget *w = QApplication::activeModalWidget();
@@ -48,6 +49,11 @@ ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, 
                 b->click();
             else
                 box->done(answer);
+            if (m_under)
+                QTimer::singleShot(0, m_under, [w = m_under] {
+                    if (w && w->isVisible() && !QApplication::activeWindow())
+                        w->activateWindow();
+                });
             if (m_texts.size() >= count)
                 m_timer.stop();
         } else if (auto *dlg = qobject_cast<QDialog *>(w); dlg && answer == QMessageBox::Cancel) {
@@ -57,6 +63,20 @@ ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, 
         }
     });
     m_timer.start();
+}
+
+QWidget *typeIntoFocused(const QString &text)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QCoreApplication::processEvents();
+    while (!QApplication::focusWidget() && waited.elapsed() < 1000);
+    QCoreApplication::processEvents();
+    QWidget *w = QApplication::focusWidget();
+    if (w)
+        QTest::keyClicks(w, text);
+    return w;
 }
 
 } // namespace pdks::test

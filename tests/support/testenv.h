@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +33,8 @@ private:
 
 // Answers the next modal message box (or any modal dialog) with the given
 // button, keeping its text. Create it before the action that opens the box.
+// The window that was active before the box is made active again afterwards,
+// as a window manager does (the offscreen platform has none).
 class ModalAnswerer : public QObject
 {
 public:
@@ -44,8 +47,15 @@ public:
 private:
     QTimer m_timer;
     QElapsedTimer m_elapsed;
+    QPointer<QWidget> m_under; // the window active before the box
     QStringList m_texts, m_titles;
 };
+
+// Types the text the way a keyboard does: into whatever widget has the focus,
+// after the events that a person's pause lets run (a window's activation, a
+// queued select-all).
+// Returns the widget typed into.
+QWidget *typeIntoFocused(const QString &text);
 
 } // namespace pdks::test
 

@@ -31,7 +31,7 @@
 
 namespace pdks {
 
-const QColor EditScheme::focusColour(255, 255, 192);
+const QColor EditScheme::focusColour = FOCUS_COLOUR;
 
 namespace {
 
@@ -540,9 +540,7 @@ void EditScheme::colour(QWidget *field, bool focused)
         return;
     if (!focused && m_opt.focusColour == FocusColour::Sticky)
         return;
-    QPalette p = field->palette();
-    p.setColor(QPalette::Base, focused ? focusColour : QColor(Qt::white));
-    field->setPalette(p);
+    showFocusLook(field, focused);
     if (!focused || !m_opt.selectOnFocus)
         return;
     // Selected after the control has finished its own focus handling.

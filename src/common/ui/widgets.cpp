@@ -2,6 +2,10 @@
 
 #include "common/timefmt.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QStyle>
 #include <QTimer>
 
 namespace pdks {
@@ -23,10 +27,26 @@ QValidator::State AmountValidator::validate(QString &input, int &) const
     return Acceptable;
 }
 
-TimeBox::TimeBox(QWidget *parent)
+MaskedBox::MaskedBox(const QString &mask, QWidget *parent)
     : QLineEdit(parent)
 {
-    setInputMask(QStringLiteral("99:99;_"));
+    if (!mask.isEmpty())
+        setInputMask(mask);
+}
+
+void MaskedBox::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    // Queued: a mouse press that gave the focus places the caret after this.
+    QTimer::singleShot(0, this, &QLineEdit::selectAll);
+}
+
+TimeBox::TimeBox(QWidget *parent)
+    : MaskedBox(QStringLiteral("99:99;_"), parent)
+{
+    // Wide enough for the whole time, whatever the layout gives it.
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00:00")) +
+                    2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12);
     setText(QStringLiteral("00:00"));
 }
 
@@ -58,8 +78,20 @@ bool TimeBox::check()
 void TimeBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (!m_checking && !isReadOnly())
-        check();
+    if (m_checking || isReadOnly() || !isEnabled() || e->reason() == Qt::ActiveWindowFocusReason ||
+        e->reason() == Qt::PopupFocusReason)
+        return;
+    check();
+}
+
+void showFocusLook(QWidget *field, bool focused)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, focused ? FOCUS_COLOUR : QColor(Qt::white));
+    if (qobject_cast<QComboBox *>(field))
+        p.setColor(QPalette::Button,
+                   focused ? FOCUS_COLOUR : QApplication::palette(field).color(QPalette::Button));
+    field->setPalette(p);
 }
 
 void showMessage(QWidget *parent, const UserMessage &m)

@@ -4,6 +4,7 @@
 
 #include "common/util.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QValidator>
@@ -18,9 +19,24 @@ public:
     State validate(QString &input, int &pos) const override;
 };
 
+// A text box, usually masked, that selects its whole text whenever it gets the
+// focus, by mouse or by key: typing then replaces the text instead of landing
+// past the mask's end, where it is dropped. Every masked box is one of these.
+class MaskedBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit MaskedBox(const QString &mask = QString(), QWidget *parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+};
+
 // A masked "HH:MM" box that runs SAATIFORMATLA when it loses the focus: a
-// rejected time shows its message and takes the focus back.
-class TimeBox : public QLineEdit
+// rejected time shows its message and takes the focus back. A box that is
+// being switched off, or loses the focus to another window (a message box),
+// does not check.
+class TimeBox : public MaskedBox
 {
     Q_OBJECT
 public:
@@ -36,6 +52,11 @@ protected:
 private:
     bool m_checking = false;
 };
+
+// The look of a field that has the focus: a light-yellow ground. A drop-down
+// list paints its ground with the button colour, so that is set as well.
+inline const QColor FOCUS_COLOUR{255, 255, 192};
+void showFocusLook(QWidget *field, bool focused);
 
 // Shows a message box for a user message (text, title, icon).
 void showMessage(QWidget *parent, const UserMessage &m);

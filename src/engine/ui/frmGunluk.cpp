@@ -61,6 +61,8 @@ frmGunluk::frmGunluk(QWidget *parent)
     DTTarih = new QDateEdit(this);
     DTTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DTTarih->setCalendarPopup(true);
+    // A day half typed is no day: compute when the typing ends or a day is picked.
+    DTTarih->setKeyboardTracking(false);
     cmdOncekiGun = new QPushButton(QStringLiteral("<<"), this);
     cmdSonrakiGun = new QPushButton(QStringLiteral(">>"), this);
     maskSaat = new TimeBox(this);
@@ -432,7 +434,11 @@ void frmGunluk::cmdcikis_Click()
     closeView();
 }
 
-void frmGunluk::cmdMazeretIsle_Click() {}
+void frmGunluk::cmdMazeretIsle_Click()
+{
+    // Excuse entry follows the current person, who is the person shown here.
+    frmMCisleme::showView();
+}
 
 void frmGunluk::cmbGunlukVardiya_Click(int)
 {

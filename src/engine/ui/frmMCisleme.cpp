@@ -33,9 +33,7 @@ const QString EMPTY_DATE = QStringLiteral("  .  .    ");
 
 QLineEdit *dateBox(QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
-    e->setInputMask(QStringLiteral("99.99.9999; "));
-    return e;
+    return new MaskedBox(QStringLiteral("99.99.9999; "), parent);
 }
 
 } // namespace

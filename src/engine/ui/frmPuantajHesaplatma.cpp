@@ -25,7 +25,8 @@ namespace {
 
 QLineEdit *numberBox(QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
+    // Padded to ten digits it is full: typing must replace the number.
+    auto *e = new MaskedBox(QString(), parent);
     e->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), e));
     return e;

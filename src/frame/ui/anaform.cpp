@@ -454,6 +454,12 @@ void anaform::showChildWindow(QWidget *w)
                             Qt::WindowCloseButtonHint);
     sub->move(0, 0);
     sub->show();
+    if (fixed) {
+        // The frame fits the window exactly: its size hint, not its fixed size,
+        // would leave a strip beside it.
+        const QMargins m = sub->contentsMargins();
+        sub->setFixedSize(w->width() + m.left() + m.right(), w->height() + m.top() + m.bottom());
+    }
     mdiArea->setActiveSubWindow(sub);
     w->setFocus();
 }
@@ -474,8 +480,7 @@ Progress anaform::progress()
         if (!self)
             return;
         self->gosterge->setValue(qMin(value, self->gosterge->maximum()));
-        if (!text.isEmpty())
-            self->lblNot->setText(text);
+        self->lblNot->setText(text); // an empty text empties the line
         self->lblNot->repaint();
         QCoreApplication::processEvents();
     };

@@ -22,13 +22,12 @@ namespace {
 const int NAME_LENGTH = 20;
 
 // A "##" box of days: leaving it writes its number with at least two digits.
-class DaysBox : public QLineEdit
+class DaysBox : public MaskedBox
 {
 public:
     explicit DaysBox(QWidget *parent)
-        : QLineEdit(parent)
+        : MaskedBox(QStringLiteral("00;_"), parent)
     {
-        setInputMask(QStringLiteral("00;_"));
         setText(QStringLiteral("00"));
     }
     int days() const { return int(readNumber(text())); }
@@ -175,7 +174,7 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
         QLabel *l = fieldLabel(options[i], this);
         l->setWordWrap(true);
         g->addWidget(l, 3 + i, 0, 1, 3);
-        g->addWidget(boxes[i], 3 + i, 3);
+        g->addWidget(boxes[i], 3 + i, 3, Qt::AlignLeft);
     }
     g->setRowStretch(6, 1);
     auto *left = new QVBoxLayout;
@@ -188,6 +187,13 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
     lay->addWidget(headingBand(QStringLiteral("Mazeret Tanımlama"), this));
     lay->addLayout(body, 1);
     lay->addWidget(scheme->buttonBar());
+
+    // Tab follows the layout: each check box, then the box it shows.
+    QWidget *order[] = {MClist,          txtMcAdi,         chkUcretli,      maskUcretliGun,
+                        maskUcretsizGun, chkSaatlik,       maskUcretliSure, maskUcretsizSure,
+                        chkTatiller,     chkGunlukPuantaj, chkCalisma};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     h.clear();
     scheme->start();

@@ -333,9 +333,8 @@ void frmvardiya::buildRounding(QWidget *page)
 
     // The sample and the result have no focus check of their own.
     auto plainTime = [](const QString &name) {
-        auto *e = new QLineEdit;
+        auto *e = new MaskedBox(QStringLiteral("99:99;_"));
         e->setObjectName(name);
-        e->setInputMask(QStringLiteral("99:99;_"));
         e->setMaximumWidth(60);
         return e;
     };
@@ -425,12 +424,8 @@ bool frmvardiya::eventFilter(QObject *watched, QEvent *event)
     }
     // The automatic-shift times are coloured but take no keys of the scheme.
     if (auto *box = qobject_cast<TimeBox *>(watched)) {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            QPalette p = box->palette();
-            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? EditScheme::focusColour
-                                                                        : QColor(Qt::white));
-            box->setPalette(p);
-        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            showFocusLook(box, event->type() == QEvent::FocusIn);
     }
     return QWidget::eventFilter(watched, event);
 }
