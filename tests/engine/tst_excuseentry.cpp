@@ -1,4 +1,5 @@
 #include "support/builders_engine.h"
+#include "support/buttons.h"
 #include "support/testenv.h"
 
 #include "common/dbfiles.h"
@@ -202,7 +203,7 @@ void tst_excuseentry::addsEditsAndDeletesThroughTheWindow()
     QVERIFY(w->MCislemelist->item(1)->text().startsWith(
         "01.03.2026     08:00     01.03.2026     12:00"));
     QVERIFY(w->MCISLEMEKAYITSECILI()); // the saved entry is loaded for editing
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(EditScheme::Buttons::Editing));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("11111"));
 
     // Edit it: the end moves to the next day.
     typeInto(w->maskBitis, "02032026");
@@ -226,7 +227,7 @@ void tst_excuseentry::addsEditsAndDeletesThroughTheWindow()
     QCOMPARE(w->MCislemelist->count(), 1);
     QCOMPARE(w->maskBaslama->displayText(), QStringLiteral("  .  .    "));
     QVERIFY(w->maskBaslama->isEnabled());
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(EditScheme::Buttons::Deleted));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("10011"));
 }
 
 void tst_excuseentry::followsTheCurrentPerson()
@@ -246,7 +247,7 @@ void tst_excuseentry::followsTheCurrentPerson()
     QCOMPARE(w->MCislemelist->count(), 2);
     QVERIFY(w->MCislemelist->item(0)->text().startsWith("03.02.2026")); // table order
     QVERIFY(!w->MCISLEMEYENIKAYIT());
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(EditScheme::Buttons::Browsing));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("10011"));
     CurrentPerson::instance().set(0, 0);
     QCOMPARE(lines(w->MCislemelist), QStringList{NO_PERSON_LINE});
     QVERIFY(!w->cmdEkle->isEnabled());
@@ -269,7 +270,7 @@ void tst_excuseentry::leaveAsksAndWordsItsOwnMessages()
                               "Geçerli bir başlama tarihi giriniz"}));
     }
     QVERIFY(w);
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(EditScheme::Buttons::CheckFailed));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("00111"));
     {
         ModalAnswerer no{QMessageBox::No};
         QTest::mouseClick(w->cmdCikis, Qt::LeftButton);

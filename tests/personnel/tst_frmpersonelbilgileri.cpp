@@ -7,6 +7,7 @@
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/frmpersonelbilgileri.h"
 #include "support/builders_personnel.h"
+#include "support/buttons.h"
 #include "support/testenv.h"
 
 #include <QComboBox>
@@ -21,7 +22,6 @@
 
 using namespace pdks;
 using namespace pdks::test;
-using B = EditScheme::Buttons;
 
 namespace {
 
@@ -142,7 +142,7 @@ private slots:
         openWindow();
         QCOMPARE(list()->count(), 2);
         QCOMPARE(list()->currentRow(), -1);
-        QCOMPARE(states(), EditScheme::states(B::Browsing));
+        QCOMPARE(states(), buttons("10011"));
         delete win;
 
         CurrentPerson::instance().set(veli, 500);
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(field("maskCepTelefonu")->displayText(), EMPTY_PHONE_BOX);
         QCOMPARE(field<QComboBox>("cmbGrup")->currentText(), QStringLiteral("Gündüz"));
         QCOMPARE(itemKey(list()), veli);
-        ButtonStates editing = EditScheme::states(B::Editing);
+        ButtonStates editing = buttons("11111");
         editing.uygula = false;
         QCOMPARE(states(), editing);
         QCOMPARE(frmpersonelbilgileri::openWindow(), win.data());
@@ -178,7 +178,7 @@ private slots:
         }
         openWindow();
         button(EditButton::Ekle)->click();
-        QCOMPARE(states(), EditScheme::states(B::Adding));
+        QCOMPARE(states(), buttons("00111"));
         QCOMPARE(QApplication::focusWidget(), field("txtadsoyad"));
         QCOMPARE(field<QComboBox>("cmbGrup")->currentIndex(), -1);
         QCOMPARE(field<QComboBox>("cmbMaasTanimi")->currentText(), QStringLiteral("İşçi"));
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(itemKey(list()), qint64(1));
         QCOMPARE(CurrentPerson::instance().dosyaNo(), qint64(1));
         QCOMPARE(CurrentPerson::instance().kartNo(), qint64(123));
-        ButtonStates editing = EditScheme::states(B::Editing);
+        ButtonStates editing = buttons("11111");
         editing.uygula = false;
         QCOMPARE(states(), editing);
     }
@@ -290,7 +290,7 @@ private slots:
         QTEST(answer.title(), "title");
         QVERIFY(win); // still open
         QCOMPARE(persons(), 0);
-        QCOMPARE(states(), EditScheme::states(B::CheckFailed));
+        QCOMPARE(states(), buttons("00111"));
         QTEST(win->tabs()->currentIndex(), "tab");
         QCOMPARE(win->focusWidget(), win->findChild<QWidget *>(focus));
 
@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(person(veli)->kartNo, qint64(500));
         Database db = openDb(PDKS_MDB);
         QCOMPARE(punchCount(db, 500, false), 2);
-        QCOMPARE(states(), EditScheme::states(B::CheckFailed));
+        QCOMPARE(states(), buttons("00111"));
         QCOMPARE(win->focusWidget(), field("maskkartno"));
     }
 
@@ -444,7 +444,7 @@ private slots:
             ModalAnswerer no{QMessageBox::No};
             button(EditButton::Sil)->click();
             QCOMPARE(no.text(), QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"));
-            QCOMPARE(states(), EditScheme::states(B::Kept));
+            QCOMPARE(states(), buttons("11111"));
             QVERIFY(!person(keys[2])->silindi);
         }
         ModalAnswerer yes{QMessageBox::Yes};
@@ -480,7 +480,7 @@ private slots:
         ModalAnswerer yes{QMessageBox::Yes};
         button(EditButton::Sil)->click();
         QCOMPARE(list()->count(), 0);
-        QCOMPARE(states(), EditScheme::states(B::Deleted));
+        QCOMPARE(states(), buttons("10011"));
         QCOMPARE(CurrentPerson::instance().dosyaNo(), ali); // stays until a new choice
     }
 
@@ -548,7 +548,7 @@ private slots:
         QCOMPARE(person(ali)->istenCikisTarihi, QDate(2026, 3, 1));
         QCOMPARE(list()->count(), 1);
         QCOMPARE(list()->currentRow(), -1);
-        QCOMPARE(states(), EditScheme::states(B::Saved));
+        QCOMPARE(states(), buttons("10011"));
     }
 
     void tamamSavesAndCloses()
@@ -603,7 +603,7 @@ private slots:
         QTRY_COMPARE(win.isNull(), closed);
         QTEST(person(ali)->adSoyad, "stored");
         if (!closed)
-            QCOMPARE(states(), EditScheme::states(B::Cancelled));
+            QCOMPARE(states(), buttons("10011"));
     }
 
     void photo()

@@ -4,6 +4,7 @@
 
 #include "support/builders_groups.h"
 #include "support/builders_personnel.h"
+#include "support/buttons.h"
 #include "support/testenv.h"
 
 #include "common/dbfiles.h"
@@ -25,7 +26,6 @@
 
 using namespace pdks;
 using namespace pdks::test;
-using B = EditScheme::Buttons;
 
 namespace {
 
@@ -156,7 +156,7 @@ void tst_shiftwindow::savedShiftIsCachedAtOnce()
     // The window shows the saved shift, ready to edit.
     QCOMPARE(field<TimeBox>(w, "maskGunlukpuantaj")->text(), SAATECEVIR(daily));
     QCOMPARE(itemKey(w->VardiyaList()), 1);
-    QCOMPARE(s->buttonStates(), EditScheme::states(B::Editing));
+    QCOMPARE(s->buttonStates(), buttons("11111"));
     QVERIFY(!s->hasChanges());
 
     // In the cache with its times in minutes.
@@ -241,7 +241,7 @@ void tst_shiftwindow::badInputWritesNothing()
         QCOMPARE(ok.texts(), QStringList{message});
         QCOMPARE(ok.title(), QStringLiteral("Uyarı"));
     }
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::CheckFailed));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("00111"));
     QCOMPARE(w->focusWidget(), name.isEmpty() ? field(w, "txtVardiyaadi") : field(w, box));
     if (schemeKeys) {
         // F9 again from the refused field: the refusal is told once.
@@ -279,7 +279,7 @@ void tst_shiftwindow::deleteRefusedWhileCalendarUsesIt()
                                            shiftInUseText()}));
         QCOMPARE(yes.title(), QStringLiteral("Bu kaydı silemezsiniz."));
     }
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::Kept));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("11111"));
     Database db = openDb(PDKS_MDB);
     QVERIFY(value(db, used, QStringLiteral("SILINDIMI")).isEmpty());
 
@@ -290,7 +290,7 @@ void tst_shiftwindow::deleteRefusedWhileCalendarUsesIt()
     }
     QCOMPARE(value(db, spare, QStringLiteral("SILINDIMI")), QStringLiteral("1"));
     QCOMPARE(w->VardiyaList()->count(), 1);
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::Deleted));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("10011"));
     QVERIFY(field<QLineEdit>(w, "txtVardiyaadi")->text().isEmpty());
 }
 
