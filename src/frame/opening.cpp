@@ -37,9 +37,7 @@ void ACILISTAPUANTAJHESAPLA(const Progress &progress, const MessageSink &tell, c
             failed = storePersons(persons, STORE, progress, ACILIS_HESAP_METNI);
         }
         if (failed && tell)
-            tell({QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                      QString::number(failed->number()),
-                  QStringLiteral("Hata"), UserMessage::Information});
+            tell(unknownError(failed->number(), UserMessage::Information));
     }
     progress.start(0, QString());
 }

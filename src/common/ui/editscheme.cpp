@@ -211,13 +211,9 @@ void EditScheme::showError(const std::exception &e)
     if (auto *u = dynamic_cast<const UserError *>(&e)) {
         showMessage(m_window, u->message());
     } else if (auto *d = dynamic_cast<const DbError *>(&e)) {
-        showMessage(m_window,
-                    {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(d->number()),
-                     QStringLiteral("Hata"), UserMessage::Critical});
+        showUnknownError(m_window, *d);
     } else {
-        showMessage(m_window, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1")
-                                   .arg(QString::fromLocal8Bit(e.what())),
-                               QStringLiteral("Hata"), UserMessage::Critical});
+        showMessage(m_window, unknownError(QString::fromLocal8Bit(e.what())));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "common/ui/widgets.h"
 
 #include "common/timefmt.h"
+#include "platform/database.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,8 +53,7 @@ TimeBox::TimeBox(QWidget *parent)
 
 int TimeBox::minutes() const
 {
-    const TimeCheck c = SAATIFORMATLA(displayText());
-    return c.ok ? c.minutes : 0;
+    return boxMinutes(displayText());
 }
 
 void TimeBox::setMinutes(int m)
@@ -115,6 +115,11 @@ void showMessage(QWidget *parent, const UserMessage &m)
     }
     QMessageBox box(icon, m.title, m.text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void showUnknownError(QWidget *parent, const DbError &e, UserMessage::Icon icon)
+{
+    showMessage(parent, unknownError(e.number(), icon));
 }
 
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,

@@ -11,6 +11,8 @@
 
 namespace pdks {
 
+class DbError;
+
 // Digits, one decimal separator, at most two decimals; any other key is refused.
 class AmountValidator : public QValidator
 {
@@ -60,6 +62,9 @@ void showFocusLook(QWidget *field, bool focused);
 
 // Shows a message box for a user message (text, title, icon).
 void showMessage(QWidget *parent, const UserMessage &m);
+// Shows the unknown-error message of a database error.
+void showUnknownError(QWidget *parent, const DbError &e,
+                      UserMessage::Icon icon = UserMessage::Critical);
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
                                 QMessageBox::StandardButtons buttons = QMessageBox::Yes |
                                                                        QMessageBox::No);

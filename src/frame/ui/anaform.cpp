@@ -36,12 +36,6 @@ namespace pdks {
 
 namespace {
 
-QPointer<anaform> &current()
-{
-    static QPointer<anaform> w;
-    return w;
-}
-
 std::function<void(anaform &)> &loadHook()
 {
     static std::function<void(anaform &)> h;
@@ -85,16 +79,16 @@ enum EntryFlag { Later = 0, Ready = 1, Hidden = 2 };
 
 anaform *anaform::instance()
 {
-    return current();
+    return OpenOnce<anaform>::instance();
 }
 
 anaform *anaform::load()
 {
-    if (!current()) {
-        current() = new anaform;
-        current()->MDIForm_Load();
-    }
-    return current();
+    return OpenOnce<anaform>::get([] {
+        auto *w = new anaform;
+        w->MDIForm_Load();
+        return w;
+    });
 }
 
 void anaform::setLoadHook(std::function<void(anaform &)> hook)

@@ -4,6 +4,7 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/excusetypes.h"
 
@@ -39,14 +40,6 @@ protected:
         setText(padNumber(days(), 2));
     }
 };
-
-// Minutes of a duration box as the window stores them: the first two
-// characters are hours, the last two minutes.
-int boxMinutes(const QLineEdit *box)
-{
-    const QString t = box->text();
-    return int(readNumber(t.left(2))) * 60 + int(readNumber(t.right(2)));
-}
 
 } // namespace
 
@@ -123,8 +116,8 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
         t.saatlikMi = chkSaatlik->isChecked();
         t.ucretliGun = int(readNumber(maskUcretliGun->text()));
         t.ucretsizGun = int(readNumber(maskUcretsizGun->text()));
-        t.ucretliSure = boxMinutes(maskUcretliSure);
-        t.ucretsizSure = boxMinutes(maskUcretsizSure);
+        t.ucretliSure = maskUcretliSure->minutes();
+        t.ucretsizSure = maskUcretsizSure->minutes();
         t.tatillerDahil = chkTatiller->isChecked();
         t.sureGunlukPuantajdan = chkGunlukPuantaj->isChecked();
         t.calismayiDikkateAl = chkCalisma->isChecked();
@@ -213,9 +206,7 @@ void frmMCtanimlama::setPaidLayout(bool paid)
 
 frmMCtanimlama *frmMCtanimlama::open()
 {
-    static QPointer<frmMCtanimlama> window;
-    if (!window)
-        window = new frmMCtanimlama;
+    frmMCtanimlama *window = OpenOnce<frmMCtanimlama>::get();
     showOrRaise(window);
     return window;
 }

@@ -182,7 +182,7 @@ void frmGrupTakvim::fillGroups()
         Database db = openDb(PDKS_MDB);
         fillKeyed(m_groups, listGroups(db));
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
     }
 }
 
@@ -196,7 +196,7 @@ void frmGrupTakvim::fillShifts()
         });
         fillKeyed(m_shifts, rows);
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
     }
 }
 
@@ -212,7 +212,7 @@ void frmGrupTakvim::cmbGrup_Click()
         Database db = openDb(PDKS_MDB);
         days = readCalendar(db, code);
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     m_grid->show();
@@ -261,7 +261,7 @@ void frmGrupTakvim::refreshGrid()
         Database db = openDb(PDKS_MDB);
         days = readCalendar(db, groupCode());
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     showRows(days);
@@ -333,7 +333,7 @@ void frmGrupTakvim::writeRowShift(int row, const ShiftChoice &c)
         Database db = openDb(PDKS_MDB);
         setDayShift(db, groupCode(), day, c);
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     const QSignalBlocker block(m_grid);
@@ -354,7 +354,7 @@ void frmGrupTakvim::cmdSil_Click()
         showMessage(this, e.message());
         return;
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     refillLists();
@@ -429,7 +429,7 @@ void frmKopyala::cmdEkle_Click()
         return;
     } catch (const DbError &e) {
         wait.close();
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     m_calendar->refreshGrid();
