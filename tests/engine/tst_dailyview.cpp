@@ -263,9 +263,10 @@ void tst_dailyview::viewShowsAndStoresPunchChanges()
     // Delete the last punch: Delete in the list, then Yes.
     clickLine(w->GunlukList, 3);
     {
-        ModalAnswerer yes{QMessageBox::Yes};
+        QueuedAnswers yes{QMessageBox::Yes};
         QTest::keyClick(w->GunlukList, Qt::Key_Delete);
-        QCOMPARE(yes.text(), QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"));
+        QCOMPARE(yes.texts(), QStringList{"Seçili kaydı silmek istediğinizden emin misiniz?"});
+        QCOMPARE(yes.titles(), QStringList{"Uyarı"});
     }
     QCOMPARE(w->GunlukList->count(), 3);
     QCOMPARE(w->lblToplamCalisma->text(), QStringLiteral("03:30:00"));
@@ -464,10 +465,10 @@ void tst_dailyview::escapeCancelsAddingQuietly()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
     typeIntoFocused("2599");
-    ModalAnswerer none{QMessageBox::Ok, 300};
+    QueuedAnswers none; // any message fails the test
     QTest::keyClick(w->maskSaat, Qt::Key_Escape);
-    QTest::qWait(400);
-    QCOMPARE(none.answered(), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(none.texts().isEmpty());
     QVERIFY(!w->GUNLUKYENIKAYIT);
     QVERIFY(!w->maskSaat->isEnabled());
     QVERIFY(frmGunluk::openInstance());

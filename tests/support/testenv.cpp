@@ -1,5 +1,7 @@
 #include "testenv.h"
 
+#include "common/ui/widgets.h"
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QLocale>
@@ -63,6 +65,28 @@ ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, 
         }
     });
     m_timer.start();
+}
+
+QueuedAnswers::QueuedAnswers(std::initializer_list<QMessageBox::StandardButton> answers)
+    : m_answers(answers)
+{
+    setBoxAnswerer([this](const QString &text, const QString &title,
+                          QMessageBox::StandardButtons buttons) {
+        m_texts << text;
+        m_titles << title;
+        if (m_answers.isEmpty()) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected box: ") + text), __FILE__, __LINE__);
+            return buttons & QMessageBox::Cancel ? QMessageBox::Cancel
+                   : buttons & QMessageBox::No   ? QMessageBox::No
+                                                 : QMessageBox::Ok;
+        }
+        return m_answers.takeFirst();
+    });
+}
+
+QueuedAnswers::~QueuedAnswers()
+{
+    setBoxAnswerer({});
 }
 
 QWidget *typeIntoFocused(const QString &text)

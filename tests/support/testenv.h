@@ -51,6 +51,23 @@ private:
     QStringList m_texts, m_titles;
 };
 
+// Answers the program's boxes (showMessage, ask) from a queue without showing
+// them, keeping each box's text and title. A box with no answer left fails the
+// test at once. At its end the boxes are shown again.
+class QueuedAnswers
+{
+public:
+    QueuedAnswers(std::initializer_list<QMessageBox::StandardButton> answers = {});
+    ~QueuedAnswers();
+    QStringList texts() const { return m_texts; }
+    QStringList titles() const { return m_titles; }
+    int left() const { return int(m_answers.size()); }
+
+private:
+    QList<QMessageBox::StandardButton> m_answers;
+    QStringList m_texts, m_titles;
+};
+
 // Types the text the way a keyboard does: into whatever widget has the focus,
 // after the events that a person's pause lets run (a window's activation, a
 // queued select-all).

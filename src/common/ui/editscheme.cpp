@@ -40,14 +40,6 @@ const QString LEAVE_QUESTION =
     QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?");
 const QString DELETE_QUESTION = QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?");
 
-QMessageBox::StandardButton askPlain(QWidget *parent, const QString &text,
-                                     QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(QMessageBox::NoIcon, WARNING_TITLE, text, buttons, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return QMessageBox::StandardButton(box.exec());
-}
-
 bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -361,8 +353,8 @@ void EditScheme::leave()
     setButtons(Buttons::Working);
     QMessageBox::StandardButton answer = QMessageBox::No;
     if (m_opt.askOnLeave && m_changed)
-        answer = askPlain(m_window, LEAVE_QUESTION,
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        answer = ask(m_window, LEAVE_QUESTION, WARNING_TITLE,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No) {
         setButtons(Buttons::Cancelled);
         return;
@@ -399,8 +391,7 @@ void EditScheme::remove()
     };
     if (!allowed(m_hooks.beforeRemove, m_key))
         return;
-    if (askPlain(m_window, DELETE_QUESTION, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes) {
+    if (ask(m_window, DELETE_QUESTION, WARNING_TITLE) != QMessageBox::Yes) {
         setButtons(Buttons::Kept);
         return;
     }

@@ -11,6 +11,14 @@
 
 namespace pdks {
 
+namespace {
+BoxAnswerer &answerer()
+{
+    static BoxAnswerer a;
+    return a;
+}
+} // namespace
+
 QValidator::State AmountValidator::validate(QString &input, int &) const
 {
     int separators = 0, decimals = 0;
@@ -69,7 +77,7 @@ bool TimeBox::check()
         return true;
     }
     m_checking = true;
-    QMessageBox::critical(this, TIME_WARNING_TITLE, c.message);
+    showMessage(this, {c.message, TIME_WARNING_TITLE, UserMessage::Critical});
     m_checking = false;
     setFocus();
     return false;
@@ -113,6 +121,10 @@ void showMessage(QWidget *parent, const UserMessage &m)
     case UserMessage::None:
         break;
     }
+    if (answerer()) {
+        answerer()(m.text, m.title, QMessageBox::Ok);
+        return;
+    }
     QMessageBox box(icon, m.title, m.text, QMessageBox::Ok, parent);
     box.exec();
 }
@@ -125,7 +137,17 @@ void showUnknownError(QWidget *parent, const DbError &e, UserMessage::Icon icon)
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
                                 QMessageBox::StandardButtons buttons)
 {
-    return QMessageBox::question(parent, title, text, buttons);
+    if (answerer())
+        return answerer()(text, title, buttons);
+    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+    if (buttons & QMessageBox::Yes)
+        box.setDefaultButton(QMessageBox::Yes);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void setBoxAnswerer(BoxAnswerer a)
+{
+    answerer() = std::move(a);
 }
 
 } // namespace pdks

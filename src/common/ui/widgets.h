@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QValidator>
+#include <functional>
 
 namespace pdks {
 
@@ -65,8 +66,16 @@ void showMessage(QWidget *parent, const UserMessage &m);
 // Shows the unknown-error message of a database error.
 void showUnknownError(QWidget *parent, const DbError &e,
                       UserMessage::Icon icon = UserMessage::Critical);
+// The program's one question box: no icon, "Yes" as the default button.
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
                                 QMessageBox::StandardButtons buttons = QMessageBox::Yes |
                                                                        QMessageBox::No);
+
+// Every box of showMessage and ask goes through an answerer when one is set
+// (the tests' queued answers): it gets the box's text and title and returns the
+// button pressed; no box is shown. An empty answerer shows boxes again.
+using BoxAnswerer = std::function<QMessageBox::StandardButton(
+    const QString &text, const QString &title, QMessageBox::StandardButtons buttons)>;
+void setBoxAnswerer(BoxAnswerer answerer);
 
 } // namespace pdks

@@ -13,7 +13,6 @@
 #include "frame/startup.h"
 #include "frame/startup_calls.h"
 #include "frame/ui/background.h"
-#include "frame/ui/plainask.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -514,8 +513,8 @@ void anaform::MESAJGOSTER(const QString &mesaj, const QString &AVIDOSYAADI, cons
 
 void anaform::mnuCikis_Click()
 {
-    if (askPlain(this, QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"),
-                 QStringLiteral("Program kapatılacak")) == QMessageBox::Yes)
+    if (ask(this, QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"),
+            QStringLiteral("Program kapatılacak")) == QMessageBox::Yes)
         endProgram();
 }
 
