@@ -25,6 +25,24 @@ struct Progress
             step(value, text);
     }
     bool isCancelled() const { return cancelled && cancelled(); }
+    // The run has ended: the bar goes back to 0 and the text is emptied.
+    void finish() const { advance(0, QString()); }
+};
+
+// Finishes a run's progress when the scope ends, however the run ends.
+class ProgressScope
+{
+public:
+    explicit ProgressScope(const Progress &p)
+        : m_progress(p)
+    {
+    }
+    ~ProgressScope() { m_progress.finish(); }
+    ProgressScope(const ProgressScope &) = delete;
+    ProgressScope &operator=(const ProgressScope &) = delete;
+
+private:
+    const Progress &m_progress;
 };
 
 } // namespace pdks

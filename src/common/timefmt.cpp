@@ -61,6 +61,11 @@ TimeCheck SAATIFORMATLA(const QString &typed)
     return r;
 }
 
+int boxMinutes(const QString &shown)
+{
+    return int(readNumber(shown.left(2))) * 60 + int(readNumber(shown.right(2)));
+}
+
 int minutesOf(const QString &hhmm)
 {
     const QStringList parts = hhmm.trimmed().split(QLatin1Char(':'));

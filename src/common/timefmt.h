@@ -21,6 +21,11 @@ struct TimeCheck
 TimeCheck SAATIFORMATLA(const QString &typed);
 inline const QString TIME_WARNING_TITLE = QStringLiteral("Uyarı");
 
+// Minutes of an "HH:MM" box as shown (its display text, blanks included): the
+// first two characters are the hours, the last two the minutes, and a blank
+// ends a number ("1_:3_" is 63). The one reading of a time box.
+int boxMinutes(const QString &shown);
+
 // Minutes of an "HH:MM" text (hours may have more digits); -1 when it is not
 // one or its minutes do not fit in an int.
 int minutesOf(const QString &hhmm);

@@ -7,6 +7,16 @@
 
 namespace pdks {
 
+UserMessage unknownError(int number, UserMessage::Icon icon)
+{
+    return unknownError(QString::number(number), icon);
+}
+
+UserMessage unknownError(const QString &code, UserMessage::Icon icon)
+{
+    return {UNKNOWN_ERROR_TEXT + code, QStringLiteral("Hata"), icon};
+}
+
 void PauseK(const QVariant &seconds)
 {
     bool ok = false;

@@ -38,4 +38,10 @@ private:
     UserMessage m_msg;
 };
 
+// The message of a failure nothing else explains: "Bilinmeyen bir hata
+// oluştu.Hata kodu:" directly followed by the error's number (or text), title "Hata".
+inline const QString UNKNOWN_ERROR_TEXT = QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:");
+UserMessage unknownError(int number, UserMessage::Icon icon = UserMessage::Critical);
+UserMessage unknownError(const QString &code, UserMessage::Icon icon = UserMessage::Critical);
+
 } // namespace pdks

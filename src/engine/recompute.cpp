@@ -65,6 +65,7 @@ std::optional<DbError> runRecompute(const RecomputeCriteria &c, const Progress &
     if (persons.isEmpty())
         return std::nullopt;
     progress.start(int(persons.size()), QString());
+    const ProgressScope ends(progress);
     return storePersons(persons, RECOMPUTE, progress);
 }
 

@@ -38,10 +38,8 @@ void ACILISTAPUANTAJHESAPLA(const Progress &progress, const MessageSink &tell, c
             failed = storePersons(persons, STORE, progress, ACILIS_HESAP_METNI);
         }
         if (failed && tell)
-            tell(
-                dbFailureMessage(*failed, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                                               QString::number(failed->number()),
-                                           QStringLiteral("Hata"), UserMessage::Information}));
+            tell(dbFailureMessage(*failed,
+                                  unknownError(failed->number(), UserMessage::Information)));
     }
     progress.start(0, QString());
 }

@@ -49,11 +49,10 @@ void splashLoad()
 
 UserMessage startErrorMessage(const DbError &e)
 {
-    return dbFailureMessage(
-        e, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu: %1Hata açıklaması:%2")
-                .arg(e.number())
-                .arg(e.description()),
-            QStringLiteral("Hata"), UserMessage::Information});
+    UserMessage m = unknownError(e.number(), UserMessage::Information);
+    m.text = UNKNOWN_ERROR_TEXT +
+             QStringLiteral(" %1Hata açıklaması:%2").arg(e.number()).arg(e.description());
+    return dbFailureMessage(e, m);
 }
 
 UserMessage splashErrorMessage(const DbError &e)

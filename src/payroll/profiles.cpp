@@ -176,11 +176,6 @@ void deleteProfile(Database &db, qint64 key)
                {DELETED_MARK, key});
 }
 
-int boxMinutes(const QString &text)
-{
-    return int(readNumber(text.left(2))) * 60 + int(readNumber(text.right(2)));
-}
-
 std::optional<TypedRefusal> readTypedNumbers(const TypedNumbers &in, ProfileRecord *out)
 {
     const QString title = QStringLiteral("Uyarı");

@@ -52,11 +52,6 @@ std::optional<ProfileRecord> readProfile(Database &db, qint64 key);
 qint64 saveProfile(Database &db, const ProfileRecord &p);
 void deleteProfile(Database &db, qint64 key);
 
-// Minutes of an "HH:MM" box as stored: the leading number of the first two
-// characters times 60 plus that of the last two ("  :  " is 0, "5 :  " 300,
-// "25:70" 1570).
-int boxMinutes(const QString &text);
-
 // The fields handed to the database as typed, read in the Turkish number
 // format ("1,5"; a point is taken too). A text that is no number, or a
 // period-day count that is not a whole number of the field's range, is

@@ -121,36 +121,37 @@ PersonSaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, 
     const QStringList cols = personrow::writtenColumns();
     QVariantList values = personrow::writtenValues(p);
     PersonSaveResult result;
-    try {
-        Transaction t(db);
-        if (isNew) {
-            result.dosyaNo = newKey(db, PERSONELT);
-            values.prepend(result.dosyaNo);
-            db.execute(
-                QStringLiteral("INSERT INTO PERSONELT (DOSYANO,%1) VALUES (%2)")
-                    .arg(cols.join(QLatin1Char(',')),
-                         QStringList(cols.size() + 1, QStringLiteral("?")).join(QLatin1Char(','))),
-                values);
-        } else {
-            result.dosyaNo = p.dosyaNo;
-            values.append(p.dosyaNo);
-            const int n = db.execute(QStringLiteral("UPDATE PERSONELT SET %1=? WHERE DOSYANO=?")
-                                         .arg(cols.join(QStringLiteral("=?,"))),
-                                     values);
-            if (n < 1)
-                throw DbError(ErrNoCurrentRecord, QStringLiteral("Geçerli kayıt yok."));
-            // Punches follow the card by its number; a new person's are left alone.
-            if (p.kartNo != loadedCard)
-                result.punchesMoved = movePunches(db, loadedCard, p.kartNo, progress);
+    {
+        const ProgressScope ends(progress);
+        try {
+            Transaction t(db);
+            if (isNew) {
+                result.dosyaNo = newKey(db, PERSONELT);
+                values.prepend(result.dosyaNo);
+                db.execute(QStringLiteral("INSERT INTO PERSONELT (DOSYANO,%1) VALUES (%2)")
+                               .arg(cols.join(QLatin1Char(',')),
+                                    QStringList(cols.size() + 1, QStringLiteral("?"))
+                                        .join(QLatin1Char(','))),
+                           values);
+            } else {
+                result.dosyaNo = p.dosyaNo;
+                values.append(p.dosyaNo);
+                const int n = db.execute(QStringLiteral("UPDATE PERSONELT SET %1=? WHERE DOSYANO=?")
+                                             .arg(cols.join(QStringLiteral("=?,"))),
+                                         values);
+                if (n < 1)
+                    throw DbError(ErrNoCurrentRecord, QStringLiteral("Geçerli kayıt yok."));
+                // Punches follow the card by its number; a new person's are left alone.
+                if (p.kartNo != loadedCard)
+                    result.punchesMoved = movePunches(db, loadedCard, p.kartNo, progress);
+            }
+            t.commit();
+        } catch (const DbError &e) {
+            if (e.number() == ErrDuplicate)
+                throw PersonRefused(duplicateCardRefusal());
+            throw;
         }
-        t.commit();
-    } catch (const DbError &e) {
-        progress.advance(0, QString());
-        if (e.number() == ErrDuplicate)
-            throw PersonRefused(duplicateCardRefusal());
-        throw;
     }
-    progress.advance(0, QString());
     CurrentPerson::instance().notifyPersonsChanged();
     return result;
 }

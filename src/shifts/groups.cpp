@@ -96,6 +96,7 @@ qint64 createGroup(Database &db, const QString &name, const WeekPattern &week, c
 
     const QDate start = calendarStartDate(today.year());
     progress.start(CALENDAR_WEEKS, GROUP_PROGRESS_TEXT);
+    const ProgressScope ends(progress);
 
     Transaction tx(db);
     const qint64 counter = readGroupCounter(db);
@@ -112,7 +113,6 @@ qint64 createGroup(Database &db, const QString &name, const WeekPattern &week, c
     // Codes advance in steps of two.
     writeGroupCounter(db, counter + 2);
     tx.commit();
-    progress.advance(0, QString());
     return code;
 }
 

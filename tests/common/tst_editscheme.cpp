@@ -3,6 +3,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "support/builders_personnel.h"
+#include "support/buttons.h"
 #include "support/windowtest.h"
 
 #include <QComboBox>
@@ -16,7 +17,6 @@
 
 using namespace pdks;
 using namespace pdks::test;
-using B = EditScheme::Buttons;
 
 namespace {
 
@@ -199,12 +199,12 @@ private slots:
              /*deleted=*/{2});
         auto w = open();
         EditScheme *s = w->scheme;
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Browsing));
+        QCOMPARE(s->buttonStates(), buttons("10011"));
         QCOMPARE(w->list->count(), 1);
 
         QTest::mouseClick(s->button(EditButton::Ekle), Qt::LeftButton);
         QCOMPARE(s->mode(), EditScheme::Mode::Adding);
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Adding));
+        QCOMPARE(s->buttonStates(), buttons("00111"));
         QCOMPARE(QApplication::focusWidget(), w->name);
         typeText(w->name, QStringLiteral("Çiğdem"));
         QTest::keyClick(w->name, Qt::Key_F9);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(value(3, QStringLiteral("ADI")), QStringLiteral("Çiğdem"));
         // The saved record is selected and shown; the buttons are "saved".
         QCOMPARE(s->mode(), EditScheme::Mode::Editing);
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Saved));
+        QCOMPARE(s->buttonStates(), buttons("10011"));
         QCOMPARE(itemKey(w->list), 3);
         QVERIFY(!s->hasChanges());
         QCOMPARE(QApplication::focusWidget(), w->name);
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(w->list->item(1)->text(), QStringLiteral("Çiğdem"));
 
         clickRow(w->list, 0);
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Editing));
+        QCOMPARE(s->buttonStates(), buttons("11111"));
         QCOMPARE(w->name->text(), QStringLiteral("Ahmet"));
         typeText(w->note, QStringLiteral("not"));
         QVERIFY(s->hasChanges());
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(value(1, QStringLiteral("SILINDIMI")), QStringLiteral("1"));
         QCOMPARE(value(1, QStringLiteral("ADI")), QStringLiteral("Ahmet"));
         QCOMPARE(w->list->count(), 1);
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Deleted));
+        QCOMPARE(s->buttonStates(), buttons("10011"));
         QCOMPARE(s->mode(), EditScheme::Mode::Browsing);
         QVERIFY(w->name->text().isEmpty());
         QCOMPARE(rowCount(), 3);
@@ -262,14 +262,14 @@ private slots:
             QTest::keyClick(w->list, Qt::Key_Delete);
             QCOMPARE(a.answered(), 1);
         }
-        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Kept));
+        QCOMPARE(w->scheme->buttonStates(), buttons("11111"));
         QCOMPARE(w->scheme->mode(), EditScheme::Mode::Editing);
         {
             ModalAnswerer a{QMessageBox::Yes, 5000, 2};
             QTest::keyClick(w->list, Qt::Key_Delete);
             QCOMPARE(a.texts().value(1), QStringLiteral("Kullanılıyor"));
         }
-        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Kept));
+        QCOMPARE(w->scheme->buttonStates(), buttons("11111"));
         QVERIFY(value(1, QStringLiteral("SILINDIMI")).isEmpty());
         QCOMPARE(w->list->count(), 2);
         // A refusal before the question: no question asked.
@@ -279,7 +279,7 @@ private slots:
             QTest::keyClick(w->list, Qt::Key_Delete);
             QTRY_COMPARE(a.texts(), QStringList{QStringLiteral("Silinemez")});
         }
-        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Kept));
+        QCOMPARE(w->scheme->buttonStates(), buttons("11111"));
     }
 
     // The keys of TUSBUL in the fields and the list.
@@ -378,7 +378,7 @@ private slots:
         }
         QCOMPARE(closed(w), closes);
         if (!closes)
-            QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Cancelled));
+            QCOMPARE(w->scheme->buttonStates(), buttons("10011"));
         QCOMPARE(value(1, QStringLiteral("ADI")), stored);
     }
 
@@ -406,7 +406,7 @@ private slots:
             QCOMPARE(a.text(), QStringLiteral("Ad boş"));
         }
         QVERIFY(!closed(w));
-        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::CheckFailed));
+        QCOMPARE(w->scheme->buttonStates(), buttons("00111"));
         QCOMPARE(w->focusWidget(), w->name);
         QCOMPARE(rowCount(), 1);
     }
@@ -510,13 +510,19 @@ private slots:
                            static_cast<QWidget *>(edit)})
             lay->addWidget(x);
         combo->view()->setAlternatingRowColors(true); // the drop-down exists before the scheme
-        auto *s = new EditScheme(&w, list, {combo, edit}, {});
+        EditScheme::Options o;
+        o.focusColour = EditScheme::FocusColour::WhileFocused;
+        auto *s = new EditScheme(&w, list, {combo, edit}, {}, o);
         s->start();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QColor plain = combo->palette().color(QPalette::Button);
         combo->setFocus();
+        // A drop-down list paints its ground with the button colour: that one shows the focus.
+        QCOMPARE(combo->palette().color(QPalette::Button), QColor(255, 255, 192));
         QTest::keyClick(combo, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(combo->palette().color(QPalette::Button), plain);
         QVERIFY(!s->hasChanges());
         combo->showPopup();
         QAbstractItemView *view = combo->view();

@@ -90,6 +90,11 @@ private slots:
         QCOMPARE(readNumber(QStringLiteral("x12")), 0.0);
         QCOMPARE(readNumber(QStringLiteral("1 2")), 12.0);
         QCOMPARE(padNumber(123, 12), QStringLiteral("000000000123"));
+        // A time box is read as shown: blanks end a number, nothing is refused.
+        QCOMPARE(boxMinutes(QStringLiteral("08:30")), 510);
+        QCOMPARE(boxMinutes(QStringLiteral("1_:3_")), 63);
+        QCOMPARE(boxMinutes(QStringLiteral("__:__")), 0);
+        QCOMPARE(boxMinutes(QStringLiteral("25:61")), 25 * 60 + 61);
         QCOMPARE(formatAmount(4500), QStringLiteral("4.500,00"));
         double v = 0;
         QVERIFY(parseAmount(QStringLiteral("4.500,25"), &v));

@@ -8,6 +8,7 @@
 #include "common/ui/widgets.h"
 #include "engine/dailyview.h"
 #include "engine/ui/frmGunluk.h"
+#include "engine/ui/frmMCisleme.h"
 #include "personnel/ui/frmF2arama.h"
 #include "shifts/shiftcache.h"
 
@@ -25,6 +26,8 @@ namespace {
 
 const QDate D(2026, 12, 14);
 const qint64 CARD = 1001;
+const QString TIME_RANGE_TEXT =
+    QStringLiteral("Girdiğiniz saat 00:00 ile 23:59 arasında olmalıdır.");
 
 // One person of group 1 working GUNDUZ 08:00-17:00 (break 12:00-13:00) from
 // D-10 to D+10; GECE 22:00-06:00 with its day turn at 12:00 is there to choose.
@@ -102,6 +105,10 @@ private slots:
     void daysStepWithF3F4AndShiftChoice();
     void deletedPersonAndDayWithoutShift();
     void f2ChoosesAnotherPerson();
+    void typingReachesTheTimeBox();
+    void escapeCancelsAddingQuietly();
+    void excuseButtonOpensExcuseEntry();
+    void typedDateComputesWhenComplete();
 };
 
 void tst_dailyview::walkCountsNormalAndTotalWork_data()
@@ -256,9 +263,10 @@ void tst_dailyview::viewShowsAndStoresPunchChanges()
     // Delete the last punch: Delete in the list, then Yes.
     clickLine(w->GunlukList, 3);
     {
-        ModalAnswerer yes{QMessageBox::Yes};
+        QueuedAnswers yes{QMessageBox::Yes};
         QTest::keyClick(w->GunlukList, Qt::Key_Delete);
-        QCOMPARE(yes.text(), QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"));
+        QCOMPARE(yes.texts(), QStringList{"Seçili kaydı silmek istediğinizden emin misiniz?"});
+        QCOMPARE(yes.titles(), QStringList{"Uyarı"});
     }
     QCOMPARE(w->GunlukList->count(), 3);
     QCOMPARE(w->lblToplamCalisma->text(), QStringLiteral("03:30:00"));
@@ -415,6 +423,117 @@ void tst_dailyview::f2ChoosesAnotherPerson()
     QCOMPARE(SECILIPERSONEL(), 2);
     QCOMPARE(lines(w->GunlukList), (QStringList{"14.12.2026 07:00:00", "14.12.2026 15:00:00"}));
     QCOMPARE(w->lblToplamCalisma->text(), QStringLiteral("07:00:00"));
+}
+
+void tst_dailyview::typingReachesTheTimeBox()
+{
+    Fixture f;
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+    // Right after "Ekle" the keys land in the time box.
+    QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+    QCOMPARE(typeIntoFocused("2561"), w->maskSaat);
+    QCOMPARE(w->maskSaat->displayText(), QStringLiteral("25:61"));
+    {
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
+        QTest::keyClick(w->maskSaat, Qt::Key_F9);
+        QCOMPARE(ok.texts(), QStringList{TIME_RANGE_TEXT});
+    }
+    // After the refusal typing replaces the refused time.
+    QCOMPARE(typeIntoFocused("0930"), w->maskSaat);
+    QCOMPARE(w->maskSaat->displayText(), QStringLiteral("09:30"));
+
+    // A click at the right end of the box, as a mouse user does, still selects it all.
+    QTest::mouseClick(w->GunlukList->viewport(), Qt::LeftButton);
+    QTest::mouseClick(w->maskSaat, Qt::LeftButton, {},
+                      QPoint(w->maskSaat->width() - 3, w->maskSaat->height() / 2));
+    QCOMPARE(typeIntoFocused("1015"), w->maskSaat);
+    QCOMPARE(w->maskSaat->displayText(), QStringLiteral("10:15"));
+    QTest::keyClick(w->maskSaat, Qt::Key_F9);
+    QCOMPARE(f.stored(), QStringList{"2026-12-14 10:15:00"});
+}
+
+void tst_dailyview::escapeCancelsAddingQuietly()
+{
+    Fixture f;
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+    typeIntoFocused("2599");
+    QueuedAnswers none; // any message fails the test
+    QTest::keyClick(w->maskSaat, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(none.texts().isEmpty());
+    QVERIFY(!w->GUNLUKYENIKAYIT);
+    QVERIFY(!w->maskSaat->isEnabled());
+    QVERIFY(frmGunluk::openInstance());
+    QVERIFY(f.stored().isEmpty());
+}
+
+void tst_dailyview::excuseButtonOpensExcuseEntry()
+{
+    Fixture f;
+    {
+        Database pdks = openDb(PDKS_MDB);
+        insertExcuseType(pdks, {1, "RAPOR"});
+        insertExcuse(pdks, 1, 1, D, 0, D, 0);
+    }
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(!frmMCisleme::openInstance());
+    QTest::mouseClick(w->cmdMazeretIsle, Qt::LeftButton);
+    std::unique_ptr<frmMCisleme> excuses(frmMCisleme::openInstance());
+    QVERIFY(excuses);
+    QVERIFY(excuses->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(excuses.get()));
+    QVERIFY(excuses->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == excuses.get());
+    // It shows the person of the daily view.
+    QCOMPARE(excuses->MCislemelist->count(), 1);
+    QVERIFY(excuses->MCislemelist->item(0)->text().startsWith("14.12.2026"));
+}
+
+void tst_dailyview::typedDateComputesWhenComplete()
+{
+    Fixture f;
+    f.punch(at(D, "08:00"));
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->shown().day, D);
+    w->DTTarih->setFocus();
+    QCoreApplication::processEvents();
+    w->DTTarih->setSelectedSection(QDateTimeEdit::YearSection);
+    {
+        // Half a year typed computes nothing and asks nothing.
+        ModalAnswerer none{QMessageBox::Ok, 300};
+        QTest::keyClicks(w->DTTarih, "20");
+        QTest::qWait(400);
+        QCOMPARE(none.answered(), 0);
+        QCOMPARE(w->shown().day, D);
+    }
+    {
+        // The complete date, ended with Enter, is computed once: past the calendar.
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
+        QTest::keyClicks(w->DTTarih, "27");
+        QCOMPARE(ok.answered(), 0);
+        QTest::keyClick(w->DTTarih, Qt::Key_Return);
+        QCOMPARE(ok.texts(), QStringList{NO_SHIFT_TEXT});
+    }
+    QCOMPARE(w->shown().day, QDate(2027, 12, 14));
+    QCOMPARE(w->GunlukList->count(), 0);
+    // A day picked with the buttons is computed at once.
+    w->DTTarih->setDate(D);
+    QCOMPARE(w->shown().day, D);
+    QCOMPARE(w->GunlukList->count(), 1);
 }
 
 PDKS_TEST_MAIN(tst_dailyview)

@@ -1,4 +1,5 @@
 #include "support/builders_engine.h"
+#include "support/buttons.h"
 #include "support/windowtest.h"
 
 #include "common/dbfiles.h"
@@ -9,6 +10,7 @@
 #include "engine/excuseentry.h"
 #include "engine/ui/frmMCisleme.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,6 +78,7 @@ private slots:
     void addsEditsAndDeletesThroughTheWindow();
     void followsTheCurrentPerson();
     void leaveAsksAndWordsItsOwnMessages();
+    void typingReachesTheMaskedBoxes();
 };
 
 void tst_excuseentry::checks_data()
@@ -200,7 +203,7 @@ void tst_excuseentry::addsEditsAndDeletesThroughTheWindow()
     QVERIFY(w->MCislemelist->item(1)->text().startsWith(
         "01.03.2026     08:00     01.03.2026     12:00"));
     QVERIFY(w->MCISLEMEKAYITSECILI()); // the saved entry is loaded for editing
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(EditScheme::Buttons::Editing));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("11111"));
 
     // Edit it: the end moves to the next day.
     typeInto(w->maskBitis, "02032026");
@@ -224,7 +227,7 @@ void tst_excuseentry::addsEditsAndDeletesThroughTheWindow()
     QCOMPARE(w->MCislemelist->count(), 1);
     QCOMPARE(w->maskBaslama->displayText(), QStringLiteral("  .  .    "));
     QVERIFY(w->maskBaslama->isEnabled());
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(EditScheme::Buttons::Deleted));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("10011"));
 }
 
 void tst_excuseentry::followsTheCurrentPerson()
@@ -244,7 +247,7 @@ void tst_excuseentry::followsTheCurrentPerson()
     QCOMPARE(w->MCislemelist->count(), 2);
     QVERIFY(w->MCislemelist->item(0)->text().startsWith("03.02.2026")); // table order
     QVERIFY(!w->MCISLEMEYENIKAYIT());
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(EditScheme::Buttons::Browsing));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("10011"));
     CurrentPerson::instance().set(0, 0);
     QCOMPARE(lines(w->MCislemelist), QStringList{NO_PERSON_LINE});
     QVERIFY(!w->cmdEkle->isEnabled());
@@ -267,7 +270,7 @@ void tst_excuseentry::leaveAsksAndWordsItsOwnMessages()
                               "Geçerli bir başlama tarihi giriniz"}));
     }
     QVERIFY(w);
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(EditScheme::Buttons::CheckFailed));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("00111"));
     {
         ModalAnswerer no{QMessageBox::No};
         QTest::mouseClick(w->cmdCikis, Qt::LeftButton);
@@ -278,6 +281,52 @@ void tst_excuseentry::leaveAsksAndWordsItsOwnMessages()
     QVERIFY(!frmMCisleme::openInstance());
     Database pdks = openDb(PDKS_MDB);
     QCOMPARE(pdks.scalar("SELECT count(*) FROM MCISLEMT").toInt(), 0);
+}
+
+void tst_excuseentry::typingReachesTheMaskedBoxes()
+{
+    Fixture f;
+    CurrentPerson::instance().set(1, 1001);
+    std::unique_ptr<frmMCisleme> w(new frmMCisleme);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+    // Right after "Ekle" every box takes what is typed, moving on with Tab.
+    QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+    QCOMPARE(typeIntoFocused("01032026"), w->maskBaslama);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(typeIntoFocused("0800"), w->maskBaslamaSaat);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(typeIntoFocused("31022026"), w->maskBitis);
+    QCOMPARE(w->maskBaslama->displayText(), QStringLiteral("01.03.2026"));
+    QCOMPARE(w->maskBaslamaSaat->displayText(), QStringLiteral("08:00"));
+    QCOMPARE(w->maskBitis->displayText(), QStringLiteral("31.02.2026"));
+    w->cmbMazeret->setCurrentIndex(w->cmbMazeret->findText("RAPOR"));
+    w->maskBitis->setFocus();
+
+    // A refused date takes the focus back, and typing replaces it.
+    {
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
+        QTest::keyClick(w->maskBitis, Qt::Key_F9);
+        QCOMPARE(ok.answered(), 1);
+    }
+    QCOMPARE(typeIntoFocused("02032026"), w->maskBitis);
+    QCOMPARE(w->maskBitis->displayText(), QStringLiteral("02.03.2026"));
+
+    // A refused time likewise, told once.
+    w->maskBitisSaat->setFocus();
+    typeIntoFocused("2599");
+    {
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
+        QTest::keyClick(w->maskBitisSaat, Qt::Key_F9);
+        QCOMPARE(ok.answered(), 1);
+    }
+    QCOMPARE(typeIntoFocused("1200"), w->maskBitisSaat);
+    QCOMPARE(w->maskBitisSaat->displayText(), QStringLiteral("12:00"));
+    QTest::keyClick(w->maskBitisSaat, Qt::Key_F9);
+    QCOMPARE(w->MCislemelist->count(), 1);
+    QVERIFY(w->MCislemelist->item(0)->text().startsWith(
+        "01.03.2026     08:00     02.03.2026     12:00"));
 }
 
 PDKS_TEST_MAIN(tst_excuseentry)

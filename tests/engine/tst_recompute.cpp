@@ -149,6 +149,11 @@ void tst_recompute::windowRecomputesStoredDays()
     QCOMPARE(w.maskKartnoBaslama->text(), QStringLiteral("0000001001"));
     QVERIFY(w.maskKartnoBitis->hasFocus());
     QTest::keyClicks(w.maskKartnoBitis, "1002");
+    // Back in the full box by mouse, typing replaces the padded number.
+    QTest::mouseClick(w.maskKartnoBaslama, Qt::LeftButton, {},
+                      QPoint(w.maskKartnoBaslama->width() - 3, w.maskKartnoBaslama->height() / 2));
+    QCOMPARE(typeIntoFocused("1001"), w.maskKartnoBaslama);
+    QCOMPARE(w.maskKartnoBaslama->text(), QStringLiteral("1001"));
 
     w.DTBaslama->setDate(D.addDays(1));
     w.DTBitis->setDate(D);
@@ -168,7 +173,7 @@ void tst_recompute::windowRecomputesStoredDays()
                     .match(ok.text())
                     .hasMatch());
     }
-    QCOMPARE(steps, (QStringList{"max 2", "1", "2"}));
+    QCOMPARE(steps, (QStringList{"max 2", "1", "2", "0"})); // the end empties the bar
     Database pdks = openDb(PDKS_MDB);
     // Only the stored day of the two chosen persons was computed; no day was added.
     QCOMPARE(pdks.scalar("SELECT count(*) FROM HESAPLANMISBILGILERT").toInt(), 3);

@@ -10,7 +10,12 @@
 #include "frame/ui/anaform.h"
 #include "frame/ui/background.h"
 #include "frame/ui/frmProgramAcilisAyarlari.h"
+#include "personnel/personsave.h"
+#include "shifts/groups.h"
+#include "shifts/ui/frmGrupTakvim.h"
 #include "support/builders_frame.h"
+#include "support/builders_groups.h"
+#include "support/builders_personnel.h"
 #include "support/windowtest.h"
 
 #include <QAction>
@@ -19,8 +24,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 using namespace pdks;
 using namespace pdks::test;
@@ -199,6 +206,8 @@ private slots:
         QMdiSubWindow *sub = w->mdiArea->activeSubWindow();
         QVERIFY(qobject_cast<frmProgramAcilisAyarlari *>(sub->widget()));
         QCOMPARE(sub->pos(), QPoint(0, 0));
+        // A window of fixed size fills its frame: no strip beside or below it.
+        QCOMPARE(sub->contentsRect().size(), sub->widget()->size());
         QVERIFY(sub->widget()->isAncestorOf(QApplication::focusWidget()) ||
                 sub->widget() == QApplication::focusWidget());
         // Opening it again brings the same window to the front.
@@ -225,6 +234,41 @@ private slots:
         w->resetProgress();
         QCOMPARE(w->gosterge->value(), 0);
         QCOMPARE(w->lblNot->text(), QString());
+    }
+
+    // Each run that writes the status line leaves it empty, and the bar at 0.
+    void runsLeaveTheStatusLineEmpty()
+    {
+        anaform *w = anaform::load();
+        auto idle = [w] { return w->lblNot->text().isEmpty() && w->gosterge->value() == 0; };
+        Database db = openDb(PDKS_MDB);
+
+        // Making a group.
+        const qint64 shift = addShiftRow(db, QStringLiteral("Gündüz"));
+        WeekPattern week;
+        week.fill(ShiftChoice{shift, shiftItemText(QStringLiteral("Gündüz"), shift)});
+        const qint64 group =
+            createGroup(db, QStringLiteral("Üretim"), week, QDate::currentDate(), w->progress());
+        QVERIFY(idle());
+
+        // Reading a group's calendar.
+        {
+            QPointer<frmGrupTakvim> cal = new frmGrupTakvim(w->progress());
+            cal->show();
+            cal->cmbGrup()->setCurrentIndex(cal->cmbGrup()->findData(group));
+            QVERIFY(cal->DBGrid1()->rowCount() > 0);
+            QVERIFY(idle());
+            delete cal;
+        }
+
+        // A person's card change carried into the punches.
+        const qint64 key = addPerson(db, QStringLiteral("Ali"), 12345);
+        addPunches(db, 12345, 3);
+        PersonEntry e = personEntry(QStringLiteral("Ali"), 678);
+        e.person.dosyaNo = key;
+        QCOMPARE(savePerson(db, e, false, 12345, SaveButton::Uygula, w->progress()).punchesMoved,
+                 3);
+        QVERIFY(idle());
     }
 
     void exitQuestion_data()

@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,6 +60,38 @@ private:
     static bool mainWindowShown()
     {
         return anaform::instance() && anaform::instance()->isVisible();
+    }
+
+    static constexpr int STILL_RUNNING = 42, TIMED_OUT = 43;
+
+    // Runs the program's own event loop: `drive` acts as the user once the loop
+    // runs; when `reached` holds, the loop runs half a second more and is then
+    // ended with STILL_RUNNING. A program that ended itself returns its own code.
+    static int runProgram(const std::function<void()> &drive, const std::function<bool()> &reached)
+    {
+        QTimer::singleShot(0, qApp, drive);
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (reached()) {
+                poll.stop();
+                QTimer::singleShot(500, qApp, [] { QCoreApplication::exit(STILL_RUNNING); });
+            } else if (clock.elapsed() > 10000) {
+                poll.stop();
+                QCoreApplication::exit(TIMED_OUT);
+            }
+        });
+        poll.start();
+        return QApplication::exec();
+    }
+
+    // Presses the focused widget's key the way the keyboard does.
+    static void press(int key)
+    {
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     }
 
 private slots:
@@ -122,6 +156,61 @@ private slots:
         QCOMPARE(ended.count(), 1);
     }
 
+    void userWithPasswordReachesRunningMainWindow()
+    {
+        makeUsers({{"Ayşe", "gizli1", true}});
+        // The toolkit's default: the start-up road must not rely on it.
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QVERIFY(startProgram());
+        frmGiris *g = visibleWindow<frmGiris>();
+        QVERIFY(g);
+        const int code = runProgram(
+            [g] {
+                QVERIFY(QTest::qWaitForWindowActive(g));
+                // By keyboard: Enter in the user box, the password, Enter, Enter on "Giriş".
+                QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("Ayşe"));
+                press(Qt::Key_Return);
+                QVERIFY(g->txtSifre->hasFocus());
+                typeIntoFocused(QStringLiteral("gizli1"));
+                press(Qt::Key_Return);
+                QVERIFY(g->cmdGiris->hasFocus());
+                press(Qt::Key_Return);
+            },
+            [] { return mainWindowShown(); });
+        QCOMPARE(code, int(STILL_RUNNING));
+        QVERIFY(mainWindowShown());
+        QCOMPARE(globals().GIRISDENEMESAYISI, 0);
+        EndCounter ended;
+        closeAllWindows();
+    }
+
+    void administratorFirstStartKeepsRunning()
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QVERIFY(startProgram());
+        frmGiris *g = visibleWindow<frmGiris>();
+        QVERIFY(g);
+        const int code = runProgram(
+            [g] {
+                QVERIFY(QTest::qWaitForWindowActive(g));
+                typeIntoFocused(QStringLiteral("KOLYEN"));
+                press(Qt::Key_Return);
+                typeIntoFocused(QStringLiteral("KOLYEN"));
+                press(Qt::Key_Return);
+                press(Qt::Key_Return);
+            },
+            [] { return visibleWindow<frmKullaniciTanimi>() != nullptr; });
+        QCOMPARE(code, int(STILL_RUNNING));
+        QVERIFY(visibleWindow<frmKullaniciTanimi>());
+        QVERIFY(!mainWindowShown());
+        // Closing the user window still ends the program, with the loop running.
+        const int endCode =
+            runProgram([] { visibleWindow<frmKullaniciTanimi>()->close(); }, [] { return false; });
+        QCOMPARE(endCode, 0);
+        EndCounter ended;
+        closeAllWindows();
+    }
+
     void wrongPasswords_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -183,17 +272,20 @@ private slots:
         frmGiris *g = visibleWindow<frmGiris>();
         QVERIFY(g);
         QVERIFY(QTest::qWaitForWindowActive(g));
+        // Keys go where the keyboard sends them: to the user box itself.
         QLineEdit *user = g->cmbKullanici->lineEdit();
+        QCOMPARE(QApplication::focusWidget(), g->cmbKullanici);
         user->clear();
-        QTest::keyClicks(user, QStringLiteral("er"));
+        typeIntoFocused(QStringLiteral("er"));
         QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("Erik"));
         QCOMPARE(user->selectedText(), QStringLiteral("ik"));
-        QTest::keyClick(user, Qt::Key_Return);
+        press(Qt::Key_Return);
         QVERIFY(g->txtSifre->hasFocus());
-        QTest::keyClick(g->txtSifre, Qt::Key_Up);
-        QVERIFY(user->hasFocus());
-        QTest::keyClick(user, Qt::Key_Down);
-        QTest::keyClick(g->txtSifre, Qt::Key_Return);
+        press(Qt::Key_Up);
+        QVERIFY(g->cmbKullanici->hasFocus());
+        press(Qt::Key_Down);
+        QVERIFY(g->txtSifre->hasFocus());
+        press(Qt::Key_Return);
         QVERIFY(g->cmdGiris->hasFocus());
         QCOMPARE(ended.count(), 0);
         QTest::keyClick(g->txtSifre, Qt::Key_Escape);

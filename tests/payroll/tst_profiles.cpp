@@ -1,3 +1,4 @@
+#include "common/timefmt.h"
 #include "payrollfixtures.h"
 #include "support/builders_personnel.h"
 #include "support/windowtest.h"

@@ -5,6 +5,7 @@
 #include "personnel/departments.h"
 #include "personnel/ui/frmDepartman.h"
 #include "support/builders_personnel.h"
+#include "support/buttons.h"
 #include "support/windowtest.h"
 
 #include <QLineEdit>
@@ -14,7 +15,6 @@
 
 using namespace pdks;
 using namespace pdks::test;
-using B = EditScheme::Buttons;
 
 class TestDepartments : public QObject
 {
@@ -109,10 +109,10 @@ private slots:
         auto w = openWindow();
         QCOMPARE(w->windowTitle(), QStringLiteral("Departman tanımlama"));
         EditScheme *s = w->scheme;
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Browsing));
+        QCOMPARE(s->buttonStates(), buttons("10011"));
 
         QTest::keyClick(w->DepartmanList, Qt::Key_Insert);
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Adding));
+        QCOMPARE(s->buttonStates(), buttons("00111"));
         QCOMPARE(QApplication::focusWidget(), w->txtdepartmanadi);
         QCOMPARE(w->txtdepartmanadi->palette().color(QPalette::Base), QColor(255, 255, 192));
         typeText(w->txtdepartmanadi, QStringLiteral("Şantiye"));
@@ -126,13 +126,13 @@ private slots:
         QCOMPARE(field(2, QStringLiteral("DEPARTMANADI")).toString(), QStringLiteral("Şantiye"));
         QCOMPARE(field(2, QStringLiteral("ACIKLAMA")).toString(), QStringLiteral("saha"));
         QCOMPARE(itemKey(w->DepartmanList), 2);
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Saved));
+        QCOMPARE(s->buttonStates(), buttons("10011"));
         QCOMPARE(QApplication::focusWidget(), w->txtdepartmanadi);
 
         // A click on Muhasebe, a change of the description, F12.
         w->DepartmanList->setCurrentRow(0);
         QCOMPARE(w->txtdepartmanadi->text(), QStringLiteral("Muhasebe"));
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Editing));
+        QCOMPARE(s->buttonStates(), buttons("11111"));
         QTest::keyClick(w->DepartmanList, Qt::Key_Return);
         QTest::keyClick(w->txtdepartmanadi, Qt::Key_Down);
         typeText(w->txtaciklama, QStringLiteral("mali"));
@@ -151,7 +151,7 @@ private slots:
         }
         QCOMPARE(field(2, QStringLiteral("SILINDIMI")).toString(), QStringLiteral("1"));
         QCOMPARE(w->DepartmanList->count(), 1);
-        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Deleted));
+        QCOMPARE(w->scheme->buttonStates(), buttons("10011"));
         QCOMPARE(rows(), 2);
         // The next new department still gets a key of its own.
         QTest::keyClick(w->DepartmanList, Qt::Key_Insert);
@@ -177,7 +177,7 @@ private slots:
             QCOMPARE(a.text(), QStringLiteral("Departman adını boş geçemezsiniz."));
             QCOMPARE(a.title(), QStringLiteral("Uyarı"));
         }
-        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::CheckFailed));
+        QCOMPARE(w->scheme->buttonStates(), buttons("00111"));
         QCOMPARE(w->focusWidget(), w->txtdepartmanadi);
         {
             // Escape: "Yes" runs the same check and the window stays.
@@ -197,7 +197,7 @@ private slots:
                                                         "silemezsiniz..."));
         }
         QVERIFY(field(1, QStringLiteral("SILINDIMI")).isNull());
-        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Kept));
+        QCOMPARE(w->scheme->buttonStates(), buttons("11111"));
         // Delete inside the name edits the text only.
         w->txtdepartmanadi->setFocus();
         w->txtdepartmanadi->setCursorPosition(0);

@@ -6,6 +6,7 @@
 #include "personnel/excusetypes.h"
 #include "personnel/ui/frmMCtanimlama.h"
 #include "support/builders_personnel.h"
+#include "support/buttons.h"
 #include "support/windowtest.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 
 using namespace pdks;
 using namespace pdks::test;
-using B = EditScheme::Buttons;
 
 class TestExcuseTypes : public QObject
 {
@@ -187,7 +187,7 @@ private slots:
     {
         auto w = openWindow();
         EditScheme *s = w->scheme;
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Browsing));
+        QCOMPARE(s->buttonStates(), buttons("10011"));
         click(s->button(EditButton::Ekle));
         QCOMPARE(QApplication::focusWidget(), w->txtMcAdi);
         QCOMPARE(w->maskUcretsizGun->text(), QStringLiteral("00"));
@@ -214,7 +214,7 @@ private slots:
             QCOMPARE(a.text(), QStringLiteral("Hesaplanacak süreyi yazınız."));
         }
         QCOMPARE(w->focusWidget(), w->maskUcretliSure);
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::CheckFailed));
+        QCOMPARE(s->buttonStates(), buttons("00111"));
         retype(w->maskUcretliSure, QStringLiteral("0730"));
         retype(w->maskUcretliGun, QStringLiteral("12"));
         click(w->chkTatiller);
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(field(1, QStringLiteral("CALISMAYIDIKKATEAL")).toInt(), 0);
         // "Uygula" ends on the saved record in the editing state.
         QCOMPARE(itemKey(w->MClist), 1);
-        QCOMPARE(s->buttonStates(), EditScheme::states(B::Editing));
+        QCOMPARE(s->buttonStates(), buttons("11111"));
         QVERIFY(!s->hasChanges());
     }
 
@@ -328,7 +328,7 @@ private slots:
                                                         "personele işlenmiş.\nBu kaydı "
                                                         "silemezsiniz..."));
         }
-        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Kept));
+        QCOMPARE(w->scheme->buttonStates(), buttons("11111"));
         QCOMPARE(w->scheme->mode(), EditScheme::Mode::Editing);
         w->scheme->selectRecord(2);
         {
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(w->MClist->count(), 1);
         QCOMPARE(w->maskUcretsizGun->text(), QStringLiteral("00"));
         QCOMPARE(w->scheme->mode(), EditScheme::Mode::Browsing);
-        QCOMPARE(w->scheme->buttonStates(), EditScheme::states(B::Deleted));
+        QCOMPARE(w->scheme->buttonStates(), buttons("10011"));
         QCOMPARE(w->focusWidget(), w->txtMcAdi);
     }
 };

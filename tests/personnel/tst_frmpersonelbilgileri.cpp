@@ -7,6 +7,7 @@
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/frmpersonelbilgileri.h"
 #include "support/builders_personnel.h"
+#include "support/buttons.h"
 #include "support/windowtest.h"
 
 #include <QComboBox>
@@ -22,7 +23,6 @@
 
 using namespace pdks;
 using namespace pdks::test;
-using B = EditScheme::Buttons;
 
 namespace {
 
@@ -143,7 +143,7 @@ private slots:
         openWindow();
         QCOMPARE(list()->count(), 2);
         QCOMPARE(list()->currentRow(), -1);
-        QCOMPARE(states(), EditScheme::states(B::Browsing));
+        QCOMPARE(states(), buttons("10011"));
         delete win;
 
         CurrentPerson::instance().set(veli, 500);
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(field("maskCepTelefonu")->displayText(), EMPTY_PHONE_BOX);
         QCOMPARE(field<QComboBox>("cmbGrup")->currentText(), QStringLiteral("Gündüz"));
         QCOMPARE(itemKey(list()), veli);
-        ButtonStates editing = EditScheme::states(B::Editing);
+        ButtonStates editing = buttons("11111");
         editing.uygula = false;
         QCOMPARE(states(), editing);
         QCOMPARE(frmpersonelbilgileri::openWindow(), win.data());
@@ -179,7 +179,7 @@ private slots:
         }
         openWindow();
         button(EditButton::Ekle)->click();
-        QCOMPARE(states(), EditScheme::states(B::Adding));
+        QCOMPARE(states(), buttons("00111"));
         QCOMPARE(QApplication::focusWidget(), field("txtadsoyad"));
         QCOMPARE(field<QComboBox>("cmbGrup")->currentIndex(), -1);
         QCOMPARE(field<QComboBox>("cmbMaasTanimi")->currentText(), QStringLiteral("İşçi"));
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(itemKey(list()), qint64(1));
         QCOMPARE(CurrentPerson::instance().dosyaNo(), qint64(1));
         QCOMPARE(CurrentPerson::instance().kartNo(), qint64(123));
-        ButtonStates editing = EditScheme::states(B::Editing);
+        ButtonStates editing = buttons("11111");
         editing.uygula = false;
         QCOMPARE(states(), editing);
     }
@@ -291,7 +291,7 @@ private slots:
         QTEST(answer.title(), "title");
         QVERIFY(win); // still open
         QCOMPARE(persons(), 0);
-        QCOMPARE(states(), EditScheme::states(B::CheckFailed));
+        QCOMPARE(states(), buttons("00111"));
         QTEST(win->tabs()->currentIndex(), "tab");
         QCOMPARE(win->focusWidget(), win->findChild<QWidget *>(focus));
 
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(person(veli)->kartNo, qint64(500));
         Database db = openDb(PDKS_MDB);
         QCOMPARE(punchCount(db, 500, false), 2);
-        QCOMPARE(states(), EditScheme::states(B::CheckFailed));
+        QCOMPARE(states(), buttons("00111"));
         QCOMPARE(win->focusWidget(), field("maskkartno"));
     }
 
@@ -445,7 +445,7 @@ private slots:
             ModalAnswerer no{QMessageBox::No};
             button(EditButton::Sil)->click();
             QCOMPARE(no.text(), QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"));
-            QCOMPARE(states(), EditScheme::states(B::Kept));
+            QCOMPARE(states(), buttons("11111"));
             QVERIFY(!person(keys[2])->silindi);
         }
         ModalAnswerer yes{QMessageBox::Yes};
@@ -481,7 +481,7 @@ private slots:
         ModalAnswerer yes{QMessageBox::Yes};
         button(EditButton::Sil)->click();
         QCOMPARE(list()->count(), 0);
-        QCOMPARE(states(), EditScheme::states(B::Deleted));
+        QCOMPARE(states(), buttons("10011"));
         QCOMPARE(CurrentPerson::instance().dosyaNo(), ali); // stays until a new choice
     }
 
@@ -549,7 +549,7 @@ private slots:
         QCOMPARE(person(ali)->istenCikisTarihi, QDate(2026, 3, 1));
         QCOMPARE(list()->count(), 1);
         QCOMPARE(list()->currentRow(), -1);
-        QCOMPARE(states(), EditScheme::states(B::Saved));
+        QCOMPARE(states(), buttons("10011"));
     }
 
     void tamamSavesAndCloses()
@@ -604,7 +604,7 @@ private slots:
         QTRY_COMPARE(win.isNull(), closed);
         QTEST(person(ali)->adSoyad, "stored");
         if (!closed)
-            QCOMPARE(states(), EditScheme::states(B::Cancelled));
+            QCOMPARE(states(), buttons("10011"));
     }
 
     void photo()

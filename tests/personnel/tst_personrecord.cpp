@@ -462,10 +462,29 @@ void tst_personrecord::choices()
     QCOMPARE(groups.size(), 2);
     QCOMPARE(groups[0].key, qint64(1));
     QCOMPARE(groups[1].name, QStringLiteral("Vardiya B"));
-    if (!db.hasTable(QStringLiteral("MAASTANIMLARIT")))
-        QVERIFY(salaryProfileChoices(db).isEmpty());
-    if (!db.hasTable(QStringLiteral("TERMINALT")))
-        QVERIFY(terminalChoices(db).isEmpty());
+
+    // Salary profiles and terminals: the live rows in Turkish order while the
+    // tables hold rows; an empty list, not an error, once the tables are gone.
+    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS MAASTANIMLARIT "
+                              "(DOSYANO INTEGER, MAASTANIMIADI TEXT, SILINDIMI TEXT)"));
+    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS TERMINALT "
+                              "(TERMINALDOSYANO INTEGER, TERMINALADI TEXT, SILINDIMI TEXT)"));
+    db.execute(QStringLiteral("INSERT INTO MAASTANIMLARIT (DOSYANO,MAASTANIMIADI,SILINDIMI) VALUES "
+                              "(1,'Saatlik',NULL),(2,'Aylık',NULL),(3,'Eski','1')"));
+    db.execute(
+        QStringLiteral("INSERT INTO TERMINALT (TERMINALDOSYANO,TERMINALADI,SILINDIMI) VALUES "
+                       "(1,'Kapı',NULL),(2,'Çıkış',NULL),(3,'Eski','1')"));
+    const QList<KeyedRow> profiles = salaryProfileChoices(db);
+    QCOMPARE(profiles.size(), 2);
+    QCOMPARE(profiles[0].name, QStringLiteral("Aylık"));
+    QCOMPARE(profiles[1].key, qint64(1));
+    const QList<KeyedRow> terminals = terminalChoices(db);
+    QCOMPARE(terminals.size(), 2);
+    QCOMPARE(terminals[0].name, QStringLiteral("Çıkış"));
+    db.execute(QStringLiteral("DROP TABLE MAASTANIMLARIT"));
+    db.execute(QStringLiteral("DROP TABLE TERMINALT"));
+    QVERIFY(salaryProfileChoices(db).isEmpty());
+    QVERIFY(terminalChoices(db).isEmpty());
 }
 
 PDKS_GUILESS_TEST_MAIN(tst_personrecord)

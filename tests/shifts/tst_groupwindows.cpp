@@ -48,6 +48,7 @@ private slots:
     void wizardRefusesGaps();
     void wizardCancelWritesNothing();
     void gridShowsAndEditsDays();
+    void gridListByKeyboard();
     void gridDeletesGroups();
     void copyWindow();
 };
@@ -230,6 +231,55 @@ void tst_groupwindows::gridShowsAndEditsDays()
     QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE VARDIYAADI=?"),
                    {shiftItemText(QStringLiteral("Sabah"), a)}),
              1);
+    w->close();
+    QTRY_VERIFY(w.isNull());
+}
+
+void tst_groupwindows::gridListByKeyboard()
+{
+    DataDir dir;
+    Database db = openOrCreateDb(PDKS_MDB);
+    const qint64 a = addShiftRow(db, QStringLiteral("Gündüz"));
+    const qint64 b = addShiftRow(db, QStringLiteral("Akşam"));
+    const qint64 g = createGroup(db, QStringLiteral("Bakım"), weekOf(db, {a, a, a, a, a, a, a}));
+    QPointer<frmGrupTakvim> w = new frmGrupTakvim;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->cmbGrup()->setCurrentIndex(0);
+    QTableWidget *grid = w->DBGrid1();
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Tarih"));
+    QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("Vardiya Adı"));
+
+    // From the date cell: Right reaches the shift cell, Enter opens its list.
+    const int today = grid->currentRow();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentColumn(), 2);
+    QVERIFY(w->Combo2()->isVisible());
+    QTest::keyClick(grid, Qt::Key_Return);
+    QAbstractItemView *view = w->Combo2()->view();
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(view->currentIndex().data().toString().trimmed(), QStringLiteral("Gündüz"));
+    QTest::keyClick(view, Qt::Key_Up); // "Akşam", sorted first
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(grid->item(today, 2)->text(), QStringLiteral("Akşam"));
+    const QDate day = grid->item(today, 0)->data(Qt::UserRole).toDate();
+    QCOMPARE(count(db, QStringLiteral("SELECT VARDIYA FROM GRUPT WHERE GRUPKODU=? AND TARIH=?"),
+                   {g, day.toString(Qt::ISODate)}),
+             b);
+    // Back in the grid, the arrows go on to the next day.
+    QTRY_VERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentRow(), today + 1);
+    // Escape in the list goes back to the grid without a change.
+    QTest::keyClick(grid, Qt::Key_F4);
+    QTRY_VERIFY(view->isVisible());
+    w->Combo2()->hidePopup();
+    QVERIFY(w->Combo2()->hasFocus());
+    QTest::keyClick(w->Combo2(), Qt::Key_Escape);
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(grid->item(today + 1, 2)->text(), QStringLiteral("Gündüz"));
     w->close();
     QTRY_VERIFY(w.isNull());
 }

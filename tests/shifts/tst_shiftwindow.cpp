@@ -4,6 +4,7 @@
 
 #include "support/builders_groups.h"
 #include "support/builders_personnel.h"
+#include "support/buttons.h"
 #include "support/windowtest.h"
 
 #include "common/dbfiles.h"
@@ -25,7 +26,6 @@
 
 using namespace pdks;
 using namespace pdks::test;
-using B = EditScheme::Buttons;
 
 namespace {
 
@@ -156,7 +156,7 @@ void tst_shiftwindow::savedShiftIsCachedAtOnce()
     // The window shows the saved shift, ready to edit.
     QCOMPARE(field<TimeBox>(w, "maskGunlukpuantaj")->text(), SAATECEVIR(daily));
     QCOMPARE(itemKey(w->VardiyaList()), 1);
-    QCOMPARE(s->buttonStates(), EditScheme::states(B::Editing));
+    QCOMPARE(s->buttonStates(), buttons("11111"));
     QVERIFY(!s->hasChanges());
 
     // In the cache with its times in minutes.
@@ -212,13 +212,15 @@ void tst_shiftwindow::badInputWritesNothing_data()
     QTest::addColumn<QByteArray>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no name") << "" << QByteArray("maskBitis") << "17:00" << SHIFT_NAME_EMPTY_TEXT;
+    QTest::addColumn<bool>("schemeKeys"); // the refused field takes F9 itself
+    QTest::newRow("no name") << "" << QByteArray("maskBitis") << "17:00" << SHIFT_NAME_EMPTY_TEXT
+                             << true;
     QTest::newRow("hour 24") << "Gündüz" << QByteArray("maskBitis") << "24:00"
-                             << "Geçerli bir saat giriniz";
+                             << "Geçerli bir saat giriniz" << true;
     QTest::newRow("minute 60") << "Gündüz" << QByteArray("maskArabitis2") << "12:60"
-                               << "Geçerli bir dakika giriniz";
+                               << "Geçerli bir dakika giriniz" << true;
     QTest::newRow("automatic time") << "Gündüz" << QByteArray("maskOtoSaat8") << "99:00"
-                                    << "Geçerli bir saat giriniz";
+                                    << "Geçerli bir saat giriniz" << false;
 }
 
 void tst_shiftwindow::badInputWritesNothing()
@@ -227,19 +229,31 @@ void tst_shiftwindow::badInputWritesNothing()
     QFETCH(QByteArray, box);
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(bool, schemeKeys);
     auto w = open();
     QTest::keyClick(w->VardiyaList(), Qt::Key_Insert);
     typeText(field(w, "txtVardiyaadi"), name);
     setTime(w, box.constData(), typed);
     {
         // F9 saves at once: the typed time never lost the focus.
-        ModalAnswerer ok{QMessageBox::Ok};
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
         QTest::keyClick(field(w, "txtVardiyaadi"), Qt::Key_F9);
-        QCOMPARE(ok.text(), message);
+        QCOMPARE(ok.texts(), QStringList{message});
         QCOMPARE(ok.title(), QStringLiteral("Uyarı"));
     }
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::CheckFailed));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("00111"));
     QCOMPARE(w->focusWidget(), name.isEmpty() ? field(w, "txtVardiyaadi") : field(w, box));
+    if (schemeKeys) {
+        // F9 again from the refused field: the refusal is told once.
+        ModalAnswerer ok{QMessageBox::Ok, 1000, 2};
+        QTest::keyClick(w->focusWidget(), Qt::Key_F9);
+        QCOMPARE(ok.texts(), QStringList{message});
+    }
+    if (!name.isEmpty()) {
+        // Typing replaces the refused time.
+        QCOMPARE(typeIntoFocused(QStringLiteral("0915")), field(w, box));
+        QCOMPARE(field<QLineEdit>(w, box)->displayText(), QStringLiteral("09:15"));
+    }
     Database db = openDb(PDKS_MDB);
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM VARDIYAT")).toInt(), 0);
     QVERIFY(TANIMLAR::VARDIYADIZILERI().isEmpty());
@@ -265,7 +279,7 @@ void tst_shiftwindow::deleteRefusedWhileCalendarUsesIt()
                                            shiftInUseText()}));
         QCOMPARE(yes.title(), QStringLiteral("Bu kaydı silemezsiniz."));
     }
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::Kept));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("11111"));
     Database db = openDb(PDKS_MDB);
     QVERIFY(value(db, used, QStringLiteral("SILINDIMI")).isEmpty());
 
@@ -276,7 +290,7 @@ void tst_shiftwindow::deleteRefusedWhileCalendarUsesIt()
     }
     QCOMPARE(value(db, spare, QStringLiteral("SILINDIMI")), QStringLiteral("1"));
     QCOMPARE(w->VardiyaList()->count(), 1);
-    QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::Deleted));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("10011"));
     QVERIFY(field<QLineEdit>(w, "txtVardiyaadi")->text().isEmpty());
 }
 

@@ -1,6 +1,9 @@
 #include "windowtest.h"
 
+#include "common/ui/widgets.h"
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace pdks::test {
@@ -8,6 +11,7 @@ namespace pdks::test {
 ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, int count)
 {
     m_elapsed.start();
+    m_under = QApplication::activeWindow();
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, [=, this] {
         QWidget *w = QApplication::activeModalWidget();
@@ -18,6 +22,11 @@ ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, 
                 b->click();
             else
                 box->done(answer);
+            if (m_under)
+                QTimer::singleShot(0, m_under, [w = m_under] {
+                    if (w && w->isVisible() && !QApplication::activeWindow())
+                        w->activateWindow();
+                });
             if (m_texts.size() >= count)
                 m_timer.stop();
         } else if (auto *dlg = qobject_cast<QDialog *>(w); dlg && answer == QMessageBox::Cancel) {
@@ -27,6 +36,42 @@ ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, 
         }
     });
     m_timer.start();
+}
+
+QueuedAnswers::QueuedAnswers(std::initializer_list<QMessageBox::StandardButton> answers)
+    : m_answers(answers)
+{
+    setBoxAnswerer([this](const QString &text, const QString &title,
+                          QMessageBox::StandardButtons buttons) {
+        m_texts << text;
+        m_titles << title;
+        if (m_answers.isEmpty()) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected box: ") + text), __FILE__, __LINE__);
+            return buttons & QMessageBox::Cancel ? QMessageBox::Cancel
+                   : buttons & QMessageBox::No   ? QMessageBox::No
+                                                 : QMessageBox::Ok;
+        }
+        return m_answers.takeFirst();
+    });
+}
+
+QueuedAnswers::~QueuedAnswers()
+{
+    setBoxAnswerer({});
+}
+
+QWidget *typeIntoFocused(const QString &text)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QCoreApplication::processEvents();
+    while (!QApplication::focusWidget() && waited.elapsed() < 1000);
+    QCoreApplication::processEvents();
+    QWidget *w = QApplication::focusWidget();
+    if (w)
+        QTest::keyClicks(w, text);
+    return w;
 }
 
 void typeText(QWidget *w, const QString &text)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -17,6 +18,8 @@ namespace pdks::test {
 
 // Answers the next modal message box (or any modal dialog) with the given
 // button, keeping its text. Create it before the action that opens the box.
+// The window that was active before the box is made active again afterwards,
+// as a window manager does (the offscreen platform has none).
 class ModalAnswerer : public QObject
 {
 public:
@@ -29,8 +32,31 @@ public:
 private:
     QTimer m_timer;
     QElapsedTimer m_elapsed;
+    QPointer<QWidget> m_under; // the window active before the box
     QStringList m_texts, m_titles;
 };
+
+// Answers the program's boxes (showMessage, ask) from a queue without showing
+// them, keeping each box's text and title. A box with no answer left fails the
+// test at once. At its end the boxes are shown again.
+class QueuedAnswers
+{
+public:
+    QueuedAnswers(std::initializer_list<QMessageBox::StandardButton> answers = {});
+    ~QueuedAnswers();
+    QStringList texts() const { return m_texts; }
+    QStringList titles() const { return m_titles; }
+    int left() const { return int(m_answers.size()); }
+
+private:
+    QList<QMessageBox::StandardButton> m_answers;
+    QStringList m_texts, m_titles;
+};
+
+// Types the text the way a keyboard does: into whatever widget has the focus,
+// after the events that a person's pause lets run (a window's activation, a
+// queued select-all). Returns the widget typed into.
+QWidget *typeIntoFocused(const QString &text);
 
 // Types each character as a key press and release carrying that text
 // (QTest::keyClicks takes ASCII only).

@@ -32,7 +32,7 @@
 
 namespace pdks {
 
-const QColor EditScheme::focusColour(255, 255, 192);
+const QColor EditScheme::focusColour = FOCUS_COLOUR;
 
 namespace {
 
@@ -40,14 +40,6 @@ const QString WARNING_TITLE = QStringLiteral("Uyarı");
 const QString LEAVE_QUESTION =
     QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?");
 const QString DELETE_QUESTION = QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?");
-
-QMessageBox::StandardButton askPlain(QWidget *parent, const QString &text,
-                                     QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(QMessageBox::NoIcon, WARNING_TITLE, text, buttons, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return QMessageBox::StandardButton(box.exec());
-}
 
 bool isEnter(int key)
 {
@@ -212,15 +204,9 @@ void EditScheme::showError(const std::exception &e)
     if (auto *u = dynamic_cast<const UserError *>(&e)) {
         showMessage(m_window, u->message());
     } else if (auto *d = dynamic_cast<const DbError *>(&e)) {
-        showMessage(m_window,
-                    dbFailureMessage(*d, {QStringLiteral("Bilinmeyen bir hata oluştu."
-                                                         "Hata kodu:%1")
-                                              .arg(d->number()),
-                                          QStringLiteral("Hata"), UserMessage::Critical}));
+        showUnknownError(m_window, *d);
     } else {
-        showMessage(m_window, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1")
-                                   .arg(QString::fromLocal8Bit(e.what())),
-                               QStringLiteral("Hata"), UserMessage::Critical});
+        showMessage(m_window, unknownError(QString::fromLocal8Bit(e.what())));
     }
 }
 
@@ -368,8 +354,8 @@ void EditScheme::leave()
     setButtons(Buttons::Working);
     QMessageBox::StandardButton answer = QMessageBox::No;
     if (m_opt.askOnLeave && m_changed)
-        answer = askPlain(m_window, LEAVE_QUESTION,
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        answer = ask(m_window, LEAVE_QUESTION, WARNING_TITLE,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No) {
         setButtons(Buttons::Cancelled);
         return;
@@ -406,8 +392,7 @@ void EditScheme::remove()
     };
     if (!allowed(m_hooks.beforeRemove, m_key))
         return;
-    if (askPlain(m_window, DELETE_QUESTION, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes) {
+    if (ask(m_window, DELETE_QUESTION, WARNING_TITLE) != QMessageBox::Yes) {
         setButtons(Buttons::Kept);
         return;
     }
@@ -543,9 +528,7 @@ void EditScheme::colour(QWidget *field, bool focused)
         return;
     if (!focused && m_opt.focusColour == FocusColour::Sticky)
         return;
-    QPalette p = field->palette();
-    p.setColor(QPalette::Base, focused ? focusColour : QColor(Qt::white));
-    field->setPalette(p);
+    showFocusLook(field, focused);
     if (!focused || !m_opt.selectOnFocus)
         return;
     // Selected after the control has finished its own focus handling.

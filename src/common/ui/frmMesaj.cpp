@@ -1,5 +1,6 @@
 #include "common/ui/frmMesaj.h"
 
+#include "common/ui/mdi.h"
 #include "common/ui/ucFirefoxWait.h"
 
 #include <QApplication>
@@ -8,14 +9,6 @@
 #include <QPointer>
 
 namespace pdks {
-
-namespace {
-QPointer<frmMesaj> &current()
-{
-    static QPointer<frmMesaj> w;
-    return w;
-}
-} // namespace
 
 frmMesaj::frmMesaj(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
@@ -39,21 +32,18 @@ frmMesaj::frmMesaj(QWidget *parent)
 
 frmMesaj *frmMesaj::loaded()
 {
-    return current();
+    return OpenOnce<frmMesaj>::instance();
 }
 
 frmMesaj *frmMesaj::load()
 {
-    if (!current())
-        current() = new frmMesaj(QApplication::activeWindow());
-    return current();
+    return OpenOnce<frmMesaj>::get([] { return new frmMesaj(QApplication::activeWindow()); });
 }
 
 void frmMesaj::closeEvent(QCloseEvent *e)
 {
     wait->StopWait();
-    if (current() == this)
-        current() = nullptr; // the next call loads a new one, not this closing one
+    OpenOnce<frmMesaj>::unmark(this); // the next call loads a new one, not this closing one
     QDialog::closeEvent(e);
 }
 

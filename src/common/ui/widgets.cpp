@@ -1,10 +1,25 @@
 #include "common/ui/widgets.h"
 
-#include "common/timefmt.h"
+#include "common/dbmessages.h"
 
+#include "common/timefmt.h"
+#include "platform/database.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QStyle>
 #include <QTimer>
 
 namespace pdks {
+
+namespace {
+BoxAnswerer &answerer()
+{
+    static BoxAnswerer a;
+    return a;
+}
+} // namespace
 
 QValidator::State AmountValidator::validate(QString &input, int &) const
 {
@@ -23,17 +38,32 @@ QValidator::State AmountValidator::validate(QString &input, int &) const
     return Acceptable;
 }
 
-TimeBox::TimeBox(QWidget *parent)
+MaskedBox::MaskedBox(const QString &mask, QWidget *parent)
     : QLineEdit(parent)
 {
-    setInputMask(QStringLiteral("99:99;_"));
+    if (!mask.isEmpty())
+        setInputMask(mask);
+}
+
+void MaskedBox::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    // Queued: a mouse press that gave the focus places the caret after this.
+    QTimer::singleShot(0, this, &QLineEdit::selectAll);
+}
+
+TimeBox::TimeBox(QWidget *parent)
+    : MaskedBox(QStringLiteral("99:99;_"), parent)
+{
+    // Wide enough for the whole time, whatever the layout gives it.
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00:00")) +
+                    2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12);
     setText(QStringLiteral("00:00"));
 }
 
 int TimeBox::minutes() const
 {
-    const TimeCheck c = SAATIFORMATLA(displayText());
-    return c.ok ? c.minutes : 0;
+    return boxMinutes(displayText());
 }
 
 void TimeBox::setMinutes(int m)
@@ -49,7 +79,7 @@ bool TimeBox::check()
         return true;
     }
     m_checking = true;
-    QMessageBox::critical(this, TIME_WARNING_TITLE, c.message);
+    showMessage(this, {c.message, TIME_WARNING_TITLE, UserMessage::Critical});
     m_checking = false;
     setFocus();
     return false;
@@ -58,8 +88,20 @@ bool TimeBox::check()
 void TimeBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (!m_checking && !isReadOnly())
-        check();
+    if (m_checking || isReadOnly() || !isEnabled() || e->reason() == Qt::ActiveWindowFocusReason ||
+        e->reason() == Qt::PopupFocusReason)
+        return;
+    check();
+}
+
+void showFocusLook(QWidget *field, bool focused)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, focused ? FOCUS_COLOUR : QColor(Qt::white));
+    if (qobject_cast<QComboBox *>(field))
+        p.setColor(QPalette::Button,
+                   focused ? FOCUS_COLOUR : QApplication::palette(field).color(QPalette::Button));
+    field->setPalette(p);
 }
 
 void showMessage(QWidget *parent, const UserMessage &m)
@@ -81,14 +123,33 @@ void showMessage(QWidget *parent, const UserMessage &m)
     case UserMessage::None:
         break;
     }
+    if (answerer()) {
+        answerer()(m.text, m.title, QMessageBox::Ok);
+        return;
+    }
     QMessageBox box(icon, m.title, m.text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void showUnknownError(QWidget *parent, const DbError &e, UserMessage::Icon icon)
+{
+    showMessage(parent, dbFailureMessage(e, unknownError(e.number(), icon)));
 }
 
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
                                 QMessageBox::StandardButtons buttons)
 {
-    return QMessageBox::question(parent, title, text, buttons);
+    if (answerer())
+        return answerer()(text, title, buttons);
+    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+    if (buttons & QMessageBox::Yes)
+        box.setDefaultButton(QMessageBox::Yes);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void setBoxAnswerer(BoxAnswerer a)
+{
+    answerer() = std::move(a);
 }
 
 } // namespace pdks

@@ -4,11 +4,15 @@
 
 #include "common/util.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QValidator>
+#include <functional>
 
 namespace pdks {
+
+class DbError;
 
 // Digits, one decimal separator, at most two decimals; any other key is refused.
 class AmountValidator : public QValidator
@@ -18,9 +22,24 @@ public:
     State validate(QString &input, int &pos) const override;
 };
 
+// A text box, usually masked, that selects its whole text whenever it gets the
+// focus, by mouse or by key: typing then replaces the text instead of landing
+// past the mask's end, where it is dropped. Every masked box is one of these.
+class MaskedBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit MaskedBox(const QString &mask = QString(), QWidget *parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+};
+
 // A masked "HH:MM" box that runs SAATIFORMATLA when it loses the focus: a
-// rejected time shows its message and takes the focus back.
-class TimeBox : public QLineEdit
+// rejected time shows its message and takes the focus back. A box that is
+// being switched off, or loses the focus to another window (a message box),
+// does not check.
+class TimeBox : public MaskedBox
 {
     Q_OBJECT
 public:
@@ -37,10 +56,26 @@ private:
     bool m_checking = false;
 };
 
+// The look of a field that has the focus: a light-yellow ground. A drop-down
+// list paints its ground with the button colour, so that is set as well.
+inline const QColor FOCUS_COLOUR{255, 255, 192};
+void showFocusLook(QWidget *field, bool focused);
+
 // Shows a message box for a user message (text, title, icon).
 void showMessage(QWidget *parent, const UserMessage &m);
+// Shows the unknown-error message of a database error.
+void showUnknownError(QWidget *parent, const DbError &e,
+                      UserMessage::Icon icon = UserMessage::Critical);
+// The program's one question box: no icon, "Yes" as the default button.
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
                                 QMessageBox::StandardButtons buttons = QMessageBox::Yes |
                                                                        QMessageBox::No);
+
+// Every box of showMessage and ask goes through an answerer when one is set
+// (the tests' queued answers): it gets the box's text and title and returns the
+// button pressed; no box is shown. An empty answerer shows boxes again.
+using BoxAnswerer = std::function<QMessageBox::StandardButton(
+    const QString &text, const QString &title, QMessageBox::StandardButtons buttons)>;
+void setBoxAnswerer(BoxAnswerer answerer);
 
 } // namespace pdks

@@ -32,21 +32,8 @@ namespace pdks {
 
 namespace {
 
-QPointer<frmGunluk> &openView()
-{
-    static QPointer<frmGunluk> v;
-    return v;
-}
-
 const QString TIME_RANGE_TEXT =
     QStringLiteral("Girdiğiniz saat 00:00 ile 23:59 arasında olmalıdır.");
-
-void tellUnknown(QWidget *parent, const DbError &e)
-{
-    showMessage(parent, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                             QString::number(e.number()),
-                         QStringLiteral("Hata"), UserMessage::Information});
-}
 
 } // namespace
 
@@ -61,6 +48,8 @@ frmGunluk::frmGunluk(QWidget *parent)
     DTTarih = new QDateEdit(this);
     DTTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DTTarih->setCalendarPopup(true);
+    // A day half typed is no day: compute when the typing ends or a day is picked.
+    DTTarih->setKeyboardTracking(false);
     cmdOncekiGun = new QPushButton(QStringLiteral("<<"), this);
     cmdSonrakiGun = new QPushButton(QStringLiteral(">>"), this);
     maskSaat = new TimeBox(this);
@@ -139,7 +128,7 @@ frmGunluk::frmGunluk(QWidget *parent)
         COMBOLARAVERIEKLE(QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT"),
                           cmbGunlukVardiya);
     } catch (const DbError &e) {
-        tellUnknown(this, e);
+        showUnknownError(this, e, UserMessage::Information);
     }
     {
         const QSignalBlocker block(DTTarih);
@@ -149,7 +138,7 @@ frmGunluk::frmGunluk(QWidget *parent)
     setNavigation(person);
     maskSaat->setEnabled(false);
     setButtons(person, false, false, person, true);
-    openView() = this;
+    OpenOnce<frmGunluk>::mark(this);
     if (person) {
         globals().ACILISTARIHI = QDate::currentDate();
         GUNLUKHESAP(globals().ACILISTARIHI);
@@ -159,20 +148,17 @@ frmGunluk::frmGunluk(QWidget *parent)
 frmGunluk::~frmGunluk()
 {
     GUNLUKKAYITSECILI = false;
-    if (openView() == this)
-        openView() = nullptr;
+    OpenOnce<frmGunluk>::unmark(this);
 }
 
 frmGunluk *frmGunluk::openInstance()
 {
-    return openView();
+    return OpenOnce<frmGunluk>::instance();
 }
 
 frmGunluk *frmGunluk::showView()
 {
-    frmGunluk *v = openView();
-    if (!v)
-        v = new frmGunluk;
+    frmGunluk *v = OpenOnce<frmGunluk>::get();
     showChild(v);
     return v;
 }
@@ -217,7 +203,7 @@ bool frmGunluk::personStillLive()
         Database pdks = openDb(PDKS_MDB);
         live = personIsLive(pdks, SECILIPERSONEL());
     } catch (const DbError &e) {
-        tellUnknown(this, e);
+        showUnknownError(this, e, UserMessage::Information);
         return false;
     }
     if (!live) {
@@ -248,7 +234,7 @@ void frmGunluk::GUNLUKHESAP(const QDate &HESAPLANACAKTARIH)
         r = computeDailyView(pdks, kisisel ? &*kisisel : nullptr, cache, SECILIPERSONEL(),
                              SECILIKARTNO(), HESAPLANACAKTARIH);
     } catch (const DbError &e) {
-        tellUnknown(this, e);
+        showUnknownError(this, e, UserMessage::Information);
         return;
     }
     showDay(r);
@@ -371,7 +357,7 @@ bool frmGunluk::savePunch(bool viaTamam)
         else if (m_chosenRow != 0)
             correctPunch(pdks, m_chosenRow, c.minutes);
     } catch (const DbError &e) {
-        tellUnknown(this, e);
+        showUnknownError(this, e, UserMessage::Information);
         setButtons(false, false, true, true, true);
         return false;
     }
@@ -416,7 +402,7 @@ void frmGunluk::cmdSil_Click()
         Database pdks = openDb(PDKS_MDB);
         deletePunch(pdks, m_chosenRow);
     } catch (const DbError &e) {
-        tellUnknown(this, e);
+        showUnknownError(this, e, UserMessage::Information);
         setButtons(true, true, true, true, true);
         return;
     }
@@ -432,7 +418,11 @@ void frmGunluk::cmdcikis_Click()
     closeView();
 }
 
-void frmGunluk::cmdMazeretIsle_Click() {}
+void frmGunluk::cmdMazeretIsle_Click()
+{
+    // Excuse entry follows the current person, who is the person shown here.
+    frmMCisleme::showView();
+}
 
 void frmGunluk::cmbGunlukVardiya_Click(int)
 {
@@ -447,7 +437,7 @@ void frmGunluk::cmbGunlukVardiya_Click(int)
             choosePersonalShift(SECILIPERSONEL(), DTTarih->date(), chosen,
                                 cmbGunlukVardiya->currentText());
         } catch (const DbError &e) {
-            tellUnknown(this, e);
+            showUnknownError(this, e, UserMessage::Information);
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/frmF2arama.h"
 
@@ -23,19 +24,11 @@ namespace pdks {
 
 namespace {
 
-QPointer<frmMCisleme> &openWindow()
-{
-    static QPointer<frmMCisleme> w;
-    return w;
-}
-
 const QString EMPTY_DATE = QStringLiteral("  .  .    ");
 
 QLineEdit *dateBox(QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
-    e->setInputMask(QStringLiteral("99.99.9999; "));
-    return e;
+    return new MaskedBox(QStringLiteral("99.99.9999; "), parent);
 }
 
 } // namespace
@@ -178,26 +171,23 @@ frmMCisleme::frmMCisleme(QWidget *parent)
     // Load.
     setFieldsEnabled(false);
     clearFields();
-    openWindow() = this;
+    OpenOnce<frmMCisleme>::mark(this);
     MCISLEMLISTGUNCELLE();
 }
 
 frmMCisleme::~frmMCisleme()
 {
-    if (openWindow() == this)
-        openWindow() = nullptr;
+    OpenOnce<frmMCisleme>::unmark(this);
 }
 
 frmMCisleme *frmMCisleme::openInstance()
 {
-    return openWindow();
+    return OpenOnce<frmMCisleme>::instance();
 }
 
 frmMCisleme *frmMCisleme::showView()
 {
-    frmMCisleme *w = openWindow();
-    if (!w)
-        w = new frmMCisleme;
+    frmMCisleme *w = OpenOnce<frmMCisleme>::get();
     showOrRaise(w);
     w->activateWindow();
     w->setFocus();

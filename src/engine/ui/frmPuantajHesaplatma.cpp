@@ -25,7 +25,8 @@ namespace {
 
 QLineEdit *numberBox(QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
+    // Padded to ten digits it is full: typing must replace the number.
+    auto *e = new MaskedBox(QString(), parent);
     e->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), e));
     return e;
@@ -134,9 +135,7 @@ frmPuantajHesaplatma::frmPuantajHesaplatma(const Progress &progress, QWidget *pa
             pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"),
             cmbDepartmanBaslama);
     } catch (const DbError &e) {
-        showMessage(this, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                               QString::number(e.number()),
-                           QStringLiteral("Hata"), UserMessage::Information});
+        showUnknownError(this, e, UserMessage::Information);
     }
     for (QComboBox *c : {cmbGrupBaslama, cmbDepartmanBaslama}) {
         c->insertItem(0, NONE_ITEM, 0);
@@ -178,9 +177,7 @@ void frmPuantajHesaplatma::cmdHesapla_Click()
         return;
     }
     if (const auto failed = runRecompute(c, m_progress))
-        showMessage(this, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                               QString::number(failed->number()),
-                           QStringLiteral("Hata"), UserMessage::Information});
+        showUnknownError(this, *failed, UserMessage::Information);
     const QTime ended = QTime::currentTime();
     showMessage(this, {started.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') +
                            ended.toString(QStringLiteral("HH:mm:ss")),

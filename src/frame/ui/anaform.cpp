@@ -13,7 +13,6 @@
 #include "frame/startup.h"
 #include "frame/startup_calls.h"
 #include "frame/ui/background.h"
-#include "frame/ui/plainask.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,12 +34,6 @@
 namespace pdks {
 
 namespace {
-
-QPointer<anaform> &current()
-{
-    static QPointer<anaform> w;
-    return w;
-}
 
 std::function<void(anaform &)> &loadHook()
 {
@@ -85,16 +78,16 @@ enum EntryFlag { Later = 0, Ready = 1, Hidden = 2 };
 
 anaform *anaform::instance()
 {
-    return current();
+    return OpenOnce<anaform>::instance();
 }
 
 anaform *anaform::load()
 {
-    if (!current()) {
-        current() = new anaform;
-        current()->MDIForm_Load();
-    }
-    return current();
+    return OpenOnce<anaform>::get([] {
+        auto *w = new anaform;
+        w->MDIForm_Load();
+        return w;
+    });
 }
 
 void anaform::setLoadHook(std::function<void(anaform &)> hook)
@@ -454,6 +447,12 @@ void anaform::showChildWindow(QWidget *w)
                             Qt::WindowCloseButtonHint);
     sub->move(0, 0);
     sub->show();
+    if (fixed) {
+        // The frame fits the window exactly: its size hint, not its fixed size,
+        // would leave a strip beside it.
+        const QMargins m = sub->contentsMargins();
+        sub->setFixedSize(w->width() + m.left() + m.right(), w->height() + m.top() + m.bottom());
+    }
     mdiArea->setActiveSubWindow(sub);
     w->setFocus();
 }
@@ -474,8 +473,7 @@ Progress anaform::progress()
         if (!self)
             return;
         self->gosterge->setValue(qMin(value, self->gosterge->maximum()));
-        if (!text.isEmpty())
-            self->lblNot->setText(text);
+        self->lblNot->setText(text); // an empty text empties the line
         self->lblNot->repaint();
         QCoreApplication::processEvents();
     };
@@ -515,8 +513,8 @@ void anaform::MESAJGOSTER(const QString &mesaj, const QString &AVIDOSYAADI, cons
 
 void anaform::mnuCikis_Click()
 {
-    if (askPlain(this, QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"),
-                 QStringLiteral("Program kapatılacak")) == QMessageBox::Yes)
+    if (ask(this, QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"),
+            QStringLiteral("Program kapatılacak")) == QMessageBox::Yes)
         endProgram();
 }
 

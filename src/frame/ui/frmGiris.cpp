@@ -66,7 +66,9 @@ frmGiris::frmGiris(QWidget *parent)
     grid->addWidget(cmdVazgec, 2, 3);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    cmbKullanici->lineEdit()->installEventFilter(this);
+    // An editable combo box hands its keys to its line edit directly, so
+    // Enter, Up, Down and the key releases are seen only on the box itself.
+    cmbKullanici->installEventFilter(this);
     txtSifre->installEventFilter(this);
     connect(cmdGiris, &QPushButton::clicked, this, &frmGiris::cmdGiris_Click);
     connect(cmdVazgec, &QPushButton::clicked, this, &frmGiris::cmdVazgec_Click);
@@ -212,7 +214,7 @@ void frmGiris::closeEvent(QCloseEvent *e)
 
 bool frmGiris::eventFilter(QObject *watched, QEvent *e)
 {
-    const bool userBox = watched == cmbKullanici->lineEdit();
+    const bool userBox = watched == cmbKullanici;
     if (!userBox && watched != txtSifre)
         return QDialog::eventFilter(watched, e);
     if (e->type() == QEvent::FocusIn && !userBox) {

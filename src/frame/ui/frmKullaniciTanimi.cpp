@@ -3,7 +3,6 @@
 #include "common/ui/widgets.h"
 #include "frame/endprogram.h"
 #include "frame/startup.h"
-#include "frame/ui/plainask.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -309,9 +308,9 @@ void frmKullaniciTanimi::cmdCikis_Click()
     setButtons(true, false, false, false, false);
     QMessageBox::StandardButton answer = QMessageBox::No;
     if (m_changed)
-        answer = askPlain(
-            this, QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?"),
-            QStringLiteral("Uyarı"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        answer =
+            ask(this, QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?"),
+                QStringLiteral("Uyarı"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) {
         setButtons(true, false, false, true, true);
         return;
@@ -340,8 +339,8 @@ void frmKullaniciTanimi::cmdSil_Click()
         setButtons(true, true, true, true, true);
         return;
     }
-    if (askPlain(this, QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"),
-                 QStringLiteral("Uyarı")) != QMessageBox::Yes) {
+    if (ask(this, QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"),
+            QStringLiteral("Uyarı")) != QMessageBox::Yes) {
         setButtons(true, true, true, true, true);
         return;
     }

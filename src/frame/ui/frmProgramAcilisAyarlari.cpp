@@ -19,12 +19,6 @@
 namespace pdks {
 
 namespace {
-QPointer<frmProgramAcilisAyarlari> &current()
-{
-    static QPointer<frmProgramAcilisAyarlari> w;
-    return w;
-}
-
 QCheckBox *labelledBox(QVBoxLayout *into, const QString &label, QWidget *parent)
 {
     auto *row = new QHBoxLayout;
@@ -80,12 +74,13 @@ frmProgramAcilisAyarlari::frmProgramAcilisAyarlari(QWidget *parent)
 
 frmProgramAcilisAyarlari *frmProgramAcilisAyarlari::open()
 {
-    if (!current()) {
-        current() = new frmProgramAcilisAyarlari;
-        current()->Form_Load();
-    }
-    showChild(current());
-    return current();
+    frmProgramAcilisAyarlari *w = OpenOnce<frmProgramAcilisAyarlari>::get([] {
+        auto *made = new frmProgramAcilisAyarlari;
+        made->Form_Load();
+        return made;
+    });
+    showChild(w);
+    return w;
 }
 
 bool frmProgramAcilisAyarlari::Form_Load()

@@ -3,6 +3,7 @@
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "personnel/departments.h"
 
 #include <QGridLayout>
@@ -97,9 +98,7 @@ frmDepartman::frmDepartman(QWidget *parent)
 
 frmDepartman *frmDepartman::open()
 {
-    static QPointer<frmDepartman> window;
-    if (!window)
-        window = new frmDepartman;
+    frmDepartman *window = OpenOnce<frmDepartman>::get();
     showOrRaise(window);
     return window;
 }

@@ -111,9 +111,7 @@ void frmF2arama::fill(PersonFilter filter)
         m_rows = personList(db, filter);
     } catch (const DbError &e) {
         m_rows.clear();
-        showMessage(this,
-                    {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
-                     QStringLiteral("Hata"), UserMessage::Critical});
+        showUnknownError(this, e);
     }
     fillKeyed(personel, m_rows);
 }
@@ -157,9 +155,7 @@ void frmF2arama::choose()
         Database db = openDb(PDKS_MDB);
         p = readChosenPerson(db, key);
     } catch (const DbError &e) {
-        showMessage(this,
-                    {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
-                     QStringLiteral("Hata"), UserMessage::Critical});
+        showUnknownError(this, e);
         return;
     }
     if (!p)

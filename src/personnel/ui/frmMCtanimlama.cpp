@@ -4,6 +4,7 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/excusetypes.h"
 
@@ -22,13 +23,12 @@ namespace {
 const int NAME_LENGTH = 20;
 
 // A "##" box of days: leaving it writes its number with at least two digits.
-class DaysBox : public QLineEdit
+class DaysBox : public MaskedBox
 {
 public:
     explicit DaysBox(QWidget *parent)
-        : QLineEdit(parent)
+        : MaskedBox(QStringLiteral("00;_"), parent)
     {
-        setInputMask(QStringLiteral("00;_"));
         setText(QStringLiteral("00"));
     }
     int days() const { return int(readNumber(text())); }
@@ -40,14 +40,6 @@ protected:
         setText(padNumber(days(), 2));
     }
 };
-
-// Minutes of a duration box as the window stores them: the first two
-// characters are hours, the last two minutes.
-int boxMinutes(const QLineEdit *box)
-{
-    const QString t = box->text();
-    return int(readNumber(t.left(2))) * 60 + int(readNumber(t.right(2)));
-}
 
 } // namespace
 
@@ -124,8 +116,8 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
         t.saatlikMi = chkSaatlik->isChecked();
         t.ucretliGun = int(readNumber(maskUcretliGun->text()));
         t.ucretsizGun = int(readNumber(maskUcretsizGun->text()));
-        t.ucretliSure = boxMinutes(maskUcretliSure);
-        t.ucretsizSure = boxMinutes(maskUcretsizSure);
+        t.ucretliSure = maskUcretliSure->minutes();
+        t.ucretsizSure = maskUcretsizSure->minutes();
         t.tatillerDahil = chkTatiller->isChecked();
         t.sureGunlukPuantajdan = chkGunlukPuantaj->isChecked();
         t.calismayiDikkateAl = chkCalisma->isChecked();
@@ -175,7 +167,7 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
         QLabel *l = fieldLabel(options[i], this);
         l->setWordWrap(true);
         g->addWidget(l, 3 + i, 0, 1, 3);
-        g->addWidget(boxes[i], 3 + i, 3);
+        g->addWidget(boxes[i], 3 + i, 3, Qt::AlignLeft);
     }
     g->setRowStretch(6, 1);
     auto *left = new QVBoxLayout;
@@ -188,6 +180,13 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
     lay->addWidget(headingBand(QStringLiteral("Mazeret Tanımlama"), this));
     lay->addLayout(body, 1);
     lay->addWidget(scheme->buttonBar());
+
+    // Tab follows the layout: each check box, then the box it shows.
+    QWidget *order[] = {MClist,          txtMcAdi,         chkUcretli,      maskUcretliGun,
+                        maskUcretsizGun, chkSaatlik,       maskUcretliSure, maskUcretsizSure,
+                        chkTatiller,     chkGunlukPuantaj, chkCalisma};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     h.clear();
     scheme->start();
@@ -207,9 +206,7 @@ void frmMCtanimlama::setPaidLayout(bool paid)
 
 frmMCtanimlama *frmMCtanimlama::open()
 {
-    static QPointer<frmMCtanimlama> window;
-    if (!window)
-        window = new frmMCtanimlama;
+    frmMCtanimlama *window = OpenOnce<frmMCtanimlama>::get();
     showOrRaise(window);
     return window;
 }

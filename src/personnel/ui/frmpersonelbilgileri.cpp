@@ -6,6 +6,7 @@
 #include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/personchoices.h"
 #include "personnel/personlistfilter.h"
@@ -27,8 +28,6 @@
 #include <QTimer>
 
 namespace pdks {
-
-QPointer<frmpersonelbilgileri> frmpersonelbilgileri::s_open;
 
 namespace {
 
@@ -178,15 +177,14 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
 
     // The list would choose its first person on taking the focus.
     txtadsoyad->setFocus();
-    s_open = this;
+    OpenOnce<frmpersonelbilgileri>::mark(this);
     m_scheme->start();
     followCurrentPerson(CurrentPerson::instance().dosyaNo());
 }
 
 frmpersonelbilgileri::~frmpersonelbilgileri()
 {
-    if (s_open == this)
-        s_open = nullptr;
+    OpenOnce<frmpersonelbilgileri>::unmark(this);
     // The controls die after this body, and the focused one still sends its
     // focus-out and text change on the way: none of it may reach the handlers
     // of a window that is half gone.
@@ -199,14 +197,14 @@ frmpersonelbilgileri::~frmpersonelbilgileri()
 
 frmpersonelbilgileri *frmpersonelbilgileri::open()
 {
-    frmpersonelbilgileri *w = s_open ? s_open.data() : new frmpersonelbilgileri;
+    frmpersonelbilgileri *w = OpenOnce<frmpersonelbilgileri>::get();
     showOrRaise(w);
     return w;
 }
 
 frmpersonelbilgileri *frmpersonelbilgileri::openWindow()
 {
-    return s_open;
+    return OpenOnce<frmpersonelbilgileri>::instance();
 }
 
 void frmpersonelbilgileri::buildControls()

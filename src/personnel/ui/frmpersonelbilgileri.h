@@ -110,8 +110,6 @@ private:
     int m_deletedRow = -1;
     bool m_filling = false; // the window itself is writing the fields
     bool m_busy = false;    // a save or close is under way: do not follow the selector
-
-    static QPointer<frmpersonelbilgileri> s_open;
 };
 
 } // namespace pdks

@@ -9,9 +9,8 @@
 namespace pdks {
 
 DateBox::DateBox(QWidget *parent)
-    : QLineEdit(parent)
+    : MaskedBox(QStringLiteral("00.00.0000; "), parent)
 {
-    setInputMask(QStringLiteral("00.00.0000; "));
     clearDate();
 }
 
@@ -37,9 +36,8 @@ void DateBox::focusOutEvent(QFocusEvent *e)
 }
 
 NumberBox::NumberBox(QWidget *parent)
-    : QLineEdit(parent)
+    : MaskedBox(QStringLiteral("000000000000; "), parent)
 {
-    setInputMask(QStringLiteral("000000000000; "));
     clearNumber();
 }
 
@@ -66,9 +64,8 @@ void NumberBox::focusOutEvent(QFocusEvent *e)
 }
 
 PhoneBox::PhoneBox(QWidget *parent)
-    : QLineEdit(parent)
+    : MaskedBox(QStringLiteral("(000)-000-00-00; "), parent)
 {
-    setInputMask(QStringLiteral("(000)-000-00-00; "));
     setPhone(QString());
 }
 

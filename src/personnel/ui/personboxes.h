@@ -2,14 +2,14 @@
 
 // The masked boxes of the personnel window.
 
-#include <QLineEdit>
+#include "common/ui/widgets.h"
 
 namespace pdks {
 
 // A "dd.MM.yyyy" box; leaving it with a date that does not exist shows
 // "Geçerli bir tarih giriniz." and takes the focus back. The untouched box
 // reads "  .  .    ".
-class DateBox : public QLineEdit
+class DateBox : public MaskedBox
 {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ private:
 
 // A box of 12 digit positions for card and registration numbers; on leaving
 // it the number is written zero-padded ("000000000123"), a box of blanks stays.
-class NumberBox : public QLineEdit
+class NumberBox : public MaskedBox
 {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ protected:
 };
 
 // A "(###)-###-##-##" telephone box; it stores what it shows, blanks included.
-class PhoneBox : public QLineEdit
+class PhoneBox : public MaskedBox
 {
     Q_OBJECT
 public:

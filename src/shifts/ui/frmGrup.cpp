@@ -173,7 +173,7 @@ void frmGrup::cmdIleri1_Click()
         for (QComboBox *list : m_days)
             COMBOLARAVERIEKLE(db, SHIFT_LIST_SQL, list);
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
     }
 }
 
@@ -225,7 +225,7 @@ void frmGrup::cmdSon4_Click()
         showMessage(this, e.message());
         return;
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     emit groupCreated(code);

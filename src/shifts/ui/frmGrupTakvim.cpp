@@ -9,12 +9,14 @@
 #include "common/ui/widgets.h"
 #include "shifts/ui/shiftlists.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -98,7 +100,7 @@ frmGrupTakvim::frmGrupTakvim(const Progress &progress, QWidget *parent)
     m_grid = new QTableWidget(0, 3);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setHorizontalHeaderLabels(
-        {QStringLiteral("TARIH"), QStringLiteral("VARDIYA"), QStringLiteral("VARDIYAADI")});
+        {QStringLiteral("Tarih"), QStringLiteral("Vardiya"), QStringLiteral("Vardiya Adı")});
     m_grid->setColumnWidth(ColDate, 167);
     m_grid->setColumnWidth(ColShift, 267);
     m_grid->setColumnHidden(ColCode, true);
@@ -110,9 +112,23 @@ frmGrupTakvim::frmGrupTakvim(const Progress &progress, QWidget *parent)
 
     m_shifts = new QComboBox(m_grid->viewport());
     m_shifts->setObjectName(QStringLiteral("Combo2"));
-    m_shifts->setStyleSheet(
-        QStringLiteral("QComboBox { background-color: rgb(255,255,192); font-weight: bold; }"));
+    // Bold on light yellow in the cell; the open list keeps a readable highlight.
+    QPalette look = m_shifts->palette();
+    look.setColor(QPalette::Button, FOCUS_COLOUR);
+    look.setColor(QPalette::Base, FOCUS_COLOUR);
+    m_shifts->setPalette(look);
+    QFont bold = m_shifts->font();
+    bold.setBold(true);
+    m_shifts->setFont(bold);
+    QPalette open = m_shifts->view()->palette();
+    open.setColor(QPalette::Base, Qt::white);
+    open.setColor(QPalette::Text, Qt::black);
+    open.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    open.setColor(QPalette::HighlightedText, Qt::white);
+    m_shifts->view()->setPalette(open);
     m_shifts->hide();
+    m_grid->installEventFilter(this);
+    m_shifts->installEventFilter(this);
 
     m_delete = new QPushButton(QStringLiteral("Sil"));
     m_delete->setObjectName(QStringLiteral("cmdSil"));
@@ -166,7 +182,7 @@ void frmGrupTakvim::fillGroups()
         Database db = openDb(PDKS_MDB);
         fillKeyed(m_groups, listGroups(db));
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
     }
 }
 
@@ -180,7 +196,7 @@ void frmGrupTakvim::fillShifts()
         });
         fillKeyed(m_shifts, rows);
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
     }
 }
 
@@ -196,7 +212,7 @@ void frmGrupTakvim::cmbGrup_Click()
         Database db = openDb(PDKS_MDB);
         days = readCalendar(db, code);
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     m_grid->show();
@@ -214,7 +230,7 @@ void frmGrupTakvim::cmbGrup_Click()
         m_grid->setCurrentCell(row, ColDate);
         m_grid->scrollTo(m_grid->model()->index(row, ColDate), QAbstractItemView::PositionAtTop);
     }
-    m_progress.advance(0, QString());
+    m_progress.finish();
 }
 
 void frmGrupTakvim::showRows(const QList<CalendarDay> &days)
@@ -245,7 +261,7 @@ void frmGrupTakvim::refreshGrid()
         Database db = openDb(PDKS_MDB);
         days = readCalendar(db, groupCode());
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     showRows(days);
@@ -276,6 +292,29 @@ void frmGrupTakvim::gridCellChanged(int row, int column)
     }
 }
 
+bool frmGrupTakvim::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *ke = static_cast<QKeyEvent *>(event);
+    const int key = ke->key();
+    if (watched == m_grid && m_shifts->isVisible()) {
+        // The shift cell's list is reached by keyboard as by mouse.
+        const bool open = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F4 ||
+                          key == Qt::Key_Space ||
+                          (key == Qt::Key_Down && (ke->modifiers() & Qt::AltModifier));
+        if (open) {
+            m_shifts->setFocus();
+            m_shifts->showPopup();
+            return true;
+        }
+    } else if (watched == m_shifts && key == Qt::Key_Escape) {
+        m_grid->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void frmGrupTakvim::Combo2_Click(int)
 {
     const int row = m_grid->currentRow();
@@ -283,6 +322,8 @@ void frmGrupTakvim::Combo2_Click(int)
     if (row < 0 || c.code == 0)
         return;
     writeRowShift(row, c);
+    // Back to the grid, so the arrows move on to the next day.
+    m_grid->setFocus();
 }
 
 void frmGrupTakvim::writeRowShift(int row, const ShiftChoice &c)
@@ -292,7 +333,7 @@ void frmGrupTakvim::writeRowShift(int row, const ShiftChoice &c)
         Database db = openDb(PDKS_MDB);
         setDayShift(db, groupCode(), day, c);
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     const QSignalBlocker block(m_grid);
@@ -313,7 +354,7 @@ void frmGrupTakvim::cmdSil_Click()
         showMessage(this, e.message());
         return;
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     refillLists();
@@ -388,7 +429,7 @@ void frmKopyala::cmdEkle_Click()
         return;
     } catch (const DbError &e) {
         wait.close();
-        showDbError(this, e);
+        showUnknownError(this, e);
         return;
     }
     m_calendar->refreshGrid();

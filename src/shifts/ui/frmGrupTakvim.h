@@ -39,6 +39,9 @@ public:
 signals:
     void groupDeleted(qint64 code);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void cmbGrup_Click();
     void gridCellChanged(int row, int column);

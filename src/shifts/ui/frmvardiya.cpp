@@ -32,14 +32,6 @@ namespace {
 
 const QString NO_SHIFT_ITEM = QStringLiteral("(Yok)") + QString(20, QLatin1Char(' '));
 
-// A time box's minutes as a save reads them: the first two characters shown
-// are the hours, the last two the minutes (a placeholder ends a number).
-int boxMinutes(const QLineEdit *box)
-{
-    const QString text = box->displayText();
-    return int(readNumber(text.left(2))) * 60 + int(readNumber(text.right(2)));
-}
-
 TimeBox *timeBox(const QString &name)
 {
     auto *b = new TimeBox;
@@ -333,9 +325,8 @@ void frmvardiya::buildRounding(QWidget *page)
 
     // The sample and the result have no focus check of their own.
     auto plainTime = [](const QString &name) {
-        auto *e = new QLineEdit;
+        auto *e = new MaskedBox(QStringLiteral("99:99;_"));
         e->setObjectName(name);
-        e->setInputMask(QStringLiteral("99:99;_"));
         e->setMaximumWidth(60);
         return e;
     };
@@ -425,12 +416,8 @@ bool frmvardiya::eventFilter(QObject *watched, QEvent *event)
     }
     // The automatic-shift times are coloured but take no keys of the scheme.
     if (auto *box = qobject_cast<TimeBox *>(watched)) {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            QPalette p = box->palette();
-            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? EditScheme::focusColour
-                                                                        : QColor(Qt::white));
-            box->setPalette(p);
-        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            showFocusLook(box, event->type() == QEvent::FocusIn);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -538,35 +525,35 @@ Shift frmvardiya::shiftFromFields() const
 {
     Shift s;
     s.VARDIYAADI = txtVardiyaadi->text();
-    s.BASLAMA = boxMinutes(maskBaslama);
-    s.BITIS = boxMinutes(maskBitis);
-    s.GUNLUKPUANTAJ = boxMinutes(maskGunlukpuantaj);
-    s.GUNDONUMU = boxMinutes(maskGundonumu);
-    s.GUNUZATMA = boxMinutes(maskGunuzatma);
-    s.GIRISTOLERANS = boxMinutes(maskGiristolerans);
-    s.CIKISTOLERANS = boxMinutes(maskCikistolerans);
+    s.BASLAMA = maskBaslama->minutes();
+    s.BITIS = maskBitis->minutes();
+    s.GUNLUKPUANTAJ = maskGunlukpuantaj->minutes();
+    s.GUNDONUMU = maskGundonumu->minutes();
+    s.GUNUZATMA = maskGunuzatma->minutes();
+    s.GIRISTOLERANS = maskGiristolerans->minutes();
+    s.CIKISTOLERANS = maskCikistolerans->minutes();
     s.TATILMI = chkTatilmi->isChecked() ? 1 : 0;
     s.OTOMATIKMI = chkOtomatikmi->isChecked() ? 1 : 0;
     for (int i = 0; i < 4; ++i) {
-        s.FMBASLAMA[i] = boxMinutes(maskFMbaslama[i]);
-        s.FMBITIS[i] = boxMinutes(maskFMbitis[i]);
+        s.FMBASLAMA[i] = maskFMbaslama[i]->minutes();
+        s.FMBITIS[i] = maskFMbitis[i]->minutes();
         s.FMTIPI[i] = kindOf(cmbFMtipi[i]);
     }
-    s.FMGECISSURESIGIRIS = boxMinutes(maskFMgecisgiris);
-    s.FMGECISSURESI = boxMinutes(maskFMgeciscikis);
+    s.FMGECISSURESIGIRIS = maskFMgecisgiris->minutes();
+    s.FMGECISSURESI = maskFMgeciscikis->minutes();
     for (int i = 0; i < 3; ++i) {
-        s.ARABASLAMA[i] = boxMinutes(maskArabaslama[i]);
-        s.ARABITIS[i] = boxMinutes(maskArabitis[i]);
+        s.ARABASLAMA[i] = maskArabaslama[i]->minutes();
+        s.ARABITIS[i] = maskArabitis[i]->minutes();
     }
     s.ONCEMESAIDOLACAK = chkOncemesaidolacak->isChecked() ? 1 : 0;
     // The deduction kind is kept while its list is hidden too.
     s.HANGIFMDENDUSULECEK = kindOf(cmbHangiFMdendusulecek);
     for (int i = 0; i < 8; ++i) {
-        s.OTOSAAT[i] = boxMinutes(maskOtoSaat[i]);
+        s.OTOSAAT[i] = maskOtoSaat[i]->minutes();
         s.OTOVARDIYA[i] = itemKey(cmbOtoVardiya[i]);
     }
-    s.YUVARLAMANOKTA = boxMinutes(maskNokta);
-    s.YUVARLANACAKDEGER = boxMinutes(maskYuvarlanacakDeger);
+    s.YUVARLAMANOKTA = maskNokta->minutes();
+    s.YUVARLANACAKDEGER = maskYuvarlanacakDeger->minutes();
     return s;
 }
 
@@ -575,16 +562,15 @@ void frmvardiya::reloadCache()
     try {
         TANIMLAR::VARDIYALARIOKU();
     } catch (const DbError &e) {
-        showDbError(this, e);
+        showUnknownError(this, e);
     }
 }
 
 void frmvardiya::CmdYuvarla_Click()
 {
-    const int point = boxMinutes(maskNokta);
-    const int step = boxMinutes(maskYuvarlanacakDeger);
-    const QString t = maskSaat->displayText();
-    const int sample = int(readNumber(t.left(2))) * 60 + int(readNumber(t.mid(3, 2)));
+    const int point = maskNokta->minutes();
+    const int step = maskYuvarlanacakDeger->minutes();
+    const int sample = boxMinutes(maskSaat->displayText());
     if (const std::optional<QString> result = roundingPreview(sample, point, step))
         maskSonuc->setText(*result);
 }

@@ -25,12 +25,4 @@ bool chooseShift(QComboBox *list, qint64 code)
     return false;
 }
 
-void showDbError(QWidget *parent, const DbError &e)
-{
-    showMessage(parent,
-                dbFailureMessage(
-                    e, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
-                        QStringLiteral("Hata"), UserMessage::Critical}));
-}
-
 } // namespace pdks

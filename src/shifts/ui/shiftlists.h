@@ -17,7 +17,5 @@ class DbError;
 ShiftChoice shiftChoice(const QComboBox *list);
 // Chooses the item of the code; false (nothing chosen) when no item has it.
 bool chooseShift(QComboBox *list, qint64 code);
-// An unexpected database error, shown as the handlers show them.
-void showDbError(QWidget *parent, const DbError &e);
 
 } // namespace pdks
