@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 mkdir -p data
-PDKS_DIR="$PWD/data" exec build/src/pdks "$@"
+PDKS_DIR="$PWD/data" exec build/src/app/pdks "$@"
