@@ -421,8 +421,8 @@ FileResult readFile(Context &ctx, const QString &name, Layout layout, bool yedek
     // not the format tests for it.
     if (n == 0)
         throw QuietEnd{};
-    FileSpec spec{path, layout, yedek, status};
-    return importFile(ctx.db, spec, ctx.progress);
+    FileJob job{path, layout, yedek, status};
+    return importFile(ctx.db, job, ctx.progress);
 }
 
 Outcome monthlyFiles(Context &ctx, bool parite)
@@ -475,9 +475,9 @@ Outcome positionFile(Context &ctx, Layout layout)
     const QString path = sourcePath(ctx.terminal.yol, QStringLiteral("RECORD.TXT"));
     if (!QFileInfo(path).isFile())
         throw UserError(notFoundMessage(ctx.now.date()));
-    FileSpec spec{path, layout, true, STATUS_TRANSFER};
-    spec.afterRecord = readKayitno();
-    const FileResult r = importFile(ctx.db, spec, ctx.progress);
+    FileJob job{path, layout, true, STATUS_TRANSFER};
+    job.afterRecord = readKayitno();
+    const FileResult r = importFile(ctx.db, job, ctx.progress);
     writeKayitno(r.lastRecordNo);
     return endWith(r);
 }
@@ -584,16 +584,16 @@ QString sourcePath(const QString &folder, const QString &name)
     return findFileNoCase(dir, name);
 }
 
-FileResult importFile(Database &db, const FileSpec &spec, const Progress &progress)
+FileResult importFile(Database &db, const FileJob &job, const Progress &progress)
 {
-    const auto bytes = readFileBytes(spec.path);
+    const auto bytes = readFileBytes(job.path);
     if (!bytes)
         throw UserError(notFoundMessage(QDate::currentDate()));
     const std::vector<Line> lines = splitLines(*bytes);
     FileResult result;
     result.lines = qint64(lines.size());
-    const bool numbered = numberedLayout(spec.layout);
-    qint64 after = spec.afterRecord;
+    const bool numbered = numberedLayout(job.layout);
+    qint64 after = job.afterRecord;
     if (numbered && !lines.empty())
         result.lastRecordNo = recordNumber(lines.back());
     // A record file numbered anew ends below the remembered position: read it
@@ -602,13 +602,13 @@ FileResult importFile(Database &db, const FileSpec &spec, const Progress &progre
         after = 0;
 
     const qint64 total = result.lines;
-    progress.start(int(qMin<qint64>(total, INT_MAX)), spec.status);
+    progress.start(int(qMin<qint64>(total, INT_MAX)), job.status);
     const qint64 every = qMax<qint64>(1, total / 200);
 
     QByteArray yedek;
-    if (spec.yedek)
+    if (job.yedek)
         yedek.reserve(bytes->size() + qsizetype(lines.size()) * 2);
-    RecordReader reader(spec.layout);
+    RecordReader reader(job.layout);
     {
         Transaction tx(db);
         PunchInserter inserter(db);
@@ -616,7 +616,7 @@ FileResult importFile(Database &db, const FileSpec &spec, const Progress &progre
         for (const Line &line : lines) {
             ++i;
             const Line rec = reader.record(line);
-            if (spec.yedek)
+            if (job.yedek)
                 yedek.append(rec.data, qMax(0, rec.size)).append("\r\n", 2);
             // A blank line is no record (a numbered one counts as number 0).
             const bool skipBlank = allBlank(line);
@@ -629,13 +629,13 @@ FileResult importFile(Database &db, const FileSpec &spec, const Progress &progre
                 } catch (const PunchError &e) {
                     throw ImportError{e.number(),
                                       QStringLiteral("%1 dosyasının %2. satırı okunamadı: %3")
-                                          .arg(fileName(spec.path))
+                                          .arg(fileName(job.path))
                                           .arg(i)
                                           .arg(e.description())};
                 }
             }
-            if (spec.counterDigits > 0)
-                progress.advance(int(i), counterText(i, total, spec.counterDigits));
+            if (job.counterDigits > 0)
+                progress.advance(int(i), counterText(i, total, job.counterDigits));
             else if (i % every == 0 || i == total)
                 progress.advance(int(i));
         }
@@ -676,8 +676,8 @@ Outcome importAfterResult(Context &ctx)
                 const QString path = sourcePath(ctx.terminal.yol, QStringLiteral("NEWREC.TXT"));
                 if (!QFileInfo(path).isFile())
                     return {};
-                FileSpec spec{path, Layout::Mh5, true, STATUS_INFO, 5};
-                const FileResult r = importFile(ctx.db, spec, ctx.progress);
+                FileJob job{path, Layout::Mh5, true, STATUS_INFO, 5};
+                const FileResult r = importFile(ctx.db, job, ctx.progress);
                 copyFileSafely(path, path + ctx.now.toString(QStringLiteral("ddMMyyyyHHmmss")));
                 removeSource(path);
                 return endWith(r);
@@ -689,9 +689,9 @@ Outcome importAfterResult(Context &ctx)
                 o.keepOpen = true; // nothing came; the window waits to be closed
                 return o;
             }
-            FileSpec spec{path, ten ? Layout::Mh10 : Layout::Mh5, true,
-                          ten ? STATUS_INFO : STATUS_TRANSFER, ten ? 4 : 0};
-            return endWith(importFile(ctx.db, spec, ctx.progress));
+            FileJob job{path, ten ? Layout::Mh10 : Layout::Mh5, true,
+                        ten ? STATUS_INFO : STATUS_TRANSFER, ten ? 4 : 0};
+            return endWith(importFile(ctx.db, job, ctx.progress));
         },
         true);
 }
@@ -706,8 +706,8 @@ Outcome importAfterWait(Context &ctx)
             if (QFileInfo(path).size() == 0 || fileLines(path) == 0)
                 return {UserMessage{QStringLiteral("Bilgi yok ya da bağlantı kopuk"), QString(),
                                     UserMessage::None}};
-            FileSpec spec{path, Layout::Acroprint, true, STATUS_TRANSFER};
-            Outcome o = endWith(importFile(ctx.db, spec, ctx.progress));
+            FileJob job{path, Layout::Acroprint, true, STATUS_TRANSFER};
+            Outcome o = endWith(importFile(ctx.db, job, ctx.progress));
             if (auto failed = startVendor(ctx.terminal,
                                           {QStringLiteral("acrocomm.exe"), {QStringLiteral("-r")}}))
                 o.message = failed;

@@ -80,7 +80,7 @@ struct ImportError
 };
 
 // One punch file read in one transaction.
-struct FileSpec
+struct FileJob
 {
     QString path;
     Layout layout = Layout::Tmc5;
@@ -101,7 +101,7 @@ struct FileResult
 // Reads, converts and commits one file; throws ImportError naming the file
 // and line for a record that is not a punch (nothing of the file is kept
 // then) and DbError for the database. The source is not touched.
-FileResult importFile(Database &db, const FileSpec &spec, const Progress &progress);
+FileResult importFile(Database &db, const FileJob &job, const Progress &progress);
 
 // The fingerprint program's attendance database (in attendancedb.cpp).
 Outcome importAttendanceDb(Context &ctx);

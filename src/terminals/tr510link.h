@@ -41,8 +41,8 @@ QString setClockCommand(const QDate &day, int hour, int minute);
 
 // Characters 3 to 6 as four hexadecimal digits (capitals); none otherwise.
 std::optional<int> parseCount(const QString &reply);
-// A record reply split at its commas: piece 2 the card (digits), piece 4 the
-// date (year 1-4, month 6-7, day 9-10), piece 5 the time ("HH:MM" first).
+// A record reply split at its commas: field 2 the card (digits), field 4 the
+// date (year 1-4, month 6-7, day 9-10), field 5 the time ("HH:MM" first).
 // None when any of them is not a real card, date or time.
 std::optional<Punch> parseRecord(const QString &reply);
 // Year 3-6, month 7-8, day 9-10, hour 11-12, minute 13-14; none unless all

@@ -25,11 +25,11 @@ namespace pdks::test {
 
 inline const QDate PAY_S(2026, 3, 2), PAY_E(2026, 3, 8);
 
-inline void addPayPerson(Database &pdks, const PersonSpec &spec, double maas)
+inline void addPayPerson(Database &pdks, const PersonSpec &person, double maas)
 {
-    insertPerson(pdks, spec);
+    insertPerson(pdks, person);
     pdks.execute(QStringLiteral("UPDATE PERSONELT SET MAAS=? WHERE DOSYANO=?"),
-                 {maas, spec.dosyaNo});
+                 {maas, person.dosyaNo});
 }
 
 inline void punchDay(Database &pdks, qint64 card, const QDate &day, const char *in, const char *out)
