@@ -8,21 +8,10 @@ namespace pdks {
 
 std::optional<RecomputeRefusal> checkRecompute(const RecomputeCriteria &c)
 {
-    auto refuse = [](const QString &text, const QString &title, RecomputeField f) {
-        return RecomputeRefusal{{text, title, UserMessage::Critical}, f};
-    };
-    if (c.last < c.first)
-        return refuse(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."),
-                      QStringLiteral("Tarihi kontrol ediniz..."), RecomputeField::StartDate);
-    if (c.sicilTo < c.sicilFrom)
-        return refuse(QStringLiteral("Başlangıç sicil numarası bitiş sicil numarasından büyük "
-                                     "olamaz."),
-                      QStringLiteral("Sicili kontrol ediniz..."), RecomputeField::SicilStart);
-    if (c.kartTo < c.kartFrom)
-        return refuse(
-            QStringLiteral("Başlangıç kart numarası bitiş kart numarasından büyük olamaz."),
-            QStringLiteral("Kart numarasını kontrol ediniz..."), RecomputeField::KartStart);
-    return std::nullopt;
+    if (auto refusal = checkPeriod(c.first, c.last))
+        return refusal;
+    return checkRanges(double(c.sicilFrom), double(c.sicilTo), double(c.kartFrom),
+                       double(c.kartTo));
 }
 
 QList<qint64> recomputePersons(Database &pdks, const RecomputeCriteria &c)

@@ -5,6 +5,7 @@
 
 #include "common/progress.h"
 #include "common/util.h"
+#include "personnel/rangecriteria.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -23,13 +24,8 @@ struct RecomputeCriteria
 };
 
 // The control a refusal points to.
-enum class RecomputeField { StartDate, SicilStart, KartStart };
-
-struct RecomputeRefusal
-{
-    UserMessage message;
-    RecomputeField field;
-};
+using RecomputeField = CriteriaField;
+using RecomputeRefusal = CriteriaRefusal;
 
 std::optional<RecomputeRefusal> checkRecompute(const RecomputeCriteria &c);
 

@@ -8,40 +8,21 @@ namespace pdks {
 
 std::optional<RangeRefusal> checkRanges(const PersonCriteria &c)
 {
-    if (c.sicilBitis < c.sicilBaslama)
-        return RangeRefusal{
-            RangeField::Sicil,
-            {QStringLiteral("Başlangıç sicil numarası bitiş sicil numarasından büyük olamaz."),
-             QStringLiteral("Sicili kontrol ediniz..."), UserMessage::Critical}};
-    if (c.kartnoBitis < c.kartnoBaslama)
-        return RangeRefusal{
-            RangeField::Kartno,
-            {QStringLiteral("Başlangıç kart numarası bitiş kart numarasından büyük olamaz."),
-             QStringLiteral("Kart numarasını kontrol ediniz..."), UserMessage::Critical}};
-    return std::nullopt;
+    const PersonRange r = c.range();
+    const std::optional<CriteriaRefusal> refusal =
+        checkRanges(r.sicilFrom, r.sicilTo, r.kartFrom, r.kartTo);
+    if (!refusal)
+        return std::nullopt;
+    return RangeRefusal{refusal->field == CriteriaField::SicilStart ? RangeField::Sicil
+                                                                    : RangeField::Kartno,
+                        refusal->message};
 }
 
 QList<AdvancePerson> selectPersons(Database &db, const PersonCriteria &c)
 {
-    QString where;
     QVariantList binds;
-    if (c.sicilBitis != 0 && c.sicilBaslama <= c.sicilBitis) {
-        where = QStringLiteral("SICILNO BETWEEN ? AND ?");
-        binds = {c.sicilBaslama, c.sicilBitis};
-    } else if (c.departman != 0) {
-        where = QStringLiteral("DEPARTMAN=?");
-        binds = {c.departman};
-    } else if (c.grup != 0) {
-        where = QStringLiteral("GRUP=?");
-        binds = {c.grup};
-    } else if (c.kartnoBitis != 0 && c.kartnoBaslama <= c.kartnoBitis) {
-        where = QStringLiteral("KARTNO BETWEEN ? AND ?");
-        binds = {c.kartnoBaslama, c.kartnoBitis};
-    }
-    QString sql = QStringLiteral("SELECT DOSYANO, MAAS FROM PERSONELT WHERE ") + LIVE;
-    if (!where.isEmpty())
-        sql += QStringLiteral(" AND ") + where;
-    sql += QStringLiteral(" ORDER BY rowid");
+    const QString sql = QStringLiteral("SELECT DOSYANO, MAAS FROM PERSONELT WHERE ") + LIVE +
+                        personRangeCondition(c.range(), binds) + QStringLiteral(" ORDER BY rowid");
     QSqlQuery q = db.exec(sql, binds);
     QList<AdvancePerson> persons;
     while (q.next())

@@ -4,11 +4,9 @@
 // typed into its own window. One criterion decides, the one of highest
 // precedence among those given: registration-number range, department,
 // group, card-number range; none given selects every person.
-//
-// Kept apart from the window so that the report runs' own selection can take
-// its place once it is shared.
 
 #include "common/util.h"
+#include "personnel/rangecriteria.h"
 #include "platform/database.h"
 
 #include <QList>
@@ -25,6 +23,12 @@ struct PersonCriteria
     qint64 kartnoBitis = 0;
     qint64 departman = 0; // 0: no restriction
     qint64 grup = 0;      // 0: no restriction
+
+    PersonRange range() const
+    {
+        return {double(sicilBaslama), double(sicilBitis), double(kartnoBaslama),
+                double(kartnoBitis),  departman,          grup};
+    }
 };
 
 // The two range checks, in order; the field names the box that gets the focus.
@@ -43,8 +47,7 @@ struct AdvancePerson
 };
 
 // The persons not marked deleted that the criteria select, in table order.
-// A range whose start is 0 and whose end is not runs from 0 to its end; a
-// range is in force when its end is not 0.
+// The restriction is personRangeCondition's.
 QList<AdvancePerson> selectPersons(Database &db, const PersonCriteria &c);
 
 } // namespace pdks

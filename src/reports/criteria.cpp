@@ -20,21 +20,9 @@ SortOrder sortOrderOf(const QString &caption)
 
 std::optional<CriteriaRefusal> checkCriteria(const ReportCriteria &c)
 {
-    auto refuse = [](const QString &text, const QString &title, CriteriaField f) {
-        return CriteriaRefusal{{text, title, UserMessage::Critical}, f};
-    };
-    if (c.end < c.start)
-        return refuse(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."),
-                      QStringLiteral("Tarihi kontrol ediniz..."), CriteriaField::StartDate);
-    if (c.sicilTo < c.sicilFrom)
-        return refuse(
-            QStringLiteral("Başlangıç sicil numarası bitiş sicil numarasından büyük olamaz."),
-            QStringLiteral("Sicili kontrol ediniz..."), CriteriaField::SicilStart);
-    if (c.kartTo < c.kartFrom)
-        return refuse(
-            QStringLiteral("Başlangıç kart numarası bitiş kart numarasından büyük olamaz."),
-            QStringLiteral("Kart numarasını kontrol ediniz..."), CriteriaField::KartStart);
-    return std::nullopt;
+    if (auto refusal = checkPeriod(c.start, c.end))
+        return refusal;
+    return checkRanges(c.sicilFrom, c.sicilTo, c.kartFrom, c.kartTo);
 }
 
 } // namespace pdks

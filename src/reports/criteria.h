@@ -4,6 +4,7 @@
 // start of the run; the run reads nothing else of the window.
 
 #include "common/util.h"
+#include "personnel/rangecriteria.h"
 
 #include <QDate>
 #include <QString>
@@ -43,16 +44,8 @@ struct ReportCriteria
     QString bloodGroup;
     bool chart = false;
 
+    PersonRange range() const { return {sicilFrom, sicilTo, kartFrom, kartTo, department, group}; }
     int days() const { return start.isValid() && end >= start ? int(start.daysTo(end)) + 1 : 0; }
-};
-
-// The control a refusal sends the focus to.
-enum class CriteriaField { StartDate, SicilStart, KartStart };
-
-struct CriteriaRefusal
-{
-    UserMessage message;
-    CriteriaField field;
 };
 
 // The checks of the preview button: the period, then the registration and

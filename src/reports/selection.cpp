@@ -37,21 +37,8 @@ QString orderBy(SortOrder s)
 
 QList<SelectedPerson> PERSONELSEC(Database &pdks, const ReportCriteria &c)
 {
-    QString where;
     QVariantList binds;
-    if (c.sicilTo != 0) {
-        where = QStringLiteral(" AND SICILNO >= ? AND SICILNO <= ?");
-        binds = {c.sicilFrom, c.sicilTo};
-    } else if (c.department != 0) {
-        where = QStringLiteral(" AND DEPARTMAN = ?");
-        binds = {c.department};
-    } else if (c.group != 0) {
-        where = QStringLiteral(" AND GRUP = ?");
-        binds = {c.group};
-    } else if (c.kartTo != 0) {
-        where = QStringLiteral(" AND KARTNO >= ? AND KARTNO <= ?");
-        binds = {c.kartFrom, c.kartTo};
-    }
+    const QString where = personRangeCondition(c.range(), binds);
     QSqlQuery q =
         pdks.exec(QStringLiteral("SELECT * FROM PERSONELT WHERE ") + LIVE + where +
                       QStringLiteral(" ORDER BY ") + orderBy(c.sort) + QStringLiteral(", rowid"),
