@@ -203,10 +203,8 @@ void EditScheme::showError(const std::exception &e)
 {
     if (auto *u = dynamic_cast<const UserError *>(&e)) {
         showMessage(m_window, u->message());
-    } else if (auto *d = dynamic_cast<const DbError *>(&e)) {
-        showUnknownError(m_window, *d);
     } else {
-        showMessage(m_window, unknownError(QString::fromLocal8Bit(e.what())));
+        showUnknownError(m_window, e);
     }
 }
 

@@ -136,6 +136,14 @@ void showUnknownError(QWidget *parent, const DbError &e, UserMessage::Icon icon)
     showMessage(parent, dbFailureMessage(e, unknownError(e.number(), icon)));
 }
 
+void showUnknownError(QWidget *parent, const std::exception &e, UserMessage::Icon icon)
+{
+    if (const auto *d = dynamic_cast<const DbError *>(&e))
+        showUnknownError(parent, *d, icon);
+    else
+        showMessage(parent, unknownError(QString::fromLocal8Bit(e.what()), icon));
+}
+
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
                                 QMessageBox::StandardButtons buttons)
 {

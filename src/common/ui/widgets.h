@@ -66,6 +66,9 @@ void showMessage(QWidget *parent, const UserMessage &m);
 // Shows the unknown-error message of a database error.
 void showUnknownError(QWidget *parent, const DbError &e,
                       UserMessage::Icon icon = UserMessage::Critical);
+// The same for any failure: a database error as above, any other with its text.
+void showUnknownError(QWidget *parent, const std::exception &e,
+                      UserMessage::Icon icon = UserMessage::Critical);
 // The program's one question box: no icon, "Yes" as the default button.
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
                                 QMessageBox::StandardButtons buttons = QMessageBox::Yes |

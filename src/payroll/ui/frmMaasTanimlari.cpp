@@ -400,9 +400,7 @@ void frmMaasTanimlari::opening()
         if (!pdks.hasField(QStringLiteral("MAASTANIMLARIT"), QStringLiteral("ORANKULLAN")))
             TABLOYAYENIALANLARIEKLE05122004(pdks);
     } catch (const DbError &e) {
-        showMessage(this,
-                    {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
-                     QStringLiteral("Hata"), UserMessage::Information});
+        showUnknownError(this, e, UserMessage::Information);
     }
     m_scheme->start();
 }

@@ -211,9 +211,7 @@ void frmTopluAvans::fillLists()
             groups.append({q.value(0).toLongLong(), q.value(1).toString()});
         fillChoice(cmbGrupBaslama, groups);
     } catch (const DbError &e) {
-        showMessage(this,
-                    {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
-                     QStringLiteral("Hata"), UserMessage::Critical});
+        showUnknownError(this, e);
     }
 }
 
@@ -300,9 +298,7 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
         runBulkAdvance(pdks, a, persons, m_progress);
     } catch (const DbError &e) {
         if (self)
-            showMessage(this,
-                        {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1").arg(e.number()),
-                         QStringLiteral("Hata"), UserMessage::Critical});
+            showUnknownError(this, e);
     }
     if (reset)
         reset();

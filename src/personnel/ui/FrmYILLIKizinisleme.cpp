@@ -42,14 +42,6 @@ QLineEdit *dateBox(const char *name, QWidget *parent)
     return e;
 }
 
-void showFailure(QWidget *parent, const std::exception &e)
-{
-    const auto *d = dynamic_cast<const DbError *>(&e);
-    showMessage(parent, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                             (d ? QString::number(d->number()) : QString::fromLocal8Bit(e.what())),
-                         QStringLiteral("Hata"), UserMessage::Critical});
-}
-
 } // namespace
 
 FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
@@ -286,7 +278,7 @@ void FrmYILLIKizinisleme::showFigures()
         Database yi = openDb(YILLIKIZIN_MDB);
         f = leaveFigures(pdks, yi, SECILIPERSONEL(), QDate::currentDate());
     } catch (const std::exception &e) {
-        showFailure(this, e);
+        showUnknownError(this, e);
     }
     lblIseGirisTarihi->setText(f.hireDate);
     lblCalistigiYil->setText(f.yearsWorked);
@@ -301,7 +293,7 @@ void FrmYILLIKizinisleme::YILLIKIZINHESAPLA()
         Database yi = openDb(YILLIKIZIN_MDB);
         used = SECILIPERSONEL() == 0 ? 0 : usedLeaveDays(yi, SECILIPERSONEL());
     } catch (const std::exception &e) {
-        showFailure(this, e);
+        showUnknownError(this, e);
     }
     lblKullanilanIzin->setText(QString::number(used));
 }
@@ -317,7 +309,7 @@ void FrmYILLIKizinisleme::YILLIKIZINBITISTARIHIHESAPLA()
         maskBitis->setText(showDate(
             leaveEndDate(pdks, SECILIPERSONEL(), first, txtGun->number(), readLeaveSettings(yi))));
     } catch (const std::exception &e) {
-        showFailure(this, e);
+        showUnknownError(this, e);
     }
 }
 
@@ -336,7 +328,7 @@ int FrmYILLIKizinisleme::YILLIKIZINKONTROLET()
         Database yi = openDb(YILLIKIZIN_MDB);
         v = checkLeave(yi, in);
     } catch (const std::exception &e) {
-        showFailure(this, e);
+        showUnknownError(this, e);
         v = {};
     }
     if (v.message)

@@ -18,18 +18,6 @@
 
 namespace pdks {
 
-namespace {
-
-void showFailure(QWidget *parent, const std::exception &e)
-{
-    const auto *d = dynamic_cast<const DbError *>(&e);
-    showMessage(parent, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                             (d ? QString::number(d->number()) : QString::fromLocal8Bit(e.what())),
-                         QStringLiteral("Hata"), UserMessage::Critical});
-}
-
-} // namespace
-
 frmYillikIzinTanimi::frmYillikIzinTanimi(QWidget *parent)
     : QWidget(parent)
 {
@@ -114,7 +102,7 @@ frmYillikIzinTanimi::frmYillikIzinTanimi(QWidget *parent)
         showSettings(readLeaveSettings(db));
     } catch (const std::exception &e) {
         showSettings(LeaveSettings{});
-        showFailure(this, e);
+        showUnknownError(this, e);
     }
 }
 
@@ -161,7 +149,7 @@ void frmYillikIzinTanimi::cmdKaydet_Click()
         Database db = openDb(YILLIKIZIN_MDB);
         saveLeaveSettings(db, shown());
     } catch (const std::exception &e) {
-        showFailure(this, e); // nothing stored: the window stays with its values
+        showUnknownError(this, e); // nothing stored: the window stays with its values
         return;
     }
     EditScheme::closeWindow(this);

@@ -18,17 +18,6 @@
 
 namespace pdks {
 
-namespace {
-
-void tellError(QWidget *parent, const DbError &e)
-{
-    showMessage(parent, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                             QString::number(e.number()),
-                         QStringLiteral("Hata"), UserMessage::Information});
-}
-
-} // namespace
-
 frmRaporAyarlari::frmRaporAyarlari(QWidget *parent)
     : QWidget(parent)
 {
@@ -99,7 +88,7 @@ frmRaporAyarlari::frmRaporAyarlari(QWidget *parent)
         maskNokta->setMinutes(r.point);
         maskYuvarlanacakDeger->setMinutes(r.step);
     } catch (const DbError &e) {
-        tellError(this, e);
+        showUnknownError(this, e, UserMessage::Information);
     }
 }
 
@@ -133,7 +122,7 @@ void frmRaporAyarlari::cmdKaydet_Click()
             return;
         }
     } catch (const DbError &e) {
-        tellError(this, e);
+        showUnknownError(this, e, UserMessage::Information);
         return;
     }
     close();

@@ -216,9 +216,7 @@ void frmRaporKriter::fillLists()
             pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"));
         excuses = readKeyedRows(pdks, QStringLiteral("SELECT DOSYANO,MCADI,SILINDIMI FROM MCT"));
     } catch (const DbError &e) {
-        showMessage(this, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                               QString::number(e.number()),
-                           QStringLiteral("Hata"), UserMessage::Information});
+        showUnknownError(this, e, UserMessage::Information);
     }
     fillSorted(cmbMazeret, excuses, ALL_EXCUSES);
     fillSorted(cmbGrupBaslama, groups, NONE_ITEM);

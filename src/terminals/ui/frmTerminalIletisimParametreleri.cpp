@@ -1,6 +1,7 @@
 #include "terminals/ui/frmTerminalIletisimParametreleri.h"
 
 #include "common/dbfiles.h"
+#include "common/dbmessages.h"
 #include "common/settings.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
@@ -157,11 +158,11 @@ void frmTerminalIletisimParametreleri::load()
         maskSonTerminalNumarasi->setText(QString::number(p->SONTERMINALNUMARASI));
         txtAygit->setText(m_devices.value(LineChoices::PORTS.value(cmbPort->currentIndex())));
     } catch (const DbError &e) {
-        showMessage(this, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:%1\nHata "
-                                          "açıklaması:%2")
-                               .arg(e.number())
-                               .arg(e.description()),
-                           QStringLiteral("Hata"), UserMessage::Information});
+        showMessage(this, dbFailureMessage(e, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata "
+                                                              "kodu:%1\nHata açıklaması:%2")
+                                                   .arg(e.number())
+                                                   .arg(e.description()),
+                                               QStringLiteral("Hata"), UserMessage::Information}));
     }
 }
 

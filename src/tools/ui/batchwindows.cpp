@@ -172,9 +172,7 @@ void BatchToolWindow::fillLists()
         departments = readKeyedRows(
             pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"));
     } catch (const DbError &e) {
-        showMessage(this, {QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:") +
-                               QLatin1Char(' ') + QString::number(e.number()),
-                           QStringLiteral("Hata"), UserMessage::Information});
+        showUnknownError(this, e, UserMessage::Information);
     }
     fillSorted(cmbGrupBaslama, groups, NONE_ITEM);
     fillSorted(cmbDepartmanBaslama, departments, NONE_ITEM);
