@@ -35,9 +35,8 @@ const QString EMPTY_DATE = QStringLiteral("  .  .    ");
 
 QLineEdit *dateBox(const char *name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
+    auto *e = new MaskedBox(QStringLiteral("99.99.9999; "), parent);
     e->setObjectName(QLatin1String(name));
-    e->setInputMask(QStringLiteral("99.99.9999; "));
     e->setText(EMPTY_DATE);
     return e;
 }

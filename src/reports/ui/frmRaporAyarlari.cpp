@@ -7,13 +7,11 @@
 #include "common/ui/widgets.h"
 #include "reports/roundingsettings.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pdks {
@@ -36,8 +34,6 @@ frmRaporAyarlari::frmRaporAyarlari(QWidget *parent)
     maskYuvarlanacakDeger->setObjectName(QStringLiteral("maskYuvarlanacakDeger"));
     maskSaat->setObjectName(QStringLiteral("maskSaat"));
     maskSonuc->setObjectName(QStringLiteral("maskSonuc"));
-    for (TimeBox *b : {maskNokta, maskYuvarlanacakDeger, maskSaat, maskSonuc})
-        b->installEventFilter(this);
 
     auto *intro = new QLabel(QStringLiteral("Rapor toplamlarında oluşacak değerleri yuvarlamak "
                                             "için aşağıdaki değerleri doldurununuz."),
@@ -90,15 +86,6 @@ frmRaporAyarlari::frmRaporAyarlari(QWidget *parent)
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
     }
-}
-
-bool frmRaporAyarlari::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (auto *box = qobject_cast<TimeBox *>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmRaporAyarlari::CmdYuvarla_Click()

@@ -27,9 +27,6 @@ public:
 
     void CmdYuvarla_Click();
     void cmdKaydet_Click();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace pdks

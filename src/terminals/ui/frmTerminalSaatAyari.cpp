@@ -21,9 +21,8 @@ frmTerminalSaatAyari::frmTerminalSaatAyari(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmTerminalSaatAyari"));
     setWindowTitle(QStringLiteral("Terminal Tarih ve Saat Ayarı"));
-    maskSaat = new QLineEdit(this);
+    maskSaat = new MaskedBox(QStringLiteral("99:99"), this);
     maskSaat->setObjectName(QStringLiteral("maskSaat"));
-    maskSaat->setInputMask(QStringLiteral("99:99"));
     dtTarih = new QDateEdit(QDate::currentDate(), this);
     dtTarih->setObjectName(QStringLiteral("dtTarih"));
     dtTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -322,10 +322,8 @@ ToolSettingsWindow::ToolSettingsWindow(const QString &name, const QString &capti
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    maskBaslama = new QLineEdit(this);
-    maskBitis = new QLineEdit(this);
-    for (QLineEdit *m : {maskBaslama, maskBitis})
-        m->setInputMask(QStringLiteral("99:99; "));
+    maskBaslama = new MaskedBox(QStringLiteral("99:99; "), this);
+    maskBitis = new MaskedBox(QStringLiteral("99:99; "), this);
     auto *label3 = new QLabel(QStringLiteral("<----->"), this);
     label3->setFont(bold);
     cmdtamam = new QPushButton(QStringLiteral("Tamam"), this);
