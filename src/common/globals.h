@@ -30,6 +30,9 @@ private:
     qint64 m_kartNo = 0;
 };
 
+// The one line of a person's list while no person is chosen.
+inline const QString NO_PERSON_LINE = QStringLiteral("Seçili personel yok");
+
 inline qint64 SECILIPERSONEL()
 {
     return CurrentPerson::instance().dosyaNo();

@@ -50,8 +50,6 @@ struct ExcuseRefusal
     ExcuseField field;
 };
 
-inline const QString NO_PERSON_LINE = QStringLiteral("Seçili personel yok");
-
 // A date box's text as a date; invalid when it is not one.
 QDate excuseDate(const QString &box);
 // A time box's text in minutes (blank digits count as 0); -1 when the hour is

@@ -27,9 +27,6 @@ inline constexpr Ledger allLedgers[] = {
     Ledger::Avans,         Ledger::EkOdeme,       Ledger::DigerEkOdeme1, Ledger::DigerEkOdeme2,
     Ledger::DigerEkOdeme3, Ledger::DigerKesinti1, Ledger::DigerKesinti2, Ledger::DigerKesinti3};
 
-// The one line of a ledger list while no person is chosen.
-inline const QString LEDGER_NO_PERSON_LINE = QStringLiteral("Seçili personel yok");
-
 struct LedgerDef
 {
     QString table;     // "AVANST"

@@ -251,7 +251,7 @@ void LedgerWindow::refreshList()
     m_scheme->setChanged(changed); // a new person is no saved change
     cmdEkle->setEnabled(SECILIPERSONEL() != 0);
     if (SECILIPERSONEL() == 0) {
-        auto *line = new QListWidgetItem(LEDGER_NO_PERSON_LINE, list);
+        auto *line = new QListWidgetItem(NO_PERSON_LINE, list);
         line->setFlags(Qt::NoItemFlags); // choosing it does nothing
     }
 }
