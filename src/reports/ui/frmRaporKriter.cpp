@@ -5,43 +5,30 @@
 #include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/personboxes.h"
 #include "reports/catalog.h"
+#include "reports/ui/criteriaform.h"
 #include "reports/ui/frmRaporGoster.h"
 #include "reports/ui/frmRaporVazgec.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pdks {
 
 namespace {
 
-QPointer<frmRaporKriter> &openWindow()
-{
-    static QPointer<frmRaporKriter> w;
-    return w;
-}
-
-struct RunDisplay
-{
-    std::function<Progress()> progress;
-    std::function<void()> reset;
-};
 RunDisplay &runDisplay()
 {
     static RunDisplay d;
@@ -54,32 +41,11 @@ const QString ALL_BLOOD = QStringLiteral("(Tüm Kan Grupları)");
 const QString MAZERET_TITLE = QStringLiteral("Mazeret Raporu");
 const QString START_CAPTION = QStringLiteral("İşlemi Başlat");
 
-// Fills a list in Turkish order; the sentinel (key 0) comes first and is chosen.
-void fillSorted(QComboBox *c, QList<KeyedRow> rows, const QString &sentinel)
-{
-    QCollator tr{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    std::stable_sort(rows.begin(), rows.end(), [&](const KeyedRow &a, const KeyedRow &b) {
-        return tr.compare(a.name, b.name) < 0;
-    });
-    if (!sentinel.isEmpty())
-        rows.prepend({0, sentinel});
-    fillKeyed(c, rows);
-    c->setCurrentIndex(0);
-}
-
-Progress plainProgress()
-{
-    Progress p;
-    p.step = [](int, const QString &) { QCoreApplication::processEvents(); };
-    p.cancelled = [] { return globals().ISLEMIPTAL; };
-    return p;
-}
-
 } // namespace
 
 frmRaporKriter *frmRaporKriter::openInstance()
 {
-    return openWindow();
+    return OpenOnce<frmRaporKriter>::instance();
 }
 
 void frmRaporKriter::setRunDisplay(std::function<Progress()> progress, std::function<void()> reset)
@@ -89,9 +55,7 @@ void frmRaporKriter::setRunDisplay(std::function<Progress()> progress, std::func
 
 frmRaporKriter *frmRaporKriter::open(const QString &title)
 {
-    frmRaporKriter *w = openWindow();
-    if (!w)
-        w = new frmRaporKriter;
+    frmRaporKriter *w = OpenOnce<frmRaporKriter>::get();
     showOrRaise(w);
     w->activateWindow();
     w->setTitle(title);
@@ -194,13 +158,12 @@ frmRaporKriter::frmRaporKriter(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{lblMazeret, cmbMazeret, lblKanGrubu,
                                                        cmbKanGrubu, chkGrafikOlustur})
         w->setVisible(false);
-    openWindow() = this;
+    OpenOnce<frmRaporKriter>::mark(this);
 }
 
 frmRaporKriter::~frmRaporKriter()
 {
-    if (openWindow() == this)
-        openWindow() = nullptr;
+    OpenOnce<frmRaporKriter>::unmark(this);
 }
 
 void frmRaporKriter::fillLists()
@@ -208,10 +171,7 @@ void frmRaporKriter::fillLists()
     QList<KeyedRow> groups, departments, excuses;
     try {
         Database pdks = openDb(PDKS_MDB);
-        QSqlQuery q =
-            pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE);
-        while (q.next())
-            groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
+        groups = readCriteriaGroups(pdks);
         departments = readKeyedRows(
             pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"));
         excuses = readKeyedRows(pdks, QStringLiteral("SELECT DOSYANO,MCADI,SILINDIMI FROM MCT"));
@@ -221,16 +181,11 @@ void frmRaporKriter::fillLists()
     fillSorted(cmbMazeret, excuses, ALL_EXCUSES);
     fillSorted(cmbGrupBaslama, groups, NONE_ITEM);
     fillSorted(cmbDepartmanBaslama, departments, NONE_ITEM);
-    QList<KeyedRow> orders;
-    for (const QString &s : sortOrderCaptions())
-        orders << KeyedRow{0, s};
-    fillSorted(cmbSiralama, orders, QString());
+    fillSortOrders(cmbSiralama);
     QList<KeyedRow> blood;
     for (const char *b : {"A Rh+", "B Rh+", "AB Rh+", "0 Rh+", "A Rh-", "B Rh-", "AB Rh-", "0 Rh-"})
         blood << KeyedRow{0, QString::fromUtf8(b)};
     fillSorted(cmbKanGrubu, blood, ALL_BLOOD);
-    // "Ad Soyad" sorts first among the orders.
-    cmbSiralama->setCurrentIndex(cmbSiralama->findText(sortOrderCaptions().first()));
 }
 
 void frmRaporKriter::setTitle(const QString &title)
@@ -300,31 +255,19 @@ void frmRaporKriter::cmdOnizleme_Click()
         m_last.field = refusal->field;
         setLocked(false);
         showMessage(this, refusal->message);
-        switch (refusal->field) {
-        case CriteriaField::StartDate:
-            DTBaslama->setFocus();
-            break;
-        case CriteriaField::SicilStart:
-            maskSicilBaslama->setFocus();
-            break;
-        case CriteriaField::KartStart:
-            maskKartnoBaslama->setFocus();
-            break;
-        }
+        focusRefused(refusal->field, DTBaslama, maskSicilBaslama, maskKartnoBaslama);
         return;
     }
 
     m_running = true;
     QPointer<frmRaporVazgec> wait = new frmRaporVazgec(nullptr);
     wait->activateWindow();
-    const Progress progress = runDisplay().progress ? runDisplay().progress() : plainProgress();
-    m_last = runRoutine(*routine, c, progress);
+    m_last = runRoutine(*routine, c, runDisplay().start());
     if (wait)
         wait->finish();
     m_running = false;
     setLocked(false);
-    if (runDisplay().reset)
-        runDisplay().reset();
+    runDisplay().end();
 
     if (m_last.view)
         frmRaporGoster::showReport(*m_last.view);
@@ -336,10 +279,7 @@ void frmRaporKriter::cmdOnizleme_Click()
 
 void frmRaporKriter::closeWindow()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    EditScheme::closeWindow(this);
 }
 
 void frmRaporKriter::chkGrafikOlustur_Click()
@@ -363,10 +303,6 @@ void frmRaporKriter::closeEvent(QCloseEvent *e)
 
 bool frmRaporKriter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

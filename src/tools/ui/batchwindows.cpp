@@ -8,34 +8,25 @@
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/personboxes.h"
+#include "reports/ui/criteriaform.h"
 #include "reports/ui/frmRaporVazgec.h"
 #include "tools/toolsettings.h"
 
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pdks {
 
 namespace {
 
-struct RunDisplay
-{
-    std::function<Progress()> progress;
-    std::function<void()> reset;
-};
 RunDisplay &runDisplay()
 {
     static RunDisplay d;
@@ -43,34 +34,6 @@ RunDisplay &runDisplay()
 }
 
 const QString NONE_ITEM = QStringLiteral("(Yok)");
-
-void fillSorted(QComboBox *c, QList<KeyedRow> rows, const QString &sentinel)
-{
-    QCollator tr{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    std::stable_sort(rows.begin(), rows.end(), [&](const KeyedRow &a, const KeyedRow &b) {
-        return tr.compare(a.name, b.name) < 0;
-    });
-    if (!sentinel.isEmpty())
-        rows.prepend({0, sentinel});
-    fillKeyed(c, rows);
-    c->setCurrentIndex(0);
-}
-
-Progress plainProgress()
-{
-    Progress p;
-    p.step = [](int, const QString &) { QCoreApplication::processEvents(); };
-    p.cancelled = [] { return globals().ISLEMIPTAL; };
-    return p;
-}
-
-void closeHost(QWidget *w)
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-        sub->close();
-    else
-        w->close();
-}
 
 } // namespace
 
@@ -165,10 +128,7 @@ void BatchToolWindow::fillLists()
     QList<KeyedRow> groups, departments;
     try {
         Database pdks = openDb(PDKS_MDB);
-        QSqlQuery q =
-            pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE);
-        while (q.next())
-            groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
+        groups = readCriteriaGroups(pdks);
         departments = readKeyedRows(
             pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"));
     } catch (const DbError &e) {
@@ -176,11 +136,7 @@ void BatchToolWindow::fillLists()
     }
     fillSorted(cmbGrupBaslama, groups, NONE_ITEM);
     fillSorted(cmbDepartmanBaslama, departments, NONE_ITEM);
-    QList<KeyedRow> orders;
-    for (const QString &s : sortOrderCaptions())
-        orders << KeyedRow{0, s};
-    fillSorted(cmbSiralama, orders, QString());
-    cmbSiralama->setCurrentIndex(cmbSiralama->findText(sortOrderCaptions().first()));
+    fillSortOrders(cmbSiralama);
 }
 
 ReportCriteria BatchToolWindow::criteria() const
@@ -220,17 +176,7 @@ void BatchToolWindow::cmdOnizleme_Click()
         m_last.field = refusal->field;
         setLocked(false);
         showMessage(this, refusal->message);
-        switch (refusal->field) {
-        case CriteriaField::StartDate:
-            DTBaslama->setFocus();
-            break;
-        case CriteriaField::SicilStart:
-            maskSicilBaslama->setFocus();
-            break;
-        case CriteriaField::KartStart:
-            maskKartnoBaslama->setFocus();
-            break;
-        }
+        focusRefused(refusal->field, DTBaslama, maskSicilBaslama, maskKartnoBaslama);
         return;
     }
 
@@ -240,15 +186,13 @@ void BatchToolWindow::cmdOnizleme_Click()
     wait->setWindowTitle(QStringLiteral("Lütfen Bekleyiniz"));
     wait->lblMesaj->setText(QStringLiteral("İşlem yapılıyor lütfen bekleyiniz..."));
     wait->activateWindow();
-    const Progress progress = runDisplay().progress ? runDisplay().progress() : plainProgress();
-    m_last = runBatchTool(m_tool, c, progress);
+    m_last = runBatchTool(m_tool, c, runDisplay().start());
     globals().ISLEMIPTAL = false;
     if (wait)
         wait->finish();
     m_running = false;
     setLocked(false);
-    if (runDisplay().reset)
-        runDisplay().reset();
+    runDisplay().end();
     if (m_last.message)
         showMessage(this, *m_last.message);
     if (m_closeAfterRun)
@@ -257,7 +201,7 @@ void BatchToolWindow::cmdOnizleme_Click()
 
 void BatchToolWindow::closeWindow()
 {
-    closeHost(this);
+    EditScheme::closeWindow(this);
 }
 
 void BatchToolWindow::closeEvent(QCloseEvent *e)
@@ -274,10 +218,6 @@ void BatchToolWindow::closeEvent(QCloseEvent *e)
 
 bool BatchToolWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -353,7 +293,7 @@ ToolSettingsWindow::ToolSettingsWindow(const QString &name, const QString &capti
     all->addLayout(buttons);
     setFixedSize(twips(5820), twips(withShift ? 3120 : 2600));
     connect(cmdtamam, &QPushButton::clicked, this, &ToolSettingsWindow::cmdtamam_Click);
-    connect(cmdcikis, &QPushButton::clicked, this, [this] { closeHost(this); });
+    connect(cmdcikis, &QPushButton::clicked, this, [this] { EditScheme::closeWindow(this); });
     load();
 }
 
@@ -396,7 +336,7 @@ bool ToolSettingsWindow::cmdtamam_Click()
                            UserMessage::Critical});
         return false;
     }
-    closeHost(this);
+    EditScheme::closeWindow(this);
     return true;
 }
 

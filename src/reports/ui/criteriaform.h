@@ -1,0 +1,42 @@
+#pragma once
+
+// What the report criteria window and the batch tool windows, which are built
+// like it, share: where a run shows its progress, the lists and the focus
+// after a refused check.
+
+#include "common/keys.h"
+#include "common/progress.h"
+#include "personnel/rangecriteria.h"
+
+#include <QList>
+#include <functional>
+
+class QComboBox;
+class QWidget;
+
+namespace pdks {
+
+// Where a window's runs show their progress and how the display is reset
+// after one.
+struct RunDisplay
+{
+    std::function<Progress()> progress;
+    std::function<void()> reset;
+
+    // The display's progress; without one, a progress that only lets events
+    // through and sees "Vazgeç" (ISLEMIPTAL).
+    Progress start() const;
+    void end() const;
+};
+
+// The live groups of the group calendar, named and keyed for a list.
+QList<KeyedRow> readCriteriaGroups(Database &pdks);
+// Fills a list in Turkish order; the sentinel (key 0), when given, comes
+// first and is chosen.
+void fillSorted(QComboBox *c, QList<KeyedRow> rows, const QString &sentinel);
+// The sort orders in Turkish order, "Ad Soyad" chosen.
+void fillSortOrders(QComboBox *c);
+// Sends the focus to the control a refused check names.
+void focusRefused(CriteriaField field, QWidget *startDate, QWidget *sicilStart, QWidget *kartStart);
+
+} // namespace pdks
