@@ -16,7 +16,6 @@
 #include "reports/reportfmt.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -117,16 +116,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
-    QDir().mkpath(dir);
-    qputenv("PDKS_DIR", dir.toUtf8());
-
+    useDataFolder(argc, argv, tmp);
     QElapsedTimer t;
-    if (!QFile::exists(QDir(dir).filePath(PDKS_MDB))) {
-        t.start();
-        build();
-        std::printf("built %s in %.2f s\n", qPrintable(dir), t.elapsed() / 1000.0);
-    }
     addPayrollData();
 
     double bestRun = 1e9, bestSkeleton = 1e9, bestRead = 1e9, bestWrite = 1e9;

@@ -72,6 +72,29 @@ Database freshDb(const QString &folder)
     return db;
 }
 
+// The rows through a bare prepared insert in one transaction; the time taken in ms.
+qint64 bareInsert(Database &db, const std::vector<Punch> &punches)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Transaction t(db);
+    RawStatement ins(db, QStringLiteral("INSERT INTO HAREKETT (DOSYANO, TARIH, SAAT, KART) "
+                                        "VALUES (?1, ?2, ?3, ?4)"));
+    qint64 key = 0;
+    char m[19];
+    for (const Punch &p : punches) {
+        moment(m, p);
+        ins.bind(1, ++key);
+        ins.bindAscii(2, m, 10);
+        ins.bindAscii(3, m, 19);
+        ins.bind(4, p.card);
+        ins.step();
+        ins.reset();
+    }
+    t.commit();
+    return timer.elapsed();
+}
+
 double rate(qint64 rows, qint64 ms)
 {
     return ms > 0 ? rows * 1000.0 / ms : 0;
@@ -109,25 +132,7 @@ int main(int argc, char **argv)
     qint64 bareMs = 0;
     {
         Database db = freshDb(dir.filePath(QStringLiteral("bare")));
-        timer.start();
-        {
-            Transaction t(db);
-            RawStatement ins(db, QStringLiteral("INSERT INTO HAREKETT (DOSYANO, TARIH, SAAT, "
-                                                "KART) VALUES (?1, ?2, ?3, ?4)"));
-            qint64 key = 0;
-            char m[19];
-            for (const Punch &p : punches) {
-                moment(m, p);
-                ins.bind(1, ++key);
-                ins.bindAscii(2, m, 10);
-                ins.bindAscii(3, m, 19);
-                ins.bind(4, p.card);
-                ins.step();
-                ins.reset();
-            }
-            t.commit();
-        }
-        bareMs = timer.elapsed();
+        bareMs = bareInsert(db, punches);
     }
 
     // The same bare insert into a table without the card-and-moment index,
@@ -136,25 +141,7 @@ int main(int argc, char **argv)
     {
         Database db = freshDb(dir.filePath(QStringLiteral("noindex")));
         db.exec(QStringLiteral("DROP INDEX IX_HAREKETT_KART_SAAT"));
-        timer.start();
-        {
-            Transaction t(db);
-            RawStatement ins(db, QStringLiteral("INSERT INTO HAREKETT (DOSYANO, TARIH, SAAT, "
-                                                "KART) VALUES (?1, ?2, ?3, ?4)"));
-            qint64 key = 0;
-            char m[19];
-            for (const Punch &p : punches) {
-                moment(m, p);
-                ins.bind(1, ++key);
-                ins.bindAscii(2, m, 10);
-                ins.bindAscii(3, m, 19);
-                ins.bind(4, p.card);
-                ins.step();
-                ins.reset();
-            }
-            t.commit();
-        }
-        noIndexMs = timer.elapsed();
+        noIndexMs = bareInsert(db, punches);
     }
 
     // And through QSqlQuery, for scale.

@@ -12,7 +12,6 @@
 #include "tools/toolsettings.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -24,16 +23,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
-    QDir().mkpath(dir);
-    qputenv("PDKS_DIR", dir.toUtf8());
-
+    useDataFolder(argc, argv, tmp);
     QElapsedTimer t;
-    if (!QFile::exists(QDir(dir).filePath(PDKS_MDB))) {
-        t.start();
-        build();
-        std::printf("built %s in %.2f s\n", qPrintable(dir), t.elapsed() / 1000.0);
-    }
     writeToolSettings(CLOSING_SETTINGS_FILE, QStringLiteral("07:00"), QStringLiteral("20:00"));
 
     ReportCriteria c;

@@ -7,9 +7,14 @@
 #include "support/builders_engine.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
 
 namespace pdks::bench {
 
@@ -158,6 +163,19 @@ qint64 bareRead()
         }
     }
     return rows;
+}
+
+void useDataFolder(int argc, char **argv, const QTemporaryDir &tmp)
+{
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
+    QDir().mkpath(dir);
+    qputenv("PDKS_DIR", dir.toUtf8());
+    if (QFile::exists(QDir(dir).filePath(PDKS_MDB)))
+        return;
+    QElapsedTimer t;
+    t.start();
+    build();
+    std::printf("built %s in %.2f s\n", qPrintable(dir), t.elapsed() / 1000.0);
 }
 
 } // namespace pdks::bench

@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+class QTemporaryDir;
+
 namespace pdks::bench {
 
 inline const QDate FIRST(2024, 3, 1), LAST(2024, 3, 31);
@@ -13,6 +15,10 @@ constexpr int PERSONS = 1000;
 
 // Builds the data folder (PDKS_DIR must name it).
 void build();
+// Points PDKS_DIR at the folder the first argument names, else at tmp's, and
+// builds the data there unless it holds some already (a folder kept from an
+// earlier run is reused).
+void useDataFolder(int argc, char **argv, const QTemporaryDir &tmp);
 // Reads the punch, personal-calendar and calendar-copy rows a run over the
 // folder reads, and nothing else; returns the rows read.
 qint64 bareRead();
