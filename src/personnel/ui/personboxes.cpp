@@ -1,10 +1,10 @@
 #include "personnel/ui/personboxes.h"
 
+#include "common/ui/amountbox.h"
 #include "common/ui/widgets.h"
 #include "personnel/person.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 
 namespace pdks {
 
@@ -78,27 +78,7 @@ SalaryBox::SalaryBox(QWidget *parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight);
-    setValidator(new AmountValidator(this));
-}
-
-void SalaryBox::keyPressEvent(QKeyEvent *e)
-{
-    const QString t = e->text();
-    const bool typing = e->key() == Qt::Key_Backspace || (!t.isEmpty() && t.at(0).isPrint());
-    if (!typing) {
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    deselect();
-    setCursorPosition(text().size());
-    if (t == QLatin1String(",") || t == QLatin1String(".")) {
-        if (!text().contains(QLatin1Char('.')))
-            setText(text() + QLatin1Char('.'));
-    } else {
-        QLineEdit::keyPressEvent(e); // the validator refuses what is not a digit
-    }
-    setCursorPosition(text().size());
-    e->accept();
+    installAmountFilter(this);
 }
 
 } // namespace pdks

@@ -47,16 +47,12 @@ public:
     void setPhone(const QString &stored); // a Null or empty value shows the empty mask
 };
 
-// The salary: digits and one '.' before at most two decimals; ',' or '.'
-// appends the '.' at the end, and typing always happens at the end.
+// The salary: a right-aligned box with the amount key filter (installAmountFilter).
 class SalaryBox : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit SalaryBox(QWidget *parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
 };
 
 } // namespace pdks
