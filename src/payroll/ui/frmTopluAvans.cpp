@@ -280,10 +280,9 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
             showMessage(this, *m);
             return;
         }
-        QMessageBox box(QMessageBox::Question, CONFIRMATION_TITLE,
-                        confirmationText(a, int(persons.size())),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        const int answer = box.exec();
+        const QMessageBox::StandardButton answer =
+            ask(this, confirmationText(a, int(persons.size())), CONFIRMATION_TITLE,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (!self)
             return;
         if (answer == QMessageBox::No) {
