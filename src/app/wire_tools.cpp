@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "frame/ui/anaform.h"
 #include "tools/ui/batchwindows.h"
 
@@ -14,9 +15,7 @@ namespace {
 // One window of each kind: a second entry raises the open one.
 template <class W> void openOnce()
 {
-    static QPointer<W> w;
-    if (!w)
-        w = new W;
+    W *w = OpenOnce<W>::get();
     showOrRaise(w);
     w->activateWindow();
     w->setFocus();

@@ -5,6 +5,7 @@
 #include "common/timefmt.h"
 #include "common/ui/amountbox.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "payroll/money.h"
 #include "payroll/profiles.h"
@@ -28,12 +29,6 @@
 namespace pdks {
 
 namespace {
-
-QPointer<frmMaasTanimlari> &openWindow()
-{
-    static QPointer<frmMaasTanimlari> w;
-    return w;
-}
 
 // The "##:##" mask with a blank prompt: the empty look is "  :  ".
 const QString STEP_MASK = QStringLiteral("00:00; ");
@@ -357,26 +352,23 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
     all->addLayout(bottom);
     setFixedSize(twips(8115), twips(6930));
 
-    openWindow() = this;
+    OpenOnce<frmMaasTanimlari>::mark(this);
     opening();
 }
 
 frmMaasTanimlari::~frmMaasTanimlari()
 {
-    if (openWindow() == this)
-        openWindow() = nullptr;
+    OpenOnce<frmMaasTanimlari>::unmark(this);
 }
 
 frmMaasTanimlari *frmMaasTanimlari::openInstance()
 {
-    return openWindow();
+    return OpenOnce<frmMaasTanimlari>::instance();
 }
 
 frmMaasTanimlari *frmMaasTanimlari::showView()
 {
-    frmMaasTanimlari *w = openWindow();
-    if (!w)
-        w = new frmMaasTanimlari;
+    frmMaasTanimlari *w = OpenOnce<frmMaasTanimlari>::get();
     showOrRaise(w);
     w->activateWindow();
     w->setFocus();

@@ -8,6 +8,7 @@
 #include "common/ui/amountbox.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 
 #include <QCheckBox>
@@ -32,12 +33,6 @@
 namespace pdks {
 
 namespace {
-
-QPointer<frmTopluAvans> &openWindow()
-{
-    static QPointer<frmTopluAvans> w;
-    return w;
-}
 
 QLineEdit *numberBox(QWidget *parent, const char *name)
 {
@@ -172,25 +167,23 @@ frmTopluAvans::frmTopluAvans(Progress progress, std::function<void()> reset, QWi
     maskYuzde->setText(QStringLiteral("50"));
     chkYuzde_Click();
     fillLists();
-    openWindow() = this;
+    OpenOnce<frmTopluAvans>::mark(this);
 }
 
 frmTopluAvans::~frmTopluAvans()
 {
-    if (openWindow() == this)
-        openWindow() = nullptr;
+    OpenOnce<frmTopluAvans>::unmark(this);
 }
 
 frmTopluAvans *frmTopluAvans::openInstance()
 {
-    return openWindow();
+    return OpenOnce<frmTopluAvans>::instance();
 }
 
 frmTopluAvans *frmTopluAvans::showView(Progress progress, std::function<void()> reset)
 {
-    frmTopluAvans *w = openWindow();
-    if (!w)
-        w = new frmTopluAvans(std::move(progress), std::move(reset));
+    frmTopluAvans *w = OpenOnce<frmTopluAvans>::get(
+        [&] { return new frmTopluAvans(std::move(progress), std::move(reset)); });
     showOrRaise(w);
     w->activateWindow();
     return w;

@@ -5,6 +5,7 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/annualleave.h"
 #include "personnel/person.h"
@@ -24,12 +25,6 @@
 namespace pdks {
 
 namespace {
-
-QPointer<FrmYILLIKizinisleme> &openWindow()
-{
-    static QPointer<FrmYILLIKizinisleme> w;
-    return w;
-}
 
 const QString EMPTY_DATE = QStringLiteral("  .  .    ");
 
@@ -202,7 +197,7 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
 
     // Load.
     setDatesEnabled(false);
-    openWindow() = this;
+    OpenOnce<FrmYILLIKizinisleme>::mark(this);
     m_scheme->start();
     allowAdding();
     showNoPersonLine();
@@ -213,20 +208,17 @@ FrmYILLIKizinisleme::~FrmYILLIKizinisleme()
 {
     // Losing the focus while the window goes must not compute an end date.
     txtGun->removeEventFilter(this);
-    if (openWindow() == this)
-        openWindow() = nullptr;
+    OpenOnce<FrmYILLIKizinisleme>::unmark(this);
 }
 
 FrmYILLIKizinisleme *FrmYILLIKizinisleme::openInstance()
 {
-    return openWindow();
+    return OpenOnce<FrmYILLIKizinisleme>::instance();
 }
 
 FrmYILLIKizinisleme *FrmYILLIKizinisleme::showView()
 {
-    FrmYILLIKizinisleme *w = openWindow();
-    if (!w)
-        w = new FrmYILLIKizinisleme;
+    FrmYILLIKizinisleme *w = OpenOnce<FrmYILLIKizinisleme>::get();
     showOrRaise(w);
     w->activateWindow();
     w->setFocus();

@@ -3,6 +3,7 @@
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/twodigitbox.h"
 
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -108,9 +108,7 @@ frmYillikIzinTanimi::frmYillikIzinTanimi(QWidget *parent)
 
 frmYillikIzinTanimi *frmYillikIzinTanimi::open()
 {
-    static QPointer<frmYillikIzinTanimi> window;
-    if (!window)
-        window = new frmYillikIzinTanimi;
+    frmYillikIzinTanimi *window = OpenOnce<frmYillikIzinTanimi>::get();
     showOrRaise(window);
     window->activateWindow();
     window->setFocus();

@@ -3,6 +3,7 @@
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "terminals/terminaldefs.h"
 
 #include <QFileDialog>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -172,9 +172,7 @@ void frmTerminal::setFieldsEnabled(bool on)
 
 frmTerminal *frmTerminal::open()
 {
-    static QPointer<frmTerminal> window;
-    if (!window)
-        window = new frmTerminal;
+    frmTerminal *window = OpenOnce<frmTerminal>::get();
     showOrRaise(window);
     return window;
 }

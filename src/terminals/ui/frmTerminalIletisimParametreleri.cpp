@@ -6,6 +6,7 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "terminals/lineparams.h"
 
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -228,9 +228,7 @@ bool frmTerminalIletisimParametreleri::eventFilter(QObject *watched, QEvent *eve
 
 frmTerminalIletisimParametreleri *frmTerminalIletisimParametreleri::open()
 {
-    static QPointer<frmTerminalIletisimParametreleri> window;
-    if (!window)
-        window = new frmTerminalIletisimParametreleri;
+    frmTerminalIletisimParametreleri *window = OpenOnce<frmTerminalIletisimParametreleri>::get();
     showOrRaise(window);
     return window;
 }

@@ -1,6 +1,7 @@
 #include "transfers/ui/frmTigerAktarimAyarlari.h"
 
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "transfers/tiger.h"
 
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -17,12 +17,6 @@
 namespace pdks {
 
 namespace {
-
-QPointer<frmTigerAktarimAyarlari> &openWindow()
-{
-    static QPointer<frmTigerAktarimAyarlari> w;
-    return w;
-}
 
 // The leading number of a box: blanks skipped, the longest leading number
 // taken, 0 when it does not begin with one ("12abc" gives 12).
@@ -87,25 +81,22 @@ frmTigerAktarimAyarlari::frmTigerAktarimAyarlari(QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &frmTigerAktarimAyarlari::Command2_Click);
 
     Form_Load();
-    openWindow() = this;
+    OpenOnce<frmTigerAktarimAyarlari>::mark(this);
 }
 
 frmTigerAktarimAyarlari::~frmTigerAktarimAyarlari()
 {
-    if (openWindow() == this)
-        openWindow() = nullptr;
+    OpenOnce<frmTigerAktarimAyarlari>::unmark(this);
 }
 
 frmTigerAktarimAyarlari *frmTigerAktarimAyarlari::openInstance()
 {
-    return openWindow();
+    return OpenOnce<frmTigerAktarimAyarlari>::instance();
 }
 
 frmTigerAktarimAyarlari *frmTigerAktarimAyarlari::showView()
 {
-    frmTigerAktarimAyarlari *w = openWindow();
-    if (!w)
-        w = new frmTigerAktarimAyarlari;
+    frmTigerAktarimAyarlari *w = OpenOnce<frmTigerAktarimAyarlari>::get();
     showOrRaise(w);
     w->activateWindow();
     return w;
