@@ -54,19 +54,31 @@ std::optional<qint64> shiftOfPersonOnDay(Database *kisisel, Database &calendarDb
 void setPersonalShift(Database &kisisel, qint64 person, const QDate &day, qint64 shift,
                       const QString &shiftName)
 {
-    const QVariant row = kisisel.scalar(
-        QStringLiteral("SELECT rowid FROM KISISELTAKVIMT WHERE PERSONELDOSYANO=? AND "
-                       "substr(TARIH,1,10)=? AND ") +
-            LIVE + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-        {double(person), isoDate(day)});
+    PersonalShiftWriter(kisisel).set(person, day, shift, shiftName);
+}
+
+PersonalShiftWriter::PersonalShiftWriter(Database &kisisel)
+    : m_find(kisisel.prepare(
+          QStringLiteral("SELECT rowid FROM KISISELTAKVIMT WHERE PERSONELDOSYANO=? AND "
+                         "substr(TARIH,1,10)=? AND ") +
+          LIVE + QStringLiteral(" ORDER BY rowid LIMIT 1")))
+    , m_update(kisisel.prepare(QStringLiteral("UPDATE KISISELTAKVIMT SET VARDIYA=?, TARIH=?, "
+                                              "VARDIYAADI=?, PERSONELDOSYANO=? WHERE rowid=?")))
+    , m_insert(kisisel.prepare(QStringLiteral("INSERT INTO KISISELTAKVIMT (VARDIYA, TARIH, "
+                                              "VARDIYAADI, PERSONELDOSYANO) VALUES (?,?,?,?)")))
+{
+}
+
+void PersonalShiftWriter::set(qint64 person, const QDate &day, qint64 shift,
+                              const QString &shiftName)
+{
+    Database::run(m_find, {double(person), isoDate(day)});
+    const QVariant row = nextRow(m_find) ? m_find.value(0) : QVariant();
+    m_find.finish();
     if (row.isValid())
-        kisisel.execute(QStringLiteral("UPDATE KISISELTAKVIMT SET VARDIYA=?, TARIH=?, "
-                                       "VARDIYAADI=?, PERSONELDOSYANO=? WHERE rowid=?"),
-                        {shift, isoDate(day), shiftName, double(person), row});
+        Database::run(m_update, {shift, isoDate(day), shiftName, double(person), row});
     else
-        kisisel.execute(QStringLiteral("INSERT INTO KISISELTAKVIMT (VARDIYA, TARIH, VARDIYAADI, "
-                                       "PERSONELDOSYANO) VALUES (?,?,?,?)"),
-                        {shift, isoDate(day), shiftName, double(person)});
+        Database::run(m_insert, {shift, isoDate(day), shiftName, double(person)});
 }
 
 } // namespace pdks

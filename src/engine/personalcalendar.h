@@ -6,6 +6,7 @@
 #include "platform/database.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <optional>
 
 namespace pdks {
@@ -31,5 +32,16 @@ std::optional<qint64> shiftOfPersonOnDay(Database *kisisel, Database &calendarDb
 // when there is none. One row per person and day.
 void setPersonalShift(Database &kisisel, qint64 person, const QDate &day, qint64 shift,
                       const QString &shiftName);
+
+// The same choice for many days in a row, its statements prepared once.
+class PersonalShiftWriter
+{
+public:
+    explicit PersonalShiftWriter(Database &kisisel);
+    void set(qint64 person, const QDate &day, qint64 shift, const QString &shiftName);
+
+private:
+    QSqlQuery m_find, m_update, m_insert;
+};
 
 } // namespace pdks

@@ -10,19 +10,23 @@
 #include "tools/daypunch.h"
 #include "tools/toolsettings.h"
 
+#include <QSqlQuery>
 #include <memory>
+#include <optional>
 
 namespace pdks {
 
 namespace {
 
 // A live shift of the code: the shift change gives no code that names none.
-bool liveShift(Database &pdks, qint64 code)
+bool liveShift(QSqlQuery &find, qint64 code)
 {
-    return code != 0 && pdks.scalar(QStringLiteral("SELECT 1 FROM VARDIYAT WHERE DOSYANO=? AND ") +
-                                        LIVE + QStringLiteral(" LIMIT 1"),
-                                    {code})
-                            .isValid();
+    if (code == 0)
+        return false;
+    Database::run(find, {code});
+    const bool found = nextRow(find);
+    find.finish();
+    return found;
 }
 
 } // namespace
@@ -63,6 +67,13 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
         if (closing)
             inserter = std::make_unique<PunchInserter>(pdks);
 
+        std::optional<PersonalShiftWriter> shiftWriter;
+        QSqlQuery findShift;
+        if (!closing) {
+            shiftWriter.emplace(kisisel);
+            findShift = pdks.prepare(QStringLiteral("SELECT 1 FROM VARDIYAT WHERE DOSYANO=? AND ") +
+                                     LIVE + QStringLiteral(" LIMIT 1"));
+        }
         DayPunchCounter dayCounter(pdks, gecici, &kisisel);
         const RunContext ctx{c.start, c.end};
         const int days = c.days();
@@ -84,7 +95,7 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
                 progress.advance(counter, p.ADSOYAD + QStringLiteral(" hesaplanıyor..."));
                 // Read at every day, so a change saved during the run applies from the next day.
                 const ToolSettings s = readToolSettings(settingsFile, !closing).settings;
-                if (!closing && !liveShift(pdks, s.shift))
+                if (!closing && !liveShift(findShift, s.shift))
                     continue;
                 const DayCount count = dayCounter.count(d, p.DOSYANO, s.range);
                 ++out.days;
@@ -94,7 +105,7 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
                     if (inserter->HAREKETEKLE(p.KARTNO, dateTimeOf(count.window.to)))
                         ++out.acted;
                 } else {
-                    setPersonalShift(kisisel, p.DOSYANO, d, s.shift, QStringLiteral(" "));
+                    shiftWriter->set(p.DOSYANO, d, s.shift, QStringLiteral(" "));
                     ++out.acted;
                 }
             }
