@@ -5,6 +5,7 @@
 #include "common/timefmt.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
+#include "personnel/ui/criteriafocus.h"
 #include "personnel/ui/frmF2arama.h"
 
 #include <QComboBox>
@@ -163,17 +164,7 @@ void frmPuantajHesaplatma::cmdHesapla_Click()
     const RecomputeCriteria c = criteria();
     if (const auto refusal = checkRecompute(c)) {
         showMessage(this, refusal->message);
-        switch (refusal->field) {
-        case RecomputeField::StartDate:
-            DTBaslama->setFocus();
-            break;
-        case RecomputeField::SicilStart:
-            maskSicilBaslama->setFocus();
-            break;
-        case RecomputeField::KartStart:
-            maskKartnoBaslama->setFocus();
-            break;
-        }
+        focusRefused(refusal->field, DTBaslama, maskSicilBaslama, maskKartnoBaslama);
         return;
     }
     if (const auto failed = runRecompute(c, m_progress))

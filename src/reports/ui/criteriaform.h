@@ -1,18 +1,15 @@
 #pragma once
 
 // What the report criteria window and the batch tool windows, which are built
-// like it, share: where a run shows its progress, the lists and the focus
-// after a refused check.
+// like it, share: where a run shows its progress, and the lists.
 
 #include "common/keys.h"
 #include "common/progress.h"
-#include "personnel/rangecriteria.h"
 
 #include <QList>
 #include <functional>
 
 class QComboBox;
-class QWidget;
 
 namespace pdks {
 
@@ -36,7 +33,5 @@ QList<KeyedRow> readCriteriaGroups(Database &pdks);
 void fillSorted(QComboBox *c, QList<KeyedRow> rows, const QString &sentinel);
 // The sort orders in Turkish order, "Ad Soyad" chosen.
 void fillSortOrders(QComboBox *c);
-// Sends the focus to the control a refused check names.
-void focusRefused(CriteriaField field, QWidget *startDate, QWidget *sicilStart, QWidget *kartStart);
 
 } // namespace pdks

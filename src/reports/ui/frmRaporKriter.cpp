@@ -7,6 +7,7 @@
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
+#include "personnel/ui/criteriafocus.h"
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/personboxes.h"
 #include "reports/catalog.h"

@@ -7,6 +7,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
+#include "personnel/ui/criteriafocus.h"
 #include "personnel/ui/personboxes.h"
 #include "reports/ui/criteriaform.h"
 #include "reports/ui/frmRaporVazgec.h"
