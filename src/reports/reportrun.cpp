@@ -20,9 +20,6 @@ struct RunAbort
     UserMessage message;
 };
 
-const QString NO_RECORDS = QStringLiteral("Aradığınız kriterlerde kayıt bulunamadı");
-const QString NO_RECORDS_TITLE = QStringLiteral("Kayıt yok");
-
 } // namespace
 
 // --- RowWriter
@@ -116,6 +113,12 @@ void ReportRun::abort(const UserMessage &m)
     throw RunAbort{m};
 }
 
+UserMessage noRecordsMessage()
+{
+    return {QStringLiteral("Aradığınız kriterlerde kayıt bulunamadı"), QStringLiteral("Kayıt yok"),
+            UserMessage::Warning};
+}
+
 UserMessage runFailureMessage(const DbError &e)
 {
     return {QStringLiteral("Veritabanı hatası nedeniyle işlem yarıda kesildi; bu çalıştırmanın "
@@ -158,7 +161,7 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
             run.m_rapor.commit();
             inTransaction = false;
             out.kind = ReportOutcome::NoRecords;
-            out.message = UserMessage{NO_RECORDS, NO_RECORDS_TITLE, UserMessage::Warning};
+            out.message = noRecordsMessage();
             return out;
         }
 

@@ -199,6 +199,8 @@ private:
 
 // The text of the failure of a run, for a database error.
 UserMessage runFailureMessage(const DbError &e);
+// The message of a run whose criteria select nobody.
+UserMessage noRecordsMessage();
 inline const QString LISTED_FIELD = QStringLiteral("LISTELENENPERSONELSAYISI");
 
 // The skeleton around one routine. The criteria are not checked here.

@@ -55,8 +55,7 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
         const QList<SelectedPerson> persons = PERSONELSEC(pdks, c);
         if (persons.isEmpty()) {
             out.kind = BatchOutcome::NoRecords;
-            out.message = UserMessage{QStringLiteral("Aradığınız kriterlerde kayıt bulunamadı"),
-                                      QStringLiteral("Kayıt yok"), UserMessage::Warning};
+            out.message = noRecordsMessage();
             return out;
         }
 
