@@ -12,7 +12,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,20 +180,11 @@ bool frmPuantajHesaplatma::eventFilter(QObject *watched, QEvent *event)
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             padBox(box);
     }
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return QDialog::eventFilter(watched, event);
-        // Enter walks the fields in order, the last one to "Hesapla".
-        const QList<QWidget *> order{DTBaslama,           DTBitis,           maskSicilBaslama,
-                                     maskSicilBitis,      maskKartnoBaslama, maskKartnoBitis,
-                                     cmbDepartmanBaslama, cmbGrupBaslama,    cmdHesapla};
-        const qsizetype at = order.indexOf(qobject_cast<QWidget *>(watched));
-        if (at >= 0 && at + 1 < order.size()) {
-            order[at + 1]->setFocus();
-            return true;
-        }
-    }
+    // Enter walks the fields in order, the last one to "Hesapla".
+    if (enterMovesOn(watched, event,
+                     {DTBaslama, DTBitis, maskSicilBaslama, maskSicilBitis, maskKartnoBaslama,
+                      maskKartnoBitis, cmbDepartmanBaslama, cmbGrupBaslama, cmdHesapla}))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -304,36 +303,16 @@ void frmRaporKriter::closeEvent(QCloseEvent *e)
 
 bool frmRaporKriter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            QWidget *next = nullptr;
-            if (watched == DTBaslama)
-                next = DTBitis;
-            else if (watched == DTBitis)
-                next = maskSicilBaslama;
-            else if (watched == maskSicilBaslama)
-                next = maskSicilBitis;
-            else if (watched == maskSicilBitis)
-                next = maskKartnoBaslama;
-            else if (watched == maskKartnoBaslama)
-                next = maskKartnoBitis;
-            else if (watched == maskKartnoBitis)
-                next = cmbDepartmanBaslama;
-            else if (watched == cmbDepartmanBaslama)
-                next = cmbGrupBaslama;
-            else if (watched == cmbGrupBaslama)
-                next = lblRaporAdi->text() == MAZERET_TITLE ? static_cast<QWidget *>(cmbMazeret)
-                                                            : cmdOnizleme;
-            else if (watched == cmbMazeret)
-                next = cmdOnizleme;
-            if (next) {
-                next->setFocus();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // Enter walks the criteria to the preview button; the excuse list is on
+    // the way only for the excuse report.
+    QList<QWidget *> chain{DTBaslama,         DTBitis,         maskSicilBaslama,    maskSicilBitis,
+                           maskKartnoBaslama, maskKartnoBitis, cmbDepartmanBaslama, cmbGrupBaslama};
+    if (watched == cmbMazeret || lblRaporAdi->text() == MAZERET_TITLE)
+        chain << cmbMazeret;
+    chain << cmdOnizleme;
+    return enterMovesOn(watched, event, chain) || QWidget::eventFilter(watched, event);
 }
 
 } // namespace pdks

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -219,19 +218,10 @@ void BatchToolWindow::closeEvent(QCloseEvent *e)
 
 bool BatchToolWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const QList<QWidget *> chain{DTBaslama,           DTBitis,           maskSicilBaslama,
-                                         maskSicilBitis,      maskKartnoBaslama, maskKartnoBitis,
-                                         cmbDepartmanBaslama, cmbGrupBaslama,    cmdOnizleme};
-            const qsizetype i = chain.indexOf(static_cast<QWidget *>(watched));
-            if (i >= 0 && i + 1 < chain.size()) {
-                chain[i + 1]->setFocus();
-                return true;
-            }
-        }
-    }
+    if (enterMovesOn(watched, event,
+                     {DTBaslama, DTBitis, maskSicilBaslama, maskSicilBitis, maskKartnoBaslama,
+                      maskKartnoBitis, cmbDepartmanBaslama, cmbGrupBaslama, cmdOnizleme}))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
