@@ -52,6 +52,12 @@ void MaskedBox::focusInEvent(QFocusEvent *e)
     QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
+bool MaskedBox::checksOnLeaving(const QFocusEvent *e) const
+{
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
+           !isReadOnly() && isEnabled() && window()->isVisible();
+}
+
 TimeBox::TimeBox(QWidget *parent)
     : MaskedBox(QStringLiteral("99:99;_"), parent)
 {
@@ -88,8 +94,7 @@ bool TimeBox::check()
 void TimeBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (m_checking || isReadOnly() || !isEnabled() || e->reason() == Qt::ActiveWindowFocusReason ||
-        e->reason() == Qt::PopupFocusReason)
+    if (m_checking || !checksOnLeaving(e))
         return;
     check();
 }

@@ -33,12 +33,16 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
+    // Whether a box that checks its text on leaving checks on this focus-out:
+    // not when the focus goes to another window (a message box) or a popup,
+    // nor when the box is read-only or switched off, nor when its window is
+    // closed or going away.
+    bool checksOnLeaving(const QFocusEvent *e) const;
 };
 
-// A masked "HH:MM" box that runs SAATIFORMATLA when it loses the focus: a
-// rejected time shows its message and takes the focus back. A box that is
-// being switched off, or loses the focus to another window (a message box),
-// does not check.
+// A masked "HH:MM" box that runs SAATIFORMATLA when it loses the focus (as
+// checksOnLeaving says): a rejected time shows its message and takes the
+// focus back.
 class TimeBox : public MaskedBox
 {
     Q_OBJECT

@@ -22,11 +22,7 @@ void DateBox::clearDate()
 void DateBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    // Only a move of the focus inside the program asks; a window change does not.
-    // A window that is closed (or going away) asks nothing.
-    if (m_checking || e->reason() == Qt::ActiveWindowFocusReason ||
-        e->reason() == Qt::PopupFocusReason || !window()->isVisible() ||
-        readBoxDate(displayText()).ok)
+    if (m_checking || !checksOnLeaving(e) || readBoxDate(displayText()).ok)
         return;
     m_checking = true;
     showMessage(this, {QStringLiteral("Geçerli bir tarih giriniz."),
