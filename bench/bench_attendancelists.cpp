@@ -6,6 +6,7 @@
 //   bench_attendancelists [data folder]     (a temporary folder when none is given)
 
 #include "enginedata.h"
+#include "monthrun.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
@@ -27,14 +28,7 @@ namespace {
 
 ReportOutcome run(ReportRoutine &routine, const char *title)
 {
-    ReportCriteria c;
-    c.title = QString::fromUtf8(title);
-    c.start = FIRST;
-    c.end = LAST;
-    Progress p;
-    p.step = [](int, const QString &) {}; // a step per person-day, as the window has
-    p.cancelled = [] { return false; };
-    return runRoutine(routine, c, p);
+    return runOverMonth(routine, QString::fromUtf8(title));
 }
 
 // The same number of rows of the list's width, written and nothing else.

@@ -7,6 +7,7 @@
 //   bench_payroll [data folder]     (a temporary folder when none is given)
 
 #include "enginedata.h"
+#include "monthrun.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
@@ -62,14 +63,7 @@ public:
 
 ReportOutcome run(ReportRoutine &routine)
 {
-    ReportCriteria c;
-    c.title = QStringLiteral("Bordro");
-    c.start = FIRST;
-    c.end = LAST;
-    Progress p;
-    p.step = [](int, const QString &) {}; // a step per person-day, as the window has
-    p.cancelled = [] { return false; };
-    return runRoutine(routine, c, p);
+    return runOverMonth(routine, QStringLiteral("Bordro"));
 }
 
 // What the pay reads besides the engine's rows: the persons' salaries and

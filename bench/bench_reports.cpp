@@ -5,6 +5,7 @@
 //   bench_reports [data folder]     (a temporary folder when none is given)
 
 #include "enginedata.h"
+#include "monthrun.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
@@ -25,15 +26,8 @@ namespace {
 
 ReportOutcome reportRun()
 {
-    ReportCriteria c;
-    c.title = QStringLiteral("Giriş Çıkış Raporu");
-    c.start = FIRST;
-    c.end = LAST;
     GIRISCIKISRAPORU routine;
-    Progress p;
-    p.step = [](int, const QString &) {}; // a step per person-day, as the window has
-    p.cancelled = [] { return false; };
-    return runRoutine(routine, c, p);
+    return runOverMonth(routine, QStringLiteral("Giriş Çıkış Raporu"));
 }
 
 // The same number of rows of the report's width, written and nothing else:

@@ -6,6 +6,7 @@
 //   bench_timesheet [data folder]     (a temporary folder when none is given)
 
 #include "enginedata.h"
+#include "monthrun.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
@@ -27,17 +28,11 @@ namespace {
 
 ReportOutcome reportRun(const char *title = "Puantaj Raporu")
 {
-    ReportCriteria c;
-    c.title = QString::fromUtf8(title);
-    c.start = FIRST;
-    c.end = LAST;
-    std::unique_ptr<ReportRoutine> routine = c.title == QStringLiteral("Toplam Raporu")
+    const QString t = QString::fromUtf8(title);
+    std::unique_ptr<ReportRoutine> routine = t == QStringLiteral("Toplam Raporu")
                                                  ? std::unique_ptr<ReportRoutine>(new TOPLAMRAPORU)
                                                  : std::make_unique<PUANTAJRAPORU>();
-    Progress p;
-    p.step = [](int, const QString &) {}; // a step per person-day, as the window has
-    p.cancelled = [] { return false; };
-    return runRoutine(*routine, c, p);
+    return runOverMonth(*routine, t);
 }
 
 // The average block length of the run's rows.

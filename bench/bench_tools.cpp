@@ -6,6 +6,7 @@
 //   bench_tools [data folder]     (a temporary folder when none is given)
 
 #include "enginedata.h"
+#include "monthrun.h"
 
 #include "common/tables.h"
 #include "tools/batchrun.h"
@@ -30,9 +31,7 @@ int main(int argc, char **argv)
     ReportCriteria c;
     c.start = FIRST;
     c.end = LAST;
-    Progress p;
-    p.step = [](int, const QString &) {};
-    p.cancelled = [] { return false; };
+    const Progress p = silentProgress();
 
     double bestRun = 1e9, bestRead = 1e9;
     for (int round = 0; round < 3; ++round) {
