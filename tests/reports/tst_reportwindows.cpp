@@ -80,6 +80,14 @@ void closeViewers()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+bool waitWindowShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmRaporVazgec *>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class tst_reportwindows : public QObject
@@ -117,6 +125,7 @@ private slots:
     void previewShowsTheReport();
     void previewNobody();
     void previewRefused();
+    void waitWindowGoesWhenTheRunEnds();
     void vazgecDuringTheThirdPerson();
     void closingWindowsDuringTheRun_data();
     void closingWindowsDuringTheRun();
@@ -390,6 +399,32 @@ void tst_reportwindows::previewRefused()
     QVERIFY(w->cmdcikis->isEnabled());
     QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->DTBaslama));
     QVERIFY(!frmRaporGoster::last());
+}
+
+void tst_reportwindows::waitWindowGoesWhenTheRunEnds()
+{
+    QPointer<frmRaporVazgec> wait = new frmRaporVazgec(nullptr);
+    QVERIFY(wait->isVisible());
+    globals().ISLEMIPTAL = false;
+    wait->close(); // by its title bar meanwhile: asks the run to stop, stays up
+    QVERIFY(wait->isVisible());
+    QVERIFY(globals().ISLEMIPTAL);
+    globals().ISLEMIPTAL = false;
+    wait->finish();
+    QVERIFY(!wait || !wait->isVisible());
+    QTRY_VERIFY(!wait);
+
+    // And after whole runs, with rows and without.
+    frmRaporKriter *w = weekWindow();
+    w->cmdOnizleme->click();
+    QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
+    QVERIFY(!waitWindowShown());
+    w->maskKartnoBaslama->setNumber(9000);
+    w->maskKartnoBitis->setNumber(9999);
+    ModalAnswerer answer{QMessageBox::Ok};
+    w->cmdOnizleme->click();
+    QCOMPARE(answer.title(), QStringLiteral("Kayıt yok"));
+    QVERIFY(!waitWindowShown());
 }
 
 void tst_reportwindows::vazgecDuringTheThirdPerson()

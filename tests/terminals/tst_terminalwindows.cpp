@@ -118,6 +118,15 @@ private slots:
         QVERIFY(closed(guard));
     }
 
+    void modelNamesReadWhole()
+    {
+        frmTerminal *w = shown(frmTerminal::open());
+        QListWidget *list = w->listTerminalModeli;
+        const int room = list->viewport()->width();
+        for (const QString &model : Terminals::MODELS)
+            QVERIFY2(list->fontMetrics().horizontalAdvance(model) < room, qPrintable(model));
+    }
+
     void addWithPresetAndApply()
     {
         frmTerminal *w = shown(frmTerminal::open());

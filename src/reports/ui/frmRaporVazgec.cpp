@@ -91,7 +91,8 @@ void frmRaporVazgec::closeEvent(QCloseEvent *e)
     wait->StopWait();
     if (current() == this)
         current() = nullptr;
-    QDialog::closeEvent(e);
+    // Not QDialog's, which would reject() ("Vazgeç") and so keep the window up.
+    e->accept();
 }
 
 } // namespace pdks

@@ -129,8 +129,9 @@ frmTerminal::frmTerminal(QWidget *parent)
     fields->addWidget(fieldLabel(QStringLiteral("İletişim Programının Yolu : "), this), 2, 0);
     fields->addWidget(txtIletisimYolu, 2, 1);
     fields->addWidget(Command1, 3, 1, Qt::AlignRight);
-    fields->addWidget(fieldLabel(QStringLiteral("Terminal Modeli :"), this), 4, 0, Qt::AlignTop);
-    fields->addWidget(listTerminalModeli, 4, 1);
+    // The model list runs under the labels too: several names differ only at their end.
+    fields->addWidget(fieldLabel(QStringLiteral("Terminal Modeli :"), this), 4, 0, Qt::AlignLeft);
+    fields->addWidget(listTerminalModeli, 5, 0, 1, 2);
     auto *left = new QVBoxLayout;
     left->addWidget(listHeading(QStringLiteral("Kayıtlı Terminaller"), this));
     left->addWidget(Terminallist);
