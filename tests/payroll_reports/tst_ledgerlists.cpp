@@ -34,12 +34,15 @@ ReportCriteria week(const QString &title)
 }
 
 // ALİ works all along, AYŞE has no department and no hire date, CEM is
-// hired after the week, DENİZ left before it; ELİF and FUAT are employed.
+// hired after the week, DENİZ left before it; ELİF and FUAT are employed,
+// FUAT in a department marked deleted.
 void buildFolder()
 {
     createMissingDatabases();
     Database pdks = openDb(PDKS_MDB);
     insertDepartment(pdks, 1, QStringLiteral("ÜRETİM"));
+    insertDepartment(pdks, 2, QStringLiteral("PAKETLEME"));
+    pdks.execute(QStringLiteral("UPDATE DEPARTMANT SET SILINDIMI='1' WHERE DEPARTMANNO=2"));
     auto person = [&](qint64 no, const char *name, qint64 dept, QDate in, QDate out = {}) {
         insertPerson(pdks, {.dosyaNo = no,
                             .adSoyad = QString::fromUtf8(name),
@@ -54,7 +57,7 @@ void buildFolder()
     person(CEM, "CEM AK", 1, E.addDays(1));
     person(DENIZ, "DENİZ SU", 1, QDate(2020, 1, 1), S.addDays(-1));
     person(ELIF, "ELİF ER", 1, QDate(2020, 1, 1));
-    person(FUAT, "FUAT AL", 1, QDate(2020, 1, 1));
+    person(FUAT, "FUAT AL", 2, QDate(2020, 1, 1));
 }
 
 const QStringList HEAD{"BASLAMATARIHI", "BITISTARIHI", "AD", "DEPARTMAN", "ISEGIRIS", "KARTNO"};
@@ -165,8 +168,9 @@ private slots:
         QCOMPARE(runReport(week(avans), {}).kind, ReportOutcome::Shown);
         QCOMPARE(tableRows(QStringLiteral("AVANSLISTESI"), fields),
                  (QStringList{"ALİ KAYA|250", "AYŞE DEMİR|60"}));
-        const QStringList ekodeme{"FUAT AL|12"};
-        QCOMPARE(tableRows(QStringLiteral("EKODEMELISTESI"), {"AD", "EKODEMETOPLAMI"}), ekodeme);
+        const QStringList ekodeme{"FUAT AL|PAKETLEME|12"};
+        const QStringList ekodemeFields{"AD", "DEPARTMAN", "EKODEMETOPLAMI"};
+        QCOMPARE(tableRows(QStringLiteral("EKODEMELISTESI"), ekodemeFields), ekodeme);
 
         ReportCriteria nobody = week(avans);
         nobody.sicilFrom = 900;
@@ -177,7 +181,7 @@ private slots:
         QCOMPARE(out.message->text, QStringLiteral("Aradığınız kriterlerde kayıt bulunamadı"));
         QCOMPARE(out.message->title, QStringLiteral("Kayıt yok"));
         QVERIFY(tableRows(QStringLiteral("AVANSLISTESI"), fields).isEmpty());
-        QCOMPARE(tableRows(QStringLiteral("EKODEMELISTESI"), {"AD", "EKODEMETOPLAMI"}), ekodeme);
+        QCOMPARE(tableRows(QStringLiteral("EKODEMELISTESI"), ekodemeFields), ekodeme);
     }
 
     // "Vazgeç" while the third person is handled: the rows of the first two.
