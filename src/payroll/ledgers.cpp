@@ -166,4 +166,21 @@ QHash<qint64, qint64> ledgerSumsByPerson(Database &db, Ledger l, const QDate &fr
     return sums;
 }
 
+QHash<qint64, QList<LedgerRow>> ledgerRowsByPerson(Database &db, Ledger l, const QDate &from,
+                                                   const QDate &to)
+{
+    ensureLedgerTable(db, l);
+    const LedgerDef &d = ledgerDef(l);
+    QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 BETWEEN ? AND ? "
+                                         "ORDER BY %4, rowid")
+                              .arg(columns(d), d.table, LIVE_ROW, dayOf(d.dateField)),
+                          {isoDate(from), isoDate(to)});
+    QHash<qint64, QList<LedgerRow>> rows;
+    while (q.next()) {
+        const LedgerRow r = rowFrom(q);
+        rows[r.PERSONELDOSYANO] << r;
+    }
+    return rows;
+}
+
 } // namespace pdks

@@ -72,5 +72,9 @@ double ledgerSum(Database &db, Ledger l, qint64 person, const QDate &from, const
 // The same for every person at once: person -> cents (persons without rows are absent).
 QHash<qint64, qint64> ledgerSumsByPerson(Database &db, Ledger l, const QDate &from,
                                          const QDate &to);
+// The live rows of every person whose date lies in the period, both ends
+// included: person -> rows by date (rows of one date in table order).
+QHash<qint64, QList<LedgerRow>> ledgerRowsByPerson(Database &db, Ledger l, const QDate &from,
+                                                   const QDate &to);
 
 } // namespace pdks

@@ -1,5 +1,6 @@
 #include "payroll_reports/routines.h"
 
+#include "payroll_reports/ledgerlists.h"
 #include "reports/reportfmt.h"
 
 namespace pdks {
@@ -45,6 +46,7 @@ void PayrollRoutine::personEnd(ReportRun &, const SelectedPerson &p, const PUANT
 void registerPayrollRoutines()
 {
     static const bool done = [] {
+        registerLedgerListRoutines();
         auto &reg = RoutineRegistry::instance();
         reg.add(payrollReportDef(PayrollReport::Bordro).title, makeRoutine<BORDRORAPORU>);
         reg.add(payrollReportDef(PayrollReport::Bordro2).title, makeRoutine<BORDRO2RAPORU>);

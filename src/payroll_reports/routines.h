@@ -48,7 +48,8 @@ using FAZLAMESAIZARFRAPORU = PayrollRoutineOf<PayrollReport::OvertimeEnvelope>;
 using DERUBORDRORAPORU = PayrollRoutineOf<PayrollReport::Customer>;
 using DERUKISISELBORDRORAPORU = PayrollRoutineOf<PayrollReport::CustomerPersonal>;
 
-// Registers the payroll report routines with the routine registry (once).
+// Registers the payroll report routines, the ledger lists among them, with
+// the routine registry (once).
 void registerPayrollRoutines();
 
 } // namespace pdks

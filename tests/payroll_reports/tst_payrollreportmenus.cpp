@@ -58,6 +58,22 @@ private slots:
                                             << "Deru Bordro Raporu" << false;
         QTest::newRow("Deru Kişi Bazlı Bordro") << "mnuDeruKisiBazliBordro"
                                                 << "Deru Kişi Bazlı Bordro Raporu" << false;
+        // The ledger lists: the menu caption of an other-payment list ends in
+        // "Raporu", its title in "Listesi".
+        QTest::newRow("Avans Listesi") << "mnuAvansListesi"
+                                       << "Avans Listesi" << true;
+        QTest::newRow("Avans Listesi (Detaylı)") << "mnuAvansListesiDetayli"
+                                                 << "Avans Listesi (Detaylı)" << true;
+        QTest::newRow("Ek Ödeme Listesi") << "mnuEkOdemeListesi"
+                                          << "Ek Ödeme Listesi" << true;
+        for (int i = 1; i <= 3; ++i) {
+            QTest::addRow("Diğer Kesinti %d", i)
+                << QStringLiteral("mnuDigerKesinti%1Raporu").arg(i)
+                << QStringLiteral("Diğer Kesinti %1 Raporu").arg(i) << false;
+            QTest::addRow("Diğer Ek Ödeme %d", i)
+                << QStringLiteral("mnuDigerEkOdeme%1Raporu").arg(i)
+                << QStringLiteral("Diğer Ek Ödeme %1 Listesi").arg(i) << false;
+        }
     }
     void entries()
     {
