@@ -54,10 +54,10 @@ int daysNotEmployed(const PayPerson &p, const PayPeriod &period, const ProfileRe
     const bool leaveInside = p.ISTENCIKISTARIHI.isValid() && p.ISTENCIKISTARIHI < period.E;
     const bool bothInside = hireInside && leaveInside;
     // The 31- and 28-day corrections of a flag set to 1.
-    auto corrected = [L](int days, bool with31) {
+    auto corrected = [L, rule](int days, bool with31) {
         if (L == 31 && with31)
             return days - 1;
-        if (L == 28)
+        if (L == 28 && rule != DaysRule::Transfer)
             return days + 2;
         return days;
     };
@@ -79,7 +79,7 @@ int daysNotEmployed(const PayPerson &p, const PayPeriod &period, const ProfileRe
         int leave;
         if (!flag)
             leave = fromDayOfMonth;
-        else if (rule == DaysRule::Customer)
+        else if (rule == DaysRule::Customer || rule == DaysRule::Transfer)
             leave = corrected(fromDayOfMonth, true);
         else
             leave = corrected(int(p.ISTENCIKISTARIHI.daysTo(period.E)), true);

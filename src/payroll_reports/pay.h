@@ -49,8 +49,9 @@ bool outsidePeriod(const PayPerson &p, const PayPeriod &period);
 // How the days not employed are counted: the payroll's (and the envelope
 // listing's), the detailed payroll's (a hire side corrected for 28 days also
 // when both dates are inside), the customer payroll's (the leave side always
-// from the leave date's day of the month).
-enum class DaysRule { Payroll, Detailed, Customer };
+// from the leave date's day of the month), the Link and Sentez transfers'
+// (the customer's leave side, and no correction for 28 days).
+enum class DaysRule { Payroll, Detailed, Customer, Transfer };
 
 // N: the days of the period before the hire date and after the leave date,
 // with the profile's hire-side and leave-side corrections for 31- and 28-day

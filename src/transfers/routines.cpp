@@ -1,6 +1,8 @@
 #include "transfers/routines.h"
 
 #include "reports/reportrun.h"
+#include "transfers/link.h"
+#include "transfers/sentez.h"
 #include "transfers/tiger.h"
 
 namespace pdks {
@@ -10,6 +12,8 @@ void registerTransferRoutines()
 {
     RoutineRegistry::instance().add({
         {"Logo Tiger Aktarım", makeRoutine<TIGERAKTARIM>},
+        {"Link Aktarım", makeRoutine<LINKAKTARIM>},
+        {"Sentez Puantaj Aktarımı", makeRoutine<SENTEZAKTARIM>},
     });
 }
 

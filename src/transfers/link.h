@@ -1,0 +1,103 @@
+#pragma once
+
+// The Link (xa/ap) transfer: absence and overtime figures in two files of R42
+// records and two files of PRN lines in the Link export folder. Its run is
+// shared with the Sentez transfer (sentez.h): every selected person computed,
+// the employment test and the days not employed by the salary profile, one
+// PUANTAJ row per exported person and BESTANEBORDRO shown at the end.
+
+#include "engine/puantaj.h"
+#include "payroll_reports/sources.h"
+#include "reports/reportrun.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QStringList>
+#include <optional>
+
+namespace pdks {
+
+// The folder the Link files go to: a setting, by default "Z8Link" in the data
+// folder; a relative setting lies in the data folder, "\" reads as "/".
+QString linkExportFolder();
+void setLinkExportFolder(const QString &folder);
+
+inline const QStringList LINK_FILES = {QStringLiteral("DEVAMSIZ.R42"), QStringLiteral("MESAI.R42"),
+                                       QStringLiteral("DEVAMSIZ.PRN"), QStringLiteral("MESAI.PRN")};
+
+// A figure's field that did not fit its width, named for the end message.
+struct FieldNotes
+{
+    QStringList unfit;     // left out of the file
+    QStringList shortened; // written cut, as the layout cuts it
+};
+
+// "HHH.T" of a number of minutes (rounded to whole minutes first): hours of at
+// least three digits, a point, the tenths rounded down. Nothing when the
+// minutes are negative or make 1000 hours or more (the field is five wide).
+std::optional<QByteArray> hoursTenths(double minutes);
+
+// 30 less the absent days, the whole days of unpaid excuse and the days not
+// employed; never below 0.
+int linkPresenceDays(const PeriodTotals &t, int notEmployed);
+
+// One person's R42 record (no line end), or nothing when an hour figure does
+// not fit; `notes` gets the fields by name.
+std::optional<QByteArray> linkR42Record(qint64 sicil, int presenceDays, const PeriodTotals &t,
+                                        FieldNotes *notes);
+// The PRN lines (without line end): absent days, and overtime 1 less the
+// missing time (0 when less); nothing when a figure does not fit.
+std::optional<QByteArray> linkAbsenceLine(const QString &department, qint64 sicil,
+                                          const PeriodTotals &t, FieldNotes *notes);
+std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sicil,
+                                           const PeriodTotals &t, FieldNotes *notes);
+
+// The run of the Link and Sentez transfers; the output is the subclass's.
+class PuantajTransfer : public ReportRoutine
+{
+public:
+    ReportShape shape(const ReportCriteria &c) const override;
+    void begin(ReportRun &run) override;
+    void personEnd(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
+    void end(ReportRun &run) override { finish(run, false); }
+    void cancelled(ReportRun &run) override { finish(run, true); }
+
+protected:
+    // Before the first person; may end the run (ReportRun::abort).
+    virtual void prepare(ReportRun &run) = 0;
+    // An exported person, with the days not employed (0 without a profile).
+    virtual void exportPerson(const SelectedPerson &p, const PeriodTotals &t, int notEmployed) = 0;
+    // Writes the files after the last person or a cancel.
+    virtual void finish(ReportRun &run, bool cancelled) = 0;
+
+    // The person's notes as "name (number): file field" lines.
+    void note(const SelectedPerson &p, const QString &file, const FieldNotes &n);
+    // The closing text of the fields left out or cut; empty when none.
+    QString notesText() const;
+    // Writes the files; on a failure the run ends with a message naming them.
+    void writeFiles(ReportRun &run, const QList<QPair<QString, QByteArray>> &files);
+    // The end message of a cancel or of fields left out; none otherwise.
+    void endMessage(ReportRun &run, bool cancelled, const QString &what, const QString &files);
+
+private:
+    PayPeriod m_period;
+    QVariant m_start, m_end;
+    std::optional<PaySources> m_sources;
+    RowWriter *m_writer = nullptr;
+    QStringList m_unfit, m_shortened;
+};
+
+class LINKAKTARIM : public PuantajTransfer
+{
+protected:
+    void prepare(ReportRun &run) override;
+    void exportPerson(const SelectedPerson &p, const PeriodTotals &t, int notEmployed) override;
+    void finish(ReportRun &run, bool cancelled) override;
+
+private:
+    QString m_folder;
+    QHash<qint64, QString> m_departments; // DEPARTMANNO -> ACIKLAMA
+    QByteArray m_r42, m_absence, m_overtime;
+};
+
+} // namespace pdks

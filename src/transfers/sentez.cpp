@@ -1,0 +1,48 @@
+#include "transfers/sentez.h"
+
+#include "common/paths.h"
+#include "platform/textcodec.h"
+
+#include <cmath>
+
+namespace pdks {
+
+QString sentezFileName(const QDate &start)
+{
+    return start.toString(QStringLiteral("MMyyyy")) + QStringLiteral(".TXT");
+}
+
+QByteArray sentezLine(qint64 kartNo, const PeriodTotals &t, FieldNotes *notes)
+{
+    QByteArray card = QByteArray::number(kartNo);
+    if (card.size() > 10) {
+        notes->shortened << QStringLiteral("kart numarası");
+        card = card.right(10);
+    }
+    const qint64 days = 30 - qint64(t[DONEMDEVAMSIZGUN]);
+    const qint64 net = std::max<qint64>(0, std::llround(t[DONEMFM1]) - std::llround(t[DONEMBORC]));
+    return card.rightJustified(10, ' ') + ' ' + QByteArray::number(days) + ' ' +
+           QByteArray::number(net / 60).rightJustified(3, '0');
+}
+
+void SENTEZAKTARIM::prepare(ReportRun &run)
+{
+    m_fileName = sentezFileName(run.criteria().start);
+    m_bytes.clear();
+}
+
+void SENTEZAKTARIM::exportPerson(const SelectedPerson &p, const PeriodTotals &t, int)
+{
+    FieldNotes n;
+    m_bytes += sentezLine(qint64(p.KARTNO), t, &n) + "\r\n";
+    note(p, m_fileName, n);
+}
+
+void SENTEZAKTARIM::finish(ReportRun &run, bool cancelled)
+{
+    writeFiles(run, {{dataPath(m_fileName), m_bytes}});
+    endMessage(run, cancelled, QStringLiteral("Sentez aktarımı"),
+               m_fileName + QStringLiteral(" dosyasında"));
+}
+
+} // namespace pdks
