@@ -1,6 +1,7 @@
 #include "transfers/routines.h"
 
 #include "reports/reportrun.h"
+#include "transfers/promaks.h"
 #include "transfers/tiger.h"
 
 namespace pdks {
@@ -10,6 +11,8 @@ void registerTransferRoutines()
 {
     RoutineRegistry::instance().add({
         {"Logo Tiger Aktarım", makeRoutine<TIGERAKTARIM>},
+        {"Promaks Bordro", makeRoutine<PROMAKSAKTARIM>},
+        {"Promaks Sakmen", makeRoutine<PROMAKSSAKMENAKTARIM>},
     });
 }
 
