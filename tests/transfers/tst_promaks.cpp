@@ -150,6 +150,12 @@ private slots:
         registerTransferRoutines();
         m_built = std::make_unique<DataDir>();
         buildPayrollFolder();
+        // The group "B" works shift 1 every day of a few months.
+        Database pdks = openDb(PDKS_MDB);
+        Transaction t(pdks);
+        insertCalendar(pdks, QStringLiteral("GRUPT"), 2, QStringLiteral("B"), QDate(2026, 1, 1),
+                       QDate(2026, 5, 31), 1);
+        t.commit();
     }
     void init()
     {
@@ -434,9 +440,7 @@ private slots:
         QFETCH(QString, absent);
         {
             Database pdks = openDb(PDKS_MDB);
-            // A group on a working shift every day, and one person who never punches.
-            insertCalendar(pdks, QStringLiteral("GRUPT"), 2, QStringLiteral("B"), QDate(2026, 1, 1),
-                           QDate(2026, 5, 31), 1);
+            // One person of the group "B" who never punches.
             insertPerson(pdks, {.dosyaNo = 20,
                                 .adSoyad = QStringLiteral("DENİZ AK"),
                                 .kartNo = 2020,
