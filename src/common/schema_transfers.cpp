@@ -3,8 +3,38 @@
 
 namespace pdks {
 
+namespace {
+
+// RAPOR.MDB: the Promaks line and its fields as text, one row per person,
+// read by the Promaks report.
+void addPromaksTable(Schema &s)
+{
+    TableDef t{QStringLiteral("PROMAKSBORDRO"), {}, {}, {}};
+    t.fields << fText(QStringLiteral("SATIR"), 255);
+    const char *const cols[] = {"dPersonelid",  "hSiraNo",        "hAyKodu",       "hYil",
+                                "dtBasTar",     "dtBitTar",       "hSskGun",       "dcSskSaat",
+                                "hFiilGun",     "dcFiilSaat",     "hHafTGun",      "dcHafTSaat",
+                                "hYilIzinGun",  "dcYilIzinSaat",  "hUcrIzinGun",   "dcUcrIzinSaat",
+                                "hDevamsizGun", "dcDevamsizSaat", "dcFazMesSaat1", "dcFazMesSaat2",
+                                "dcFazMesSaat3"};
+    for (const char *c : cols) {
+        const QString n = QString::fromLatin1(c);
+        if (n.startsWith(QLatin1String("dt")))
+            t.fields << fDate(n);
+        else if (n == QLatin1String("hSiraNo"))
+            t.fields << fLong(n);
+        else
+            t.fields << fText(n, 255);
+    }
+    s.add(RAPOR_MDB, t);
+}
+
+} // namespace
+
 void addTransferTables(Schema &s)
 {
+    addPromaksTable(s);
+
     // RAPOR.MDB: the Link Güneş import's columns, one row per person; the
     // Tiger transfer empties it too.
     TableDef linkGunes{QStringLiteral("LINKGUNES"), {}, {}, {}};

@@ -2,6 +2,7 @@
 
 #include "reports/reportrun.h"
 #include "transfers/link.h"
+#include "transfers/promaks.h"
 #include "transfers/sentez.h"
 #include "transfers/tiger.h"
 
@@ -14,6 +15,8 @@ void registerTransferRoutines()
         {"Logo Tiger Aktarım", makeRoutine<TIGERAKTARIM>},
         {"Link Aktarım", makeRoutine<LINKAKTARIM>},
         {"Sentez Puantaj Aktarımı", makeRoutine<SENTEZAKTARIM>},
+        {"Promaks Bordro", makeRoutine<PROMAKSAKTARIM>},
+        {"Promaks Sakmen", makeRoutine<PROMAKSSAKMENAKTARIM>},
     });
 }
 
