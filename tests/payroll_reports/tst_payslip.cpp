@@ -9,6 +9,7 @@
 
 #include "payroll_reports/payslip.h"
 #include "payroll_reports/routines.h"
+#include "reports/reportdata.h"
 
 #include <QDir>
 
@@ -608,6 +609,12 @@ void tst_payslip::blocks()
     const QStringList rows = tableRows(table, {"SATIR"});
     QCOMPARE(rows.size(), 1);
     compareBlocks(rows[0], slip(lines), QStringLiteral("\r"));
+
+    // The viewer shows the block as a text block, broken at each CR.
+    const ReportData shown = loadReport(*out.view);
+    QCOMPARE(shown.lines.size(), 1);
+    QCOMPARE(shown.textColumn, 0);
+    QCOMPARE(textBlockLines(shown.lines[0].cells.value(0)), lines + QStringList{sp(32)});
 }
 
 void tst_payslip::onePersonOneRow()
