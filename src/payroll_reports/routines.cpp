@@ -1,6 +1,7 @@
 #include "payroll_reports/routines.h"
 
 #include "payroll_reports/ledgerlists.h"
+#include "payroll_reports/payslip.h"
 #include "reports/reportfmt.h"
 
 namespace pdks {
@@ -58,6 +59,8 @@ void registerPayrollRoutines()
         reg.add(payrollReportDef(PayrollReport::Customer).title, makeRoutine<DERUBORDRORAPORU>);
         reg.add(payrollReportDef(PayrollReport::CustomerPersonal).title,
                 makeRoutine<DERUKISISELBORDRORAPORU>);
+        reg.add(PAYSLIP_TITLE, makeRoutine<KISISELBORDRORAPORU>);
+        reg.add(VOUCHER_TITLE, makeRoutine<MESAIPUSULASIRAPORU>);
         return true;
     }();
     Q_UNUSED(done);

@@ -54,6 +54,10 @@ private slots:
         QTest::newRow("Fazla Mesai Raporu (Zarf Dökümü)")
             << "mnuFazlaMesaiZarfDokumu"
             << "Fazla Mesai Raporu (Zarf Dökümü)" << true;
+        QTest::newRow("Kişisel Bordro") << "mnuKisiselBordro"
+                                        << "Kişisel Bordro" << true;
+        QTest::newRow("Mesai Pusulası") << "mnuMesaiPusulasi"
+                                        << "Mesai Pusulası" << true;
         QTest::newRow("Deru Bordro Raporu") << "mnuDeruBordroRaporu"
                                             << "Deru Bordro Raporu" << false;
         QTest::newRow("Deru Kişi Bazlı Bordro") << "mnuDeruKisiBazliBordro"
@@ -91,17 +95,6 @@ private slots:
         frmRaporKriter *k = frmRaporKriter::openInstance();
         QVERIFY(k);
         QCOMPARE(k->lblRaporAdi->text(), title);
-    }
-
-    // Payroll entries of reports not built here stay disabled.
-    void othersStayDisabled()
-    {
-        anaform *w = anaform::load();
-        for (const char *name : {"mnuKisiselBordro", "mnuMesaiPusulasi"}) {
-            QAction *a = w->action(QLatin1String(name));
-            QVERIFY2(a, name);
-            QVERIFY2(!a->isEnabled(), name);
-        }
     }
 
 private:

@@ -16,55 +16,6 @@ namespace {
 
 using F = ReportFixture;
 
-// Persons added to the shared fixture for the timesheet cases.
-enum Extra : int {
-    GUL = 7,   // group 1, dept 2: one punch, twelve punches, an unpaid hourly excuse
-    HASAN = 8, // group 3: eight hours every day over a long period
-};
-const QDate LONG_FIRST(2025, 10, 1), LONG_LAST(2026, 2, 12); // 135 days
-
-void addTimesheetPersons()
-{
-    Database pdks = openDb(PDKS_MDB);
-    Transaction t(pdks);
-    insertExcuseType(
-        pdks,
-        {.dosyaNo = 3, .name = QStringLiteral("ÜCRETSİZ İZİN"), .hourly = true, .paid = false});
-    auto person = [&](int key, const QString &name, qint64 group, qint64 dept) {
-        PersonSpec s;
-        s.dosyaNo = key;
-        s.adSoyad = name;
-        s.kartNo = F::card(key);
-        s.sicilNo = F::sicil(key);
-        s.grup = group;
-        s.departman = dept;
-        insertPerson(pdks, s);
-    };
-    person(GUL, QStringLiteral("GÜL ARSLAN"), 1, 2);
-    person(HASAN, QStringLiteral("HASAN KARAKOYUNLU DEMİRCİOĞLU"), 3, 1);
-    const QDate mon = F::MONDAY;
-    auto punch = [&](int p, const QDate &d, const char *time) {
-        insertPunch(pdks, F::card(p), at(d, time));
-    };
-    // GÜL: Monday one punch; Tuesday twelve (the engine takes ten); Wednesday
-    // 08:00-15:00 with an unpaid hourly excuse 15:00-17:00; then away.
-    punch(GUL, mon, "08:00");
-    for (const char *tm : {"07:00", "07:30", "08:00", "09:00", "10:00", "11:00", "12:00", "13:00",
-                           "14:00", "15:00", "16:00", "17:00"})
-        punch(GUL, mon.addDays(1), tm);
-    punch(GUL, mon.addDays(2), "08:00");
-    punch(GUL, mon.addDays(2), "15:00");
-    insertExcuse(pdks, GUL, 3, mon.addDays(2), 15 * 60, mon.addDays(2), 17 * 60);
-    // HASAN: the day shift every day, worked in full.
-    insertCalendar(pdks, QStringLiteral("GRUPT"), 3, QStringLiteral("DEPO"), LONG_FIRST, LONG_LAST,
-                   1, QStringLiteral("GÜNDÜZ"));
-    for (QDate d = LONG_FIRST; d <= LONG_LAST; d = d.addDays(1)) {
-        punch(HASAN, d, "08:00");
-        punch(HASAN, d, "17:00");
-    }
-    t.commit();
-}
-
 ReportCriteria cardCriteria(const QString &title, int person, const QDate &from, const QDate &to)
 {
     ReportCriteria c = weekCriteria(title);
@@ -87,24 +38,6 @@ QString crlf(const QStringList &lines)
     for (const QString &l : lines)
         s += l + QStringLiteral("\r\n");
     return s;
-}
-
-// Compares two blocks line by line, naming the first line that differs.
-void compareBlocks(const QString &actual, const QString &expected)
-{
-    const QStringList a = actual.split(QStringLiteral("\r\n"));
-    if (qEnvironmentVariableIsSet("DUMP_BLOCKS"))
-        for (const QString &l : a)
-            qWarning().noquote() << "[" + l + "]";
-    const QStringList e = expected.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < qMin(a.size(), e.size()); ++i) {
-        if (a[i] != e[i])
-            qWarning().noquote() << "line" << i + 1
-                                 << "\n got: [" + a[i] + "]\nwant: [" + e[i] + "]";
-        QCOMPARE(a[i], e[i]);
-    }
-    QCOMPARE(a.size(), e.size());
-    QCOMPARE(actual, expected);
 }
 
 const QString RULE = QStringLiteral("---------------+-------+-------+-------+-------+-------+------"
@@ -227,7 +160,7 @@ void tst_timesheet::weekFromWorkingDay()
         "Ücretli MC gün sayısı....:00  Ücretsiz MC gün sayısı.....:00",
         "Devamsız gün sayısı......:01",
     });
-    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), expected);
+    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), expected, QStringLiteral("\r\n"));
 }
 
 void tst_timesheet::periodFromHoliday()
@@ -259,15 +192,16 @@ void tst_timesheet::periodFromHoliday()
         "Ücretli MC gün sayısı....:00  Ücretsiz MC gün sayısı.....:00",
         "Devamsız gün sayısı......:01",
     });
-    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), expected);
+    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), expected, QStringLiteral("\r\n"));
 }
 
 void tst_timesheet::punchCounts()
 {
     // One punch, twelve punches (ten taken), an unpaid hourly excuse, absences;
     // BERNA's leave days carry the excuse's name.
-    runReport(cardCriteria(QStringLiteral("Puantaj Raporu"), GUL, F::MONDAY, F::MONDAY.addDays(3)),
-              {});
+    runReport(
+        cardCriteria(QStringLiteral("Puantaj Raporu"), F::GUL, F::MONDAY, F::MONDAY.addDays(3)),
+        {});
     const QString expected = crlf({
         "AD SOYAD:GÜL ARSLAN                    GRUP:MERKEZ               KART NUMARASI:1007       "
         "  "
@@ -305,7 +239,7 @@ void tst_timesheet::punchCounts()
         "Ücretli MC gün sayısı....:00  Ücretsiz MC gün sayısı.....:00",
         "Devamsız gün sayısı......:01",
     });
-    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), expected);
+    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), expected, QStringLiteral("\r\n"));
 }
 
 void tst_timesheet::midnightAndTenPunches()
@@ -341,7 +275,7 @@ void tst_timesheet::midnightAndTenPunches()
         "Ücretli MC gün sayısı....:00  Ücretsiz MC gün sayısı.....:00",
         "Devamsız gün sayısı......:00",
     });
-    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), expected);
+    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), expected, QStringLiteral("\r\n"));
 }
 
 void tst_timesheet::detailedWeek()
@@ -389,12 +323,13 @@ void tst_timesheet::detailedWeek()
         "Ücretli MC gün sayısı....:03  Ücretsiz MC gün sayısı.....:00",
         "Devamsız gün sayısı......:01",
     });
-    compareBlocks(blocks(QStringLiteral("DETAYLIPUANTAJ")).value(0), expected);
+    compareBlocks(blocks(QStringLiteral("DETAYLIPUANTAJ")).value(0), expected,
+                  QStringLiteral("\r\n"));
 }
 
 void tst_timesheet::detailedUnpaidExcuse()
 {
-    runReport(cardCriteria(QStringLiteral("Puantaj Raporu (Detaylı)"), GUL, F::MONDAY.addDays(1),
+    runReport(cardCriteria(QStringLiteral("Puantaj Raporu (Detaylı)"), F::GUL, F::MONDAY.addDays(1),
                            F::MONDAY.addDays(2)),
               {});
     const QString expected = crlf({
@@ -434,20 +369,22 @@ void tst_timesheet::detailedUnpaidExcuse()
         "Ücretli MC gün sayısı....:00  Ücretsiz MC gün sayısı.....:00",
         "Devamsız gün sayısı......:00",
     });
-    compareBlocks(blocks(QStringLiteral("DETAYLIPUANTAJ")).value(0), expected);
+    compareBlocks(blocks(QStringLiteral("DETAYLIPUANTAJ")).value(0), expected,
+                  QStringLiteral("\r\n"));
 }
 
 void tst_timesheet::thousandHours()
 {
     // 135 days of eight hours: 1080 hours; the totals print four hour digits
     // and the later bars move one place right.
-    runReport(cardCriteria(QStringLiteral("Puantaj Raporu"), HASAN, LONG_FIRST, LONG_LAST), {});
+    runReport(cardCriteria(QStringLiteral("Puantaj Raporu"), F::HASAN, F::LONG_FIRST, F::LONG_LAST),
+              {});
     QStringList lines{
         // A name of 20 characters or more fills the field to 40.
         "AD SOYAD:HASAN KARAKOYUNLU DEMİRCİOĞLU           GRUP:DEPO               KART "
         "NUMARASI:1008           SİCİL NUMARASI:508            ",
         RULE, TITLES, RULE};
-    for (QDate d = LONG_FIRST; d <= LONG_LAST; d = d.addDays(1))
+    for (QDate d = F::LONG_FIRST; d <= F::LONG_LAST; d = d.addDays(1))
         lines << TextBlock::date(d) +
                      " | 08:00 | 17:00 | 08:00 | 08:00 |       |       |       |       |       | " +
                      X25;
@@ -457,11 +394,12 @@ void tst_timesheet::thousandHours()
           << RULE << "Çalışılan gün sayısı.....:135  Hafta tatili gün sayısı....:00"
           << "Ücretli MC gün sayısı....:00  Ücretsiz MC gün sayısı.....:00"
           << "Devamsız gün sayısı......:00";
-    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), crlf(lines));
+    compareBlocks(blocks(QStringLiteral("PUANTAJ")).value(0), crlf(lines), QStringLiteral("\r\n"));
 
     // The detailed totals line moves the same way.
-    runReport(
-        cardCriteria(QStringLiteral("Puantaj Raporu (Detaylı)"), HASAN, LONG_FIRST, LONG_LAST), {});
+    runReport(cardCriteria(QStringLiteral("Puantaj Raporu (Detaylı)"), F::HASAN, F::LONG_FIRST,
+                           F::LONG_LAST),
+              {});
     const QStringList detailed =
         blocks(QStringLiteral("DETAYLIPUANTAJ")).value(0).split(QStringLiteral("\r\n"));
     QCOMPARE(detailed.value(detailed.size() - 6),

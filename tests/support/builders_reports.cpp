@@ -6,6 +6,7 @@
 #include "support/builders_engine.h"
 
 #include <QSqlQuery>
+#include <QTest>
 
 namespace pdks::test {
 
@@ -43,6 +44,22 @@ void personDetails(Database &pdks)
     set(F::FATMA, QStringLiteral("Bayan"), QStringLiteral("  .  .    "), QString(""), 450, none);
 }
 
+void addPerson(Database &pdks, int key, const QString &name, qint64 group, qint64 dept,
+               QDate hired = {}, QDate left = {}, bool deleted = false)
+{
+    PersonSpec s;
+    s.dosyaNo = key;
+    s.adSoyad = name;
+    s.kartNo = F::card(key);
+    s.sicilNo = F::sicil(key);
+    s.grup = group;
+    s.departman = dept;
+    s.iseGiris = hired;
+    s.istenCikis = left;
+    s.deleted = deleted;
+    insertPerson(pdks, s);
+}
+
 } // namespace
 
 void buildReportFixture()
@@ -69,27 +86,13 @@ void buildReportFixture()
     insertExcuseType(pdks, {.dosyaNo = 1, .name = QStringLiteral("YILLIK İZİN")});
     insertExcuseType(pdks, {.dosyaNo = 2, .name = QStringLiteral("SAATLİK İZİN"), .hourly = true});
 
-    auto person = [&](int key, const QString &name, qint64 group, qint64 dept, QDate hired = {},
-                      QDate left = {}, bool deleted = false) {
-        PersonSpec s;
-        s.dosyaNo = key;
-        s.adSoyad = name;
-        s.kartNo = F::card(key);
-        s.sicilNo = F::sicil(key);
-        s.grup = group;
-        s.departman = dept;
-        s.iseGiris = hired;
-        s.istenCikis = left;
-        s.deleted = deleted;
-        insertPerson(pdks, s);
-    };
     const QDate mon = F::MONDAY;
-    person(F::AHMET, QStringLiteral("AHMET YILMAZ"), 1, 1, QDate(2020, 1, 1));
-    person(F::BERNA, QStringLiteral("BERNA ÇELİK"), 1, 2);
-    person(F::CEMIL, QStringLiteral("CEMİL ŞAHİN"), 2, 1, mon.addDays(2));
-    person(F::DERYA, QStringLiteral("DERYA ÖZ"), 2, 2, QDate(2019, 5, 1), mon.addDays(-3));
-    person(F::EMRE, QStringLiteral("EMRE KAYA"), 1, 1, {}, {}, true);
-    person(F::FATMA, QStringLiteral("FATMA İNCE"), 1, 1);
+    addPerson(pdks, F::AHMET, QStringLiteral("AHMET YILMAZ"), 1, 1, QDate(2020, 1, 1));
+    addPerson(pdks, F::BERNA, QStringLiteral("BERNA ÇELİK"), 1, 2);
+    addPerson(pdks, F::CEMIL, QStringLiteral("CEMİL ŞAHİN"), 2, 1, mon.addDays(2));
+    addPerson(pdks, F::DERYA, QStringLiteral("DERYA ÖZ"), 2, 2, QDate(2019, 5, 1), mon.addDays(-3));
+    addPerson(pdks, F::EMRE, QStringLiteral("EMRE KAYA"), 1, 1, {}, {}, true);
+    addPerson(pdks, F::FATMA, QStringLiteral("FATMA İNCE"), 1, 1);
 
     // AHMET: Monday a pair, Tuesday two pairs, Wednesday three punches,
     // Thursday away, Friday a pair, Saturday (holiday) a pair, Sunday nothing.
@@ -118,6 +121,29 @@ void buildReportFixture()
     t.commit();
 }
 
+void addTimesheetPersons()
+{
+    Database pdks = openDb(PDKS_MDB);
+    Transaction t(pdks);
+    insertExcuseType(
+        pdks,
+        {.dosyaNo = 3, .name = QStringLiteral("ÜCRETSİZ İZİN"), .hourly = true, .paid = false});
+    addPerson(pdks, F::GUL, QStringLiteral("GÜL ARSLAN"), 1, 2);
+    addPerson(pdks, F::HASAN, QStringLiteral("HASAN KARAKOYUNLU DEMİRCİOĞLU"), 3, 1);
+    const QDate mon = F::MONDAY;
+    punches(pdks, F::GUL, mon, {"08:00"});
+    punches(pdks, F::GUL, mon.addDays(1),
+            {"07:00", "07:30", "08:00", "09:00", "10:00", "11:00", "12:00", "13:00", "14:00",
+             "15:00", "16:00", "17:00"});
+    punches(pdks, F::GUL, mon.addDays(2), {"08:00", "15:00"});
+    insertExcuse(pdks, F::GUL, 3, mon.addDays(2), 15 * 60, mon.addDays(2), 17 * 60);
+    insertCalendar(pdks, QStringLiteral("GRUPT"), 3, QStringLiteral("DEPO"), F::LONG_FIRST,
+                   F::LONG_LAST, 1, QStringLiteral("GÜNDÜZ"));
+    for (QDate d = F::LONG_FIRST; d <= F::LONG_LAST; d = d.addDays(1))
+        punches(pdks, F::HASAN, d, {"08:00", "17:00"});
+    t.commit();
+}
+
 ReportCriteria weekCriteria(const QString &title)
 {
     ReportCriteria c;
@@ -125,6 +151,23 @@ ReportCriteria weekCriteria(const QString &title)
     c.start = ReportFixture::MONDAY;
     c.end = ReportFixture::SUNDAY;
     return c;
+}
+
+void compareBlocks(const QString &actual, const QString &expected, const QString &lineEnd)
+{
+    const QStringList a = actual.split(lineEnd);
+    if (qEnvironmentVariableIsSet("DUMP_BLOCKS"))
+        for (const QString &l : a)
+            qWarning().noquote() << "[" + l + "]";
+    const QStringList e = expected.split(lineEnd);
+    for (int i = 0; i < qMin(a.size(), e.size()); ++i) {
+        if (a[i] != e[i])
+            qWarning().noquote() << "line" << i + 1
+                                 << "\n got: [" + a[i] + "]\nwant: [" + e[i] + "]";
+        QCOMPARE(a[i], e[i]);
+    }
+    QCOMPARE(a.size(), e.size());
+    QCOMPARE(actual, expected);
 }
 
 QStringList tableRows(const QString &table, const QStringList &fields)

@@ -25,7 +25,12 @@ struct ReportFixture
         DERYA = 4, // group 2, dept 2: left the Friday before the week
         EMRE = 5,  // marked deleted
         FATMA = 6, // group 1, dept 1: ten punches on Monday, otherwise away
+        // Added by addTimesheetPersons():
+        GUL = 7,   // group 1, dept 2: one punch, twelve punches, an unpaid hourly excuse
+        HASAN = 8, // group 3: eight hours every day over a long period
     };
+    static inline const QDate LONG_FIRST{2025, 10, 1}; // HASAN's 135 days
+    static inline const QDate LONG_LAST{2026, 2, 12};
     // Personnel details (sex, birth date, blood group, salary, social-security no):
     // AHMET  Erkek, 1980-05-10, "A Rh+", 600,   "11111111111"
     // BERNA  Bayan, 1995-12-31, "B Rh-", 900,   ""
@@ -41,8 +46,18 @@ struct ReportFixture
 // created, then the rows added.
 void buildReportFixture();
 
+// Adds GÜL and HASAN (and the unpaid hourly excuse type 3 "ÜCRETSİZ İZİN"):
+// GÜL punches once on Monday, twelve times on Tuesday (the engine takes ten),
+// 08:00-15:00 on Wednesday with an unpaid hourly excuse 15:00-17:00, then is
+// away; HASAN works the day shift in full every day of his long period.
+void addTimesheetPersons();
+
 // Criteria of the whole week for a title, no restriction, sorted by name.
 ReportCriteria weekCriteria(const QString &title = QStringLiteral("Giriş Çıkış Raporu"));
+
+// Compares two text blocks line by line (lines split at lineEnd), naming the
+// first line that differs; DUMP_BLOCKS set prints the actual lines.
+void compareBlocks(const QString &actual, const QString &expected, const QString &lineEnd);
 
 // The rows of a RAPOR.MDB table in insertion order, each as its fields'
 // texts joined by '|' in the order given.

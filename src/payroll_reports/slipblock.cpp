@@ -1,0 +1,213 @@
+#include "payroll_reports/slipblock.h"
+
+#include "reports/timesheet.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace pdks {
+
+namespace {
+
+using B = TextBlock;
+
+// The excuse column: the name followed by blanks, cut to 25 (payslip) or 7
+// (voucher).
+int excuseWidth(SlipKind kind)
+{
+    return kind == SlipKind::Payslip ? 25 : 7;
+}
+
+// An amount in cents with the Turkish grouping and decimal comma.
+QString centsText(qint64 cents)
+{
+    const bool negative = cents < 0;
+    const quint64 a = negative ? quint64(-cents) : quint64(cents);
+    static const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    return (negative ? QStringLiteral("-") : QString()) + tr.toString(qulonglong(a / 100)) +
+           QLatin1Char(',') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString rightIn15(const QString &text)
+{
+    return (QString(20, QLatin1Char(' ')) + text).right(15);
+}
+
+// The punch of slot n (1..10), blank when the day has fewer.
+QString punchCell(const PUANTAJSONUCU &r, int n)
+{
+    return n <= r.VT_HAREKETSAYISI && n <= 10 ? B::punch(r.hareketler[size_t(n - 1)])
+                                              : B::BLANK_CELL;
+}
+
+// The unpaid excuse time of a day with punches, as "hh:mm " before the
+// excuse name; nothing when there is none.
+QString unpaidPrefix(const PUANTAJSONUCU &r)
+{
+    const QString t = r.VT_UCRETSIZMCSURE();
+    if (t.isEmpty() || t == QLatin1String("00:00:00"))
+        return {};
+    return t.left(5) + QLatin1Char(' ');
+}
+
+} // namespace
+
+QString slipLongRule()
+{
+    QString s(15, QLatin1Char('-'));
+    for (int i = 0; i < 9; ++i)
+        s += QLatin1Char('+') + QString(7, QLatin1Char('-'));
+    return s + QLatin1Char('+') + QString(26, QLatin1Char('-'));
+}
+
+QString slipShortRule()
+{
+    return QString(65, QLatin1Char('-'));
+}
+
+QString slipPersonLine(const PUANTAJSONUCU &first)
+{
+    const bool narrow = slipHolidayStart(first);
+    return QStringLiteral("AD SOYAD:") + B::padCut(first.VT_ADSOYAD, 20, narrow ? 30 : 40) +
+           QStringLiteral(" KART NUMARASI:") + B::padCut(first.VT_KARTNO, 13, narrow ? 10 : 15) +
+           QStringLiteral("SİCİL NUMARASI:") + B::padCut(first.VT_SICILNO, 13, narrow ? 10 : 15);
+}
+
+QString slipColumnHead(SlipKind kind, bool holidayStart)
+{
+    QString s = kind == SlipKind::Payslip
+                    ? QStringLiteral("  TARİH        | GİRİŞ | ÇIKIŞ | TOPLAM| NORMAL|  VHT  |  "
+                                     "BORC |  FM1  |  FM2  |  FM3  |")
+                    : QStringLiteral("  TARİH        | GİRİŞ | ÇIKIŞ |       |       |       |  "
+                                     "BORC |  FM1  |  FM2  |  FM3  |");
+    if (!holidayStart)
+        s += QLatin1Char(' ');
+    return s;
+}
+
+QStringList slipDayLines(SlipKind kind, const PUANTAJSONUCU &r)
+{
+    const bool payslip = kind == SlipKind::Payslip;
+    const DayKind k = dayKind(r);
+    const bool punched = k == DayKind::Punched || k == DayKind::HolidayPunched;
+    const bool holiday = k == DayKind::HolidayPunched || k == DayKind::HolidayNoPunch;
+    const bool borcShown =
+        k == DayKind::Punched || k == DayKind::HolidayNoPunch || k == DayKind::Absent;
+
+    QString pair;
+    if (punched)
+        pair = punchCell(r, 1) + B::SEP + punchCell(r, 2);
+    else if (k == DayKind::Absent)
+        pair = payslip ? B::ABSENT_PAIR : QString(13, QLatin1Char(' '));
+    else
+        pair = B::EMPTY_PAIR;
+
+    const auto t0 = [](qint64 seconds) { return B::time0(seconds); };
+    const QString blank = B::BLANK_CELL;
+    QStringList cells{B::date(r.day), pair};
+    if (payslip) {
+        cells << (punched ? t0(r.toplam) : blank)
+              << (k == DayKind::Punched ? t0(r.normal) : blank)
+              // A holiday's VHT shows always, "00:00" included.
+              << (holiday ? B::time(r.vht) : blank);
+    } else {
+        cells << blank << blank << blank;
+    }
+    cells << (borcShown ? t0(r.borc) : blank);
+    for (qint64 fm : {r.fm1, r.fm2, r.fm3})
+        cells << (punched ? t0(fm) : blank);
+
+    const int width = excuseWidth(kind);
+    QString excuse = B::padCut(r.VT_MAZERET, 25, width);
+    if (payslip && punched)
+        excuse.prepend(unpaidPrefix(r));
+    QStringList lines{cells.join(B::SEP) + QStringLiteral(" |") + excuse};
+
+    const QString noExcuse(width, QLatin1Char(' '));
+    for (int entry = 3; entry <= 9 && r.VT_HAREKETSAYISI >= entry; entry += 2) {
+        QStringList c{B::BLANK_DATE, punchCell(r, entry), punchCell(r, entry + 1)};
+        for (int i = 0; i < 7; ++i)
+            c << blank;
+        lines << c.join(B::SEP) + QStringLiteral(" |") + noExcuse;
+    }
+    return lines;
+}
+
+QString slipTotalsLine(SlipKind kind, const PeriodTotals &t)
+{
+    QString s = QStringLiteral("               |       |       |");
+    const auto put = [&s, &t](Donem d) { s += t.metin(d) + QStringLiteral(" |"); };
+    if (kind == SlipKind::Payslip) {
+        for (Donem d : {DONEMTOPLAM, DONEMNORMAL, DONEMVHT})
+            put(d);
+    } else {
+        s += QStringLiteral("       |       |       |");
+    }
+    for (Donem d : {DONEMBORC, DONEMFM1, DONEMFM2, DONEMFM3})
+        put(d);
+    if (kind == SlipKind::Payslip)
+        s += t.metin(DONEMUCRETSIZMCSURE);
+    return s;
+}
+
+QString slipAmount(Currency x)
+{
+    // Ten-thousandths to cents, halves away from zero.
+    qint64 cents = x.units / 100;
+    const qint64 rest = x.units % 100;
+    if (rest >= 50)
+        ++cents;
+    else if (rest <= -50)
+        --cents;
+    return rightIn15(centsText(cents));
+}
+
+QString slipAmount(double x)
+{
+    return rightIn15(centsText(std::isfinite(x) ? std::llround(x * 100) : 0));
+}
+
+QString slipSignatureLine()
+{
+    return QString(61, QLatin1Char(' ')) + QStringLiteral("İmza");
+}
+
+QString slipTail()
+{
+    return QString(32, QLatin1Char(' '));
+}
+
+// --- SlipBlock
+
+void SlipBlock::heading(const PUANTAJSONUCU &first)
+{
+    const QString rule = slipLongRule();
+    m_block.line(slipPersonLine(first))
+        .line(rule)
+        .line(slipColumnHead(m_kind, slipHolidayStart(first)))
+        .line(rule);
+}
+
+void SlipBlock::day(const PUANTAJSONUCU &r)
+{
+    for (const QString &l : slipDayLines(m_kind, r))
+        m_block.line(l);
+}
+
+void SlipBlock::closing(const PeriodTotals &t)
+{
+    const QString rule = slipLongRule();
+    m_block.line(rule).line(slipTotalsLine(m_kind, t)).line(rule);
+    if (m_kind == SlipKind::Payslip)
+        for (const QString &l : TimesheetLayout::dayCountLines(t))
+            m_block.line(l);
+}
+
+void SlipBlock::finish(const QStringList &payLines)
+{
+    for (const QString &l : payLines)
+        m_block.line(l);
+    m_block.line(slipSignatureLine()).append(slipTail());
+}
+
+} // namespace pdks
