@@ -218,6 +218,32 @@ private slots:
         QTRY_COMPARE(w->mdiArea->subWindowList().size(), 0);
     }
 
+    void childWindowTakesKeyboard_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("focused");
+        // A window without its own first focus: its first usable control.
+        QTest::newRow("calendar") << "mnuGrupTakvimi"
+                                  << "cmbGrup";
+        QTest::newRow("options, first box disabled") << "mnuProgramAcilisAyarlari"
+                                                     << "chkArkaPlanResmi";
+        // A window that chose its first control keeps it.
+        QTest::newRow("personnel") << "mnuPersonelDosyasi"
+                                   << "txtadsoyad";
+    }
+
+    void childWindowTakesKeyboard()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, focused);
+        anaform *w = anaform::load();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->action(entry)->trigger();
+        QTRY_VERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    }
+
     void progressDrivesBarAndStatusLine()
     {
         anaform *w = anaform::load();
