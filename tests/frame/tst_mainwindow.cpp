@@ -31,6 +31,7 @@
 
 using namespace pdks;
 using namespace pdks::test;
+using namespace Qt::StringLiterals;
 
 class tst_mainwindow : public QObject
 {
@@ -221,15 +222,15 @@ private slots:
     void childWindowTakesKeyboard_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("focused"); // its name, or its class when it has none
         // A window without its own first focus: its first usable control.
-        QTest::newRow("calendar") << "mnuGrupTakvimi"
-                                  << "cmbGrup";
-        QTest::newRow("options, first box disabled") << "mnuProgramAcilisAyarlari"
-                                                     << "chkArkaPlanResmi";
+        QTest::newRow("calendar") << u"mnuGrupTakvimi"_s << u"cmbGrup"_s;
+        QTest::newRow("options, first box disabled")
+            << u"mnuProgramAcilisAyarlari"_s << u"chkArkaPlanResmi"_s;
         // A window that chose its first control keeps it.
-        QTest::newRow("personnel") << "mnuPersonelDosyasi"
-                                   << "txtadsoyad";
+        QTest::newRow("personnel") << u"mnuPersonelDosyasi"_s << u"txtadsoyad"_s;
+        // Opened through its own show routine, which focuses it once more.
+        QTest::newRow("excuse entry") << u"mnuMazeretIsleme"_s << u"QListWidget"_s;
     }
 
     void childWindowTakesKeyboard()
@@ -241,7 +242,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->action(entry)->trigger();
         QTRY_VERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        const QWidget *f = QApplication::focusWidget();
+        const QString seen = f->objectName().isEmpty()
+                                 ? QString::fromLatin1(f->metaObject()->className())
+                                 : f->objectName();
+        QCOMPARE(seen, focused);
     }
 
     void progressDrivesBarAndStatusLine()

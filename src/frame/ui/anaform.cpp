@@ -70,28 +70,6 @@ private:
     QPointer<QMdiSubWindow> m_frame;
 };
 
-// Gives a child window the keyboard: back to the control it last had, else its
-// first control. A bare window does not take the focus itself, so the keys
-// would reach none of its controls until the user clicked or pressed Tab.
-void focusChild(QWidget *w)
-{
-    QWidget *last = w->focusWidget();
-    if (last && last != w && w->isAncestorOf(last) && last->isVisibleTo(w) && last->isEnabled()) {
-        last->setFocus();
-        return;
-    }
-    if (w->focusPolicy() == Qt::NoFocus) {
-        for (QWidget *n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
-            if (w->isAncestorOf(n) && n->isVisibleTo(w) && n->isEnabled() &&
-                (n->focusPolicy() & Qt::TabFocus)) {
-                n->setFocus(Qt::TabFocusReason);
-                return;
-            }
-        }
-    }
-    w->setFocus();
-}
-
 // How an entry starts: its own handler is here (Ready), or the window it opens
 // comes with a later part of the program and the entry waits disabled (Later).
 enum EntryFlag { Later = 0, Ready = 1, Hidden = 2 };
@@ -457,7 +435,7 @@ void anaform::showChildWindow(QWidget *w)
     if (auto *open = qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
         open->showNormal();
         mdiArea->setActiveSubWindow(open);
-        focusChild(w);
+        focusWindow(w);
         return;
     }
     const bool fixed = w->minimumSize() == w->maximumSize();
@@ -476,7 +454,7 @@ void anaform::showChildWindow(QWidget *w)
         sub->setFixedSize(w->width() + m.left() + m.right(), w->height() + m.top() + m.bottom());
     }
     mdiArea->setActiveSubWindow(sub);
-    focusChild(w);
+    focusWindow(w);
 }
 
 Progress anaform::progress()
