@@ -17,8 +17,6 @@ template <class W> void openOnce()
 {
     W *w = OpenOnce<W>::get();
     showOrRaise(w);
-    w->activateWindow();
-    w->setFocus();
 }
 
 template <class W> void connectEntry(anaform &w, const char *name)

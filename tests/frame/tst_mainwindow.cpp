@@ -31,6 +31,7 @@
 
 using namespace pdks;
 using namespace pdks::test;
+using namespace Qt::StringLiterals;
 
 class tst_mainwindow : public QObject
 {
@@ -216,6 +217,36 @@ private slots:
         // A child that closes itself takes its frame with it.
         sub->widget()->close();
         QTRY_COMPARE(w->mdiArea->subWindowList().size(), 0);
+    }
+
+    void childWindowTakesKeyboard_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("focused"); // its name, or its class when it has none
+        // A window without its own first focus: its first usable control.
+        QTest::newRow("calendar") << u"mnuGrupTakvimi"_s << u"cmbGrup"_s;
+        QTest::newRow("options, first box disabled")
+            << u"mnuProgramAcilisAyarlari"_s << u"chkArkaPlanResmi"_s;
+        // A window that chose its first control keeps it.
+        QTest::newRow("personnel") << u"mnuPersonelDosyasi"_s << u"txtadsoyad"_s;
+        // Opened through its own show routine, which focuses it once more.
+        QTest::newRow("excuse entry") << u"mnuMazeretIsleme"_s << u"QListWidget"_s;
+    }
+
+    void childWindowTakesKeyboard()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, focused);
+        anaform *w = anaform::load();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->action(entry)->trigger();
+        QTRY_VERIFY(QApplication::focusWidget());
+        const QWidget *f = QApplication::focusWidget();
+        const QString seen = f->objectName().isEmpty()
+                                 ? QString::fromLatin1(f->metaObject()->className())
+                                 : f->objectName();
+        QCOMPARE(seen, focused);
     }
 
     void progressDrivesBarAndStatusLine()

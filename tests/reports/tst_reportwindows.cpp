@@ -8,6 +8,7 @@
 #include "common/dbfiles.h"
 #include "common/globals.h"
 #include "common/tables.h"
+#include "common/ui/widgets.h"
 #include "frame/ui/anaform.h"
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/personboxes.h"
@@ -15,6 +16,7 @@
 #include "reports/giriscikis.h"
 #include "reports/reportrun.h"
 #include "reports/routines.h"
+#include "reports/ui/frmRaporAyarlari.h"
 #include "reports/ui/frmRaporGoster.h"
 #include "reports/ui/frmRaporKriter.h"
 #include "reports/ui/frmRaporVazgec.h"
@@ -132,6 +134,7 @@ private slots:
     void databaseErrorDuringTheRun();
     void titleNotBuilt();
     void menuEntries();
+    void typingRightAfterOpening();
 
 private:
     std::unique_ptr<DataDir> m_dir;
@@ -536,6 +539,34 @@ void tst_reportwindows::titleNotBuilt()
     QCOMPARE(w->lastOutcome().kind, ReportOutcome::NotBuilt);
     QVERIFY(!frmRaporVazgec::loaded());
     QVERIFY(w->cmdOnizleme->isEnabled());
+}
+
+// Windows opened from the menu take what is typed at once, in their first field.
+void tst_reportwindows::typingRightAfterOpening()
+{
+    anaform::setLoadHook([](anaform &m) { wireAllWindows(m); });
+    anaform *m = anaform::load();
+    m->show();
+    QVERIFY(QTest::qWaitForWindowActive(m));
+
+    m->action(QStringLiteral("mnuRaporAyarlari"))->trigger();
+    auto *settings = m->findChild<frmRaporAyarlari *>();
+    QVERIFY(settings);
+    QCoreApplication::processEvents(); // what the window does on getting the keys
+    QTest::keyClicks(nullptr, QStringLiteral("0030"));
+    QCOMPARE(settings->maskNokta->displayText(), QStringLiteral("00:30"));
+    settings->cmdcikis->click();
+
+    m->action(QStringLiteral("mnuGirisCikisRaporu"))->trigger();
+    frmRaporKriter *w = frmRaporKriter::openInstance();
+    QVERIFY(w);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(nullptr, QStringLiteral("01122026"));
+    QCOMPARE(w->DTBaslama->date(), QDate(2026, 12, 1));
+    // Another entry reaches the open window: the keys stay where they were.
+    w->maskSicilBaslama->setFocus();
+    m->action(QStringLiteral("mnuGecKalanlarRaporu"))->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->maskSicilBaslama));
 }
 
 void tst_reportwindows::menuEntries()

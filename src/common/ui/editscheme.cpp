@@ -701,22 +701,22 @@ void showOrRaise(QWidget *window)
         sub->raise();
         if (QMdiArea *area = sub->mdiArea())
             area->setActiveSubWindow(sub);
-        return;
-    }
-    if (window->isVisible()) {
+    } else if (window->isVisible()) {
         window->raise();
         window->activateWindow();
-        return;
+    } else {
+        showChild(window);
+        // A scheme window opens at the main window's top left corner, without
+        // minimise and maximise buttons.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+            sub->move(0, 0);
+            sub->show();
+        }
     }
-    showChild(window);
-    // A scheme window opens at the main window's top left corner, without
-    // minimise and maximise buttons.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        sub->move(0, 0);
-        sub->show();
-    }
+    // Last, as new window flags hide the frame and drop its focus.
+    focusWindow(window);
 }
 
 } // namespace pdks

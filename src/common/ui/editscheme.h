@@ -236,6 +236,7 @@ QLabel *listHeading(const QString &text, QWidget *parent);
 QLabel *fieldLabel(const QString &text, QWidget *parent);
 // Shows a scheme window as a child of the main window, at its top left corner
 // without minimise and maximise buttons; an open one comes to the front.
+// Either way the window gets the keyboard (focusWindow).
 void showOrRaise(QWidget *window);
 
 } // namespace pdks

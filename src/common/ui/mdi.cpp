@@ -28,4 +28,24 @@ void showChild(QWidget *window)
     window->activateWindow();
 }
 
+void focusWindow(QWidget *window)
+{
+    QWidget *last = window->focusWidget();
+    if (last && last != window && window->isAncestorOf(last) && last->isVisibleTo(window) &&
+        last->isEnabled()) {
+        last->setFocus();
+        return;
+    }
+    if (window->focusPolicy() == Qt::NoFocus) {
+        for (QWidget *n = window->nextInFocusChain(); n && n != window; n = n->nextInFocusChain()) {
+            if (window->isAncestorOf(n) && n->isVisibleTo(window) && n->isEnabled() &&
+                (n->focusPolicy() & Qt::TabFocus)) {
+                n->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
+    window->setFocus();
+}
+
 } // namespace pdks

@@ -45,4 +45,9 @@ private:
 void setChildHost(std::function<void(QWidget *)> host);
 void showChild(QWidget *window);
 
+// Gives a shown window the keyboard: back to the control it last had, else its
+// first usable control. A bare window takes no keys itself, so focusing it
+// would leave every key unheard until a click or Tab.
+void focusWindow(QWidget *window);
+
 } // namespace pdks

@@ -189,8 +189,6 @@ frmMCisleme *frmMCisleme::showView()
 {
     frmMCisleme *w = OpenOnce<frmMCisleme>::get();
     showOrRaise(w);
-    w->activateWindow();
-    w->setFocus();
     return w;
 }
 

@@ -435,7 +435,7 @@ void anaform::showChildWindow(QWidget *w)
     if (auto *open = qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
         open->showNormal();
         mdiArea->setActiveSubWindow(open);
-        w->setFocus();
+        focusWindow(w);
         return;
     }
     const bool fixed = w->minimumSize() == w->maximumSize();
@@ -454,7 +454,7 @@ void anaform::showChildWindow(QWidget *w)
         sub->setFixedSize(w->width() + m.left() + m.right(), w->height() + m.top() + m.bottom());
     }
     mdiArea->setActiveSubWindow(sub);
-    w->setFocus();
+    focusWindow(w);
 }
 
 Progress anaform::progress()

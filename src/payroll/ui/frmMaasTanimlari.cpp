@@ -370,8 +370,6 @@ frmMaasTanimlari *frmMaasTanimlari::showView()
 {
     frmMaasTanimlari *w = OpenOnce<frmMaasTanimlari>::get();
     showOrRaise(w);
-    w->activateWindow();
-    w->setFocus();
     return w;
 }
 

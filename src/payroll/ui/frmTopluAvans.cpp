@@ -185,7 +185,6 @@ frmTopluAvans *frmTopluAvans::showView(Progress progress, std::function<void()> 
     frmTopluAvans *w = OpenOnce<frmTopluAvans>::get(
         [&] { return new frmTopluAvans(std::move(progress), std::move(reset)); });
     showOrRaise(w);
-    w->activateWindow();
     return w;
 }
 

@@ -228,7 +228,6 @@ LedgerWindow *LedgerWindow::showView(Ledger l)
     if (!w)
         w = new LedgerWindow(l);
     showOrRaise(w);
-    w->activateWindow();
     if (fresh && look(l).focusCikis)
         w->cmdcikis->setFocus();
     return w;

@@ -220,8 +220,6 @@ FrmYILLIKizinisleme *FrmYILLIKizinisleme::showView()
 {
     FrmYILLIKizinisleme *w = OpenOnce<FrmYILLIKizinisleme>::get();
     showOrRaise(w);
-    w->activateWindow();
-    w->setFocus();
     return w;
 }
 

@@ -110,8 +110,6 @@ frmYillikIzinTanimi *frmYillikIzinTanimi::open()
 {
     frmYillikIzinTanimi *window = OpenOnce<frmYillikIzinTanimi>::get();
     showOrRaise(window);
-    window->activateWindow();
-    window->setFocus();
     return window;
 }
 

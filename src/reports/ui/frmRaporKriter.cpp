@@ -57,9 +57,7 @@ frmRaporKriter *frmRaporKriter::open(const QString &title)
 {
     frmRaporKriter *w = OpenOnce<frmRaporKriter>::get();
     showOrRaise(w);
-    w->activateWindow();
     w->setTitle(title);
-    w->setFocus();
     return w;
 }
 

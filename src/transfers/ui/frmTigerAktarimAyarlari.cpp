@@ -98,7 +98,6 @@ frmTigerAktarimAyarlari *frmTigerAktarimAyarlari::showView()
 {
     frmTigerAktarimAyarlari *w = OpenOnce<frmTigerAktarimAyarlari>::get();
     showOrRaise(w);
-    w->activateWindow();
     return w;
 }
 
