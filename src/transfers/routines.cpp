@@ -1,6 +1,8 @@
 #include "transfers/routines.h"
 
 #include "reports/reportrun.h"
+#include "transfers/eta6.h"
+#include "transfers/linkgunes.h"
 #include "transfers/tiger.h"
 
 namespace pdks {
@@ -10,6 +12,8 @@ void registerTransferRoutines()
 {
     RoutineRegistry::instance().add({
         {"Logo Tiger Aktarım", makeRoutine<TIGERAKTARIM>},
+        {"ETA6 Puantaj Aktarımı", makeRoutine<ETA6AKTARIM>},
+        {"Link Güneş Sistemi", makeRoutine<LINKGUNESAKTARIM>},
     });
 }
 
