@@ -36,7 +36,8 @@ void addTransferTables(Schema &s)
     addPromaksTable(s);
 
     // RAPOR.MDB: the Link Güneş import's columns, one row per person; the
-    // Tiger transfer empties it too.
+    // Tiger transfer empties it too. Dates in the "dt" columns, the figures
+    // the run writes as text in text columns, every other figure a number.
     TableDef linkGunes{QStringLiteral("LINKGUNES"), {}, {}, {}};
     const char *const cols[] = {
         "dPersonelid",    "hSiraNo",          "hAyKodu",        "hYil",          "dtBasTar",
@@ -49,14 +50,29 @@ void addTransferTables(Schema &s)
         "dcFazMesSaat4",  "hFazMesGun5",      "dcFazMesSaat5",  "hTatMesGun",    "dcTatMesSaat",
         "hGecMesGun",     "dcGecMesSaat",     "hGecVrdGun",     "dcGecVrdSaat",  "sEksikGunNeden",
         "hRaporGun",      "dcRaporSaat"};
+    const QStringList texts{QStringLiteral("dPersonelid"),      QStringLiteral("hUcrIzinGun"),
+                            QStringLiteral("dcUcrIzinSaat"),    QStringLiteral("hUcrsizIzinGun"),
+                            QStringLiteral("dcUcrsizIzinSaat"), QStringLiteral("dcDevamsizSaat"),
+                            QStringLiteral("dcFazMesSaat1"),    QStringLiteral("dcFazMesSaat2"),
+                            QStringLiteral("dcFazMesSaat3")};
     for (const char *c : cols) {
         const QString n = QString::fromLatin1(c);
         if (n.startsWith(QLatin1String("dt")))
             linkGunes.fields << fDate(n);
-        else
+        else if (texts.contains(n))
             linkGunes.fields << fText(n, 255);
+        else
+            linkGunes.fields << fLong(n);
     }
     s.add(RAPOR_MDB, linkGunes);
+
+    // RAPOR.MDB: the ETA6 transfer's key and first two overtime texts per person.
+    s.add(RAPOR_MDB,
+          {QStringLiteral("ETA6"),
+           {fText(QStringLiteral("SICILNO"), 255), fText(QStringLiteral("FAZLAMESAI1"), 255),
+            fText(QStringLiteral("FAZLAMESAI2"), 255)},
+           {},
+           {}});
 }
 
 } // namespace pdks

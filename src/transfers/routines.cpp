@@ -1,7 +1,9 @@
 #include "transfers/routines.h"
 
 #include "reports/reportrun.h"
+#include "transfers/eta6.h"
 #include "transfers/link.h"
+#include "transfers/linkgunes.h"
 #include "transfers/promaks.h"
 #include "transfers/sentez.h"
 #include "transfers/tiger.h"
@@ -17,6 +19,8 @@ void registerTransferRoutines()
         {"Sentez Puantaj Aktarımı", makeRoutine<SENTEZAKTARIM>},
         {"Promaks Bordro", makeRoutine<PROMAKSAKTARIM>},
         {"Promaks Sakmen", makeRoutine<PROMAKSSAKMENAKTARIM>},
+        {"ETA6 Puantaj Aktarımı", makeRoutine<ETA6AKTARIM>},
+        {"Link Güneş Sistemi", makeRoutine<LINKGUNESAKTARIM>},
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/paths.h"
 #include "platform/textcodec.h"
+#include "transfers/transfer.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,27 +12,12 @@ namespace pdks {
 
 namespace {
 
-const QByteArray CRLF = QByteArrayLiteral("\r\n");
-
 // A settings number as its plain text (a whole number without decimals).
 QByteArray numberText(double v)
 {
     if (v == std::trunc(v) && std::fabs(v) < 1e15)
         return QByteArray::number(qint64(v));
     return toCp1254(QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
-}
-
-// At least `digits` digits with leading zeros, a minus sign before them.
-QByteArray padded(double v, int digits)
-{
-    const qint64 n = qint64(std::trunc(v));
-    QByteArray s = QByteArray::number(n < 0 ? -n : n).rightJustified(digits, '0');
-    return n < 0 ? '-' + s : s;
-}
-
-QByteArray blanks(int n)
-{
-    return QByteArray(n, ' ');
 }
 
 std::optional<double> readNumber(const QString &s)
@@ -141,7 +127,7 @@ QString tigerFileName(const QDate &start)
 
 QByteArray tigerPersonLine(double sicil)
 {
-    return "@1" + blanks(16) + padded(sicil, 5) + blanks(3);
+    return "@1" + blanks(16) + formatFigureBytes(sicil, u"#####00000") + blanks(3);
 }
 
 std::optional<QByteArray> tigerRowLine(const TigerRow &row, const PeriodTotals &t, bool *tooLarge)
@@ -167,19 +153,13 @@ std::optional<QByteArray> tigerRowLine(const TigerRow &row, const PeriodTotals &
     line += QByteArray::number(day) + blanks(row.field <= 2 && day >= 10 ? 19 : 20);
     const QByteArray h = QByteArray::number(hour);
     line += h + blanks(std::max<qsizetype>(1, 42 - h.size()));
-    return line + padded(row.c75, 2);
+    return line + formatFigureBytes(row.c75, u"##00");
 }
 
 ReportShape TIGERAKTARIM::shape(const ReportCriteria &) const
 {
-    ReportShape s;
     // Every Tiger run leaves the Link Güneş table empty.
-    s.table = QStringLiteral("LINKGUNES");
-    s.course = ReportShape::PerPersonDay;
-    s.employment = ReportShape::SkipBefore;
-    s.listed = ReportShape::NoListedRows;
-    s.zeroTotalsPerPerson = true;
-    return s;
+    return transferShape(QStringLiteral("LINKGUNES"));
 }
 
 void TIGERAKTARIM::begin(ReportRun &run)
@@ -201,9 +181,7 @@ QByteArray tigerPersonBlock(const SelectedPerson &p, const QList<TigerRow> &rows
         if (const auto line = tigerRowLine(row, t, &tooLarge))
             block += *line + CRLF;
         else if (tooLarge && leftOut)
-            *leftOut << QStringLiteral("%1 (%2): %3")
-                            .arg(p.ADSOYAD, QString::number(qint64(p.SICILNO)),
-                                 captions.value(row.field));
+            *leftOut << leftOutItem(p, captions.value(row.field));
     }
     return block;
 }
@@ -215,44 +193,23 @@ void TIGERAKTARIM::personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJ
 
 QString TIGERAKTARIM::leftOutText() const
 {
-    QString t;
-    if (!m_leftOut.isEmpty())
-        t += QStringLiteral("\n\n1000 saati aştığı için dosyaya yazılmayan değerler:\n") +
-             m_leftOut.join(QLatin1Char('\n'));
+    QString t = leftOutNote(QStringLiteral("1000 saati aştığı için dosyaya yazılmayan değerler:"),
+                            m_leftOut);
     if (!m_settings.warning.isEmpty())
         t += QStringLiteral("\n\n") + m_settings.warning;
     return t;
 }
 
-bool TIGERAKTARIM::writeFile(ReportRun &run)
-{
-    if (writeFileAtomic(dataPath(m_fileName), m_bytes))
-        return true;
-    run.setMessage({QStringLiteral("LOGO TIGER aktarım dosyası %1 yazılamadı.").arg(m_fileName),
-                    QStringLiteral("Aktarım"), UserMessage::Critical});
-    return false;
-}
-
 void TIGERAKTARIM::end(ReportRun &run)
 {
     run.setCloseCriteriaWindow(true);
-    if (!writeFile(run))
-        return;
-    run.setMessage({QStringLiteral("LOGO TIGER aktarım dosyası ") + m_fileName +
-                        QStringLiteral(" adıyla oluşturuldu.") + leftOutText(),
-                    QStringLiteral("Aktarım Tamamlandı."), UserMessage::Information});
+    finishExportFile(run, QStringLiteral("LOGO TIGER"), m_fileName, m_bytes, false, leftOutText());
 }
 
 void TIGERAKTARIM::cancelled(ReportRun &run)
 {
     run.setCloseCriteriaWindow(true);
-    if (!writeFile(run))
-        return;
-    run.setMessage({QStringLiteral("LOGO TIGER aktarımı iptal edildi. ") + m_fileName +
-                        QStringLiteral(" dosyasında yalnız iptalden önce tamamlanan "
-                                       "personeller var.") +
-                        leftOutText(),
-                    QStringLiteral("Aktarım İptal Edildi"), UserMessage::Warning});
+    finishExportFile(run, QStringLiteral("LOGO TIGER"), m_fileName, m_bytes, true, leftOutText());
 }
 
 } // namespace pdks

@@ -71,7 +71,6 @@ public:
     void cancelled(ReportRun &run) override;
 
 private:
-    bool writeFile(ReportRun &run);
     QString leftOutText() const;
 
     QString m_fileName;

@@ -1,0 +1,46 @@
+#pragma once
+
+// The ETA6 transfer: one fixed-layout line per person, keyed by the SSK
+// number, in "ETAMMYY"; the key and the first two overtime texts in the
+// table ETA6.
+
+#include "engine/puantaj.h"
+#include "reports/reportrun.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QStringList>
+
+namespace pdks {
+
+// "ETA" with the month and the last two digits of the year of the period start.
+QString eta6FileName(const QDate &start);
+
+struct Eta6Line
+{
+    QByteArray line;     // the ten fields, without line end
+    QByteArray sicil;    // field 1: the SSK number padded or cut to 7
+    QByteArray fm1, fm2; // fields 7 and 8 without their leading blank
+    QStringList cut;     // the fields that did not fit and were cut
+};
+Eta6Line eta6Line(const QString &ssk, const PeriodTotals &t);
+
+class ETA6AKTARIM : public ReportRoutine
+{
+public:
+    ReportShape shape(const ReportCriteria &c) const override;
+    void begin(ReportRun &run) override;
+    void personEnd(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
+    void end(ReportRun &run) override;
+    void cancelled(ReportRun &run) override;
+
+private:
+    QString notes() const;
+
+    QString m_fileName;
+    QByteArray m_bytes;
+    RowWriter *m_rows = nullptr;
+    QStringList m_cut; // "name (number): field" of the figures cut to their width
+};
+
+} // namespace pdks

@@ -1,0 +1,63 @@
+// Figures in the format strings of the payroll packages' layouts.
+
+#include "support/testenv.h"
+
+#include "transfers/transfer.h"
+
+#include <QTest>
+
+using namespace pdks;
+
+class tst_transfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void figure_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+
+        auto row = [](const char *name, double v, const char *pattern, const char *text) {
+            QTest::newRow(name) << v << QString::fromLatin1(pattern) << QString::fromLatin1(text);
+        };
+        row("##00 one digit", 5, "##00", "05");
+        row("##00 three digits", 123, "##00", "123");
+        row("##00 negative", -3, "##00", "-03");
+        row("##00 half rounds up", 1.5, "##00", "02");
+        row("##00 below half", 1.49, "##00", "01");
+        row("###000", 28, "###000", "028");
+        row("####0000", 6000, "####0000", "6000");
+        row("nine digits", 123, "#########000000000", "000000123");
+        row("####0.0 90 min", 90.0 / 60, "####0.0", "1,5");
+        row("####0.0 none", 0, "####0.0", "0,0");
+        row("####0.0 599 min", 599.0 / 60, "####0.0", "10,0");
+        row("####0.0 9 min is a half", 9.0 / 60, "####0.0", "0,2");
+        row("####0.0 large", 60000.0 / 60, "####0.0", "1000,0");
+        row("####.0 30 min", 30.0 / 60, "####.0", ",5");
+        row("####.0 none", 0, "####.0", ",0");
+        row("####.0 90 min", 90.0 / 60, "####.0", "1,5");
+        row("###.#0 90 min", 90.0 / 60, "###.#0", "1,50");
+        row("###.#0 100 min", 100.0 / 60, "###.#0", "1,67");
+        row("negative half away from zero", -2.5, "##00", "-03");
+    }
+    void figure()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QCOMPARE(formatFigure(value, pattern), text);
+    }
+
+    void note()
+    {
+        QCOMPARE(leftOutNote(QStringLiteral("Sığmayan:"), {}), QString());
+        QCOMPARE(
+            leftOutNote(QStringLiteral("Sığmayan:"), {QStringLiteral("A"), QStringLiteral("B")}),
+            QStringLiteral("\n\nSığmayan:\nA\nB"));
+    }
+};
+
+PDKS_GUILESS_TEST_MAIN(tst_transfer)
+#include "tst_transfer.moc"
