@@ -1,5 +1,6 @@
 #include "payroll_reports/routines.h"
 
+#include "payroll_reports/customerpayslip.h"
 #include "reports/reportfmt.h"
 
 namespace pdks {
@@ -56,6 +57,7 @@ void registerPayrollRoutines()
         reg.add(payrollReportDef(PayrollReport::Customer).title, makeRoutine<DERUBORDRORAPORU>);
         reg.add(payrollReportDef(PayrollReport::CustomerPersonal).title,
                 makeRoutine<DERUKISISELBORDRORAPORU>);
+        reg.add(QStringLiteral("Ilsa Maaş Raporu"), makeRoutine<ILSAMAASRAPORU>);
         return true;
     }();
     Q_UNUSED(done);

@@ -58,6 +58,8 @@ private slots:
                                             << "Deru Bordro Raporu" << false;
         QTest::newRow("Deru Kişi Bazlı Bordro") << "mnuDeruKisiBazliBordro"
                                                 << "Deru Kişi Bazlı Bordro Raporu" << false;
+        QTest::newRow("Ilsa Maaş Raporu") << "mnuIlsaMaasRaporu"
+                                          << "Ilsa Maaş Raporu" << false;
     }
     void entries()
     {
