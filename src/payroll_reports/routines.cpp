@@ -1,5 +1,6 @@
 #include "payroll_reports/routines.h"
 
+#include "payroll_reports/customerpayslip.h"
 #include "payroll_reports/ledgerlists.h"
 #include "payroll_reports/payslip.h"
 #include "reports/reportfmt.h"
@@ -61,6 +62,7 @@ void registerPayrollRoutines()
                 makeRoutine<DERUKISISELBORDRORAPORU>);
         reg.add(PAYSLIP_TITLE, makeRoutine<KISISELBORDRORAPORU>);
         reg.add(VOUCHER_TITLE, makeRoutine<MESAIPUSULASIRAPORU>);
+        reg.add(QStringLiteral("Ilsa Maaş Raporu"), makeRoutine<ILSAMAASRAPORU>);
         return true;
     }();
     Q_UNUSED(done);

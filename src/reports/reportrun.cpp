@@ -216,6 +216,7 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
                     break;
                 }
                 period.compute(day, r);
+                routine.rewriteDay(run, p, r);
                 routine.day(run, p, r);
             }
             if (cancelled)

@@ -83,6 +83,9 @@ public:
     virtual void begin(ReportRun &) {}
     // Per person: the person's row. Per person and day: before the person's days.
     virtual void person(ReportRun &, const SelectedPerson &) {}
+    // One computed day before day() sees it: a routine that rewrites the day's
+    // results, or the period totals the later days add to, does it here.
+    virtual void rewriteDay(ReportRun &, const SelectedPerson &, PUANTAJSONUCU &) {}
     // One computed day of the person (per person and day only).
     virtual void day(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &) {}
     // After the person's last day, with the period totals (per person and day only).

@@ -78,6 +78,8 @@ private slots:
                 << QStringLiteral("mnuDigerEkOdeme%1Raporu").arg(i)
                 << QStringLiteral("Diğer Ek Ödeme %1 Listesi").arg(i) << false;
         }
+        QTest::newRow("Ilsa Maaş Raporu") << "mnuIlsaMaasRaporu"
+                                          << "Ilsa Maaş Raporu" << false;
     }
     void entries()
     {
