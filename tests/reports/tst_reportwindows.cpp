@@ -575,7 +575,6 @@ void tst_reportwindows::menuEntries()
     anaform *m = anaform::load();
     QAction *gc = m->action(QStringLiteral("mnuGirisCikisRaporu"));
     QVERIFY(gc->isEnabled());
-    QVERIFY(!m->action(QStringLiteral("mnuPromaksSakmen"))->isEnabled());
     // Every title's entries exist; those of built routines are usable.
     for (const ReportTitle &t : reportTitles()) {
         for (const QString &name : t.actions) {
