@@ -1,3 +1,4 @@
+#include "support/failingdb.h"
 #include "support/testenv.h"
 
 #include "common/dbfiles.h"
@@ -9,13 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 using namespace pdks;
 using namespace pdks::test;
@@ -95,61 +89,6 @@ QList<qint64> keys(Database &db, const QString &table)
         out << q.value(0).toLongLong();
     return out;
 }
-
-#ifdef Q_OS_LINUX
-bool setImmutable(const QString &path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-}
-#endif
-
-// A folder nobody may write into, root included (chmod alone does not stop root).
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString &path)
-        : m_path(path)
-    {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-#ifdef Q_OS_LINUX
-        if (::geteuid() == 0)
-            m_immutable = setImmutable(path, true);
-#endif
-    }
-    ~ReadOnlyFolder()
-    {
-#ifdef Q_OS_LINUX
-        if (m_immutable)
-            setImmutable(m_path, false);
-#endif
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
-    }
-    bool effective() const
-    {
-        QFile probe(QDir(m_path).filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.close();
-            probe.remove();
-            return false;
-        }
-        return true;
-    }
-
-private:
-    QString m_path;
-    bool m_immutable = false;
-};
 
 } // namespace
 

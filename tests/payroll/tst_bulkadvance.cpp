@@ -1,4 +1,5 @@
 #include "payrollfixtures.h"
+#include "support/failingdb.h"
 #include "support/windowtest.h"
 
 #include "common/ui/editscheme.h"
@@ -250,8 +251,7 @@ private slots:
         addPayee(db, {2, 2, 0, 0, 200.0});
         ensureLedgerTable(db, Ledger::Avans);
         // The row of the second person cannot be written: nothing of the run stays.
-        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON AVANST WHEN NEW.PERSONELDOSYANO=2 "
-                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        breakWrites(db, QStringLiteral("AVANST"), 1);
         QVERIFY_THROWS_EXCEPTION(DbError,
                                  runBulkAdvance(db, percentAdvance("50"), selectPersons(db, {})));
         QCOMPARE(db.scalar("SELECT count(*) FROM AVANST").toInt(), 0);

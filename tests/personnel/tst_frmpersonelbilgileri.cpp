@@ -8,6 +8,7 @@
 #include "personnel/ui/frmpersonelbilgileri.h"
 #include "support/builders_personnel.h"
 #include "support/buttons.h"
+#include "support/failingdb.h"
 #include "support/windowtest.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <optional>
 
 using namespace pdks;
 using namespace pdks::test;
@@ -426,6 +428,56 @@ private slots:
         QCOMPARE(punchCount(db, 500, false), 2);
         QCOMPARE(states(), buttons("00111"));
         QCOMPARE(win->focusWidget(), field("maskkartno"));
+    }
+
+    void databaseErrorKeepsThePerson_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("broken write") << false << "Bilinmeyen bir hata oluştu hata numarası: 3000"
+                                      << "";
+        QTest::newRow("read-only folder")
+            << true << "PDKS.MDB veritabanı açılamadı: dosyaya erişim izni yok."
+            << "Erişim yok";
+    }
+    void databaseErrorKeepsThePerson()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        qint64 ali;
+        {
+            Database db = openDb(PDKS_MDB);
+            ali = addPerson(db, QStringLiteral("Ali"), 12345);
+            addPunches(db, 12345, 5);
+            // The person is rewritten, then the third of the punches moved fails.
+            if (!readOnly)
+                breakWrites(db, QStringLiteral("HAREKETT"), 2);
+        }
+        CurrentPerson::instance().set(ali, 12345);
+        openWindow();
+        field("txtadsoyad")->setText(QStringLiteral("Ali Can"));
+        type(field("maskkartno"), QStringLiteral("678"));
+        {
+            std::optional<ReadOnlyFolder> ro;
+            if (readOnly) {
+                ro.emplace(dir->path());
+                if (!ro->effective())
+                    QSKIP("this machine cannot make a folder read-only");
+            }
+            QueuedAnswers answers{QMessageBox::Ok};
+            button(EditButton::Uygula)->click();
+            QCOMPARE(answers.texts(), QStringList{text});
+            QCOMPARE(answers.titles(), QStringList{title});
+        }
+        QCOMPARE(person(ali)->adSoyad, QStringLiteral("Ali"));
+        QCOMPARE(person(ali)->kartNo, qint64(12345));
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(punchCount(db, 12345, false), 5);
+        QCOMPARE(punchCount(db, 678, false), 0);
+        // What was typed stays, to be saved again.
+        QCOMPARE(field("txtadsoyad")->text(), QStringLiteral("Ali Can"));
     }
 
     void deleteThroughWindow()

@@ -5,6 +5,7 @@
 #include "personnel/personchoices.h"
 #include "personnel/personsave.h"
 #include "support/builders_personnel.h"
+#include "support/failingdb.h"
 #include "support/testenv.h"
 
 #include <QSignalSpy>
@@ -276,8 +277,7 @@ void tst_personrecord::cardChangeIsAllOrNone()
     const qint64 key = addPerson(db, QStringLiteral("Ali"), 12345);
     addPunches(db, 12345, 6);
     // The fourth punch cannot be written: the whole save must roll back.
-    db.execute(QStringLiteral("CREATE TRIGGER t BEFORE UPDATE ON HAREKETT WHEN OLD.DOSYANO=4 "
-                              "BEGIN SELECT RAISE(ABORT,'locked'); END"));
+    breakWrites(db, QStringLiteral("HAREKETT"), 3);
     PersonEntry e = personEntry(QStringLiteral("Veli"), 678);
     e.person.dosyaNo = key;
     QVERIFY_THROWS_EXCEPTION(DbError, savePerson(db, e, false, 12345, SaveButton::Uygula));

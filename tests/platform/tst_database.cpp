@@ -1,12 +1,12 @@
 #include "common/dbfiles.h"
 #include "common/schema.h"
 #include "common/tables.h"
+#include "failingdb.h"
 #include "platform/database.h"
 #include "testenv.h"
 
 #include <QFile>
 #include <QSqlQuery>
-#include <unistd.h>
 
 using namespace pdks;
 
@@ -146,13 +146,14 @@ private slots:
 
     void readOnlyFolder()
     {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
         test::DataDir dir;
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const int n = errorOf([&] { openOrCreateDb(PDKS_MDB); });
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+        int n = 0;
+        {
+            test::ReadOnlyFolder ro(dir.path());
+            if (!ro.effective())
+                QSKIP("this machine cannot make a folder read-only");
+            n = errorOf([&] { openOrCreateDb(PDKS_MDB); });
+        }
         QCOMPARE(n, int(ErrNoAccess));
     }
 };

@@ -1,5 +1,6 @@
 #include "support/builders_engine.h"
 #include "support/builders_reports.h"
+#include "support/failingdb.h"
 #include "support/testenv.h"
 
 #include "common/dbfiles.h"
@@ -585,16 +586,17 @@ void tst_reportrun::errorMidRunKeepsTheTable()
     QCOMPARE(runGirisCikis(weekCriteria()).kind, ReportOutcome::Shown);
     const QStringList before = tableRows(QStringLiteral("GIRISCIKIS"), GC_FIELDS);
     {
-        // The disk fills up while the third person's rows are written.
+        // The earlier rows are removed, then the second new row fails.
         Database rapor = openDb(RAPOR_MDB);
-        rapor.execute(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON GIRISCIKIS WHEN "
-                                     "NEW.ADSOYAD LIKE 'CEM%' BEGIN SELECT RAISE(ABORT, "
-                                     "'database or disk is full'); END"));
+        breakWrites(rapor, QStringLiteral("GIRISCIKIS"), int(before.size()) + 1);
     }
     const ReportOutcome out = runGirisCikis(weekCriteria());
     QCOMPARE(out.kind, ReportOutcome::Failed);
     QVERIFY(!out.view);
-    QVERIFY(out.message->text.startsWith(QStringLiteral("Veritabanı hatası")));
+    QVERIFY(out.message->text.startsWith(QStringLiteral(
+        "Veritabanı hatası nedeniyle işlem yarıda kesildi; bu çalıştırmanın hiçbir kaydı "
+        "yazılmadı.\nHata kodu: 3000\n")));
+    QVERIFY(out.message->text.endsWith(BROKEN_WRITE));
     QCOMPARE(out.message->title, QStringLiteral("Hata"));
     QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), GC_FIELDS), before);
 }

@@ -1,6 +1,7 @@
 #include "support/builders_frame.h"
 #include "support/builders_personnel.h"
 #include "support/builders_reports.h"
+#include "support/failingdb.h"
 #include "support/testenv.h"
 #include "support/windowtest.h"
 
@@ -513,21 +514,25 @@ void tst_reportwindows::closingWindowsDuringTheRun()
 void tst_reportwindows::databaseErrorDuringTheRun()
 {
     {
+        // A row of an earlier run goes first, then the run's second row fails.
         Database rapor = openOrCreateDb(RAPOR_MDB);
-        rapor.execute(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON GIRISCIKIS WHEN "
-                                     "NEW.ADSOYAD LIKE 'CEM%' BEGIN SELECT RAISE(ABORT, "
-                                     "'database or disk is full'); END"));
+        rapor.execute(QStringLiteral("INSERT INTO GIRISCIKIS (ADSOYAD) VALUES ('ESKİ')"));
+        breakWrites(rapor, QStringLiteral("GIRISCIKIS"), 2);
     }
     frmRaporKriter *w = weekWindow();
-    ModalAnswerer answer{QMessageBox::Ok};
+    QueuedAnswers answers{QMessageBox::Ok};
     w->cmdOnizleme->click();
     QCOMPARE(w->lastOutcome().kind, ReportOutcome::Failed);
-    QVERIFY(answer.text().startsWith(QStringLiteral("Veritabanı hatası")));
+    QCOMPARE(answers.titles(), QStringList{QStringLiteral("Hata")});
+    QVERIFY(answers.texts()[0].startsWith(
+        QStringLiteral("Veritabanı hatası nedeniyle işlem yarıda kesildi; bu çalıştırmanın "
+                       "hiçbir kaydı yazılmadı.\nHata kodu: 3000\n")));
     QVERIFY(!frmRaporVazgec::loaded());
     QVERIFY(!frmRaporGoster::last());
     QVERIFY(w->cmdOnizleme->isEnabled());
     QVERIFY(w->cmdcikis->isEnabled());
-    QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), {"ADSOYAD"}), QStringList());
+    QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), {"ADSOYAD"}),
+             QStringList{QStringLiteral("ESKİ")});
 }
 
 void tst_reportwindows::titleNotBuilt()

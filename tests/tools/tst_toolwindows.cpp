@@ -1,4 +1,5 @@
 #include "support/builders_engine.h"
+#include "support/failingdb.h"
 #include "support/testenv.h"
 #include "support/windowtest.h"
 
@@ -53,6 +54,7 @@ private slots:
     void longLinesReadByTheirFirstFive();
     void shiftSettingsSelectOnlyALiveShift();
     void toolWindowRuns();
+    void databaseErrorDuringTheRun();
 };
 
 void tst_toolwindows::settingsFileCreatedWithDefaults()
@@ -167,6 +169,44 @@ void tst_toolwindows::toolWindowRuns()
     auto *s = new frmOtomatikVardiyaDegistirmeIslemi;
     QCOMPARE(s->lblRaporAdi->text(), QStringLiteral("Otomatik Vardiya Değiştirme İşlemi"));
     delete s;
+}
+
+void tst_toolwindows::databaseErrorDuringTheRun()
+{
+    DataDir dir;
+    buildFolder();
+    {
+        // A second person to close: the run's second punch fails.
+        Database pdks = openDb(PDKS_MDB);
+        PersonSpec second;
+        second.dosyaNo = 2;
+        second.adSoyad = QStringLiteral("CEM KAYA");
+        second.kartNo = 1002;
+        second.sicilNo = 502;
+        insertPerson(pdks, second);
+        insertPunch(pdks, 1002, at(D, "09:00"));
+        insertPunch(pdks, 1002, at(D, "17:00"));
+        breakWrites(pdks, QStringLiteral("HAREKETT"), 1);
+    }
+    QVERIFY(writeToolSettings(CLOSING_SETTINGS_FILE, "07:00", "20:00"));
+    auto *w = new frmGirisCikisEkleme;
+    w->show();
+    w->DTBaslama->setDate(D);
+    w->DTBitis->setDate(D);
+    {
+        QueuedAnswers answers{QMessageBox::Ok};
+        QTest::mouseClick(w->cmdOnizleme, Qt::LeftButton);
+        QCOMPARE(answers.titles(), QStringList{QStringLiteral("Hata")});
+        QVERIFY(answers.texts()[0].startsWith(
+            QStringLiteral("Veritabanı hatası nedeniyle işlem yarıda kesildi; bu çalıştırmanın "
+                           "hiçbir kaydı yazılmadı.\nHata kodu: 3000\n")));
+    }
+    QCOMPARE(w->lastOutcome().kind, BatchOutcome::Failed);
+    QVERIFY(w->cmdOnizleme->isEnabled() && w->cmdcikis->isEnabled());
+    // The first person's added punch went back with the failed one.
+    Database pdks = openDb(PDKS_MDB);
+    QCOMPARE(pdks.scalar(QStringLiteral("SELECT count(*) FROM HAREKETT")).toInt(), 4);
+    delete w;
 }
 
 PDKS_TEST_MAIN(tst_toolwindows)

@@ -1,0 +1,38 @@
+#pragma once
+
+// A database that fails on purpose, for the error paths of runs and windows:
+// writes that break part-way through a run, and a folder nobody may write into.
+
+#include "platform/database.h"
+
+#include <QString>
+
+namespace pdks::test {
+
+// What a broken write fails with: an error of no known kind, so the program
+// takes its unknown-error path (DbError ErrUnknown).
+inline const QString BROKEN_WRITE = QStringLiteral("test: broken write");
+
+// From the (after + 1)th row written into the table on, every insert, update
+// and delete of a row fails, on every connection to the file. A write that is
+// rolled back is not counted, so a failed run leaves the count where it was.
+void breakWrites(Database &db, const QString &table, int after = 0);
+
+// A folder nobody may write into, root included (chmod alone does not stop
+// root; the immutable flag does). Writable again at its end.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+    // False where this machine cannot make a folder read-only (skip the test).
+    bool effective() const;
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+};
+
+} // namespace pdks::test
