@@ -16,6 +16,7 @@
 //   VELİ UZUN    gone before April 2008
 //   ZEYNEP ÖZ    no SSK, hired on 16 April 2008, works every working day
 
+#include "foldercopies.h"
 #include "support/builders_engine.h"
 #include "support/testenv.h"
 
@@ -104,27 +105,6 @@ inline void buildMonthFolder()
     workDays(pdks, 1005, QDate(2008, 4, 16), APRIL_E);
     t.commit();
 }
-
-// A data folder built once per test program and copied afresh for each test.
-class FolderCopies
-{
-public:
-    void build(void (*fill)())
-    {
-        m_built = std::make_unique<DataDir>();
-        fill();
-    }
-    void fresh()
-    {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
-    }
-    void drop() { m_dir.reset(); }
-
-private:
-    std::unique_ptr<DataDir> m_built, m_dir;
-};
 
 // The rows of a RAPOR.MDB table in their order, each column by name.
 inline QList<QVariantMap> raporRows(const QString &table)

@@ -2,6 +2,7 @@
 // whole runs on the payroll data folder compared byte for byte.
 
 #include "../payroll_reports/payrollfixture.h"
+#include "foldercopies.h"
 #include "support/testenv.h"
 #include "support/windowtest.h"
 
@@ -75,16 +76,10 @@ private slots:
     void initTestCase()
     {
         registerTransferRoutines();
-        m_built = std::make_unique<DataDir>();
-        buildPayrollFolder();
+        m_folder.build(buildPayrollFolder);
     }
-    void init()
-    {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
-    }
-    void cleanup() { m_dir.reset(); }
+    void init() { m_folder.fresh(); }
+    void cleanup() { m_folder.drop(); }
 
     void rowLine_data()
     {
@@ -339,7 +334,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DataDir> m_built, m_dir;
+    FolderCopies m_folder;
 };
 
 PDKS_TEST_MAIN(tst_tiger)
