@@ -81,14 +81,9 @@ void ETA6AKTARIM::personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJS
     m_bytes += e.line + CRLF;
 }
 
-void ETA6AKTARIM::end(ReportRun &run)
+void ETA6AKTARIM::finish(ReportRun &run, bool cancelled)
 {
-    finishExportFile(run, QStringLiteral("ETA6"), m_fileName, m_bytes, false, m_leftOut.note());
-}
-
-void ETA6AKTARIM::cancelled(ReportRun &run)
-{
-    finishExportFile(run, QStringLiteral("ETA6"), m_fileName, m_bytes, true, m_leftOut.note());
+    finishExportFile(run, QStringLiteral("ETA6"), m_fileName, m_bytes, cancelled, m_leftOut.note());
 }
 
 } // namespace pdks

@@ -25,16 +25,16 @@ struct Eta6Line
 };
 Eta6Line eta6Line(const QString &ssk, const PeriodTotals &t);
 
-class ETA6AKTARIM : public ReportRoutine
+class ETA6AKTARIM : public TransferRoutine
 {
 public:
     ReportShape shape(const ReportCriteria &c) const override;
     void begin(ReportRun &run) override;
     void personEnd(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
-    void end(ReportRun &run) override;
-    void cancelled(ReportRun &run) override;
 
 private:
+    void finish(ReportRun &run, bool cancelled) override;
+
     QString m_fileName;
     QByteArray m_bytes;
     RowWriter *m_rows = nullptr;

@@ -47,22 +47,18 @@ std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sic
                                            const PeriodTotals &t, FieldNotes *notes);
 
 // The run of the Link and Sentez transfers; the output is the subclass's.
-class PuantajTransfer : public ReportRoutine
+class PuantajTransfer : public TransferRoutine
 {
 public:
     ReportShape shape(const ReportCriteria &c) const override;
     void begin(ReportRun &run) override;
     void personEnd(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
-    void end(ReportRun &run) override { finish(run, false); }
-    void cancelled(ReportRun &run) override { finish(run, true); }
 
 protected:
     // Before the first person; may end the run (ReportRun::abort).
     virtual void prepare(ReportRun &run) = 0;
     // An exported person, with the days not employed (0 without a profile).
     virtual void exportPerson(const SelectedPerson &p, const PeriodTotals &t, int notEmployed) = 0;
-    // Writes the files after the last person or a cancel.
-    virtual void finish(ReportRun &run, bool cancelled) = 0;
 
     // The person's notes as "name (number): file field" lines.
     void note(const SelectedPerson &p, const QString &file, const FieldNotes &n);

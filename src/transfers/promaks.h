@@ -62,7 +62,7 @@ const std::array<QString, PROMAKS_FIELDS> &promaksCaptions();
 
 inline const QString PROMAKS_FILE = QStringLiteral("PUANTAJ.TXT");
 
-class PromaksRoutine : public ReportRoutine
+class PromaksRoutine : public TransferRoutine
 {
 public:
     explicit PromaksRoutine(PromaksVariant v)
@@ -72,11 +72,9 @@ public:
     ReportShape shape(const ReportCriteria &c) const override;
     void begin(ReportRun &run) override;
     void personEnd(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
-    void end(ReportRun &run) override { finish(run, false); }
-    void cancelled(ReportRun &run) override { finish(run, true); }
 
 private:
-    void finish(ReportRun &run, bool cancelled);
+    void finish(ReportRun &run, bool cancelled) override;
 
     PromaksVariant m_variant;
     QByteArray m_bytes;

@@ -49,6 +49,18 @@ struct FieldNotes
     bool fits() const { return unfit.isEmpty(); }
 };
 
+// A transfer whose end after the last person and after a cancel differ only
+// in what its message says.
+class TransferRoutine : public ReportRoutine
+{
+public:
+    void end(ReportRun &run) final { finish(run, false); }
+    void cancelled(ReportRun &run) final { finish(run, true); }
+
+protected:
+    virtual void finish(ReportRun &run, bool cancelled) = 0;
+};
+
 // A value left out or cut, as the closing message names it: "name (number): field".
 QString leftOutItem(const SelectedPerson &p, const QString &field);
 // A note listing values that do not fit their fields, one per line after the

@@ -23,7 +23,6 @@ using namespace pdks::test;
 
 namespace {
 
-const QByteArray CRLF = "\r\n";
 const QByteArray HEADER = "#Logo Data Transfer File#\r\n#Type PNT.DEF#\r\n\r\n";
 
 QByteArray sp(int n)
