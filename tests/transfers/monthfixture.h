@@ -16,9 +16,9 @@
 //   VELİ UZUN    gone before April 2008
 //   ZEYNEP ÖZ    no SSK, hired on 16 April 2008, works every working day
 
-#include "foldercopies.h"
 #include "support/builders_engine.h"
 #include "support/testenv.h"
+#include "transferfixture.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
@@ -104,21 +104,6 @@ inline void buildMonthFolder()
     workDays(pdks, 1002, APRIL_S, APRIL_E);
     workDays(pdks, 1005, QDate(2008, 4, 16), APRIL_E);
     t.commit();
-}
-
-// The rows of a RAPOR.MDB table in their order, each column by name.
-inline QList<QVariantMap> raporRows(const QString &table)
-{
-    Database rapor = openDb(RAPOR_MDB);
-    QSqlQuery q = rapor.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
-    QList<QVariantMap> rows;
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row.insert(q.record().fieldName(i), q.value(i));
-        rows << row;
-    }
-    return rows;
 }
 
 } // namespace pdks::test

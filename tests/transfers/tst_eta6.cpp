@@ -21,11 +21,7 @@ QByteArray sp(int n)
 
 ReportCriteria april()
 {
-    ReportCriteria c;
-    c.title = QStringLiteral("ETA6 Puantaj Aktarımı");
-    c.start = APRIL_S;
-    c.end = APRIL_E;
-    return c;
+    return transferCriteria(QStringLiteral("ETA6 Puantaj Aktarımı"), APRIL_S, APRIL_E);
 }
 
 QByteArray exported(const QString &name = QStringLiteral("ETA0408"))

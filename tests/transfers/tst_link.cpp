@@ -3,8 +3,8 @@
 // compared byte for byte with files written out from the layouts.
 
 #include "../payroll_reports/payrollfixture.h"
-#include "foldercopies.h"
 #include "support/testenv.h"
+#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"
@@ -64,11 +64,7 @@ PeriodTotals totals(const Figures &f)
 
 ReportCriteria week(const QString &title)
 {
-    ReportCriteria c;
-    c.title = title;
-    c.start = PAY_S;
-    c.end = PAY_E;
-    return c;
+    return transferCriteria(title, PAY_S, PAY_E);
 }
 
 QByteArray linkFile(const QString &name)
@@ -492,10 +488,7 @@ private slots:
         QCOMPARE(runReport(week(QStringLiteral("Logo Tiger Aktarım")), {}).kind,
                  ReportOutcome::Done);
         QCOMPARE(puantajRows(), sentezRows);
-        Database rapor = openDb(RAPOR_MDB);
-        QSqlQuery q = rapor.exec(QStringLiteral("SELECT COUNT(*) FROM LINKGUNES"));
-        q.next();
-        QCOMPARE(q.value(0).toInt(), 0); // emptied by the Tiger run only
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 0); // emptied by the Tiger run only
     }
 
     void linkLeavesLinkGunes()
@@ -505,10 +498,7 @@ private slots:
             rapor.execute(QStringLiteral("INSERT INTO LINKGUNES (dPersonelid) VALUES ('501')"));
         }
         QCOMPARE(runReport(week(LINK), {}).kind, ReportOutcome::Shown);
-        Database rapor = openDb(RAPOR_MDB);
-        QSqlQuery q = rapor.exec(QStringLiteral("SELECT COUNT(*) FROM LINKGUNES"));
-        q.next();
-        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 1);
     }
 
     // A missing export folder is reported before any person is computed;

@@ -3,10 +3,10 @@
 // the staging rows field by field.
 
 #include "../payroll_reports/payrollfixture.h"
-#include "foldercopies.h"
 #include "support/builders_frame.h"
 #include "support/testenv.h"
 #include "support/windowtest.h"
+#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"
@@ -83,11 +83,7 @@ PromaksSettings off(std::initializer_list<int> lines)
 
 ReportCriteria week(const QString &title)
 {
-    ReportCriteria c;
-    c.title = title;
-    c.start = PAY_S;
-    c.end = PAY_E;
-    return c;
+    return transferCriteria(title, PAY_S, PAY_E);
 }
 
 QByteArray exported()
@@ -103,14 +99,6 @@ QList<QSqlRecord> stagingRows()
     while (q.next())
         rows << q.record();
     return rows;
-}
-
-int count(const QString &table)
-{
-    Database rapor = openDb(RAPOR_MDB);
-    QSqlQuery q = rapor.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
-    q.next();
-    return q.value(0).toInt();
 }
 
 // The week's lines (run by hand from the fixture): ALİ five days worked,
@@ -596,7 +584,7 @@ private slots:
             rapor.execute(QStringLiteral("INSERT INTO LINKGUNES (dPersonelid) VALUES ('501')"));
         }
         QCOMPARE(runReport(week(SAKMEN), {}).kind, ReportOutcome::Shown);
-        QCOMPARE(count(QStringLiteral("LINKGUNES")), 1);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 1);
         rows = stagingRows();
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].value("SATIR").toString(), QString::fromLatin1(weekLine(0, true)));

@@ -2,9 +2,9 @@
 // whole runs on the payroll data folder compared byte for byte.
 
 #include "../payroll_reports/payrollfixture.h"
-#include "foldercopies.h"
 #include "support/testenv.h"
 #include "support/windowtest.h"
+#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"
@@ -40,11 +40,7 @@ PeriodTotals totals(Donem t, double v)
 
 ReportCriteria week()
 {
-    ReportCriteria c;
-    c.title = QStringLiteral("Logo Tiger Aktarım");
-    c.start = PAY_S;
-    c.end = PAY_E;
-    return c;
+    return transferCriteria(QStringLiteral("Logo Tiger Aktarım"), PAY_S, PAY_E);
 }
 
 void writeIni(const QByteArray &bytes)
@@ -55,14 +51,6 @@ void writeIni(const QByteArray &bytes)
 QByteArray exported()
 {
     return readFileBytes(dataPath(QStringLiteral("032026.LTX"))).value_or("<none>");
-}
-
-int linkGunesRows()
-{
-    Database rapor = openDb(RAPOR_MDB);
-    QSqlQuery q = rapor.exec(QStringLiteral("SELECT COUNT(*) FROM LINKGUNES"));
-    q.next();
-    return q.value(0).toInt();
 }
 
 } // namespace
@@ -224,7 +212,7 @@ private slots:
         const QByteArray expected = HEADER + block(501, 5, 1, 1, 0, 2) + block(502, 6, 1, 0, 0, 6) +
                                     block(505, 4, 1, 0, 0, 2);
         QCOMPARE(exported(), expected);
-        QCOMPARE(linkGunesRows(), 0);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 0);
     }
 
     // A figure of 1000 hours or more has no line and is named.
@@ -296,10 +284,10 @@ private slots:
             Database rapor = openDb(RAPOR_MDB);
             rapor.execute(QStringLiteral("INSERT INTO LINKGUNES (dPersonelid) VALUES ('501')"));
         }
-        QCOMPARE(linkGunesRows(), 1);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 1);
         writeIni(QByteArray("1,0,1\r\n").repeated(13));
         QCOMPARE(runReport(week(), {}).kind, ReportOutcome::Done);
-        QCOMPARE(linkGunesRows(), 0);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 0);
     }
 
     // The settings window: created with defaults, saved row 3, "Çıkış" keeps the file.
