@@ -211,6 +211,25 @@ private slots:
         QCOMPARE(exported(QStringLiteral("ETA0308")).size(), 46 + 2);
     }
 
+    // The file cannot be written (a folder holds its name): the run ends
+    // undone with a message naming it, and ETA6 keeps its earlier rows.
+    void unwritableFileUndoesRun()
+    {
+        QCOMPARE(runReport(april(), {}).kind, ReportOutcome::Done);
+        const QList<QVariantMap> earlier = raporRows(QStringLiteral("ETA6"));
+        QVERIFY(QFile::remove(dataPath(QStringLiteral("ETA0408"))));
+        QVERIFY(QDir(dataDir()).mkdir(QStringLiteral("ETA0408")));
+        ReportCriteria c = april();
+        c.sicilFrom = c.sicilTo = 123;
+        const ReportOutcome out = runReport(c, {});
+        QCOMPARE(out.kind, ReportOutcome::Done);
+        QCOMPARE(out.message->icon, UserMessage::Critical);
+        QVERIFY(out.message->text.startsWith(
+            QStringLiteral("ETA6 aktarım dosyası yazılamadı:\n") +
+            QDir::toNativeSeparators(dataPath(QStringLiteral("ETA0408")))));
+        QCOMPARE(raporRows(QStringLiteral("ETA6")), earlier);
+    }
+
     // Nobody selected: "Kayıt yok", and an earlier export is left untouched.
     void emptySelectionKeepsEarlierExport()
     {
