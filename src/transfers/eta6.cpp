@@ -8,18 +8,19 @@ namespace pdks {
 namespace {
 
 // A blank, then the day figure with at least two digits.
-QByteArray dayField(double days)
+QByteArray dayField(double days, const QString &name, FieldNotes *notes)
 {
-    return ' ' + formatFigureBytes(days, u"##00");
+    const QByteArray t = formatFigureBytes(days, u"##00");
+    notes->fit(t, 2, name);
+    return ' ' + t;
 }
 
-// The hours of a minute total right-justified in 6; a longer text keeps its
-// last 6 characters, and *cut says so.
-QByteArray hourText(double minutes, bool *cut)
+// The hours of a minute total right-justified in 6.
+QByteArray hourText(double minutes, const QString &name, FieldNotes *notes)
 {
     const QByteArray t = formatFigureBytes(minutes / 60.0, u"####0.0");
-    *cut = t.size() > 6;
-    return *cut ? t.right(6) : t.rightJustified(6, ' ');
+    notes->fit(t, 6, name);
+    return t.rightJustified(6, ' ');
 }
 
 } // namespace
@@ -32,25 +33,26 @@ QString eta6FileName(const QDate &start)
 Eta6Line eta6Line(const QString &ssk, const PeriodTotals &t)
 {
     Eta6Line e;
+    FieldNotes &n = e.notes;
+    // The layout itself cuts the SSK number to its first 7 characters.
     const QByteArray number = toCp1254(ssk);
     e.sicil = number.leftJustified(7, ' ', true);
     if (number.size() > 7)
-        e.cut << QStringLiteral("SSK numarası");
-    bool cut = false;
-    e.fm1 = hourText(t[DONEMFM1], &cut);
-    if (cut)
-        e.cut << QStringLiteral("Fazla Mesai 1");
-    e.fm2 = hourText(t[DONEMFM2], &cut);
-    if (cut)
-        e.cut << QStringLiteral("Fazla Mesai 2");
-    const QByteArray fm3 = hourText(t[DONEMFM3], &cut);
-    if (cut)
-        e.cut << QStringLiteral("Fazla Mesai 3");
+        n.shortened << QStringLiteral("SSK numarası");
+    const QByteArray worked = dayField(t[DONEMCALISILANGUN], QStringLiteral("Çalışılan Gün"), &n);
+    const QByteArray holiday = dayField(t[DONEMHTGUN], QStringLiteral("Hafta Tatili Gün"), &n);
+    const QByteArray paid =
+        dayField(t[DONEMUCRETLIMCGUN], QStringLiteral("Ücretli Mazeret Gün"), &n);
+    const QByteArray unpaid =
+        dayField(t[DONEMUCRETSIZMCGUN], QStringLiteral("Ücretsiz Mazeret Gün"), &n);
+    e.fm1 = hourText(t[DONEMFM1], QStringLiteral("Fazla Mesai 1"), &n);
+    e.fm2 = hourText(t[DONEMFM2], QStringLiteral("Fazla Mesai 2"), &n);
+    const QByteArray fm3 = hourText(t[DONEMFM3], QStringLiteral("Fazla Mesai 3"), &n);
     // Days to pay count from a fixed 30, whatever the period's length.
-    const double toPay = 30 - (t[DONEMDEVAMSIZGUN] + t[DONEMUCRETSIZMCGUN]);
-    e.line = e.sicil + dayField(t[DONEMCALISILANGUN]) + dayField(t[DONEMHTGUN]) +
-             dayField(t[DONEMUCRETLIMCGUN]) + dayField(t[DONEMUCRETSIZMCGUN]) + " 04" + ' ' +
-             e.fm1 + ' ' + e.fm2 + ' ' + fm3 + dayField(toPay);
+    const QByteArray toPay = dayField(30 - (t[DONEMDEVAMSIZGUN] + t[DONEMUCRETSIZMCGUN]),
+                                      QStringLiteral("Ödenecek Gün"), &n);
+    e.line = e.sicil + worked + holiday + paid + unpaid + " 04" + ' ' + e.fm1 + ' ' + e.fm2 + ' ' +
+             fm3 + toPay;
     return e;
 }
 
@@ -63,7 +65,7 @@ void ETA6AKTARIM::begin(ReportRun &run)
 {
     m_fileName = eta6FileName(run.criteria().start);
     m_bytes.clear();
-    m_cut.clear();
+    m_leftOut.clear();
     m_rows = &run.writer(
         {QStringLiteral("SICILNO"), QStringLiteral("FAZLAMESAI1"), QStringLiteral("FAZLAMESAI2")});
     run.setShowReport(false);
@@ -72,26 +74,16 @@ void ETA6AKTARIM::begin(ReportRun &run)
 void ETA6AKTARIM::personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJSONUCU &r)
 {
     const Eta6Line e = eta6Line(p.value(QStringLiteral("SSK")).toString(), r.totals);
-    for (const QString &field : e.cut)
-        m_cut << leftOutItem(p, field);
+    m_leftOut.add(p, e.notes);
+    if (!e.notes.fits())
+        return;
     m_rows->add({fromCp1254(e.sicil), fromCp1254(e.fm1), fromCp1254(e.fm2)});
     m_bytes += e.line + CRLF;
 }
 
-QString ETA6AKTARIM::notes() const
+void ETA6AKTARIM::finish(ReportRun &run, bool cancelled)
 {
-    return leftOutNote(QStringLiteral("Alanına sığmadığı için kısaltılarak yazılan değerler:"),
-                       m_cut);
-}
-
-void ETA6AKTARIM::end(ReportRun &run)
-{
-    finishExportFile(run, QStringLiteral("ETA6"), m_fileName, m_bytes, false, notes());
-}
-
-void ETA6AKTARIM::cancelled(ReportRun &run)
-{
-    finishExportFile(run, QStringLiteral("ETA6"), m_fileName, m_bytes, true, notes());
+    finishExportFile(run, QStringLiteral("ETA6"), m_fileName, m_bytes, cancelled, m_leftOut.note());
 }
 
 } // namespace pdks

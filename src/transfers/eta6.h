@@ -6,10 +6,10 @@
 
 #include "engine/puantaj.h"
 #include "reports/reportrun.h"
+#include "transfers/transfer.h"
 
 #include <QByteArray>
 #include <QDate>
-#include <QStringList>
 
 namespace pdks {
 
@@ -21,26 +21,24 @@ struct Eta6Line
     QByteArray line;     // the ten fields, without line end
     QByteArray sicil;    // field 1: the SSK number padded or cut to 7
     QByteArray fm1, fm2; // fields 7 and 8 without their leading blank
-    QStringList cut;     // the fields that did not fit and were cut
+    FieldNotes notes;    // a figure wider than its field leaves the line out
 };
 Eta6Line eta6Line(const QString &ssk, const PeriodTotals &t);
 
-class ETA6AKTARIM : public ReportRoutine
+class ETA6AKTARIM : public TransferRoutine
 {
 public:
     ReportShape shape(const ReportCriteria &c) const override;
     void begin(ReportRun &run) override;
     void personEnd(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
-    void end(ReportRun &run) override;
-    void cancelled(ReportRun &run) override;
 
 private:
-    QString notes() const;
+    void finish(ReportRun &run, bool cancelled) override;
 
     QString m_fileName;
     QByteArray m_bytes;
     RowWriter *m_rows = nullptr;
-    QStringList m_cut; // "name (number): field" of the figures cut to their width
+    LeftOut m_leftOut;
 };
 
 } // namespace pdks

@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "platform/textcodec.h"
 #include "reports/reportfmt.h"
+#include "transfers/transfer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,13 +15,12 @@ namespace pdks {
 
 namespace {
 
-const QByteArray CRLF = QByteArrayLiteral("\r\n");
 const QString FOLDER_KEY = QStringLiteral("Aktarim/LinkKlasoru");
 
 // At least `digits` digits with leading zeros.
 QByteArray zeroPadded(qint64 n, int digits)
 {
-    return QByteArray::number(n).rightJustified(digits, '0');
+    return formatFigureBytes(double(n), QString(digits, QLatin1Char('0')));
 }
 
 qint64 wholeMinutes(double minutes)
@@ -38,8 +38,7 @@ QByteArray departmentCode(const QString &description)
 QByteArray prnHead(const QString &department, qint64 sicil, FieldNotes *notes)
 {
     const QByteArray number = zeroPadded(sicil, 8);
-    if (number.size() > 8)
-        notes->unfit << QStringLiteral("sicil numarası");
+    notes->fit(number, 8, QStringLiteral("sicil numarası"));
     return " 01    " + departmentCode(department) + "   " + number + "  ";
 }
 
@@ -74,6 +73,7 @@ int linkPresenceDays(const PeriodTotals &t, int notEmployed)
 std::optional<QByteArray> linkR42Record(qint64 sicil, int presenceDays, const PeriodTotals &t,
                                         FieldNotes *notes)
 {
+    // The layout itself keeps the last four digits of a longer number.
     QByteArray number = zeroPadded(sicil, 4);
     if (number.size() > 4) {
         notes->shortened << QStringLiteral("sicil numarası");
@@ -94,7 +94,7 @@ std::optional<QByteArray> linkR42Record(qint64 sicil, int presenceDays, const Pe
     for (const auto &h : hours) {
         const auto v = hoursTenths(t[h.total]);
         if (!v) {
-            notes->unfit << QString::fromUtf8(h.name);
+            notes->leaveOut(QString::fromUtf8(h.name));
             fits = false;
             continue;
         }
@@ -109,8 +109,7 @@ std::optional<QByteArray> linkAbsenceLine(const QString &department, qint64 sici
     const qsizetype before = notes->unfit.size();
     QByteArray line = prnHead(department, sicil, notes);
     const QByteArray days = zeroPadded(qint64(t[DONEMDEVAMSIZGUN]), 3);
-    if (days.size() > 3)
-        notes->unfit << QStringLiteral("devamsız gün");
+    notes->fit(days, 3, QStringLiteral("devamsız gün"));
     if (notes->unfit.size() > before)
         return std::nullopt;
     return line + days + '"';
@@ -124,7 +123,7 @@ std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sic
     const double net = wholeMinutes(t[DONEMFM1]) - wholeMinutes(t[DONEMBORC]);
     const auto figure = hoursTenths(std::max(0.0, net));
     if (!figure)
-        notes->unfit << QStringLiteral("net fazla mesai");
+        notes->leaveOut(QStringLiteral("net fazla mesai"));
     if (notes->unfit.size() > before)
         return std::nullopt;
     return line + *figure + '"';
@@ -134,22 +133,16 @@ std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sic
 
 ReportShape PuantajTransfer::shape(const ReportCriteria &) const
 {
-    ReportShape s;
-    s.table = QStringLiteral("PUANTAJ");
-    s.templateName = QStringLiteral("BESTANEBORDRO");
-    s.course = ReportShape::PerPersonDay;
+    ReportShape s = transferShape(QStringLiteral("PUANTAJ"), QStringLiteral("BESTANEBORDRO"));
     // Every person is computed; the profile decides whether one outside the
     // period is exported.
     s.employment = ReportShape::NoTest;
-    s.listed = ReportShape::NoListedRows;
-    s.zeroTotalsPerPerson = true;
     return s;
 }
 
 void PuantajTransfer::begin(ReportRun &run)
 {
-    m_unfit.clear();
-    m_shortened.clear();
+    m_leftOut.clear();
     prepare(run);
     m_period = PayPeriod{run.criteria().start, run.criteria().end};
     m_start = reportDate(m_period.S);
@@ -174,51 +167,13 @@ void PuantajTransfer::personEnd(ReportRun &, const SelectedPerson &p, const PUAN
 
 void PuantajTransfer::note(const SelectedPerson &p, const QString &file, const FieldNotes &n)
 {
-    const QString who =
-        QStringLiteral("%1 (%2): %3 ").arg(p.ADSOYAD, QString::number(qint64(p.SICILNO)), file);
-    for (const QString &f : n.unfit)
-        m_unfit << who + f;
-    for (const QString &f : n.shortened)
-        m_shortened << who + f;
+    m_leftOut.add(p, n, file);
 }
 
-QString PuantajTransfer::notesText() const
+void PuantajTransfer::finishFiles(ReportRun &run, bool cancelled, const QString &package,
+                                  const QList<ExportFile> &files)
 {
-    QString t;
-    if (!m_unfit.isEmpty())
-        t += QStringLiteral("\n\nAlanına sığmadığı için dosyaya yazılmayan kayıtlar:\n") +
-             m_unfit.join(QLatin1Char('\n'));
-    if (!m_shortened.isEmpty())
-        t += QStringLiteral("\n\nAlanına sığmadığı için kısaltılarak yazılan değerler:\n") +
-             m_shortened.join(QLatin1Char('\n'));
-    return t;
-}
-
-void PuantajTransfer::writeFiles(ReportRun &run, const QList<QPair<QString, QByteArray>> &files)
-{
-    QStringList failed;
-    for (const auto &[path, bytes] : files) {
-        QString error;
-        if (!writeFileAtomic(path, bytes, &error))
-            failed << QDir::toNativeSeparators(path) + QStringLiteral(": ") + error;
-    }
-    if (!failed.isEmpty())
-        run.abort({QStringLiteral("Aktarım dosyası yazılamadı:\n") + failed.join(QLatin1Char('\n')),
-                   QStringLiteral("Aktarım"), UserMessage::Critical});
-}
-
-void PuantajTransfer::endMessage(ReportRun &run, bool cancelled, const QString &what,
-                                 const QString &files)
-{
-    if (cancelled) {
-        run.setMessage({what + QStringLiteral(" iptal edildi. ") + files +
-                            QStringLiteral(" yalnız iptalden önce tamamlanan personeller var.") +
-                            notesText(),
-                        QStringLiteral("Aktarım İptal Edildi"), UserMessage::Warning});
-    } else if (!m_unfit.isEmpty() || !m_shortened.isEmpty()) {
-        run.setMessage({what + QStringLiteral(" tamamlandı.") + notesText(),
-                        QStringLiteral("Aktarım"), UserMessage::Warning});
-    }
+    finishExport(run, package, files, cancelled, m_leftOut.note(), ExportEnd::OnReport);
 }
 
 // --- Link
@@ -267,12 +222,11 @@ void LINKAKTARIM::exportPerson(const SelectedPerson &p, const PeriodTotals &t, i
 void LINKAKTARIM::finish(ReportRun &run, bool cancelled)
 {
     const QDir dir(m_folder);
-    writeFiles(run, {{dir.filePath(LINK_FILES[0]), m_r42},
-                     {dir.filePath(LINK_FILES[1]), m_r42},
-                     {dir.filePath(LINK_FILES[2]), m_absence},
-                     {dir.filePath(LINK_FILES[3]), m_overtime}});
-    endMessage(run, cancelled, QStringLiteral("Link aktarımı"),
-               QStringLiteral("DEVAMSIZ.R42, MESAI.R42, DEVAMSIZ.PRN ve MESAI.PRN dosyalarında"));
+    finishFiles(run, cancelled, QStringLiteral("Link"),
+                {{dir.filePath(LINK_FILES[0]), m_r42},
+                 {dir.filePath(LINK_FILES[1]), m_r42},
+                 {dir.filePath(LINK_FILES[2]), m_absence},
+                 {dir.filePath(LINK_FILES[3]), m_overtime}});
 }
 
 } // namespace pdks

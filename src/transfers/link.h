@@ -9,6 +9,7 @@
 #include "engine/puantaj.h"
 #include "payroll_reports/sources.h"
 #include "reports/reportrun.h"
+#include "transfers/transfer.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -24,13 +25,6 @@ void setLinkExportFolder(const QString &folder);
 
 inline const QStringList LINK_FILES = {QStringLiteral("DEVAMSIZ.R42"), QStringLiteral("MESAI.R42"),
                                        QStringLiteral("DEVAMSIZ.PRN"), QStringLiteral("MESAI.PRN")};
-
-// A figure's field that did not fit its width, named for the end message.
-struct FieldNotes
-{
-    QStringList unfit;     // left out of the file
-    QStringList shortened; // written cut, as the layout cuts it
-};
 
 // "HHH.T" of a number of minutes (rounded to whole minutes first): hours of at
 // least three digits, a point, the tenths rounded down. Nothing when the
@@ -53,38 +47,31 @@ std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sic
                                            const PeriodTotals &t, FieldNotes *notes);
 
 // The run of the Link and Sentez transfers; the output is the subclass's.
-class PuantajTransfer : public ReportRoutine
+class PuantajTransfer : public TransferRoutine
 {
 public:
     ReportShape shape(const ReportCriteria &c) const override;
     void begin(ReportRun &run) override;
     void personEnd(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
-    void end(ReportRun &run) override { finish(run, false); }
-    void cancelled(ReportRun &run) override { finish(run, true); }
 
 protected:
     // Before the first person; may end the run (ReportRun::abort).
     virtual void prepare(ReportRun &run) = 0;
     // An exported person, with the days not employed (0 without a profile).
     virtual void exportPerson(const SelectedPerson &p, const PeriodTotals &t, int notEmployed) = 0;
-    // Writes the files after the last person or a cancel.
-    virtual void finish(ReportRun &run, bool cancelled) = 0;
 
     // The person's notes as "name (number): file field" lines.
     void note(const SelectedPerson &p, const QString &file, const FieldNotes &n);
-    // The closing text of the fields left out or cut; empty when none.
-    QString notesText() const;
-    // Writes the files; on a failure the run ends with a message naming them.
-    void writeFiles(ReportRun &run, const QList<QPair<QString, QByteArray>> &files);
-    // The end message of a cancel or of fields left out; none otherwise.
-    void endMessage(ReportRun &run, bool cancelled, const QString &what, const QString &files);
+    // Writes the files and says what the run left out; the run ends on its report.
+    void finishFiles(ReportRun &run, bool cancelled, const QString &package,
+                     const QList<ExportFile> &files);
 
 private:
     PayPeriod m_period;
     QVariant m_start, m_end;
     std::optional<PaySources> m_sources;
     RowWriter *m_writer = nullptr;
-    QStringList m_unfit, m_shortened;
+    LeftOut m_leftOut;
 };
 
 class LINKAKTARIM : public PuantajTransfer

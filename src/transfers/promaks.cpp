@@ -3,6 +3,7 @@
 #include "common/paths.h"
 #include "platform/textcodec.h"
 #include "reports/reportfmt.h"
+#include "transfers/transfer.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -11,7 +12,6 @@ namespace pdks {
 
 namespace {
 
-const QByteArray CRLF = QByteArrayLiteral("\r\n");
 const QString SETTINGS_FILE = QStringLiteral("PROMAKSBORDRO.INI");
 
 // Each field's place in the line.
@@ -84,9 +84,7 @@ PromaksSettings readPromaksSettings()
 
 QByteArray promaksNumber(double value, int digits)
 {
-    const qint64 n = qint64(std::round(value));
-    const QByteArray s = QByteArray::number(n < 0 ? -n : n).rightJustified(digits, '0');
-    return n < 0 ? '-' + s : s;
+    return formatFigureBytes(value, QString(digits, QLatin1Char('0')));
 }
 
 const std::array<QString, PROMAKS_FIELDS> &promaksColumns()
@@ -131,12 +129,13 @@ PromaksLine promaksLine(PromaksVariant variant, double sicil, const QDate &start
 {
     PromaksLine l;
     auto &f = l.fields;
-    bool cut = false;
     if (variant == PromaksVariant::Bordro) {
         f[0] = promaksNumber(sicil, 9);
     } else {
+        // Sakmen's layout itself keeps the first 9 digits of a longer number.
         const QByteArray digits = QByteArray::number(qint64(std::round(sicil)));
-        cut = digits.size() > WIDTHS[0];
+        if (digits.size() > WIDTHS[0])
+            l.notes.shortened << promaksCaptions()[0];
         f[0] = digits.leftJustified(WIDTHS[0], ' ', true);
     }
     f[1] = promaksNumber(start.year() % 100, 2);
@@ -163,30 +162,22 @@ PromaksLine promaksLine(PromaksVariant variant, double sicil, const QDate &start
     hour(14, t[DONEMFM1]);
     hour(15, t[DONEMFM2]);
     hour(16, t[DONEMFM3]);
-    for (int i = 0; i < PROMAKS_FIELDS; ++i) {
-        l.line += f[size_t(i)];
-        if (f[size_t(i)].size() > WIDTHS[size_t(i)] || (i == 0 && cut))
-            l.tooWide << i;
+    for (size_t i = 0; i < PROMAKS_FIELDS; ++i) {
+        l.line += f[i];
+        l.notes.fit(f[i], WIDTHS[i], promaksCaptions()[i]);
     }
     return l;
 }
 
 ReportShape PromaksRoutine::shape(const ReportCriteria &) const
 {
-    ReportShape s;
-    s.table = QStringLiteral("PROMAKSBORDRO");
-    s.templateName = s.table;
-    s.course = ReportShape::PerPersonDay;
-    s.employment = ReportShape::SkipBefore;
-    s.listed = ReportShape::NoListedRows;
-    s.zeroTotalsPerPerson = true;
-    return s;
+    return transferShape(QStringLiteral("PROMAKSBORDRO"), QStringLiteral("PROMAKSBORDRO"));
 }
 
 void PromaksRoutine::begin(ReportRun &run)
 {
     m_bytes.clear();
-    m_tooWide.clear();
+    m_leftOut.clear();
     m_settings = readPromaksSettings();
     QStringList columns{QStringLiteral("SATIR")};
     for (const QString &c : promaksColumns())
@@ -200,62 +191,24 @@ void PromaksRoutine::personEnd(ReportRun &run, const SelectedPerson &p, const PU
 {
     const PromaksLine l =
         promaksLine(m_variant, p.SICILNO, run.criteria().start, r.totals, m_settings);
+    m_leftOut.add(p, l.notes);
+    if (!l.notes.fits())
+        return;
     QVariantList values{fromCp1254(l.line)};
     for (const QByteArray &f : l.fields)
         values << fromCp1254(f);
     values << 1 << reportDate(run.criteria().start) << reportDate(run.criteria().end);
     m_rows->add(values);
     m_bytes += l.line + CRLF;
-    for (int i : l.tooWide)
-        m_tooWide << QStringLiteral("%1 (%2): %3 %4")
-                         .arg(p.ADSOYAD, QString::number(qint64(p.SICILNO)),
-                              promaksCaptions()[size_t(i)], fromCp1254(l.fields[size_t(i)]));
 }
 
-QString PromaksRoutine::notesText() const
+void PromaksRoutine::finish(ReportRun &run, bool cancelled)
 {
-    QString t;
-    if (!m_tooWide.isEmpty())
-        t += QStringLiteral("\n\nAlanına sığmayan değerler (sicil numarası Sakmen'de ilk 9 "
-                            "hanesiyle yazıldı, diğerleri tam yazılıp sonraki alanları "
-                            "sağa kaydırdı):\n") +
-             m_tooWide.join(QLatin1Char('\n'));
+    QString notes = m_leftOut.note();
     if (!m_settings.warning.isEmpty())
-        t += QStringLiteral("\n\n") + m_settings.warning;
-    return t;
-}
-
-bool PromaksRoutine::writeFile(ReportRun &run)
-{
-    QString error;
-    if (writeFileAtomic(dataPath(PROMAKS_FILE), m_bytes, &error))
-        return true;
-    run.setMessage(
-        {QStringLiteral("Promaks aktarım dosyası %1 yazılamadı: %2").arg(PROMAKS_FILE, error),
-         QStringLiteral("Aktarım"), UserMessage::Critical});
-    return false;
-}
-
-void PromaksRoutine::end(ReportRun &run)
-{
-    if (!writeFile(run))
-        return;
-    const QString notes = notesText();
-    if (!notes.isEmpty())
-        run.setMessage(
-            {QStringLiteral("Promaks aktarım dosyası %1 oluşturuldu.").arg(PROMAKS_FILE) + notes,
-             QStringLiteral("Uyarı"), UserMessage::Warning});
-}
-
-void PromaksRoutine::cancelled(ReportRun &run)
-{
-    if (!writeFile(run))
-        return;
-    run.setMessage({QStringLiteral("Promaks aktarımı iptal edildi. %1 dosyasında yalnız iptalden "
-                                   "önce tamamlanan personeller var.")
-                            .arg(PROMAKS_FILE) +
-                        notesText(),
-                    QStringLiteral("Aktarım İptal Edildi"), UserMessage::Warning});
+        notes += QStringLiteral("\n\n") + m_settings.warning;
+    finishExportFile(run, QStringLiteral("Promaks"), PROMAKS_FILE, m_bytes, cancelled, notes,
+                     ExportEnd::OnReport);
 }
 
 } // namespace pdks

@@ -8,6 +8,7 @@
 
 #include "engine/puantaj.h"
 #include "reports/reportrun.h"
+#include "transfers/transfer.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -39,16 +40,16 @@ PromaksSettings readPromaksSettings();
 
 // A figure with at least `digits` digits and leading zeros, rounded to a
 // whole number with halves away from zero; a minus sign goes before the
-// digits and a larger value prints in full.
+// digits and a larger value prints in full (the line then leaves it out).
 QByteArray promaksNumber(double value, int digits);
 
 struct PromaksLine
 {
     std::array<QByteArray, PROMAKS_FIELDS> fields;
     QByteArray line; // the fields joined, no line end
-    // Indexes of the fields whose text is wider than their place (the
-    // later fields moved right) or was cut (the Sakmen registration number).
-    QList<int> tooWide;
+    // A field wider than its place leaves the line out; the Sakmen
+    // registration number is cut as its layout says.
+    FieldNotes notes;
 };
 
 PromaksLine promaksLine(PromaksVariant variant, double sicil, const QDate &start,
@@ -61,7 +62,7 @@ const std::array<QString, PROMAKS_FIELDS> &promaksCaptions();
 
 inline const QString PROMAKS_FILE = QStringLiteral("PUANTAJ.TXT");
 
-class PromaksRoutine : public ReportRoutine
+class PromaksRoutine : public TransferRoutine
 {
 public:
     explicit PromaksRoutine(PromaksVariant v)
@@ -71,18 +72,15 @@ public:
     ReportShape shape(const ReportCriteria &c) const override;
     void begin(ReportRun &run) override;
     void personEnd(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
-    void end(ReportRun &run) override;
-    void cancelled(ReportRun &run) override;
 
 private:
-    bool writeFile(ReportRun &run);
-    QString notesText() const;
+    void finish(ReportRun &run, bool cancelled) override;
 
     PromaksVariant m_variant;
     QByteArray m_bytes;
     PromaksSettings m_settings;
     RowWriter *m_rows = nullptr;
-    QStringList m_tooWide; // "name (number): field text"
+    LeftOut m_leftOut;
 };
 
 class PROMAKSAKTARIM : public PromaksRoutine

@@ -14,6 +14,7 @@ QString sentezFileName(const QDate &start)
 
 QByteArray sentezLine(qint64 kartNo, const PeriodTotals &t, FieldNotes *notes)
 {
+    // The layout itself keeps the last ten digits of a longer card number.
     QByteArray card = QByteArray::number(kartNo);
     if (card.size() > 10) {
         notes->shortened << QStringLiteral("kart numarası");
@@ -22,7 +23,7 @@ QByteArray sentezLine(qint64 kartNo, const PeriodTotals &t, FieldNotes *notes)
     const qint64 days = 30 - qint64(t[DONEMDEVAMSIZGUN]);
     const qint64 net = std::max<qint64>(0, std::llround(t[DONEMFM1]) - std::llround(t[DONEMBORC]));
     return card.rightJustified(10, ' ') + ' ' + QByteArray::number(days) + ' ' +
-           QByteArray::number(net / 60).rightJustified(3, '0');
+           formatFigureBytes(double(net / 60), u"000");
 }
 
 void SENTEZAKTARIM::prepare(ReportRun &run)
@@ -34,15 +35,13 @@ void SENTEZAKTARIM::prepare(ReportRun &run)
 void SENTEZAKTARIM::exportPerson(const SelectedPerson &p, const PeriodTotals &t, int)
 {
     FieldNotes n;
-    m_bytes += sentezLine(qint64(p.KARTNO), t, &n) + "\r\n";
+    m_bytes += sentezLine(qint64(p.KARTNO), t, &n) + CRLF;
     note(p, m_fileName, n);
 }
 
 void SENTEZAKTARIM::finish(ReportRun &run, bool cancelled)
 {
-    writeFiles(run, {{dataPath(m_fileName), m_bytes}});
-    endMessage(run, cancelled, QStringLiteral("Sentez aktarımı"),
-               m_fileName + QStringLiteral(" dosyasında"));
+    finishFiles(run, cancelled, QStringLiteral("Sentez"), {{dataPath(m_fileName), m_bytes}});
 }
 
 } // namespace pdks

@@ -200,16 +200,11 @@ QString TIGERAKTARIM::leftOutText() const
     return t;
 }
 
-void TIGERAKTARIM::end(ReportRun &run)
+void TIGERAKTARIM::finish(ReportRun &run, bool cancelled)
 {
     run.setCloseCriteriaWindow(true);
-    finishExportFile(run, QStringLiteral("LOGO TIGER"), m_fileName, m_bytes, false, leftOutText());
-}
-
-void TIGERAKTARIM::cancelled(ReportRun &run)
-{
-    run.setCloseCriteriaWindow(true);
-    finishExportFile(run, QStringLiteral("LOGO TIGER"), m_fileName, m_bytes, true, leftOutText());
+    finishExportFile(run, QStringLiteral("LOGO TIGER"), m_fileName, m_bytes, cancelled,
+                     leftOutText());
 }
 
 } // namespace pdks

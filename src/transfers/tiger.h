@@ -5,6 +5,7 @@
 
 #include "engine/puantaj.h"
 #include "reports/reportrun.h"
+#include "transfers/transfer.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -61,16 +62,15 @@ std::optional<QByteArray> tigerRowLine(const TigerRow &row, const PeriodTotals &
 QByteArray tigerPersonBlock(const SelectedPerson &p, const QList<TigerRow> &rows,
                             const PeriodTotals &t, QStringList *leftOut);
 
-class TIGERAKTARIM : public ReportRoutine
+class TIGERAKTARIM : public TransferRoutine
 {
 public:
     ReportShape shape(const ReportCriteria &c) const override;
     void begin(ReportRun &run) override;
     void personEnd(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
-    void end(ReportRun &run) override;
-    void cancelled(ReportRun &run) override;
 
 private:
+    void finish(ReportRun &run, bool cancelled) override;
     QString leftOutText() const;
 
     QString m_fileName;

@@ -3,7 +3,10 @@
 #include "common/paths.h"
 #include "platform/textcodec.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace pdks {
@@ -32,9 +35,11 @@ QString formatFigure(double value, QStringView pattern)
 
     // Scaled to whole units of the last decimal; a figure that is a half in
     // decimal (9 minutes are 0.15 hours) rounds up even when its binary
-    // value lies a hair below.
+    // value lies a hair below. The hair stays far below a half for large
+    // whole numbers (a ten-digit registration number).
     const double scaled = std::fabs(value) * std::pow(10.0, decimals);
-    const double units = std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled));
+    const double hair = std::min(1e-6, 1e-9 * std::max(1.0, scaled));
+    const double units = std::floor(scaled + 0.5 + hair);
     QString digits = QString::number(units, 'f', 0);
     if (digits.size() <= decimals)
         digits = digits.rightJustified(decimals + 1, QLatin1Char('0'));
@@ -60,6 +65,14 @@ QByteArray formatFigureBytes(double value, QStringView pattern)
     return formatFigure(value, pattern).toLatin1();
 }
 
+bool FieldNotes::fit(const QByteArray &text, qsizetype width, const QString &field)
+{
+    if (text.size() <= width)
+        return true;
+    leaveOut(field);
+    return false;
+}
+
 QString leftOutItem(const SelectedPerson &p, const QString &field)
 {
     return QStringLiteral("%1 (%2): %3").arg(p.ADSOYAD, QString::number(qint64(p.SICILNO)), field);
@@ -72,26 +85,85 @@ QString leftOutNote(const QString &heading, const QStringList &items)
     return QStringLiteral("\n\n") + heading + QLatin1Char('\n') + items.join(QLatin1Char('\n'));
 }
 
-void finishExportFile(ReportRun &run, const QString &package, const QString &fileName,
-                      const QByteArray &bytes, bool cancelled, const QString &notes)
+void LeftOut::clear()
 {
-    QString error;
-    if (!writeFileAtomic(dataPath(fileName), bytes, &error)) {
-        run.setMessage({QStringLiteral("%1 aktarım dosyası %2 yazılamadı.").arg(package, fileName) +
-                            (error.isEmpty() ? QString() : QLatin1Char('\n') + error),
-                        QStringLiteral("Aktarım"), UserMessage::Critical});
-        return;
+    m_unfit.clear();
+    m_shortened.clear();
+}
+
+void LeftOut::add(const SelectedPerson &p, const FieldNotes &n, const QString &file)
+{
+    const QString where = file.isEmpty() ? QString() : file + QLatin1Char(' ');
+    for (const QString &f : n.unfit)
+        m_unfit << leftOutItem(p, where + f);
+    for (const QString &f : n.shortened)
+        m_shortened << leftOutItem(p, where + f);
+}
+
+QString LeftOut::note() const
+{
+    return leftOutNote(QStringLiteral("Alanına sığmadığı için dosyaya yazılmayan kayıtlar:"),
+                       m_unfit) +
+           leftOutNote(QStringLiteral("Alanına sığmadığı için kısaltılarak yazılan değerler:"),
+                       m_shortened);
+}
+
+namespace {
+
+// "A", "A ve B", "A, B ve C".
+QString fileNames(const QList<ExportFile> &files)
+{
+    QStringList names;
+    for (const ExportFile &f : files)
+        names << QFileInfo(f.path).fileName();
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last
+                           : names.join(QStringLiteral(", ")) + QStringLiteral(" ve ") + last;
+}
+
+} // namespace
+
+void finishExport(ReportRun &run, const QString &package, const QList<ExportFile> &files,
+                  bool cancelled, const QString &notes, ExportEnd end)
+{
+    QStringList failed;
+    for (const ExportFile &f : files) {
+        QString error;
+        if (!writeFileAtomic(f.path, f.bytes, &error))
+            failed << QDir::toNativeSeparators(f.path) +
+                          (error.isEmpty() ? QString() : QStringLiteral(": ") + error);
     }
+    if (!failed.isEmpty())
+        run.abort({package + QStringLiteral(" aktarım dosyası yazılamadı:\n") +
+                       failed.join(QLatin1Char('\n')),
+                   QStringLiteral("Aktarım"), UserMessage::Critical});
+    const bool several = files.size() > 1;
     if (cancelled)
-        run.setMessage({package + QStringLiteral(" aktarımı iptal edildi. ") + fileName +
-                            QStringLiteral(" dosyasında yalnız iptalden önce tamamlanan "
-                                           "personeller var.") +
+        run.setMessage(
+            {package + QStringLiteral(" aktarımı iptal edildi. ") + fileNames(files) +
+                 (several ? QStringLiteral(" dosyalarında") : QStringLiteral(" dosyasında")) +
+                 QStringLiteral(" yalnız iptalden önce tamamlanan personeller var.") + notes,
+             QStringLiteral("Aktarım İptal Edildi"), UserMessage::Warning});
+    else if (end == ExportEnd::OnReport) {
+        if (!notes.isEmpty())
+            run.setMessage({package + QStringLiteral(" aktarımı tamamlandı.") + notes,
+                            QStringLiteral("Aktarım"), UserMessage::Warning});
+    } else
+        run.setMessage({package +
+                            (several ? QStringLiteral(" aktarım dosyaları ")
+                                     : QStringLiteral(" aktarım dosyası ")) +
+                            fileNames(files) +
+                            (several ? QStringLiteral(" adlarıyla oluşturuldu.")
+                                     : QStringLiteral(" adıyla oluşturuldu.")) +
                             notes,
-                        QStringLiteral("Aktarım İptal Edildi"), UserMessage::Warning});
-    else
-        run.setMessage({package + QStringLiteral(" aktarım dosyası ") + fileName +
-                            QStringLiteral(" adıyla oluşturuldu.") + notes,
-                        QStringLiteral("Aktarım Tamamlandı."), UserMessage::Information});
+                        QStringLiteral("Aktarım Tamamlandı."),
+                        notes.isEmpty() ? UserMessage::Information : UserMessage::Warning});
+}
+
+void finishExportFile(ReportRun &run, const QString &package, const QString &fileName,
+                      const QByteArray &bytes, bool cancelled, const QString &notes, ExportEnd end)
+{
+    finishExport(run, package, {{dataPath(fileName), bytes}}, cancelled, notes, end);
 }
 
 } // namespace pdks

@@ -8,7 +8,9 @@
 #include "reports/reportrun.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace pdks {
 
@@ -33,18 +35,72 @@ inline QByteArray blanks(qsizetype n)
 QString formatFigure(double value, QStringView pattern);
 QByteArray formatFigureBytes(double value, QStringView pattern);
 
-// The end of a transfer that writes one file into the data folder: the bytes
-// are written whole (an earlier file stays when that fails), then the run's
-// message says the file was made or, after a cancel, that the run was
-// cancelled and the file holds only the persons finished before it. `package`
-// names the transfer in the message ("ETA6"); `notes` is added to it.
-void finishExportFile(ReportRun &run, const QString &package, const QString &fileName,
-                      const QByteArray &bytes, bool cancelled, const QString &notes = {});
+// The fields of one person's line or record that its layout could not hold.
+struct FieldNotes
+{
+    QStringList unfit;     // wider than their field: the line is left out of its file
+    QStringList shortened; // written cut, as the layout itself cuts them
+
+    // The one rule for a figure in a fixed-width field: a text wider than
+    // `width` is never cut or let push the later fields; it is noted as unfit
+    // under `field` and the caller leaves the person's line out.
+    bool fit(const QByteArray &text, qsizetype width, const QString &field);
+    void leaveOut(const QString &field) { unfit << field; }
+    bool fits() const { return unfit.isEmpty(); }
+};
+
+// A transfer whose end after the last person and after a cancel differ only
+// in what its message says.
+class TransferRoutine : public ReportRoutine
+{
+public:
+    void end(ReportRun &run) final { finish(run, false); }
+    void cancelled(ReportRun &run) final { finish(run, true); }
+
+protected:
+    virtual void finish(ReportRun &run, bool cancelled) = 0;
+};
 
 // A value left out or cut, as the closing message names it: "name (number): field".
 QString leftOutItem(const SelectedPerson &p, const QString &field);
 // A note listing values that do not fit their fields, one per line after the
 // heading; empty when there is none.
 QString leftOutNote(const QString &heading, const QStringList &items);
+
+// The persons and fields of a run that did not fit, named at its end: the
+// lines left out first, then the values written cut.
+class LeftOut
+{
+public:
+    void clear();
+    // A person's notes; `file` (if any) goes before each field's name.
+    void add(const SelectedPerson &p, const FieldNotes &n, const QString &file = {});
+    bool isEmpty() const { return m_unfit.isEmpty() && m_shortened.isEmpty(); }
+    QString note() const;
+
+private:
+    QStringList m_unfit, m_shortened;
+};
+
+struct ExportFile
+{
+    QString path;
+    QByteArray bytes;
+};
+
+// The end of a transfer: the files are written whole (an earlier file stays
+// when that fails, and the run ends undone with a message naming it), then
+// the run's message says the files were made or, after a cancel, that the run
+// was cancelled and they hold only the persons finished before it. `package`
+// names the transfer in the message ("ETA6"); `notes` is added to it. A
+// transfer that ends on its report says nothing after a clean run
+// (`OnReport`): only a note makes it say it was done.
+enum class ExportEnd { Message, OnReport };
+void finishExport(ReportRun &run, const QString &package, const QList<ExportFile> &files,
+                  bool cancelled, const QString &notes = {}, ExportEnd end = ExportEnd::Message);
+// One file in the data folder.
+void finishExportFile(ReportRun &run, const QString &package, const QString &fileName,
+                      const QByteArray &bytes, bool cancelled, const QString &notes = {},
+                      ExportEnd end = ExportEnd::Message);
 
 } // namespace pdks

@@ -18,6 +18,7 @@
 
 #include "support/builders_engine.h"
 #include "support/testenv.h"
+#include "transferfixture.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
@@ -103,42 +104,6 @@ inline void buildMonthFolder()
     workDays(pdks, 1002, APRIL_S, APRIL_E);
     workDays(pdks, 1005, QDate(2008, 4, 16), APRIL_E);
     t.commit();
-}
-
-// A data folder built once per test program and copied afresh for each test.
-class FolderCopies
-{
-public:
-    void build(void (*fill)())
-    {
-        m_built = std::make_unique<DataDir>();
-        fill();
-    }
-    void fresh()
-    {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
-    }
-    void drop() { m_dir.reset(); }
-
-private:
-    std::unique_ptr<DataDir> m_built, m_dir;
-};
-
-// The rows of a RAPOR.MDB table in their order, each column by name.
-inline QList<QVariantMap> raporRows(const QString &table)
-{
-    Database rapor = openDb(RAPOR_MDB);
-    QSqlQuery q = rapor.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
-    QList<QVariantMap> rows;
-    while (q.next()) {
-        QVariantMap row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row.insert(q.record().fieldName(i), q.value(i));
-        rows << row;
-    }
-    return rows;
 }
 
 } // namespace pdks::test

@@ -21,11 +21,7 @@ QByteArray sp(int n)
 
 ReportCriteria april()
 {
-    ReportCriteria c;
-    c.title = QStringLiteral("ETA6 Puantaj Aktarımı");
-    c.start = APRIL_S;
-    c.end = APRIL_E;
-    return c;
+    return transferCriteria(QStringLiteral("ETA6 Puantaj Aktarımı"), APRIL_S, APRIL_E);
 }
 
 QByteArray exported(const QString &name = QStringLiteral("ETA0408"))
@@ -71,42 +67,47 @@ private slots:
         QTest::addColumn<QList<double>>("figures"); // worked, ht, paid, unpaid, absent, fm1-3
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<QStringList>("cut");
+        QTest::addColumn<QStringList>("unfit"); // the line is left out
 
         const QByteArray zero = "   0,0";
         const QList<QByteArray> days{"22", "04", "01", "02"};
         QTest::newRow("worked example")
             << "12345" << QList<double>{22, 4, 1, 2, 1, 150, 0, 0}
-            << line("12345  ", days, "   2,5", zero, zero, "27") << QStringList();
-        QTest::newRow("SSK of 9 keeps 7") << "123456789" << QList<double>{22, 4, 1, 2, 1, 150, 0, 0}
-                                          << line("1234567", days, "   2,5", zero, zero, "27")
-                                          << QStringList{QStringLiteral("SSK numarası")};
+            << line("12345  ", days, "   2,5", zero, zero, "27") << QStringList() << QStringList();
+        QTest::newRow("SSK of 9 keeps 7")
+            << "123456789" << QList<double>{22, 4, 1, 2, 1, 150, 0, 0}
+            << line("1234567", days, "   2,5", zero, zero, "27")
+            << QStringList{QStringLiteral("SSK numarası")} << QStringList();
         QTest::newRow("no SSK, nothing")
             << "" << QList<double>(8, 0)
-            << line(sp(7), {"00", "00", "00", "00"}, zero, zero, zero, "30") << QStringList();
+            << line(sp(7), {"00", "00", "00", "00"}, zero, zero, zero, "30") << QStringList()
+            << QStringList();
         QTest::newRow("more than 30 days off")
             << "1" << QList<double>{0, 0, 0, 28, 3, 0, 0, 0}
-            << line("1      ", {"00", "00", "00", "28"}, zero, zero, zero, "-01") << QStringList();
+            << line("1      ", {"00", "00", "00", "28"}, zero, zero, zero, "-01") << QStringList()
+            << QStringList{QStringLiteral("Ödenecek Gün")};
         QTest::newRow("three-digit days")
             << "1" << QList<double>{123, 0, 0, 0, 0, 0, 0, 0}
-            << line("1      ", {"123", "00", "00", "00"}, zero, zero, zero, "30") << QStringList();
+            << line("1      ", {"123", "00", "00", "00"}, zero, zero, zero, "30") << QStringList()
+            << QStringList{QStringLiteral("Çalışılan Gün")};
         const auto fm1 = [&](const char *name, double minutes, const QByteArray &text) {
             QTest::newRow(name) << "1" << QList<double>{0, 0, 0, 0, 0, minutes, 0, 0}
                                 << line("1      ", {"00", "00", "00", "00"}, text, zero, zero, "30")
-                                << QStringList();
+                                << QStringList() << QStringList();
         };
         fm1("599 min", 599, "  10,0");
         fm1("600 min", 600, "  10,0");
         fm1("6000 min", 6000, " 100,0");
         fm1("60000 min", 60000, "1000,0");
         fm1("599996 min", 599996, "9999,9");
-        QTest::newRow("600000 min keeps the last 6")
+        QTest::newRow("600000 min leaves the line out")
             << "1" << QList<double>{0, 0, 0, 0, 0, 600000, 0, 0}
-            << line("1      ", {"00", "00", "00", "00"}, "0000,0", zero, zero, "30")
-            << QStringList{QStringLiteral("Fazla Mesai 1")};
+            << line("1      ", {"00", "00", "00", "00"}, "10000,0", zero, zero, "30")
+            << QStringList() << QStringList{QStringLiteral("Fazla Mesai 1")};
         QTest::newRow("overtime 2 and 3")
             << "1" << QList<double>{0, 0, 0, 0, 0, 0, 90, 9}
             << line("1      ", {"00", "00", "00", "00"}, zero, "   1,5", "   0,2", "30")
-            << QStringList();
+            << QStringList() << QStringList();
     }
     void fields()
     {
@@ -114,6 +115,7 @@ private slots:
         QFETCH(QList<double>, figures);
         QFETCH(QByteArray, expected);
         QFETCH(QStringList, cut);
+        QFETCH(QStringList, unfit);
         PeriodTotals t;
         t.zeroAll();
         const Donem order[] = {DONEMCALISILANGUN, DONEMHTGUN, DONEMUCRETLIMCGUN, DONEMUCRETSIZMCGUN,
@@ -123,8 +125,9 @@ private slots:
         const Eta6Line e = eta6Line(ssk, t);
         QCOMPARE(e.line, expected);
         QCOMPARE(e.sicil, expected.left(7));
-        QCOMPARE(e.cut, cut);
-        if (figures[0] < 100 && figures[3] + figures[4] <= 30) {
+        QCOMPARE(e.notes.shortened, cut);
+        QCOMPARE(e.notes.unfit, unfit);
+        if (unfit.isEmpty()) {
             QCOMPARE(e.line.size(), 46);
             QCOMPARE(e.fm1, expected.mid(23, 6));
             QCOMPARE(e.fm2, expected.mid(30, 6));
@@ -162,6 +165,40 @@ private slots:
                                      row("       ", "   0,0", "   0,0")}));
     }
 
+    // A figure wider than its field: HASAN, absent every working day of a
+    // six-week period, has more days off than the 30 days to pay count from;
+    // his line and row are left out and the run names him; the others stay.
+    void wideFigureLeavesLineOut()
+    {
+        {
+            Database pdks = openDb(PDKS_MDB);
+            setPersonDates(pdks, 9, QDate(2000, 1, 1), {});
+        }
+        ReportCriteria c = april();
+        c.start = QDate(2008, 3, 20);
+        const ReportOutcome out = runReport(c, {});
+        QCOMPARE(out.kind, ReportOutcome::Done);
+        QCOMPARE(out.message->title, QStringLiteral("Aktarım Tamamlandı."));
+        QCOMPARE(out.message->icon, UserMessage::Warning);
+        QCOMPARE(out.message->text,
+                 QStringLiteral("ETA6 aktarım dosyası ETA0308 adıyla oluşturuldu.\n\n"
+                                "Alanına sığmadığı için dosyaya yazılmayan kayıtlar:\n"
+                                "HASAN BOŞ (900): Ödenecek Gün\n\n"
+                                "Alanına sığmadığı için kısaltılarak yazılan değerler:\n"
+                                "AYŞE DEMİR (502): SSK numarası"));
+        const QByteArray zero = "   0,0";
+        QCOMPARE(exported(QStringLiteral("ETA0308")),
+                 line("12345  ", {"31", "06", "01", "02"}, "   2,5", zero, zero, "26") + "\r\n" +
+                     line("1234567", {"26", "06", "00", "00"}, "  26,0", zero, zero, "20") +
+                     "\r\n" + line("44444  ", {"00", "02", "00", "00"}, zero, zero, zero, "20") +
+                     "\r\n" + line(sp(7), {"13", "02", "00", "00"}, zero, zero, zero, "30") +
+                     "\r\n");
+        QCOMPARE(raporRows(QStringLiteral("ETA6")),
+                 (QList<QVariantMap>{
+                     row("12345  ", "   2,5", "   0,0"), row("1234567", "  26,0", "   0,0"),
+                     row("44444  ", "   0,0", "   0,0"), row("       ", "   0,0", "   0,0")}));
+    }
+
     // A period starting on the 15th names the file after its start month.
     void fileOfTheStartMonth()
     {
@@ -172,6 +209,25 @@ private slots:
         QCOMPARE(runReport(c, {}).kind, ReportOutcome::Done);
         QVERIFY(QFile::exists(dataPath(QStringLiteral("ETA0308"))));
         QCOMPARE(exported(QStringLiteral("ETA0308")).size(), 46 + 2);
+    }
+
+    // The file cannot be written (a folder holds its name): the run ends
+    // undone with a message naming it, and ETA6 keeps its earlier rows.
+    void unwritableFileUndoesRun()
+    {
+        QCOMPARE(runReport(april(), {}).kind, ReportOutcome::Done);
+        const QList<QVariantMap> earlier = raporRows(QStringLiteral("ETA6"));
+        QVERIFY(QFile::remove(dataPath(QStringLiteral("ETA0408"))));
+        QVERIFY(QDir(dataDir()).mkdir(QStringLiteral("ETA0408")));
+        ReportCriteria c = april();
+        c.sicilFrom = c.sicilTo = 123;
+        const ReportOutcome out = runReport(c, {});
+        QCOMPARE(out.kind, ReportOutcome::Done);
+        QCOMPARE(out.message->icon, UserMessage::Critical);
+        QVERIFY(out.message->text.startsWith(
+            QStringLiteral("ETA6 aktarım dosyası yazılamadı:\n") +
+            QDir::toNativeSeparators(dataPath(QStringLiteral("ETA0408")))));
+        QCOMPARE(raporRows(QStringLiteral("ETA6")), earlier);
     }
 
     // Nobody selected: "Kayıt yok", and an earlier export is left untouched.

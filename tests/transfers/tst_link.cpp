@@ -4,6 +4,7 @@
 
 #include "../payroll_reports/payrollfixture.h"
 #include "support/testenv.h"
+#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"
@@ -20,7 +21,6 @@ using namespace pdks::test;
 
 namespace {
 
-const QByteArray CRLF = "\r\n";
 const QByteArray ZERO_FIELDS =
     "000,000,000,000,000,000,000,000,000.0,000.0,000.0,000.0,000.0,000.0,";
 const QString LINK = QStringLiteral("Link Aktarım");
@@ -64,11 +64,7 @@ PeriodTotals totals(const Figures &f)
 
 ReportCriteria week(const QString &title)
 {
-    ReportCriteria c;
-    c.title = title;
-    c.start = PAY_S;
-    c.end = PAY_E;
-    return c;
+    return transferCriteria(title, PAY_S, PAY_E);
 }
 
 QByteArray linkFile(const QString &name)
@@ -115,28 +111,27 @@ private slots:
     void initTestCase()
     {
         registerTransferRoutines();
-        m_built = std::make_unique<DataDir>();
+        m_folder.build([] {
+            buildPayrollFolder();
+            Database pdks = openDb(PDKS_MDB);
+            pdks.execute(QStringLiteral("UPDATE DEPARTMANT SET ACIKLAMA=? WHERE DEPARTMANNO=1"),
+                         {QStringLiteral("ÜRETİM BÖLÜMÜ")});
+        });
         // Nothing set: the folder lies in the data folder.
-        QCOMPARE(linkExportFolder(), m_built->file(QStringLiteral("Z8Link")));
-        buildPayrollFolder();
-        Database pdks = openDb(PDKS_MDB);
-        pdks.execute(QStringLiteral("UPDATE DEPARTMANT SET ACIKLAMA=? WHERE DEPARTMANNO=1"),
-                     {QStringLiteral("ÜRETİM BÖLÜMÜ")});
+        QCOMPARE(linkExportFolder(), m_folder.built().file(QStringLiteral("Z8Link")));
     }
     void init()
     {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
+        m_folder.fresh();
         setLinkExportFolder(QStringLiteral("Z8Link"));
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Z8Link")));
+        QVERIFY(QDir(m_folder.dir().path()).mkdir(QStringLiteral("Z8Link")));
     }
-    void cleanup() { m_dir.reset(); }
+    void cleanup() { m_folder.drop(); }
 
     void folderSetting()
     {
         setLinkExportFolder(QStringLiteral("aktarim\\link"));
-        QCOMPARE(linkExportFolder(), m_dir->file(QStringLiteral("aktarim/link")));
+        QCOMPARE(linkExportFolder(), m_folder.dir().file(QStringLiteral("aktarim/link")));
         setLinkExportFolder(QStringLiteral("/srv/link"));
         QCOMPARE(linkExportFolder(), QStringLiteral("/srv/link"));
     }
@@ -493,10 +488,7 @@ private slots:
         QCOMPARE(runReport(week(QStringLiteral("Logo Tiger Aktarım")), {}).kind,
                  ReportOutcome::Done);
         QCOMPARE(puantajRows(), sentezRows);
-        Database rapor = openDb(RAPOR_MDB);
-        QSqlQuery q = rapor.exec(QStringLiteral("SELECT COUNT(*) FROM LINKGUNES"));
-        q.next();
-        QCOMPARE(q.value(0).toInt(), 0); // emptied by the Tiger run only
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 0); // emptied by the Tiger run only
     }
 
     void linkLeavesLinkGunes()
@@ -506,10 +498,7 @@ private slots:
             rapor.execute(QStringLiteral("INSERT INTO LINKGUNES (dPersonelid) VALUES ('501')"));
         }
         QCOMPARE(runReport(week(LINK), {}).kind, ReportOutcome::Shown);
-        Database rapor = openDb(RAPOR_MDB);
-        QSqlQuery q = rapor.exec(QStringLiteral("SELECT COUNT(*) FROM LINKGUNES"));
-        q.next();
-        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 1);
     }
 
     // A missing export folder is reported before any person is computed;
@@ -529,9 +518,9 @@ private slots:
         QVERIFY(!out.view);
         QCOMPARE(out.message->title, QStringLiteral("Uyarı"));
         QVERIFY(out.message->text.startsWith(QStringLiteral("Link aktarım klasörü bulunamadı")));
-        QVERIFY(out.message->text.contains(m_dir->file(QStringLiteral("yok"))));
+        QVERIFY(out.message->text.contains(m_folder.dir().file(QStringLiteral("yok"))));
         QCOMPARE(steps, 0);
-        QVERIFY(!QFileInfo::exists(m_dir->file(QStringLiteral("yok"))));
+        QVERIFY(!QFileInfo::exists(m_folder.dir().file(QStringLiteral("yok"))));
         QCOMPARE(puantajRows().size(), 1);
     }
 
@@ -547,14 +536,14 @@ private slots:
     {
         QFETCH(QString, title);
         QFETCH(QString, file);
-        QVERIFY(writeFileAtomic(m_dir->file(file), "earlier"));
+        QVERIFY(writeFileAtomic(m_folder.dir().file(file), "earlier"));
         ReportCriteria c = week(title);
         c.sicilFrom = 900;
         c.sicilTo = 901;
         const ReportOutcome out = runReport(c, {});
         QCOMPARE(out.kind, ReportOutcome::NoRecords);
         QCOMPARE(out.message->title, QStringLiteral("Kayıt yok"));
-        QCOMPARE(*readFileBytes(m_dir->file(file)), QByteArray("earlier"));
+        QCOMPARE(*readFileBytes(m_folder.dir().file(file)), QByteArray("earlier"));
     }
 
     // "Vazgeç" during the second person: the first person's record, lines
@@ -611,7 +600,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DataDir> m_built, m_dir;
+    FolderCopies m_folder;
 };
 
 PDKS_GUILESS_TEST_MAIN(tst_link)

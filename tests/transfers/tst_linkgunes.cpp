@@ -20,12 +20,7 @@ namespace {
 
 ReportCriteria criteria(const char *title, const QDate &start, const QDate &end, double sicil = 0)
 {
-    ReportCriteria c;
-    c.title = QString::fromUtf8(title);
-    c.start = start;
-    c.end = end;
-    c.sicilFrom = c.sicilTo = sicil;
-    return c;
+    return transferCriteria(QString::fromUtf8(title), start, end, sicil);
 }
 
 ReportCriteria linkGunes(const QDate &start = APRIL_S, const QDate &end = APRIL_E, double sicil = 0)

@@ -6,6 +6,7 @@
 #include "support/builders_frame.h"
 #include "support/testenv.h"
 #include "support/windowtest.h"
+#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"
@@ -27,7 +28,6 @@ using namespace pdks::test;
 
 namespace {
 
-const QByteArray CRLF = "\r\n";
 const QString BORDRO = QStringLiteral("Promaks Bordro");
 const QString SAKMEN = QStringLiteral("Promaks Sakmen");
 
@@ -83,11 +83,7 @@ PromaksSettings off(std::initializer_list<int> lines)
 
 ReportCriteria week(const QString &title)
 {
-    ReportCriteria c;
-    c.title = title;
-    c.start = PAY_S;
-    c.end = PAY_E;
-    return c;
+    return transferCriteria(title, PAY_S, PAY_E);
 }
 
 QByteArray exported()
@@ -103,14 +99,6 @@ QList<QSqlRecord> stagingRows()
     while (q.next())
         rows << q.record();
     return rows;
-}
-
-int count(const QString &table)
-{
-    Database rapor = openDb(RAPOR_MDB);
-    QSqlQuery q = rapor.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
-    q.next();
-    return q.value(0).toInt();
 }
 
 // The week's lines (run by hand from the fixture): ALİ five days worked,
@@ -148,25 +136,21 @@ private slots:
     void initTestCase()
     {
         registerTransferRoutines();
-        m_built = std::make_unique<DataDir>();
-        buildPayrollFolder();
-        // The group "B" works shift 1 every day of a few months.
-        Database pdks = openDb(PDKS_MDB);
-        Transaction t(pdks);
-        insertCalendar(pdks, QStringLiteral("GRUPT"), 2, QStringLiteral("B"), QDate(2026, 1, 1),
-                       QDate(2026, 5, 31), 1);
-        t.commit();
+        m_folder.build([] {
+            buildPayrollFolder();
+            // The group "B" works shift 1 every day of a few months.
+            Database pdks = openDb(PDKS_MDB);
+            Transaction t(pdks);
+            insertCalendar(pdks, QStringLiteral("GRUPT"), 2, QStringLiteral("B"), QDate(2026, 1, 1),
+                           QDate(2026, 5, 31), 1);
+            t.commit();
+        });
     }
-    void init()
-    {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
-    }
+    void init() { m_folder.fresh(); }
     void cleanup()
     {
         closeAllWindows();
-        m_dir.reset();
+        m_folder.drop();
     }
 
     void line_data()
@@ -176,7 +160,9 @@ private slots:
         QTest::addColumn<Totals>("totals");
         QTest::addColumn<PromaksSettings>("settings");
         QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<QList<int>>("tooWide"); // 0-based field indexes
+        // 0-based indexes of the fields wider than their place: the line is
+        // left out, but for the Sakmen number, which its layout cuts
+        QTest::addColumn<QList<int>>("tooWide");
 
         // Fields after the id, year and month of January 2008.
         const QByteArray rest = QByteArray("280") + "220" + "1950" + "040" + "0300" + "000" +
@@ -265,7 +251,11 @@ private slots:
         const PromaksLine l = promaksLine(sakmen ? PromaksVariant::Sakmen : PromaksVariant::Bordro,
                                           sicil, QDate(2008, 1, 15), ::totals(totals), settings);
         QCOMPARE(l.line, line);
-        QCOMPARE(l.tooWide, tooWide);
+        QStringList unfit, shortened;
+        for (int i : tooWide)
+            (sakmen && i == 0 ? shortened : unfit) << promaksCaptions()[size_t(i)];
+        QCOMPARE(l.notes.unfit, unfit);
+        QCOMPARE(l.notes.shortened, shortened);
         if (tooWide.isEmpty() || (sakmen && tooWide == QList<int>{0}))
             QCOMPARE(l.line.size(), 63);
         QByteArray joined;
@@ -464,6 +454,18 @@ private slots:
             QCOMPARE(exported(), QByteArray());
             return;
         }
+        // A minus sign does not fit the SSK field: the person is left out of
+        // the file and the table, and the run names the field.
+        QCOMPARE(bool(out.message), ssk.startsWith(QLatin1Char('-')));
+        if (out.message) {
+            QCOMPARE(out.message->text,
+                     QStringLiteral("Promaks aktarımı tamamlandı.\n\n"
+                                    "Alanına sığmadığı için dosyaya yazılmayan kayıtlar:\n"
+                                    "DENİZ AK (620): SSK Gün"));
+            QCOMPARE(rows.size(), 0);
+            QCOMPARE(exported(), QByteArray());
+            return;
+        }
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].value("hSskGun").toString(), ssk);
         QCOMPARE(rows[0].value("hDevamsizGun").toString(), absent);
@@ -472,10 +474,6 @@ private slots:
                  start.toString(QStringLiteral("yyMM")));
         QVERIFY(exported().startsWith(
             "000000620" + start.toString(QStringLiteral("yyMM")).toLatin1() + ssk.toLatin1()));
-        // A minus sign does not fit the SSK field: the run names it.
-        QCOMPARE(bool(out.message), ssk.startsWith(QLatin1Char('-')));
-        if (out.message)
-            QVERIFY(out.message->text.contains(QStringLiteral("DENİZ AK (620): SSK Gün -010")));
     }
 
     // A number longer than nine digits is cut under Sakmen and named.
@@ -488,9 +486,34 @@ private slots:
         const ReportOutcome out = runReport(week(SAKMEN), {});
         QCOMPARE(out.kind, ReportOutcome::Shown);
         QVERIFY(exported().contains(CRLF + "123456789" + "2603300"));
-        QCOMPARE(out.message->title, QStringLiteral("Uyarı"));
-        QVERIFY(out.message->text.contains(
-            QStringLiteral("AYŞE DEMİR (1234567890): Sicil No 123456789")));
+        QCOMPARE(out.message->title, QStringLiteral("Aktarım"));
+        QVERIFY(out.message->text.startsWith(
+            QStringLiteral("Promaks aktarımı tamamlandı.\n\n"
+                           "Alanına sığmadığı için kısaltılarak yazılan değerler:\n"
+                           "AYŞE DEMİR (1234567890): Sicil No\n\n")));
+    }
+
+    // The same number under Bordro is wider than its field: AYŞE's line and
+    // row are left out, the others kept whole, and the run names her.
+    void wideNumberLeavesLineOut()
+    {
+        QVERIFY(writeFileAtomic(dataPath(QStringLiteral("PROMAKSBORDRO.INI")),
+                                promaksDefaultSettings()));
+        {
+            Database pdks = openDb(PDKS_MDB);
+            pdks.execute(QStringLiteral("UPDATE PERSONELT SET SICILNO=1234567890 WHERE DOSYANO=2"));
+        }
+        const ReportOutcome out = runReport(week(BORDRO), {});
+        QCOMPARE(out.kind, ReportOutcome::Shown);
+        QCOMPARE(exported(), weekLine(0, false) + CRLF + weekLine(2, false) + CRLF);
+        const QList<QSqlRecord> rows = stagingRows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1].value("SATIR").toString(), QString::fromLatin1(weekLine(2, false)));
+        QCOMPARE(out.message->title, QStringLiteral("Aktarım"));
+        QCOMPARE(out.message->text,
+                 QStringLiteral("Promaks aktarımı tamamlandı.\n\n"
+                                "Alanına sığmadığı için dosyaya yazılmayan kayıtlar:\n"
+                                "AYŞE DEMİR (1234567890): Sicil No"));
     }
 
     // Nobody selected: "Kayıt yok", and an earlier export is left untouched.
@@ -561,7 +584,7 @@ private slots:
             rapor.execute(QStringLiteral("INSERT INTO LINKGUNES (dPersonelid) VALUES ('501')"));
         }
         QCOMPARE(runReport(week(SAKMEN), {}).kind, ReportOutcome::Shown);
-        QCOMPARE(count(QStringLiteral("LINKGUNES")), 1);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 1);
         rows = stagingRows();
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].value("SATIR").toString(), QString::fromLatin1(weekLine(0, true)));
@@ -586,7 +609,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DataDir> m_built, m_dir;
+    FolderCopies m_folder;
 };
 
 PDKS_TEST_MAIN(tst_promaks)

@@ -4,6 +4,7 @@
 #include "../payroll_reports/payrollfixture.h"
 #include "support/testenv.h"
 #include "support/windowtest.h"
+#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"
@@ -22,7 +23,6 @@ using namespace pdks::test;
 
 namespace {
 
-const QByteArray CRLF = "\r\n";
 const QByteArray HEADER = "#Logo Data Transfer File#\r\n#Type PNT.DEF#\r\n\r\n";
 
 QByteArray sp(int n)
@@ -40,11 +40,7 @@ PeriodTotals totals(Donem t, double v)
 
 ReportCriteria week()
 {
-    ReportCriteria c;
-    c.title = QStringLiteral("Logo Tiger Aktarım");
-    c.start = PAY_S;
-    c.end = PAY_E;
-    return c;
+    return transferCriteria(QStringLiteral("Logo Tiger Aktarım"), PAY_S, PAY_E);
 }
 
 void writeIni(const QByteArray &bytes)
@@ -57,14 +53,6 @@ QByteArray exported()
     return readFileBytes(dataPath(QStringLiteral("032026.LTX"))).value_or("<none>");
 }
 
-int linkGunesRows()
-{
-    Database rapor = openDb(RAPOR_MDB);
-    QSqlQuery q = rapor.exec(QStringLiteral("SELECT COUNT(*) FROM LINKGUNES"));
-    q.next();
-    return q.value(0).toInt();
-}
-
 } // namespace
 
 class tst_tiger : public QObject
@@ -75,16 +63,10 @@ private slots:
     void initTestCase()
     {
         registerTransferRoutines();
-        m_built = std::make_unique<DataDir>();
-        buildPayrollFolder();
+        m_folder.build(buildPayrollFolder);
     }
-    void init()
-    {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
-    }
-    void cleanup() { m_dir.reset(); }
+    void init() { m_folder.fresh(); }
+    void cleanup() { m_folder.drop(); }
 
     void rowLine_data()
     {
@@ -230,7 +212,7 @@ private slots:
         const QByteArray expected = HEADER + block(501, 5, 1, 1, 0, 2) + block(502, 6, 1, 0, 0, 6) +
                                     block(505, 4, 1, 0, 0, 2);
         QCOMPARE(exported(), expected);
-        QCOMPARE(linkGunesRows(), 0);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 0);
     }
 
     // A figure of 1000 hours or more has no line and is named.
@@ -302,10 +284,10 @@ private slots:
             Database rapor = openDb(RAPOR_MDB);
             rapor.execute(QStringLiteral("INSERT INTO LINKGUNES (dPersonelid) VALUES ('501')"));
         }
-        QCOMPARE(linkGunesRows(), 1);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 1);
         writeIni(QByteArray("1,0,1\r\n").repeated(13));
         QCOMPARE(runReport(week(), {}).kind, ReportOutcome::Done);
-        QCOMPARE(linkGunesRows(), 0);
+        QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 0);
     }
 
     // The settings window: created with defaults, saved row 3, "Çıkış" keeps the file.
@@ -339,7 +321,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<DataDir> m_built, m_dir;
+    FolderCopies m_folder;
 };
 
 PDKS_TEST_MAIN(tst_tiger)

@@ -1,4 +1,5 @@
-// Figures in the format strings of the payroll packages' layouts.
+// Figures in the format strings of the payroll packages' layouts, and the
+// one rule for a figure wider than its field.
 
 #include "support/testenv.h"
 
@@ -30,6 +31,9 @@ private slots:
         row("###000", 28, "###000", "028");
         row("####0000", 6000, "####0000", "6000");
         row("nine digits", 123, "#########000000000", "000000123");
+        row("ten digits in nine", 1234567890, "#########000000000", "1234567890");
+        row("fifteen digits", 123456789012345, "#####00000", "123456789012345");
+        row("large half", 1234567890.5, "##00", "1234567891");
         row("####0.0 90 min", 90.0 / 60, "####0.0", "1,5");
         row("####0.0 none", 0, "####0.0", "0,0");
         row("####0.0 599 min", 599.0 / 60, "####0.0", "10,0");
@@ -56,6 +60,48 @@ private slots:
         QCOMPARE(
             leftOutNote(QStringLiteral("Sığmayan:"), {QStringLiteral("A"), QStringLiteral("B")}),
             QStringLiteral("\n\nSığmayan:\nA\nB"));
+    }
+
+    // A figure wider than its field is named, and its line is then left out.
+    void fit()
+    {
+        FieldNotes n;
+        QVERIFY(n.fit("12", 2, QStringLiteral("A")));
+        QVERIFY(n.fit("", 2, QStringLiteral("A")));
+        QVERIFY(n.fits());
+        QVERIFY(!n.fit("-01", 2, QStringLiteral("B")));
+        QVERIFY(!n.fit("10000,0", 6, QStringLiteral("C")));
+        QCOMPARE(n.unfit, (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+        QVERIFY(n.shortened.isEmpty());
+        QVERIFY(!n.fits());
+    }
+
+    // The end message names the persons left out first, then the values cut,
+    // each with the file they belong to when given.
+    void leftOutList()
+    {
+        SelectedPerson p;
+        p.ADSOYAD = QStringLiteral("ALİ KAYA");
+        p.SICILNO = 123;
+        LeftOut l;
+        QVERIFY(l.isEmpty());
+        QCOMPARE(l.note(), QString());
+        FieldNotes n;
+        n.unfit << QStringLiteral("Fazla Mesai 1");
+        n.shortened << QStringLiteral("SSK numarası");
+        l.add(p, n);
+        l.add(p, n, QStringLiteral("MESAI.PRN"));
+        l.add(p, FieldNotes{});
+        QVERIFY(!l.isEmpty());
+        QCOMPARE(l.note(),
+                 QStringLiteral("\n\nAlanına sığmadığı için dosyaya yazılmayan kayıtlar:\n"
+                                "ALİ KAYA (123): Fazla Mesai 1\n"
+                                "ALİ KAYA (123): MESAI.PRN Fazla Mesai 1\n\n"
+                                "Alanına sığmadığı için kısaltılarak yazılan değerler:\n"
+                                "ALİ KAYA (123): SSK numarası\n"
+                                "ALİ KAYA (123): MESAI.PRN SSK numarası"));
+        l.clear();
+        QVERIFY(l.isEmpty());
     }
 };
 
