@@ -56,7 +56,7 @@ void buildFolder()
                      4500);
     punchDay(pdks, 2001, MON, "08:00", "19:40");
     punchDay(pdks, 2001, TUE, "08:30", "18:50");
-    ledger(pdks, Ledger::Avans, 1, 100, MON);
+    addLedgerRow(pdks, Ledger::Avans, 1, 100, MON);
     punchDay(pdks, 2002, MON, "08:00", "18:50");
     punchDay(pdks, 2003, MON, "08:00", "19:00");
     insertPunch(pdks, 2004, at(MON, "08:00"));

@@ -98,7 +98,7 @@ private slots:
         {
             // ZEYNEP's advance is more than her overtime pay.
             Database pdks = openDb(PDKS_MDB);
-            ledger(pdks, Ledger::Avans, 5, 70, PAY_E);
+            addLedgerRow(pdks, Ledger::Avans, 5, 70, PAY_E);
         }
     }
     void cleanup() { m_dir.reset(); }
