@@ -191,25 +191,31 @@ std::optional<DetailedPay> detailedPay(const PayPeriod &period, const PayPerson 
                                        const ProfileRecord *profile, const PeriodTotals &t,
                                        const PayLedgers &ledgers, DetailedForm form)
 {
-    DetailedPay pay;
     if (!profile)
-        return pay;
-    const Wages w = wagesOf(person.MAAS, *profile);
+        return DetailedPay{};
+    return detailedPay(period, person, *profile, wagesOf(person.MAAS, *profile),
+                       form == DetailedForm::Detailed ? DaysRule::Detailed : DaysRule::Payroll, t,
+                       ledgers);
+}
+
+std::optional<DetailedPay> detailedPay(const PayPeriod &period, const PayPerson &person,
+                                       const ProfileRecord &profile, const Wages &w, DaysRule days,
+                                       const PeriodTotals &t, const PayLedgers &ledgers)
+{
+    DetailedPay pay;
     pay.MAAS = w.salary;
     pay.AVANS = ledgers.AVANS;
     pay.EKODEME = ledgers.EKODEME;
     if (outsidePeriod(person, period))
         return std::nullopt;
-    const int N =
-        daysNotEmployed(person, period, *profile,
-                        form == DetailedForm::Detailed ? DaysRule::Detailed : DaysRule::Payroll);
+    const int N = daysNotEmployed(person, period, profile, days);
     const Letters x(t);
     const double D = w.D.toDouble();
     pay.BORCTUTAR = Currency::round(x.B * per60(w.H));
-    pay.DEVAMSIZGUNTUTAR = Currency::round((x.A * profile->BULUNMAMAKATSAYISI) * D);
+    pay.DEVAMSIZGUNTUTAR = Currency::round((x.A * profile.BULUNMAMAKATSAYISI) * D);
     pay.UCRETSIZIZINTUTAR = Currency::round(x.U * D + x.UL * per60(w.H));
     pay.UCRETLIIZINTUTAR = Currency::round(x.PU * D + x.PUL * per60(w.H));
-    pay.FMTUTAR = overtimeAmounts(t, *profile, w.H, FactorForm::Single);
+    pay.FMTUTAR = overtimeAmounts(t, profile, w.H, FactorForm::Single);
     Currency normal;
     if (!everyDayUnpaid(x, period)) {
         const Currency less = Currency::round(w.salary) - pay.BORCTUTAR - pay.DEVAMSIZGUNTUTAR -
@@ -218,7 +224,7 @@ std::optional<DetailedPay> detailedPay(const PayPeriod &period, const PayPerson 
     }
     pay.HAKEDIS =
         normal + pay.FMTUTAR[0] + pay.FMTUTAR[1] + pay.FMTUTAR[2] - pay.AVANS + pay.EKODEME;
-    pay.HAKEDIS = rounded(pay.HAKEDIS, *profile);
+    pay.HAKEDIS = rounded(pay.HAKEDIS, profile);
     pay.NORMALTUTAR = normal + pay.BORCTUTAR;
     return pay;
 }

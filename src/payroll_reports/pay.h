@@ -116,6 +116,11 @@ struct DetailedPay
 std::optional<DetailedPay> detailedPay(const PayPeriod &period, const PayPerson &person,
                                        const ProfileRecord *profile, const PeriodTotals &t,
                                        const PayLedgers &ledgers, DetailedForm form);
+// The same figures on given wages and count of days not employed (the
+// customer payslip pays a month of other hours and counts its own days).
+std::optional<DetailedPay> detailedPay(const PayPeriod &period, const PayPerson &person,
+                                       const ProfileRecord &profile, const Wages &w, DaysRule days,
+                                       const PeriodTotals &t, const PayLedgers &ledgers);
 
 // The overtime pay reports (FMRAPORU, FMRAPORU_ZARF): the employment test for
 // every person, the amounts with unrounded factors and their rounded total.

@@ -30,19 +30,21 @@ std::array<double, 3> overtimeHourRates(const ProfileRecord &profile, Currency H
 
 PayslipPay payslipPay(const PayPeriod &period, const PayPerson &person,
                       const ProfileRecord *profile, const PeriodTotals &t,
-                      const PayLedgers &ledgers)
+                      const PayLedgers &ledgers, const PayslipRule &rule)
 {
     PayslipPay p;
     p.MAAS = person.MAAS;
     if (!profile)
         return p;
-    const Wages w = wagesOf(person.MAAS, *profile);
+    Wages w = wagesOf(person.MAAS, *profile);
+    if (rule.hoursAMonth != 0)
+        w.H = Currency::round(person.MAAS / rule.hoursAMonth);
     p.D = w.D;
     p.H = w.H;
     p.R = overtimeHourRates(*profile, w.H);
     // The deductions, normal pay and overtime are the envelope listing's
-    // (the payroll's days not employed, single-precision factors).
-    const auto d = detailedPay(period, person, profile, t, ledgers, DetailedForm::Envelope);
+    // (single-precision factors), on these wages and days not employed.
+    const auto d = detailedPay(period, person, *profile, w, rule.days, t, ledgers);
     if (!d)
         return p;
     p.EKSIKKESINTI = d->BORCTUTAR;
@@ -171,7 +173,7 @@ QStringList KISISELBORDRORAPORU::payLines(const SelectedPerson &p, const PeriodT
     const ProfileRecord *profile =
         sources().profile(p.value(QStringLiteral("MAASTANIMI")).toLongLong());
     return payslipPayLines(
-        payslipPay(period(), payPerson(p), profile, t, sources().ledgers(p.DOSYANO)));
+        payslipPay(period(), payPerson(p), profile, t, sources().ledgers(p.DOSYANO), m_rule));
 }
 
 QStringList MESAIPUSULASIRAPORU::payLines(const SelectedPerson &p, const PeriodTotals &t)

@@ -30,10 +30,17 @@ struct PayslipPay
     std::array<Currency, 3> FM{};
     Currency HAKEDIS;
 };
+// Where a payslip's pay may depart from the envelope listing's: the hours of
+// a month behind the hourly wage and the count of days not employed.
+struct PayslipRule
+{
+    double hoursAMonth = 0; // 0: the profile's AYLIKPUANTAJ
+    DaysRule days = DaysRule::Payroll;
+};
 // For a person inside the period (the run tests it before the days).
 PayslipPay payslipPay(const PayPeriod &period, const PayPerson &person,
                       const ProfileRecord *profile, const PeriodTotals &t,
-                      const PayLedgers &ledgers);
+                      const PayLedgers &ledgers, const PayslipRule &rule = {});
 // From the short rule after the day counts to the short rule after "Hakediş".
 QStringList payslipPayLines(const PayslipPay &p);
 
@@ -89,12 +96,21 @@ class KISISELBORDRORAPORU : public SlipRoutine
 {
 public:
     KISISELBORDRORAPORU()
-        : SlipRoutine(SlipKind::Payslip, "KISISELBORDRO")
+        : KISISELBORDRORAPORU(SlipKind::Payslip, {})
     {
     }
 
 protected:
+    // A payslip of the same table with other totals and pay rules.
+    KISISELBORDRORAPORU(SlipKind kind, const PayslipRule &rule)
+        : SlipRoutine(kind, "KISISELBORDRO")
+        , m_rule(rule)
+    {
+    }
     QStringList payLines(const SelectedPerson &p, const PeriodTotals &t) override;
+
+private:
+    PayslipRule m_rule;
 };
 
 class MESAIPUSULASIRAPORU : public SlipRoutine

@@ -1,5 +1,6 @@
 #include "payroll_reports/slipblock.h"
 
+#include "payroll_reports/pay.h"
 #include "reports/timesheet.h"
 
 #include <QLocale>
@@ -11,11 +12,18 @@ namespace {
 
 using B = TextBlock;
 
-// The excuse column: the name followed by blanks, cut to 25 (payslip) or 7
+// The payslips show every column, the day counts and the unpaid excuse time;
+// the voucher does not.
+bool fullSlip(SlipKind kind)
+{
+    return kind != SlipKind::Voucher;
+}
+
+// The excuse column: the name followed by blanks, cut to 25 (payslips) or 7
 // (voucher).
 int excuseWidth(SlipKind kind)
 {
-    return kind == SlipKind::Payslip ? 25 : 7;
+    return fullSlip(kind) ? 25 : 7;
 }
 
 // An amount in cents with the Turkish grouping and decimal comma.
@@ -75,7 +83,7 @@ QString slipPersonLine(const PUANTAJSONUCU &first)
 
 QString slipColumnHead(SlipKind kind, bool holidayStart)
 {
-    QString s = kind == SlipKind::Payslip
+    QString s = fullSlip(kind)
                     ? QStringLiteral("  TARİH        | GİRİŞ | ÇIKIŞ | TOPLAM| NORMAL|  VHT  |  "
                                      "BORC |  FM1  |  FM2  |  FM3  |")
                     : QStringLiteral("  TARİH        | GİRİŞ | ÇIKIŞ |       |       |       |  "
@@ -87,7 +95,7 @@ QString slipColumnHead(SlipKind kind, bool holidayStart)
 
 QStringList slipDayLines(SlipKind kind, const PUANTAJSONUCU &r)
 {
-    const bool payslip = kind == SlipKind::Payslip;
+    const bool payslip = fullSlip(kind);
     const DayKind k = dayKind(r);
     const bool punched = k == DayKind::Punched || k == DayKind::HolidayPunched;
     const bool holiday = k == DayKind::HolidayPunched || k == DayKind::HolidayNoPunch;
@@ -136,8 +144,11 @@ QStringList slipDayLines(SlipKind kind, const PUANTAJSONUCU &r)
 QString slipTotalsLine(SlipKind kind, const PeriodTotals &t)
 {
     QString s = QStringLiteral("               |       |       |");
-    const auto put = [&s, &t](Donem d) { s += t.metin(d) + QStringLiteral(" |"); };
-    if (kind == SlipKind::Payslip) {
+    const auto put = [&s, &t, kind](Donem d) {
+        const bool summed = kind == SlipKind::CustomerPayslip && d == DONEMFM1;
+        s += (summed ? summedMinutesText(t[d]) : t.metin(d)) + QStringLiteral(" |");
+    };
+    if (fullSlip(kind)) {
         for (Donem d : {DONEMTOPLAM, DONEMNORMAL, DONEMVHT})
             put(d);
     } else {
@@ -145,7 +156,7 @@ QString slipTotalsLine(SlipKind kind, const PeriodTotals &t)
     }
     for (Donem d : {DONEMBORC, DONEMFM1, DONEMFM2, DONEMFM3})
         put(d);
-    if (kind == SlipKind::Payslip)
+    if (fullSlip(kind))
         s += t.metin(DONEMUCRETSIZMCSURE);
     return s;
 }
@@ -198,7 +209,7 @@ void SlipBlock::closing(const PeriodTotals &t)
 {
     const QString rule = slipLongRule();
     m_block.line(rule).line(slipTotalsLine(m_kind, t)).line(rule);
-    if (m_kind == SlipKind::Payslip)
+    if (fullSlip(m_kind))
         for (const QString &l : TimesheetLayout::dayCountLines(t))
             m_block.line(l);
 }

@@ -3,8 +3,10 @@
 // The text slips: one fixed-width block per person, lines ended by CR alone,
 // stored whole in SATIR. The payslip shows every duration column of the day
 // table, the day counts and the full pay lines; the overtime voucher keeps
-// the punches, missing time and overtime and a short set of pay lines. The
-// pieces are plain functions so that other slips can be laid out from them.
+// the punches, missing time and overtime and a short set of pay lines; the
+// customer payslip is the payslip with a period FM1 total in fractions of
+// minutes. The pieces are plain functions so that other slips can be laid
+// out from them.
 //
 // Columns: the bars of the head, of every day line and of the totals line
 // (and the '+' of the long rule) stand at 16, 24, ..., 88; the excuse column
@@ -19,8 +21,10 @@
 namespace pdks {
 
 enum class SlipKind {
-    Payslip, // KISISELBORDRO
-    Voucher, // MESAIPUSULASI
+    Payslip,         // KISISELBORDRO
+    Voucher,         // MESAIPUSULASI
+    CustomerPayslip, // KISISELBORDRO of the customer: its overtime rewrite
+                     // leaves fractions of minutes in DONEMFM1
 };
 
 // 15 dashes, nine times '+' and 7 dashes, '+' and 26 dashes (114).
@@ -46,7 +50,8 @@ QString slipColumnHead(SlipKind kind, bool holidayStart);
 QStringList slipDayLines(SlipKind kind, const PUANTAJSONUCU &r);
 
 // The period totals under the day table. The texts are neither cut nor
-// filled: totals of 1000 hours or more push the later bars right.
+// filled: totals of 1000 hours or more push the later bars right. The
+// customer's FM1 total is rounded to whole minutes, not cut.
 QString slipTotalsLine(SlipKind kind, const PeriodTotals &t);
 
 // An amount as "#,##0.00" in the Turkish number format (halves away from
@@ -71,7 +76,7 @@ public:
     // The person line, a long rule, the column titles and a long rule.
     void heading(const PUANTAJSONUCU &first);
     void day(const PUANTAJSONUCU &r);
-    // A long rule, the totals line and a long rule; the payslip adds the
+    // A long rule, the totals line and a long rule; the payslips add the
     // three day-count lines.
     void closing(const PeriodTotals &t);
     // The pay lines, the signature line and the closing blanks.

@@ -12,6 +12,7 @@
 //   ZEYNEP ÖZ    profile 2 (amounts per hour, no hours a month, step 5 at 2.5),
 //                2400, hired on the Wednesday; extra payment 3.40
 
+#include "payroll/payrollfixtures.h"
 #include "support/builders_engine.h"
 
 #include "common/dbfiles.h"
@@ -36,18 +37,6 @@ inline void punchDay(Database &pdks, qint64 card, const QDate &day, const char *
 {
     insertPunch(pdks, card, at(day, in));
     insertPunch(pdks, card, at(day, out));
-}
-
-inline void ledger(Database &pdks, Ledger l, qint64 person, double amount, const QDate &day,
-                   bool deleted = false)
-{
-    LedgerRow r;
-    r.cents = qRound64(amount * 100);
-    r.date = day;
-    r.PERSONELDOSYANO = person;
-    const qint64 key = saveLedgerRow(pdks, l, r);
-    if (deleted)
-        deleteLedgerRow(pdks, l, key);
 }
 
 inline void buildPayrollFolder()
@@ -136,15 +125,15 @@ inline void buildPayrollFolder()
     for (int i = 2; i <= 5; ++i)
         punchDay(pdks, 1005, PAY_S.addDays(i), "08:00", "16:30");
 
-    ledger(pdks, Ledger::Avans, 1, 250, PAY_S);
-    ledger(pdks, Ledger::Avans, 1, 40, PAY_E.addDays(1));
-    ledger(pdks, Ledger::Avans, 1, 99, PAY_E, true);
-    ledger(pdks, Ledger::EkOdeme, 1, 100, PAY_E);
-    ledger(pdks, Ledger::DigerKesinti1, 1, 10, PAY_S);
-    ledger(pdks, Ledger::DigerKesinti2, 1, 20, PAY_S.addDays(3));
-    ledger(pdks, Ledger::DigerKesinti3, 1, 5, PAY_E);
-    ledger(pdks, Ledger::Avans, 2, 70, PAY_S);
-    ledger(pdks, Ledger::EkOdeme, 5, 3.4, PAY_S.addDays(4));
+    addLedgerRow(pdks, Ledger::Avans, 1, 250, PAY_S);
+    addLedgerRow(pdks, Ledger::Avans, 1, 40, PAY_E.addDays(1));
+    addLedgerRow(pdks, Ledger::Avans, 1, 99, PAY_E, {}, true);
+    addLedgerRow(pdks, Ledger::EkOdeme, 1, 100, PAY_E);
+    addLedgerRow(pdks, Ledger::DigerKesinti1, 1, 10, PAY_S);
+    addLedgerRow(pdks, Ledger::DigerKesinti2, 1, 20, PAY_S.addDays(3));
+    addLedgerRow(pdks, Ledger::DigerKesinti3, 1, 5, PAY_E);
+    addLedgerRow(pdks, Ledger::Avans, 2, 70, PAY_S);
+    addLedgerRow(pdks, Ledger::EkOdeme, 5, 3.4, PAY_S.addDays(4));
 }
 
 } // namespace pdks::test

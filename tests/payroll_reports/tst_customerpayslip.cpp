@@ -3,11 +3,12 @@
 // two-punch days across days and persons.
 
 #include "payrollfixture.h"
+#include "slipexpect.h"
+#include "support/builders_reports.h"
 #include "support/testenv.h"
 
 #include "payroll_reports/routines.h"
 
-#include <QDir>
 #include <QSqlQuery>
 
 using namespace pdks;
@@ -55,7 +56,7 @@ void buildFolder()
                      4500);
     punchDay(pdks, 2001, MON, "08:00", "19:40");
     punchDay(pdks, 2001, TUE, "08:30", "18:50");
-    ledger(pdks, Ledger::Avans, 1, 100, MON);
+    addLedgerRow(pdks, Ledger::Avans, 1, 100, MON);
     punchDay(pdks, 2002, MON, "08:00", "18:50");
     punchDay(pdks, 2003, MON, "08:00", "19:00");
     insertPunch(pdks, 2004, at(MON, "08:00"));
@@ -114,12 +115,7 @@ private slots:
         m_built = std::make_unique<DataDir>();
         buildFolder();
     }
-    void init()
-    {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
-    }
+    void init() { QVERIFY(copyFolder(*m_built, m_dir)); }
     void cleanup() { m_dir.reset(); }
 
     // AHMET's block as the layout lays it out, character by character: the
@@ -135,54 +131,48 @@ private slots:
         QCOMPARE(out.view->templateName, QStringLiteral("KISISELBORDRO"));
         QCOMPARE(out.rows, 5);
 
-        const QString rule = QStringLiteral(
-            "---------------+-------+-------+-------+-------+-------+-------+-------+-------+----"
-            "---+--------------------------");
-        const QString shortRule = QString(65, QLatin1Char('-'));
-        const QString noExcuse(25, QLatin1Char(' '));
-        const QStringList expected{
-            "AD SOYAD:AHMET ÇAKIR                     KART NUMARASI:2001           SİCİL "
-            "NUMARASI:601            ",
-            rule,
-            "  TARİH        | GİRİŞ | ÇIKIŞ | TOPLAM| NORMAL|  VHT  |  BORC |  FM1  |  FM2  |  FM3 "
-            " | ",
-            rule,
-            "02.03.2026 Pzt | 08:00 | 19:23 | 11:40 | 10:00 |       |       | 01:23 |       |      "
-            " |" +
-                noExcuse,
-            "03.03.2026 Sal | 08:30 | 18:41 | 10:20 | 09:30 |       | 00:30 | 00:41 |       |      "
-            " |" +
-                noExcuse,
-            "04.03.2026 Çar | Devamsız      |       |       |       |       |       |       |      "
-            " |" +
-                noExcuse,
-            rule,
-            "               |       |       |022:00 |019:30 |000:00 |000:30 |002:04 |000:00 "
-            "|000:00 "
-            "|000:00",
-            rule,
-            "Çalışılan gün sayısı.....:02  Hafta tatili gün sayısı....:00",
-            "Ücretli MC gün sayısı....:00  Ücretsiz MC gün sayısı.....:00",
-            "Devamsız gün sayısı......:01",
-            shortRule,
-            "Maaş              :       4.500,00",
-            "Günlük Birim Ücret:         150,00",
-            "Saatlik Ücret     :          20,00",
-            "FM1 Saat Ücreti   :          30,00",
-            "FM2 Saat Ücreti   :          40,00",
-            "FM3 Saat Ücreti   :          60,00",
-            shortRule,
-            "Normal Tutar      :       4.340,00",
-            "Devamsız Kesintisi:         150,00  Ücrtsz İzin Ks:           0,00",
-            "Eksik Çalışma Kes.:          10,00",
-            "Avans             :         100,00         Eködeme:           0,00",
-            "FM1 Tutar         :          61,83       FM2 Tutar:           0,00  FM3 Tutar:  "
-            "         0,00",
-            "Hakediş...........:       4.301,83",
-            shortRule,
-            "                                                             İmza",
-            QString(32, QLatin1Char(' ')),
-        };
+        const QString noExcuse = sp(25);
+        const QStringList expected =
+            QStringList{
+                "AD SOYAD:AHMET ÇAKIR                     KART NUMARASI:2001           SİCİL "
+                "NUMARASI:601            ",
+                RULE,
+                HEAD + " ",
+                RULE,
+                "02.03.2026 Pzt | 08:00 | 19:23 | 11:40 | 10:00 |       |       | 01:23 |       |  "
+                "    "
+                " |" +
+                    noExcuse,
+                "03.03.2026 Sal | 08:30 | 18:41 | 10:20 | 09:30 |       | 00:30 | 00:41 |       |  "
+                "    "
+                " |" +
+                    noExcuse,
+                "04.03.2026 Çar | Devamsız      |       |       |       |       |       |       |  "
+                "    "
+                " |" +
+                    noExcuse,
+                RULE,
+                "               |       |       |022:00 |019:30 |000:00 |000:30 |002:04 |000:00 "
+                "|000:00 "
+                "|000:00",
+                RULE,
+                "Çalışılan gün sayısı.....:02  Hafta tatili gün sayısı....:00",
+                "Ücretli MC gün sayısı....:00  Ücretsiz MC gün sayısı.....:00",
+                "Devamsız gün sayısı......:01",
+            } +
+            payslipLines({.maas = "4.500,00",
+                          .d = "150,00",
+                          .h = "20,00",
+                          .r1 = "30,00",
+                          .r2 = "40,00",
+                          .r3 = "60,00",
+                          .normal = "4.340,00",
+                          .devamsiz = "150,00",
+                          .eksik = "10,00",
+                          .avans = "100,00",
+                          .fm1 = "61,83",
+                          .hakedis = "4.301,83"}) +
+            QStringList{sp(32)};
         const QString block = blocks().value(0);
         QCOMPARE(block.split(QLatin1Char('\r')), expected);
         QVERIFY(!block.contains(QLatin1Char('\n')));

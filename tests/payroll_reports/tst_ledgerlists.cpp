@@ -13,8 +13,6 @@
 #include "payroll_reports/routines.h"
 #include "reports/reportrun.h"
 
-#include <QDir>
-
 using namespace pdks;
 using namespace pdks::test;
 
@@ -76,12 +74,7 @@ private slots:
         m_built = std::make_unique<DataDir>();
         buildFolder();
     }
-    void init()
-    {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
-    }
+    void init() { QVERIFY(copyFolder(*m_built, m_dir)); }
     void cleanup() { m_dir.reset(); }
 
     void totals_data()

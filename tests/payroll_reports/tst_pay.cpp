@@ -3,6 +3,7 @@
 
 #include "support/testenv.h"
 
+#include "payroll_reports/customerpayslip.h"
 #include "payroll_reports/pay.h"
 
 #include <initializer_list>
@@ -614,6 +615,31 @@ private slots:
         QCOMPARE(det->UCRETLIIZINTUTAR, env->UCRETLIIZINTUTAR);
         QCOMPARE(det->AVANS, env->AVANS);
         QCOMPARE(det->EKODEME, env->EKODEME);
+    }
+
+    // The customer payslip's pay is the payslip's on a month of 225 hours and
+    // the customer's count of the days after a leave date.
+    void customerPayslipRule()
+    {
+        ProfileRecord p = profile(150, 30); // H 30 on 4500 (the customer's 20), D 150
+        p.ISSONU_VARSA_CALISILAN_GUNU_DIKKATE_AL = 1;
+        p.FMKATSAYI = {50, 0, 0};
+        const PayPeriod week{d("2026-03-02"), d("2026-03-08")};
+        // Gone on Thursday: three days to the week's end; the customer counts
+        // 7 less the day of the month, 2.
+        const PayPerson who{4500, {}, d("2026-03-05")};
+        const PeriodTotals t = totals({{DONEMFM1, 60}, {DONEMBORC, 30}});
+        const PayslipPay slip = payslipPay(week, who, &p, t, ledgers(0, 0));
+        const PayslipPay cus = payslipPay(week, who, &p, t, ledgers(0, 0), CUSTOMER_PAYSLIP_RULE);
+        QCOMPARE(amount(slip.H), QStringLiteral("30.0000"));
+        QCOMPARE(amount(cus.H), QStringLiteral("20.0000"));
+        QCOMPARE(cus.D, slip.D);
+        QCOMPARE(cus.R[0], 30.0);                                      // 20 x 1.5
+        QCOMPARE(amount(cus.EKSIKKESINTI), QStringLiteral("10.0000")); // 30 minutes at 20
+        QCOMPARE(amount(cus.FM[0]), QStringLiteral("30.0000"));
+        QCOMPARE(amount(slip.NORMAL), QStringLiteral("4035.0000")); // 4500 - 15 - 3 x 150
+        QCOMPARE(amount(cus.NORMAL), QStringLiteral("4190.0000"));  // 4500 - 10 - 2 x 150
+        QCOMPARE(amount(cus.HAKEDIS), QStringLiteral("4220.0000"));
     }
 
     void detailedEveryDayUnpaid()

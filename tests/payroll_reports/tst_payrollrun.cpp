@@ -1,6 +1,7 @@
 // The payroll reports' staging rows on a fixture data folder, field by field.
 
 #include "payrollfixture.h"
+#include "support/builders_reports.h"
 #include "support/testenv.h"
 
 #include "common/globals.h"
@@ -8,7 +9,6 @@
 #include "payroll_reports/reports.h"
 #include "payroll_reports/routines.h"
 
-#include <QDir>
 #include <QSqlQuery>
 
 using namespace pdks;
@@ -84,12 +84,7 @@ private slots:
         m_built = std::make_unique<DataDir>();
         buildPayrollFolder();
     }
-    void init()
-    {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
-    }
+    void init() { QVERIFY(copyFolder(*m_built, m_dir)); }
     void cleanup()
     {
         QCOMPARE(wrongPeriodDates, 0);

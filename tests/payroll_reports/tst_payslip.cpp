@@ -4,14 +4,13 @@
 // and on the payroll folder (the pay lines).
 
 #include "payrollfixture.h"
+#include "slipexpect.h"
 #include "support/builders_reports.h"
 #include "support/testenv.h"
 
 #include "payroll_reports/payslip.h"
 #include "payroll_reports/routines.h"
 #include "reports/reportdata.h"
-
-#include <QDir>
 
 using namespace pdks;
 using namespace pdks::test;
@@ -22,19 +21,6 @@ using F = ReportFixture;
 
 enum Folder { Attendance, Payroll };
 
-QString sp(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
-const QString RULE =
-    QStringLiteral("---------------+-------+-------+-------+-------+-------+-------+"
-                   "-------+-------+-------+--------------------------");
-const QString SHORT = QStringLiteral("----------------------------------------------------------"
-                                     "-------");
-const QString HEAD =
-    QStringLiteral("  TARİH        | GİRİŞ | ÇIKIŞ | TOPLAM| NORMAL|  VHT  |  BORC "
-                   "|  FM1  |  FM2  |  FM3  |");
 const QString VHEAD =
     QStringLiteral("  TARİH        | GİRİŞ | ÇIKIŞ |       |       |       |  BORC "
                    "|  FM1  |  FM2  |  FM3  |");
@@ -43,50 +29,11 @@ const QString X25 = sp(25), X7 = sp(7);
 const QString BLANKS7 =
     QStringLiteral(" |       |       |       |       |       |       |       |");
 
-// An amount as the layout right-aligns it in 15 characters.
-QString a15(const QString &amount)
-{
-    return amount.rightJustified(15, QLatin1Char(' '));
-}
-
 // A continuation line of a pair.
 QString pairLine(const char *in, const char *out, const QString &excuse)
 {
     return sp(15) + QStringLiteral("| ") + QLatin1String(in) + QStringLiteral(" | ") +
            QLatin1String(out) + BLANKS7 + excuse;
-}
-
-QStringList signature()
-{
-    return {SHORT, sp(61) + QStringLiteral("İmza")};
-}
-
-// The payslip's pay lines.
-struct SlipAmounts
-{
-    QString maas, d = "0,00", h = "0,00", r1 = "0,00", r2 = "0,00", r3 = "0,00", normal = "0,00",
-                  devamsiz = "0,00", ucretsiz = "0,00", eksik = "0,00", avans = "0,00",
-                  ekodeme = "0,00", fm1 = "0,00", fm2 = "0,00", fm3 = "0,00", hakedis = "0,00";
-};
-QStringList payslipLines(const SlipAmounts &x)
-{
-    return QStringList{SHORT,
-                       "Maaş              :" + a15(x.maas),
-                       "Günlük Birim Ücret:" + a15(x.d),
-                       "Saatlik Ücret     :" + a15(x.h),
-                       "FM1 Saat Ücreti   :" + a15(x.r1),
-                       "FM2 Saat Ücreti   :" + a15(x.r2),
-                       "FM3 Saat Ücreti   :" + a15(x.r3),
-                       SHORT,
-                       "Normal Tutar      :" + a15(x.normal),
-                       "Devamsız Kesintisi:" + a15(x.devamsiz) +
-                           "  Ücrtsz İzin Ks:" + a15(x.ucretsiz),
-                       "Eksik Çalışma Kes.:" + a15(x.eksik),
-                       "Avans             :" + a15(x.avans) + "         Eködeme:" + a15(x.ekodeme),
-                       "FM1 Tutar         :" + a15(x.fm1) + "       FM2 Tutar:" + a15(x.fm2) +
-                           "  FM3 Tutar:" + a15(x.fm3),
-                       "Hakediş...........:" + a15(x.hakedis)} +
-           signature();
 }
 
 struct VoucherAmounts
@@ -151,7 +98,7 @@ private slots:
         {
             // ZEYNEP's advance is more than her overtime pay.
             Database pdks = openDb(PDKS_MDB);
-            ledger(pdks, Ledger::Avans, 5, 70, PAY_E);
+            addLedgerRow(pdks, Ledger::Avans, 5, 70, PAY_E);
         }
     }
     void cleanup() { m_dir.reset(); }
@@ -170,13 +117,7 @@ private slots:
     void amounts();
 
 private:
-    void use(Folder f)
-    {
-        m_dir.reset(); // the folder before it gives PDKS_DIR back first
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &name : QDir(m_built[f]->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built[f]->file(name), m_dir->file(name)));
-    }
+    void use(Folder f) { QVERIFY(copyFolder(*m_built[f], m_dir)); }
 
     std::unique_ptr<DataDir> m_built[2];
     std::unique_ptr<DataDir> m_dir;

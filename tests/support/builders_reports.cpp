@@ -4,7 +4,10 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "support/builders_engine.h"
+#include "support/testenv.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -151,6 +154,16 @@ ReportCriteria weekCriteria(const QString &title)
     c.start = ReportFixture::MONDAY;
     c.end = ReportFixture::SUNDAY;
     return c;
+}
+
+bool copyFolder(const DataDir &built, std::unique_ptr<DataDir> &dir)
+{
+    dir.reset();
+    dir = std::make_unique<DataDir>();
+    for (const QString &f : QDir(built.path()).entryList(QDir::Files))
+        if (!QFile::copy(built.file(f), dir->file(f)))
+            return false;
+    return true;
 }
 
 void compareBlocks(const QString &actual, const QString &expected, const QString &lineEnd)
