@@ -13,14 +13,6 @@ namespace pdks {
 
 class Database;
 
-// Every shift; the lists keep the rows not marked deleted.
-inline const QString SHIFT_LIST_SQL =
-    QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT");
-// The shifts an automatic-shift table may name: those not automatic themselves.
-inline const QString AUTO_SHIFT_LIST_SQL =
-    QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT "
-                   "WHERE OTOMATIKMI IS NULL OR OTOMATIKMI <> '1' ");
-
 // The live shifts of PDKS.MDB, in table order.
 QList<KeyedRow> shiftRows();
 // The same in Turkish name order.
