@@ -1,5 +1,6 @@
 #include "engine/excuseentry.h"
 
+#include "common/dbfiles.h"
 #include "common/keys.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
@@ -161,6 +162,35 @@ void deleteExcuse(Database &pdks, qint64 key)
 {
     pdks.execute(QStringLiteral("UPDATE MCISLEMT SET SILINDIMI = ? WHERE DOSYANO = ?"),
                  {DELETED_MARK, key});
+}
+
+QList<KeyedRow> excuseLines(qint64 person)
+{
+    QList<KeyedRow> rows;
+    if (person == 0)
+        return rows;
+    Database pdks = openDb(PDKS_MDB);
+    for (const ExcuseRecord &e : excuseEntries(pdks, person))
+        rows << KeyedRow{e.DOSYANO, excuseLine(e)};
+    return rows;
+}
+
+std::optional<ExcuseRecord> excuseEntry(qint64 key)
+{
+    Database pdks = openDb(PDKS_MDB);
+    return excuseEntry(pdks, key);
+}
+
+qint64 saveExcuse(qint64 key, qint64 person, const ExcuseInput &in)
+{
+    Database pdks = openDb(PDKS_MDB);
+    return saveExcuse(pdks, key, person, in);
+}
+
+void deleteExcuse(qint64 key)
+{
+    Database pdks = openDb(PDKS_MDB);
+    deleteExcuse(pdks, key);
 }
 
 } // namespace pdks

@@ -4,6 +4,7 @@
 // from a start date and time to an end date and time. The engine reads them
 // when it computes a day.
 
+#include "common/keys.h"
 #include "common/util.h"
 
 #include <QDate>
@@ -74,5 +75,12 @@ QString excuseTypeText(const QString &name);
 qint64 saveExcuse(Database &pdks, qint64 key, qint64 person, const ExcuseInput &in);
 // Marks the entry deleted; the row stays.
 void deleteExcuse(Database &pdks, qint64 key);
+
+// The same on PDKS.MDB, for the entry window.
+// The person's list lines with the entries' keys (none for person 0).
+QList<KeyedRow> excuseLines(qint64 person);
+std::optional<ExcuseRecord> excuseEntry(qint64 key);
+qint64 saveExcuse(qint64 key, qint64 person, const ExcuseInput &in);
+void deleteExcuse(qint64 key);
 
 } // namespace pdks

@@ -3,6 +3,7 @@
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "engine/storedresults.h"
+#include "personnel/departments.h"
 
 namespace pdks {
 
@@ -56,6 +57,18 @@ std::optional<DbError> runRecompute(const RecomputeCriteria &c, const Progress &
     progress.start(int(persons.size()), QString());
     const ProgressScope ends(progress);
     return storePersons(persons, RECOMPUTE, progress);
+}
+
+RecomputeLists recomputeLists()
+{
+    RecomputeLists out;
+    Database pdks = openDb(PDKS_MDB);
+    QSqlQuery q = pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") +
+                            LIVE + QStringLiteral(" ORDER BY GRUPADI COLLATE TR"));
+    while (nextRow(q))
+        out.groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
+    out.departments = Departments::list(pdks);
+    return out;
 }
 
 } // namespace pdks

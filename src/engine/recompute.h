@@ -3,6 +3,7 @@
 // The recompute window's work: its range checks, the choice of persons and the
 // run of the stored-results routine over them.
 
+#include "common/keys.h"
 #include "common/progress.h"
 #include "common/util.h"
 #include "personnel/rangecriteria.h"
@@ -38,5 +39,13 @@ QList<qint64> recomputePersons(Database &pdks, const RecomputeCriteria &c);
 // Recomputes the stored days of the range for the chosen persons, one
 // progress step per person. Returns the first failure, if any.
 std::optional<DbError> runRecompute(const RecomputeCriteria &c, const Progress &progress);
+
+// The window's two lists: the groups not marked deleted in Turkish name
+// order, the live departments in table order.
+struct RecomputeLists
+{
+    QList<KeyedRow> groups, departments;
+};
+RecomputeLists recomputeLists();
 
 } // namespace pdks

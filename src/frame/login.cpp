@@ -1,6 +1,8 @@
 #include "frame/login.h"
 
+#include "common/dbfiles.h"
 #include "common/globals.h"
+#include "common/tables.h"
 #include "common/timefmt.h"
 #include "frame/users.h"
 
@@ -40,6 +42,22 @@ LoginResult checkLogin(Database &systemDb, const QString &name, const QString &p
     r.message = {QStringLiteral("Girdiğiniz şifre hatalı,lütfen tekrar deneyiniz..."),
                  QStringLiteral("Şifre Yanlış"), UserMessage::Critical};
     return r;
+}
+
+LoginResult checkLogin(const QString &name, const QString &password)
+{
+    Database sys = openDb(SISTEM_MDB);
+    return checkLogin(sys, name, password);
+}
+
+LoginChoices loginChoices()
+{
+    Database sys = openDb(SISTEM_MDB);
+    LoginChoices c;
+    c.asked = loginAsked(sys);
+    if (c.asked)
+        c.users = listedUsers(sys);
+    return c;
 }
 
 } // namespace pdks

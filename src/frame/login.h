@@ -5,6 +5,8 @@
 #include "common/util.h"
 #include "platform/database.h"
 
+#include <QStringList>
+
 namespace pdks {
 
 enum class LoginOutcome {
@@ -25,5 +27,16 @@ struct LoginResult
 // Checks one attempt against SISTEM.MDB. The wrong passwords are counted in
 // globals().GIRISDENEMESAYISI over every attempt of this start.
 LoginResult checkLogin(Database &systemDb, const QString &name, const QString &password);
+// The same on SISTEM.MDB.
+LoginResult checkLogin(const QString &name, const QString &password);
+
+// What the login window offers: whether SISTEM.MDB asks for a login and, when
+// it does, the users of its list.
+struct LoginChoices
+{
+    bool asked = false;
+    QStringList users;
+};
+LoginChoices loginChoices();
 
 } // namespace pdks

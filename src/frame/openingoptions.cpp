@@ -1,6 +1,9 @@
 #include "frame/openingoptions.h"
 
+#include "common/dbfiles.h"
+#include "common/tables.h"
 #include "common/timefmt.h"
+#include "frame/users.h"
 
 namespace pdks {
 
@@ -29,6 +32,28 @@ void writeOpeningOptions(Database &db, const OpeningOptions &o)
                                   "ARKAPLANRESMIYUKLENSIN=? WHERE rowid=(SELECT min(rowid) FROM "
                                   "AYARLART)"),
                    v);
+}
+
+OpeningSettings readOpeningSettings()
+{
+    OpeningSettings s;
+    {
+        Database sys = openSystemDb();
+        s.loginAsked = loginAsked(sys);
+    }
+    Database db = openDb(PDKS_MDB);
+    s.options = readOpeningOptions(db);
+    return s;
+}
+
+void writeOpeningSettings(std::optional<bool> askLogin, const OpeningOptions &o)
+{
+    if (askLogin) {
+        Database sys = openSystemDb();
+        setLoginAsked(sys, *askLogin);
+    }
+    Database db = openDb(PDKS_MDB);
+    writeOpeningOptions(db, o);
 }
 
 } // namespace pdks

@@ -4,6 +4,8 @@
 
 #include "platform/database.h"
 
+#include <optional>
+
 namespace pdks {
 
 struct OpeningOptions
@@ -16,5 +18,16 @@ struct OpeningOptions
 OpeningOptions readOpeningOptions(Database &pdksDb);
 // Writes the row, adding it when the database has none.
 void writeOpeningOptions(Database &pdksDb, const OpeningOptions &o);
+
+// The opening settings window's values: the login switch of SISTEM.MDB, then
+// the options of PDKS.MDB.
+struct OpeningSettings
+{
+    bool loginAsked = false;
+    OpeningOptions options;
+};
+OpeningSettings readOpeningSettings();
+// Sets the login switch when one is given, then writes the options.
+void writeOpeningSettings(std::optional<bool> askLogin, const OpeningOptions &o);
 
 } // namespace pdks

@@ -1,5 +1,6 @@
 #include "frame/persons.h"
 
+#include "common/dbfiles.h"
 #include "common/tables.h"
 
 namespace pdks {
@@ -14,6 +15,12 @@ qint64 personCard(Database &db, qint64 dosyaNo)
 {
     return db.scalar(QStringLiteral("SELECT KARTNO FROM PERSONELT WHERE DOSYANO=?"), {dosyaNo})
         .toLongLong();
+}
+
+qint64 personCard(qint64 dosyaNo)
+{
+    Database db = openDb(PDKS_MDB);
+    return personCard(db, dosyaNo);
 }
 
 } // namespace pdks

@@ -14,5 +14,7 @@ QStringList personFilterNames();
 // KARTNO of the person, whether or not the row is marked deleted; 0 when the
 // person or the card is missing.
 qint64 personCard(Database &db, qint64 dosyaNo);
+// The same on PDKS.MDB.
+qint64 personCard(qint64 dosyaNo);
 
 } // namespace pdks

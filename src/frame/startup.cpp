@@ -33,6 +33,12 @@ std::optional<QString> storedTerminalModel(Database &db)
     return q.value(0).toString();
 }
 
+std::optional<QString> storedTerminalModel()
+{
+    Database db = openDb(PDKS_MDB);
+    return storedTerminalModel(db);
+}
+
 void splashLoad()
 {
     Database db = openDb(PDKS_MDB);

@@ -20,6 +20,8 @@ bool ensureShortDateFormat();
 
 // MODEL of the first ILETISIMPARAMETRELERIT row; nullopt when the table has no row.
 std::optional<QString> storedTerminalModel(Database &pdksDb);
+// The same on PDKS.MDB.
+std::optional<QString> storedTerminalModel();
 
 // The splash's load: reads the opening options into the program-wide values
 // and adds CEPTELEFONU to PERSONELT when the table has rows but not the field.

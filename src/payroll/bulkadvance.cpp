@@ -1,6 +1,8 @@
 #include "payroll/bulkadvance.h"
 
+#include "common/dbfiles.h"
 #include "common/keys.h"
+#include "common/tables.h"
 #include "common/timefmt.h"
 #include "payroll/ledgers.h"
 #include "payroll/money.h"
@@ -75,6 +77,28 @@ int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<AdvancePerson
     }
     t.commit();
     return written;
+}
+
+int runBulkAdvance(const BulkAdvance &a, const QList<AdvancePerson> &persons,
+                   const Progress &progress)
+{
+    Database db = openDb(PDKS_MDB);
+    return runBulkAdvance(db, a, persons, progress);
+}
+
+BulkAdvanceLists bulkAdvanceLists()
+{
+    BulkAdvanceLists out;
+    Database pdks = openDb(PDKS_MDB);
+    out.departments = readKeyedRows(
+        pdks,
+        QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT ORDER BY rowid"));
+    QSqlQuery q = pdks.exec(
+        QStringLiteral("SELECT DISTINCT GRUPKODU, GRUPADI FROM GRUPT WHERE %1 ORDER BY GRUPKODU")
+            .arg(LIVE));
+    while (q.next())
+        out.groups.append({q.value(0).toLongLong(), q.value(1).toString()});
+    return out;
 }
 
 } // namespace pdks

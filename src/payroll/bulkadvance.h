@@ -4,6 +4,7 @@
 // for everyone or a percentage of each person's monthly salary, all deducted
 // on one date. The run writes its rows in one transaction: all or none.
 
+#include "common/keys.h"
 #include "common/progress.h"
 #include "common/util.h"
 #include "payroll/personrange.h"
@@ -40,5 +41,17 @@ std::optional<qint64> advanceCents(const BulkAdvance &a, const QVariant &maas);
 // transaction, with one progress step per person; answers the rows written.
 int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<AdvancePerson> &persons,
                    const Progress &progress = {});
+
+// The same on PDKS.MDB.
+int runBulkAdvance(const BulkAdvance &a, const QList<AdvancePerson> &persons,
+                   const Progress &progress = {});
+
+// The choices of the window's lists: departments in table order, groups not
+// marked deleted by code.
+struct BulkAdvanceLists
+{
+    QList<KeyedRow> departments, groups;
+};
+BulkAdvanceLists bulkAdvanceLists();
 
 } // namespace pdks

@@ -1,5 +1,6 @@
 #include "payroll/ledgers.h"
 
+#include "common/dbfiles.h"
 #include "common/keys.h"
 #include "common/schema.h"
 #include "common/tables.h"
@@ -131,6 +132,35 @@ void deleteLedgerRow(Database &db, Ledger l, qint64 key)
     ensureLedgerTable(db, l);
     db.execute(QStringLiteral("UPDATE %1 SET SILINDIMI=? WHERE DOSYANO=?").arg(ledgerDef(l).table),
                {DELETED_MARK, key});
+}
+
+QList<KeyedRow> ledgerLines(Ledger l, qint64 person)
+{
+    QList<KeyedRow> rows;
+    if (person == 0)
+        return rows;
+    Database pdks = openDb(PDKS_MDB);
+    for (const LedgerRow &r : ledgerRows(pdks, l, person))
+        rows << KeyedRow{r.DOSYANO, ledgerLine(r)};
+    return rows;
+}
+
+std::optional<LedgerRow> ledgerRow(Ledger l, qint64 key)
+{
+    Database pdks = openDb(PDKS_MDB);
+    return ledgerRow(pdks, l, key);
+}
+
+qint64 saveLedgerRow(Ledger l, const LedgerRow &r)
+{
+    Database pdks = openDb(PDKS_MDB);
+    return saveLedgerRow(pdks, l, r);
+}
+
+void deleteLedgerRow(Ledger l, qint64 key)
+{
+    Database pdks = openDb(PDKS_MDB);
+    deleteLedgerRow(pdks, l, key);
 }
 
 qint64 ledgerSumCents(Database &db, Ledger l, qint64 person, const QDate &from, const QDate &to)

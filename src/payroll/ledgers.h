@@ -4,6 +4,7 @@
 // extra payments, three kinds of other payment and of other deduction). All
 // have one layout and differ in the table's name and its date field.
 
+#include "common/keys.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -64,6 +65,13 @@ std::optional<LedgerRow> ledgerRow(Database &db, Ledger l, qint64 key);
 // amount, date, person and note; answers the row's key.
 qint64 saveLedgerRow(Database &db, Ledger l, const LedgerRow &r);
 void deleteLedgerRow(Database &db, Ledger l, qint64 key);
+
+// The same on PDKS.MDB, for the ledger windows.
+// The person's list lines with the rows' keys (none for person 0).
+QList<KeyedRow> ledgerLines(Ledger l, qint64 person);
+std::optional<LedgerRow> ledgerRow(Ledger l, qint64 key);
+qint64 saveLedgerRow(Ledger l, const LedgerRow &r);
+void deleteLedgerRow(Ledger l, qint64 key);
 
 // What the payroll reads: the sum of a person's live rows whose date lies in
 // the period, both ends included, in cents.

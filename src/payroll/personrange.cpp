@@ -1,5 +1,6 @@
 #include "payroll/personrange.h"
 
+#include "common/dbfiles.h"
 #include "common/tables.h"
 
 #include <QSqlQuery>
@@ -28,6 +29,12 @@ QList<AdvancePerson> selectPersons(Database &db, const PersonCriteria &c)
     while (q.next())
         persons.append({q.value(0).toLongLong(), q.value(1)});
     return persons;
+}
+
+QList<AdvancePerson> selectPersons(const PersonCriteria &c)
+{
+    Database db = openDb(PDKS_MDB);
+    return selectPersons(db, c);
 }
 
 } // namespace pdks

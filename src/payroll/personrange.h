@@ -50,4 +50,7 @@ struct AdvancePerson
 // The restriction is personRangeCondition's.
 QList<AdvancePerson> selectPersons(Database &db, const PersonCriteria &c);
 
+// The same on PDKS.MDB.
+QList<AdvancePerson> selectPersons(const PersonCriteria &c);
+
 } // namespace pdks

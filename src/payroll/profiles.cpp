@@ -1,5 +1,6 @@
 #include "payroll/profiles.h"
 
+#include "common/dbfiles.h"
 #include "common/schema.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
@@ -174,6 +175,37 @@ void deleteProfile(Database &db, qint64 key)
 {
     db.execute(QStringLiteral("UPDATE MAASTANIMLARIT SET SILINDIMI=? WHERE DOSYANO=?"),
                {DELETED_MARK, key});
+}
+
+void upgradeProfileTable()
+{
+    Database pdks = openDb(PDKS_MDB);
+    if (!pdks.hasField(TABLE, QStringLiteral("ORANKULLAN")))
+        TABLOYAYENIALANLARIEKLE05122004(pdks);
+}
+
+QList<KeyedRow> profileRows()
+{
+    Database pdks = openDb(PDKS_MDB);
+    return profileRows(pdks);
+}
+
+std::optional<ProfileRecord> readProfile(qint64 key)
+{
+    Database pdks = openDb(PDKS_MDB);
+    return readProfile(pdks, key);
+}
+
+qint64 saveProfile(const ProfileRecord &p)
+{
+    Database pdks = openDb(PDKS_MDB);
+    return saveProfile(pdks, p);
+}
+
+void deleteProfile(qint64 key)
+{
+    Database pdks = openDb(PDKS_MDB);
+    deleteProfile(pdks, key);
 }
 
 std::optional<TypedRefusal> readTypedNumbers(const TypedNumbers &in, ProfileRecord *out)

@@ -52,6 +52,14 @@ std::optional<ProfileRecord> readProfile(Database &db, qint64 key);
 qint64 saveProfile(Database &db, const ProfileRecord &p);
 void deleteProfile(Database &db, qint64 key);
 
+// The same on PDKS.MDB, for the profile window.
+// The window's opening: the older table's upgrade unless its fields exist.
+void upgradeProfileTable();
+QList<KeyedRow> profileRows();
+std::optional<ProfileRecord> readProfile(qint64 key);
+qint64 saveProfile(const ProfileRecord &p);
+void deleteProfile(qint64 key);
+
 // The fields handed to the database as typed, read in the Turkish number
 // format ("1,5"; a point is taken too). A text that is no number, or a
 // period-day count that is not a whole number of the field's range, is

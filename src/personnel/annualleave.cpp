@@ -1,5 +1,6 @@
 #include "personnel/annualleave.h"
 
+#include "common/dbfiles.h"
 #include "common/keys.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
@@ -345,6 +346,83 @@ LeaveVerdict checkLeave(Database &yillikIzin, const LeaveCheck &in)
                 UserMessage{QStringLiteral("Haketteği izinden fazla izin günü giremezsiniz."),
                             QStringLiteral("Uyarı"), UserMessage::Information}};
     return {true, std::nullopt};
+}
+
+QList<KeyedRow> leaveRows(qint64 person)
+{
+    QList<KeyedRow> rows;
+    if (person == 0)
+        return rows;
+    Database yi = openDb(YILLIKIZIN_MDB);
+    for (const LeaveEntry &e : leaveEntries(yi, person))
+        rows << KeyedRow{e.DOSYANO, leaveLine(e)};
+    return rows;
+}
+
+std::optional<LeaveEntry> leaveEntry(qint64 key)
+{
+    Database yi = openDb(YILLIKIZIN_MDB);
+    return leaveEntry(yi, key);
+}
+
+qint64 lastLeaveKey(qint64 person)
+{
+    Database yi = openDb(YILLIKIZIN_MDB);
+    const QList<LeaveEntry> entries = leaveEntries(yi, person);
+    return entries.isEmpty() ? 0 : entries.last().DOSYANO;
+}
+
+qint64 saveLeave(qint64 key, qint64 person, const QDate &first, const QDate &last, int days)
+{
+    Database yi = openDb(YILLIKIZIN_MDB);
+    return saveLeave(yi, key, person, first, last, days);
+}
+
+void deleteLeave(qint64 key)
+{
+    Database yi = openDb(YILLIKIZIN_MDB);
+    deleteLeave(yi, key);
+}
+
+LeaveFigures leaveFigures(qint64 person, const QDate &today)
+{
+    Database pdks = openDb(PDKS_MDB);
+    Database yi = openDb(YILLIKIZIN_MDB);
+    return leaveFigures(pdks, yi, person, today);
+}
+
+int usedLeaveDays(qint64 person)
+{
+    Database yi = openDb(YILLIKIZIN_MDB);
+    return person == 0 ? 0 : usedLeaveDays(yi, person);
+}
+
+QDate leaveEndDate(qint64 person, const QDate &first, int days)
+{
+    Database yi = openDb(YILLIKIZIN_MDB);
+    Database pdks = openDb(PDKS_MDB);
+    return leaveEndDate(pdks, person, first, days, readLeaveSettings(yi));
+}
+
+LeaveVerdict checkLeave(LeaveCheck in)
+{
+    Database pdks = openDb(PDKS_MDB);
+    if (const std::optional<Person> p = readPerson(pdks, in.person); p && !p->silindi)
+        in.hired = p->iseGirisTarihi;
+    Database yi = openDb(YILLIKIZIN_MDB);
+    return checkLeave(yi, in);
+}
+
+LeaveSettings readLeaveSettings()
+{
+    Database yi = openDb(YILLIKIZIN_MDB);
+    return readLeaveSettings(yi);
+}
+
+void saveLeaveSettings(const LeaveSettings &s)
+{
+    Database yi = openDb(YILLIKIZIN_MDB);
+    saveLeaveSettings(yi, s);
 }
 
 } // namespace pdks

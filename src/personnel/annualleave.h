@@ -4,6 +4,7 @@
 // each person, the figures the entry window shows, the end date of a leave
 // and the check that runs before "Uygula" stores an entry.
 
+#include "common/keys.h"
 #include "common/util.h"
 
 #include <QDate>
@@ -34,6 +35,9 @@ struct LeaveSettings
 LeaveSettings readLeaveSettings(Database &yillikIzin);
 // Writes the row, adding it when the table has none.
 void saveLeaveSettings(Database &yillikIzin, const LeaveSettings &s);
+// The same two on YILLIKIZIN.MDB, for the settings window.
+LeaveSettings readLeaveSettings();
+void saveLeaveSettings(const LeaveSettings &s);
 
 // The two-digit entry of the settings boxes and the day box: a digit is
 // appended and the first two digits kept as a number ("0" then "5" gives "5",
@@ -128,5 +132,21 @@ struct ServiceYear
 ServiceYear serviceYear(const QDate &hired, const QDate &first);
 
 inline const QString NO_PERSON_LEAVE_LINE = QStringLiteral("Seçili personel yok");
+
+// The entry window's work, each opening the databases it needs.
+// The person's list lines with the entries' keys (none for person 0).
+QList<KeyedRow> leaveRows(qint64 person);
+std::optional<LeaveEntry> leaveEntry(qint64 key);
+// The key of the person's entry with the latest first day; 0 without one.
+qint64 lastLeaveKey(qint64 person);
+qint64 saveLeave(qint64 key, qint64 person, const QDate &first, const QDate &last, int days);
+void deleteLeave(qint64 key);
+LeaveFigures leaveFigures(qint64 person, const QDate &today);
+// 0 for person 0.
+int usedLeaveDays(qint64 person);
+// By the stored settings.
+QDate leaveEndDate(qint64 person, const QDate &first, int days);
+// The check with the hire date of the person's live row.
+LeaveVerdict checkLeave(LeaveCheck in);
 
 } // namespace pdks

@@ -1,5 +1,6 @@
 #include "personnel/departments.h"
 
+#include "common/dbfiles.h"
 #include "common/tables.h"
 
 #include <QSqlQuery>
@@ -63,6 +64,30 @@ std::optional<UserMessage> markDeleted(Database &db, qint64 no)
     db.execute(QStringLiteral("UPDATE DEPARTMANT SET SILINDIMI=? WHERE DEPARTMANNO=?"),
                {DELETED_MARK, no});
     return std::nullopt;
+}
+
+QList<KeyedRow> list()
+{
+    Database db = openDb(PDKS_MDB);
+    return list(db);
+}
+
+std::optional<Department> read(qint64 no)
+{
+    Database db = openDb(PDKS_MDB);
+    return read(db, no);
+}
+
+qint64 write(const Department &d)
+{
+    Database db = openDb(PDKS_MDB);
+    return write(db, d);
+}
+
+std::optional<UserMessage> markDeleted(qint64 no)
+{
+    Database db = openDb(PDKS_MDB);
+    return markDeleted(db, no);
 }
 
 } // namespace pdks::Departments

@@ -1,5 +1,6 @@
 #include "personnel/excusetypes.h"
 
+#include "common/dbfiles.h"
 #include "common/tables.h"
 
 #include <QSqlQuery>
@@ -108,6 +109,30 @@ std::optional<UserMessage> markDeleted(Database &db, qint64 dosyaNo)
     db.execute(QStringLiteral("UPDATE MCT SET SILINDIMI=? WHERE DOSYANO=?"),
                {DELETED_MARK, dosyaNo});
     return std::nullopt;
+}
+
+QList<KeyedRow> list()
+{
+    Database db = openDb(PDKS_MDB);
+    return list(db);
+}
+
+std::optional<ExcuseType> read(qint64 dosyaNo)
+{
+    Database db = openDb(PDKS_MDB);
+    return read(db, dosyaNo);
+}
+
+qint64 write(const ExcuseType &t)
+{
+    Database db = openDb(PDKS_MDB);
+    return write(db, t);
+}
+
+std::optional<UserMessage> markDeleted(qint64 dosyaNo)
+{
+    Database db = openDb(PDKS_MDB);
+    return markDeleted(db, dosyaNo);
 }
 
 } // namespace pdks::ExcuseTypes

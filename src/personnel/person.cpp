@@ -1,5 +1,6 @@
 #include "personnel/person.h"
 
+#include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "personnel/personrow.h"
@@ -185,6 +186,12 @@ QString showSalary(double amount)
 double readSalary(const QString &text)
 {
     return readNumber(text);
+}
+
+bool personListed(qint64 dosyaNo, PersonFilter filter)
+{
+    Database db = openDb(PDKS_MDB);
+    return personListed(db, dosyaNo, filter);
 }
 
 } // namespace pdks

@@ -54,6 +54,8 @@ std::optional<Person> readPerson(Database &db, qint64 dosyaNo);
 // Whether the person lists of the filter show the person (not marked deleted
 // and passing the filter).
 bool personListed(Database &db, qint64 dosyaNo, PersonFilter filter);
+// The same on PDKS.MDB.
+bool personListed(qint64 dosyaNo, PersonFilter filter);
 
 // Card and registration numbers: at least 12 digits, zero-padded.
 QString showCardNumber(qint64 n);

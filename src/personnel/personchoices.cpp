@@ -1,5 +1,8 @@
 #include "personnel/personchoices.h"
 
+#include "common/dbfiles.h"
+#include "common/tables.h"
+
 #include <QSqlQuery>
 
 namespace pdks {
@@ -71,6 +74,26 @@ QStringList bloodGroupChoices()
 QStringList sexChoices()
 {
     return {QStringLiteral("Erkek"), QStringLiteral("Bayan")};
+}
+
+PersonChoiceLists personChoiceLists(Database &db)
+{
+    return {departmentChoices(db), terminalChoices(db), salaryProfileChoices(db), groupChoices(db)};
+}
+
+PersonChoiceLists personChoiceLists()
+{
+    Database db = openDb(PDKS_MDB);
+    return personChoiceLists(db);
+}
+
+std::optional<PersonWithChoices> personWithChoices(qint64 dosyaNo)
+{
+    Database db = openDb(PDKS_MDB);
+    std::optional<Person> p = readPerson(db, dosyaNo);
+    if (!p)
+        return std::nullopt;
+    return PersonWithChoices{*p, personChoiceLists(db)};
 }
 
 } // namespace pdks

@@ -3,6 +3,7 @@
 // The contents of the personnel window's lists, read without a window.
 
 #include "common/keys.h"
+#include "personnel/person.h"
 #include "platform/database.h"
 
 #include <QStringList>
@@ -21,5 +22,21 @@ inline const QString NONE_ITEM = QStringLiteral("(Yok)");
 QStringList maritalStatusChoices();
 QStringList bloodGroupChoices();
 QStringList sexChoices();
+
+// The four lists read from PDKS.MDB in one go.
+struct PersonChoiceLists
+{
+    QList<KeyedRow> departments, terminals, salaryProfiles, groups;
+};
+PersonChoiceLists personChoiceLists(Database &db);
+PersonChoiceLists personChoiceLists();
+// A person's row (marked deleted or not) with the lists beside it; nothing
+// when there is no row.
+struct PersonWithChoices
+{
+    Person person;
+    PersonChoiceLists lists;
+};
+std::optional<PersonWithChoices> personWithChoices(qint64 dosyaNo);
 
 } // namespace pdks

@@ -1,5 +1,6 @@
 #include "personnel/personsave.h"
 
+#include "common/dbfiles.h"
 #include "common/dbmessages.h"
 #include "common/globals.h"
 #include "common/keys.h"
@@ -179,6 +180,19 @@ void deletePerson(Database &db, qint64 dosyaNo)
         t.commit();
     }
     CurrentPerson::instance().notifyPersonsChanged();
+}
+
+PersonSaveResult savePerson(const PersonEntry &entry, bool isNew, qint64 loadedCard,
+                            SaveButton button, const Progress &progress)
+{
+    Database db = openDb(PDKS_MDB);
+    return savePerson(db, entry, isNew, loadedCard, button, progress);
+}
+
+void deletePerson(qint64 dosyaNo)
+{
+    Database db = openDb(PDKS_MDB);
+    deletePerson(db, dosyaNo);
 }
 
 } // namespace pdks

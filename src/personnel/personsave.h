@@ -87,6 +87,11 @@ PersonSaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, 
 // excuse entries deleted; all in one transaction.
 void deletePerson(Database &db, qint64 dosyaNo);
 
+// The same two on PDKS.MDB.
+PersonSaveResult savePerson(const PersonEntry &entry, bool isNew, qint64 loadedCard,
+                            SaveButton button, const Progress &progress = {});
+void deletePerson(qint64 dosyaNo);
+
 // Adds CEPTELEFONU to an old PERSONELT that lacks it.
 void ensureMobileField(Database &db);
 

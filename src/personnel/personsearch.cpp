@@ -1,5 +1,6 @@
 #include "personnel/personsearch.h"
 
+#include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/turkish.h"
 
@@ -53,6 +54,18 @@ std::optional<ChosenPerson> readChosenPerson(Database &db, qint64 dosyaNo)
         return std::nullopt;
     return ChosenPerson{q.value(0).toLongLong(), qint64(std::llround(q.value(1).toDouble())),
                         qint64(std::llround(q.value(2).toDouble())), q.value(3).toString()};
+}
+
+QList<KeyedRow> personList(PersonFilter filter)
+{
+    Database db = openDb(PDKS_MDB);
+    return personList(db, filter);
+}
+
+std::optional<ChosenPerson> readChosenPerson(qint64 dosyaNo)
+{
+    Database db = openDb(PDKS_MDB);
+    return readChosenPerson(db, dosyaNo);
 }
 
 } // namespace pdks

@@ -15,6 +15,8 @@ enum class PersonFilter { Working = 0, Left = 1, All = 2 };
 QString personListSql(PersonFilter filter);
 // The persons of the filter not marked deleted, in Turkish order of the name.
 QList<KeyedRow> personList(Database &db, PersonFilter filter);
+// The same on PDKS.MDB.
+QList<KeyedRow> personList(PersonFilter filter);
 
 // The first row whose name begins with the text, compared in Turkish
 // capitals; an empty text gives the first row; -1 when none matches.
@@ -29,5 +31,7 @@ struct ChosenPerson
     QString adSoyad;
 };
 std::optional<ChosenPerson> readChosenPerson(Database &db, qint64 dosyaNo);
+// The same on PDKS.MDB.
+std::optional<ChosenPerson> readChosenPerson(qint64 dosyaNo);
 
 } // namespace pdks

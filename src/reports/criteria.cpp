@@ -1,5 +1,12 @@
 #include "reports/criteria.h"
 
+#include "common/dbfiles.h"
+#include "common/tables.h"
+#include "personnel/departments.h"
+#include "personnel/excusetypes.h"
+
+#include <QSqlQuery>
+
 namespace pdks {
 
 QStringList sortOrderCaptions()
@@ -23,6 +30,20 @@ std::optional<CriteriaRefusal> checkCriteria(const ReportCriteria &c)
     if (auto refusal = checkPeriod(c.start, c.end))
         return refusal;
     return checkRanges(c.sicilFrom, c.sicilTo, c.kartFrom, c.kartTo);
+}
+
+CriteriaLists criteriaLists(bool withExcuses)
+{
+    CriteriaLists out;
+    Database pdks = openDb(PDKS_MDB);
+    QSqlQuery q =
+        pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE);
+    while (q.next())
+        out.groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
+    out.departments = Departments::list(pdks);
+    if (withExcuses)
+        out.excuses = ExcuseTypes::list(pdks);
+    return out;
 }
 
 } // namespace pdks

@@ -3,6 +3,7 @@
 // The criteria of one report run, taken from the criteria window once at the
 // start of the run; the run reads nothing else of the window.
 
+#include "common/keys.h"
 #include "common/util.h"
 #include "personnel/rangecriteria.h"
 
@@ -51,5 +52,13 @@ struct ReportCriteria
 // The checks of the preview button: the period, then the registration and
 // card ranges. A start of 0 with any end passes.
 std::optional<CriteriaRefusal> checkCriteria(const ReportCriteria &c);
+
+// The lists of the criteria windows, unsorted: the live groups of the group
+// calendar, the live departments and, when asked, the live excuse types.
+struct CriteriaLists
+{
+    QList<KeyedRow> groups, departments, excuses;
+};
+CriteriaLists criteriaLists(bool withExcuses);
 
 } // namespace pdks

@@ -1,5 +1,7 @@
 #include "reports/roundingsettings.h"
 
+#include "common/dbfiles.h"
+#include "common/tables.h"
 #include "common/timefmt.h"
 #include "shifts/rounding.h"
 
@@ -33,6 +35,18 @@ std::optional<UserMessage> saveReportRounding(Database &pdks, int point, int ste
                  {double(point), double(step)});
     t.commit();
     return std::nullopt;
+}
+
+std::optional<UserMessage> saveReportRounding(int point, int step)
+{
+    Database pdks = openDb(PDKS_MDB);
+    return saveReportRounding(pdks, point, step);
+}
+
+ReportRounding readReportRounding()
+{
+    Database pdks = openDb(PDKS_MDB);
+    return readReportRounding(pdks);
 }
 
 } // namespace pdks

@@ -24,6 +24,9 @@ std::optional<QString> reportRoundingTest(const QString &point, const QString &s
 // is refused (the totals cannot be rounded to a step of 0): the message is
 // returned and nothing is written. Throws DbError.
 std::optional<UserMessage> saveReportRounding(Database &pdks, int point, int step);
+// The same on PDKS.MDB, for the settings window, and the row's reading.
+std::optional<UserMessage> saveReportRounding(int point, int step);
+ReportRounding readReportRounding();
 
 inline const QString ROUNDING_ZERO_STEP =
     QStringLiteral("Yuvarlama noktası 00:00'dan farklı iken yuvarlanacak değer 00:00 olamaz.");

@@ -1,5 +1,6 @@
 #include "shifts/groups.h"
 
+#include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/turkish.h"
@@ -196,6 +197,43 @@ int copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDa
     }
     tx.commit();
     return int(targets.size());
+}
+
+qint64 createGroup(const QString &name, const WeekPattern &week, const QDate &today,
+                   const Progress &progress)
+{
+    Database db = openDb(PDKS_MDB);
+    return createGroup(db, name, week, today, progress);
+}
+
+int deleteGroup(qint64 group)
+{
+    Database db = openDb(PDKS_MDB);
+    return deleteGroup(db, group);
+}
+
+QList<KeyedRow> listGroups()
+{
+    Database db = openDb(PDKS_MDB);
+    return listGroups(db);
+}
+
+QList<CalendarDay> readCalendar(qint64 group)
+{
+    Database db = openDb(PDKS_MDB);
+    return readCalendar(db, group);
+}
+
+bool setDayShift(qint64 group, const QDate &day, const ShiftChoice &shift)
+{
+    Database db = openDb(PDKS_MDB);
+    return setDayShift(db, group, day, shift);
+}
+
+int copyCalendarPattern(qint64 group, const QDate &from, const QDate &to, const QDate &since)
+{
+    Database db = openDb(PDKS_MDB);
+    return copyCalendarPattern(db, group, from, to, since);
 }
 
 } // namespace pdks

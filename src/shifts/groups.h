@@ -82,4 +82,13 @@ bool setDayShift(Database &db, qint64 group, const QDate &day, const ShiftChoice
 int copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDate &to,
                         const QDate &since);
 
+// The same on PDKS.MDB, for the group windows.
+qint64 createGroup(const QString &name, const WeekPattern &week, const QDate &today,
+                   const Progress &progress = {});
+int deleteGroup(qint64 group);
+QList<KeyedRow> listGroups();
+QList<CalendarDay> readCalendar(qint64 group);
+bool setDayShift(qint64 group, const QDate &day, const ShiftChoice &shift);
+int copyCalendarPattern(qint64 group, const QDate &from, const QDate &to, const QDate &since);
+
 } // namespace pdks

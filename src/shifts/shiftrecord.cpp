@@ -1,9 +1,12 @@
 #include "shifts/shiftrecord.h"
 
+#include "common/dbfiles.h"
 #include "common/tables.h"
+#include "common/turkish.h"
 #include "platform/database.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace pdks {
 
@@ -68,6 +71,54 @@ std::optional<UserMessage> deleteShift(Database &db, qint64 code)
     db.execute(QStringLiteral("UPDATE VARDIYAT SET SILINDIMI=? WHERE DOSYANO=?"),
                {DELETED_MARK, code});
     return std::nullopt;
+}
+
+namespace {
+
+QList<KeyedRow> byName(QList<KeyedRow> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const KeyedRow &a, const KeyedRow &b) { return trLess(a.name, b.name); });
+    return rows;
+}
+
+} // namespace
+
+QList<KeyedRow> shiftRows()
+{
+    Database db = openDb(PDKS_MDB);
+    return readKeyedRows(db, QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT"));
+}
+
+QList<KeyedRow> shiftRowsByName()
+{
+    return byName(shiftRows());
+}
+
+QList<KeyedRow> autoShiftRows()
+{
+    Database db = openDb(PDKS_MDB);
+    return byName(readKeyedRows(db, QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM "
+                                                   "VARDIYAT WHERE OTOMATIKMI IS NULL OR "
+                                                   "OTOMATIKMI <> '1' ")));
+}
+
+Shift readShift(qint64 code)
+{
+    Database db = openDb(PDKS_MDB);
+    return readShift(db, code);
+}
+
+qint64 saveShift(Shift &shift)
+{
+    Database db = openDb(PDKS_MDB);
+    return saveShift(db, shift);
+}
+
+std::optional<UserMessage> deleteShift(qint64 code)
+{
+    Database db = openDb(PDKS_MDB);
+    return deleteShift(db, code);
 }
 
 } // namespace pdks

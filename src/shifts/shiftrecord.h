@@ -13,13 +13,13 @@ namespace pdks {
 
 class Database;
 
-// Every shift; the lists keep the rows not marked deleted.
-inline const QString SHIFT_LIST_SQL =
-    QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT");
-// The shifts an automatic-shift table may name: those not automatic themselves.
-inline const QString AUTO_SHIFT_LIST_SQL =
-    QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT "
-                   "WHERE OTOMATIKMI IS NULL OR OTOMATIKMI <> '1' ");
+// The live shifts of PDKS.MDB, in table order.
+QList<KeyedRow> shiftRows();
+// The same in Turkish name order.
+QList<KeyedRow> shiftRowsByName();
+// The shifts an automatic-shift table may name (those not automatic
+// themselves), in Turkish name order.
+QList<KeyedRow> autoShiftRows();
 
 inline const QString SHIFT_NAME_EMPTY_TEXT = QStringLiteral("Vardiya adını boş geçemezsiniz.");
 inline const QString SHIFT_IN_USE_TITLE = QStringLiteral("Bu kaydı silemezsiniz.");
@@ -37,5 +37,10 @@ qint64 saveShift(Database &db, Shift &shift);
 // Marks a shift deleted; answers the refusal instead when a calendar day
 // not marked deleted names it.
 std::optional<UserMessage> deleteShift(Database &db, qint64 code);
+
+// The same on PDKS.MDB, for the shift window.
+Shift readShift(qint64 code);
+qint64 saveShift(Shift &shift);
+std::optional<UserMessage> deleteShift(qint64 code);
 
 } // namespace pdks

@@ -1,7 +1,9 @@
 #include "terminals/fileimport.h"
 
+#include "common/dbfiles.h"
 #include "common/paths.h"
 #include "common/settings.h"
+#include "common/tables.h"
 #include "common/timefmt.h"
 #include "platform/database.h"
 #include "platform/textcodec.h"
@@ -842,6 +844,27 @@ UserMessage tickErrorMessage(const QString &description)
 {
     return {QStringLiteral("Bilinmeyen bir hata oluştu. Hata açıklaması:") + description,
             QStringLiteral("Hata"), UserMessage::Warning};
+}
+
+Outcome runDirect(const Terminal &t, const Progress &progress)
+{
+    Database pdks = openDb(PDKS_MDB);
+    Context ctx{pdks, t, progress};
+    return runDirect(ctx);
+}
+
+Outcome importAfterResult(const Terminal &t, const Progress &progress)
+{
+    Database pdks = openDb(PDKS_MDB);
+    Context ctx{pdks, t, progress};
+    return importAfterResult(ctx);
+}
+
+Outcome importAfterWait(const Terminal &t, const Progress &progress)
+{
+    Database pdks = openDb(PDKS_MDB);
+    Context ctx{pdks, t, progress};
+    return importAfterWait(ctx);
 }
 
 } // namespace pdks::TerminalImport

@@ -112,6 +112,10 @@ Outcome runDirect(Context &ctx);
 Outcome importAfterResult(Context &ctx);
 // "Acroprint" after its fixed wait: DATALOG.DAT read, then the program started with "-r".
 Outcome importAfterWait(Context &ctx);
+// The same three, each opening PDKS.MDB for its run.
+Outcome runDirect(const Terminal &t, const Progress &progress);
+Outcome importAfterResult(const Terminal &t, const Progress &progress);
+Outcome importAfterWait(const Terminal &t, const Progress &progress);
 
 // The vendor program of a model and its arguments.
 struct VendorCall

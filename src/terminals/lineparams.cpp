@@ -1,5 +1,8 @@
 #include "terminals/lineparams.h"
 
+#include "common/dbfiles.h"
+#include "common/tables.h"
+
 #include <QSqlQuery>
 
 namespace pdks {
@@ -138,6 +141,18 @@ void writeLineParameters(Database &db, const LineParameters &p)
                    values);
     }
     t.commit();
+}
+
+std::optional<LineParameters> readLineParameters()
+{
+    Database db = openDb(PDKS_MDB);
+    return readLineParameters(db);
+}
+
+void writeLineParameters(const LineParameters &p)
+{
+    Database db = openDb(PDKS_MDB);
+    writeLineParameters(db, p);
 }
 
 } // namespace pdks

@@ -67,4 +67,8 @@ std::optional<UserMessage> checkTerminalRange(const LineParameters &p);
 // when the check refuses the values.
 void writeLineParameters(Database &db, const LineParameters &p);
 
+// The same two on PDKS.MDB, for the parameters window.
+std::optional<LineParameters> readLineParameters();
+void writeLineParameters(const LineParameters &p);
+
 } // namespace pdks

@@ -1,5 +1,6 @@
 #include "terminals/terminaldefs.h"
 
+#include "common/dbfiles.h"
 #include "common/tables.h"
 #include "personnel/records.h"
 
@@ -96,6 +97,36 @@ std::optional<UserMessage> markDeleted(Database &db, qint64 key)
     db.execute(QStringLiteral("UPDATE TERMINALT SET SILINDIMI=? WHERE TERMINALDOSYANO=?"),
                {DELETED_MARK, key});
     return std::nullopt;
+}
+
+QList<KeyedRow> list()
+{
+    Database db = openDb(PDKS_MDB);
+    return list(db);
+}
+
+QList<KeyedRow> listInTableOrder()
+{
+    Database db = openDb(PDKS_MDB);
+    return readKeyedRows(db, LIST_SQL + QStringLiteral(" ORDER BY rowid"));
+}
+
+std::optional<Terminal> read(qint64 key)
+{
+    Database db = openDb(PDKS_MDB);
+    return read(db, key);
+}
+
+qint64 write(const Terminal &t)
+{
+    Database db = openDb(PDKS_MDB);
+    return write(db, t);
+}
+
+std::optional<UserMessage> markDeleted(qint64 key)
+{
+    Database db = openDb(PDKS_MDB);
+    return markDeleted(db, key);
 }
 
 } // namespace pdks::Terminals

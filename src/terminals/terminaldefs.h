@@ -44,5 +44,13 @@ qint64 write(Database &db, const Terminal &t);
 // Marks the terminal deleted unless a live person punches on it.
 std::optional<UserMessage> markDeleted(Database &db, qint64 key);
 
+// The same on PDKS.MDB, for the terminal windows.
+QList<KeyedRow> list();
+// The live terminals in table order.
+QList<KeyedRow> listInTableOrder();
+std::optional<Terminal> read(qint64 key);
+qint64 write(const Terminal &t);
+std::optional<UserMessage> markDeleted(qint64 key);
+
 } // namespace Terminals
 } // namespace pdks

@@ -1,13 +1,12 @@
 #include "engine/ui/frmMCisleme.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
+#include "personnel/excusetypes.h"
 #include "personnel/ui/frmF2arama.h"
 
 #include <QComboBox>
@@ -49,15 +48,7 @@ frmMCisleme::frmMCisleme(QWidget *parent)
     cmbMazeret = new QComboBox(this);
 
     EditScheme::Hooks hooks;
-    hooks.rows = [] {
-        QList<KeyedRow> rows;
-        if (SECILIPERSONEL() == 0)
-            return rows;
-        Database pdks = openDb(PDKS_MDB);
-        for (const ExcuseRecord &e : excuseEntries(pdks, SECILIPERSONEL()))
-            rows << KeyedRow{e.DOSYANO, excuseLine(e)};
-        return rows;
-    };
+    hooks.rows = [] { return excuseLines(SECILIPERSONEL()); };
     hooks.load = [this](qint64 key) { loadEntry(key); };
     hooks.clear = [this] {
         setFieldsEnabled(true);
@@ -99,12 +90,10 @@ frmMCisleme::frmMCisleme(QWidget *parent)
             maskBaslama->setText(showDate(excuseDate(in.startDate)));
             maskBitis->setText(showDate(excuseDate(in.endDate)));
         }
-        Database pdks = openDb(PDKS_MDB);
-        return EditScheme::SaveResult::saved(saveExcuse(pdks, key, SECILIPERSONEL(), in));
+        return EditScheme::SaveResult::saved(saveExcuse(key, SECILIPERSONEL(), in));
     };
     hooks.remove = [](qint64 key) -> std::optional<UserMessage> {
-        Database pdks = openDb(PDKS_MDB);
-        deleteExcuse(pdks, key);
+        deleteExcuse(key);
         return std::nullopt;
     };
     hooks.f2 = [this] { frmF2arama::search(this); };
@@ -227,7 +216,7 @@ void frmMCisleme::setFieldsEnabled(bool on)
 
 void frmMCisleme::fillTypes()
 {
-    COMBOLARAVERIEKLE(QStringLiteral("SELECT DOSYANO,MCADI,SILINDIMI FROM MCT"), cmbMazeret);
+    fillKeyed(cmbMazeret, ExcuseTypes::list());
 }
 
 void frmMCisleme::clearFields()
@@ -242,8 +231,7 @@ void frmMCisleme::loadEntry(qint64 key)
 {
     setFieldsEnabled(true);
     fillTypes();
-    Database pdks = openDb(PDKS_MDB);
-    const std::optional<ExcuseRecord> e = excuseEntry(pdks, key);
+    const std::optional<ExcuseRecord> e = excuseEntry(key);
     if (!e)
         return;
     maskBaslama->setText(showDate(e->BASLAMATARIHI));

@@ -1,7 +1,5 @@
 #include "engine/ui/frmPuantajHesaplatma.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
@@ -123,17 +121,9 @@ frmPuantajHesaplatma::frmPuantajHesaplatma(const Progress &progress, QWidget *pa
 
     // Load: groups and departments, each with "(Yok)" first and chosen.
     try {
-        Database pdks = openDb(PDKS_MDB);
-        QList<KeyedRow> groups;
-        QSqlQuery q =
-            pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE +
-                      QStringLiteral(" ORDER BY GRUPADI COLLATE TR"));
-        while (nextRow(q))
-            groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
-        fillKeyed(cmbGrupBaslama, groups);
-        COMBOLARAVERIEKLE(
-            pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"),
-            cmbDepartmanBaslama);
+        const RecomputeLists lists = recomputeLists();
+        fillKeyed(cmbGrupBaslama, lists.groups);
+        fillKeyed(cmbDepartmanBaslama, lists.departments);
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
     }

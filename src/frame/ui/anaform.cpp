@@ -1,10 +1,8 @@
 #include "frame/ui/anaform.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
 #include "common/paths.h"
 #include "common/settings.h"
-#include "common/tables.h"
 #include "common/ui/frmMesaj.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
@@ -522,8 +520,7 @@ void anaform::mnuTerminaldenBilgileriAktar_Click()
 {
     std::optional<QString> model;
     try {
-        Database db = openDb(PDKS_MDB);
-        model = storedTerminalModel(db);
+        model = storedTerminalModel();
     } catch (const DbError &e) {
         showMessage(this, startErrorMessage(e));
         return;
@@ -575,8 +572,7 @@ void anaform::cmbPersonelListesindeGorunecekler_Click()
     const PersonFilter filter = personFilter();
     emit personFilterChanged(filter);
     try {
-        Database db = openDb(PDKS_MDB);
-        fillKeyed(cmbAdlist, personList(db, filter));
+        fillKeyed(cmbAdlist, personList(filter));
     } catch (const DbError &e) {
         showMessage(this, startErrorMessage(e));
         return;
@@ -592,8 +588,7 @@ void anaform::cmbAdlist_Click()
         return;
     qint64 kartNo = 0;
     try {
-        Database db = openDb(PDKS_MDB);
-        kartNo = personCard(db, dosyaNo);
+        kartNo = personCard(dosyaNo);
     } catch (const DbError &e) {
         showMessage(this, startErrorMessage(e));
         return;
@@ -613,8 +608,7 @@ void anaform::followPerson(qint64 dosyaNo)
 void anaform::refillPersons()
 {
     try {
-        Database db = openDb(PDKS_MDB);
-        fillKeyed(cmbAdlist, personList(db, personFilter()));
+        fillKeyed(cmbAdlist, personList(personFilter()));
     } catch (const DbError &e) {
         showMessage(this, startErrorMessage(e));
         return;

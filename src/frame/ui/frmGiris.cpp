@@ -1,6 +1,5 @@
 #include "frame/ui/frmGiris.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
 #include "common/paths.h"
 #include "common/tables.h"
@@ -131,18 +130,15 @@ void frmGiris::Form_Load()
 void frmGiris::readStartSettings()
 {
     m_loginAsked = true;
-    {
-        Database db = openDb(PDKS_MDB);
-        if (const std::optional<QString> model = storedTerminalModel(db))
-            anaform::load()->setTerminalMenusVisible(*model == MODEL_PROMAG);
-    }
-    Database sys = openDb(SISTEM_MDB);
-    if (!loginAsked(sys)) {
+    if (const std::optional<QString> model = storedTerminalModel())
+        anaform::load()->setTerminalMenusVisible(*model == MODEL_PROMAG);
+    const LoginChoices c = loginChoices();
+    if (!c.asked) {
         m_loginAsked = false;
         return;
     }
     cmbKullanici->clear();
-    cmbKullanici->addItems(listedUsers(sys));
+    cmbKullanici->addItems(c.users);
     if (cmbKullanici->count() > 0)
         cmbKullanici->setCurrentIndex(0);
 }
@@ -151,8 +147,7 @@ void frmGiris::cmdGiris_Click()
 {
     LoginResult r;
     try {
-        Database sys = openDb(SISTEM_MDB);
-        r = checkLogin(sys, cmbKullanici->currentText(), txtSifre->text());
+        r = checkLogin(cmbKullanici->currentText(), txtSifre->text());
     } catch (const DbError &e) {
         showMessage(this, startErrorMessage(e));
         return;

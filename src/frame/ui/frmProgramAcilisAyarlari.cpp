@@ -1,12 +1,9 @@
 #include "frame/ui/frmProgramAcilisAyarlari.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "frame/openingoptions.h"
 #include "frame/startup.h"
-#include "frame/users.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -86,12 +83,10 @@ frmProgramAcilisAyarlari *frmProgramAcilisAyarlari::open()
 bool frmProgramAcilisAyarlari::Form_Load()
 {
     try {
-        Database sys = openSystemDb();
-        const bool asked = loginAsked(sys);
-        chkSifreSorulsun->setVisible(!asked);
+        const OpeningSettings s = readOpeningSettings();
+        chkSifreSorulsun->setVisible(!s.loginAsked);
         chkSifreSorulsun->setChecked(false);
-        Database db = openDb(PDKS_MDB);
-        const OpeningOptions o = readOpeningOptions(db);
+        const OpeningOptions &o = s.options;
         chkOtomatikHesapla->setChecked(o.PROGRAMACILIRKENOTOMATIKHESAPLA == 1);
         chkArkaPlanResmi->setChecked(o.ARKAPLANRESMIYUKLENSIN == 1);
     } catch (const DbError &e) {
@@ -105,15 +100,13 @@ void frmProgramAcilisAyarlari::cmdTamam_Click()
 {
     try {
         // The login can be switched on here, never off: that is the user window's.
-        if (!chkSifreSorulsun->isHidden()) {
-            Database sys = openSystemDb();
-            setLoginAsked(sys, chkSifreSorulsun->isChecked());
-        }
-        Database db = openDb(PDKS_MDB);
+        std::optional<bool> askLogin;
+        if (!chkSifreSorulsun->isHidden())
+            askLogin = chkSifreSorulsun->isChecked();
         OpeningOptions o;
         o.PROGRAMACILIRKENOTOMATIKHESAPLA = chkOtomatikHesapla->isChecked() ? 1 : 0;
         o.ARKAPLANRESMIYUKLENSIN = chkArkaPlanResmi->isChecked() ? 1 : 0;
-        writeOpeningOptions(db, o);
+        writeOpeningSettings(askLogin, o);
     } catch (const DbError &e) {
         showMessage(this, startErrorMessage(e));
         return;

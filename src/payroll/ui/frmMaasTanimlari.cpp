@@ -1,7 +1,5 @@
 #include "payroll/ui/frmMaasTanimlari.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/amountbox.h"
 #include "common/ui/editscheme.h"
@@ -226,10 +224,7 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
     SSTab1->addTab(cezalar, QStringLiteral("Cezalar"));
 
     EditScheme::Hooks hooks;
-    hooks.rows = [] {
-        Database pdks = openDb(PDKS_MDB);
-        return profileRows(pdks);
-    };
+    hooks.rows = [] { return profileRows(); };
     hooks.load = [this](qint64 key) { loadProfile(key); };
     hooks.clear = [this] {
         if (m_deleting)
@@ -276,12 +271,10 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
             chkIsbasiYapilanAylardaCalismayiDikkateAl->isChecked() ? 1 : 0;
         p.ISSONU_VARSA_CALISILAN_GUNU_DIKKATE_AL =
             chkIsSonuYapilanAylardaCalismayiDikkateAl->isChecked() ? 1 : 0;
-        Database pdks = openDb(PDKS_MDB);
-        return EditScheme::SaveResult::saved(saveProfile(pdks, p));
+        return EditScheme::SaveResult::saved(saveProfile(p));
     };
     hooks.remove = [this](qint64 key) -> std::optional<UserMessage> {
-        Database pdks = openDb(PDKS_MDB);
-        deleteProfile(pdks, key);
+        deleteProfile(key);
         m_deleting = true;
         return std::nullopt;
     };
@@ -386,9 +379,7 @@ bool frmMaasTanimlari::MAASTANIMKAYITSECILI() const
 void frmMaasTanimlari::opening()
 {
     try {
-        Database pdks = openDb(PDKS_MDB);
-        if (!pdks.hasField(QStringLiteral("MAASTANIMLARIT"), QStringLiteral("ORANKULLAN")))
-            TABLOYAYENIALANLARIEKLE05122004(pdks);
+        upgradeProfileTable();
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
     }
@@ -406,8 +397,7 @@ void frmMaasTanimlari::setRateMode(bool rate)
 
 void frmMaasTanimlari::loadProfile(qint64 key)
 {
-    Database pdks = openDb(PDKS_MDB);
-    const std::optional<ProfileRecord> p = readProfile(pdks, key);
+    const std::optional<ProfileRecord> p = readProfile(key);
     if (!p)
         return;
     txtDosyaNo->setText(QString::number(p->DOSYANO));

@@ -1,8 +1,6 @@
 #include "payroll/ui/frmTopluAvans.h"
 
-#include "common/dbfiles.h"
 #include "common/keys.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/turkish.h"
 #include "common/ui/amountbox.h"
@@ -24,7 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -191,17 +188,9 @@ frmTopluAvans *frmTopluAvans::showView(Progress progress, std::function<void()> 
 void frmTopluAvans::fillLists()
 {
     try {
-        Database pdks = openDb(PDKS_MDB);
-        fillChoice(cmbDepartmanBaslama,
-                   readKeyedRows(pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI "
-                                                      "FROM DEPARTMANT ORDER BY rowid")));
-        QList<KeyedRow> groups;
-        QSqlQuery q = pdks.exec(QStringLiteral("SELECT DISTINCT GRUPKODU, GRUPADI FROM GRUPT "
-                                               "WHERE %1 ORDER BY GRUPKODU")
-                                    .arg(LIVE));
-        while (q.next())
-            groups.append({q.value(0).toLongLong(), q.value(1).toString()});
-        fillChoice(cmbGrupBaslama, groups);
+        const BulkAdvanceLists lists = bulkAdvanceLists();
+        fillChoice(cmbDepartmanBaslama, lists.departments);
+        fillChoice(cmbGrupBaslama, lists.groups);
     } catch (const DbError &e) {
         showUnknownError(this, e);
     }
@@ -258,11 +247,7 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
     const std::function<void()> reset = m_reset;
     setRunning(true);
     try {
-        QList<AdvancePerson> persons;
-        {
-            Database pdks = openDb(PDKS_MDB);
-            persons = selectPersons(pdks, c);
-        }
+        const QList<AdvancePerson> persons = selectPersons(c);
         if (persons.isEmpty()) {
             setRunning(false);
             return;
@@ -285,8 +270,7 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
             setRunning(false);
             return;
         }
-        Database pdks = openDb(PDKS_MDB);
-        runBulkAdvance(pdks, a, persons, m_progress);
+        runBulkAdvance(a, persons, m_progress);
     } catch (const DbError &e) {
         if (self)
             showUnknownError(this, e);

@@ -1,8 +1,6 @@
 #include "payroll/ui/ledgerwindow.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
-#include "common/tables.h"
 #include "common/ui/amountbox.h"
 #include "common/ui/editscheme.h"
 #include "payroll/money.h"
@@ -113,15 +111,7 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
     txtNot->setObjectName(QStringLiteral("txtNot"));
 
     EditScheme::Hooks hooks;
-    hooks.rows = [this] {
-        QList<KeyedRow> rows;
-        if (SECILIPERSONEL() == 0)
-            return rows;
-        Database pdks = openDb(PDKS_MDB);
-        for (const LedgerRow &r : ledgerRows(pdks, m_ledger, SECILIPERSONEL()))
-            rows << KeyedRow{r.DOSYANO, ledgerLine(r)};
-        return rows;
-    };
+    hooks.rows = [this] { return ledgerLines(m_ledger, SECILIPERSONEL()); };
     hooks.load = [this](qint64 key) { loadRow(key); };
     hooks.clear = [this] {
         if (m_deleting)
@@ -140,12 +130,10 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
         r.date = dtTarih->date();
         r.PERSONELDOSYANO = SECILIPERSONEL();
         r.NOT = txtNot->text();
-        Database pdks = openDb(PDKS_MDB);
-        return EditScheme::SaveResult::saved(saveLedgerRow(pdks, m_ledger, r));
+        return EditScheme::SaveResult::saved(saveLedgerRow(m_ledger, r));
     };
     hooks.remove = [this](qint64 key) -> std::optional<UserMessage> {
-        Database pdks = openDb(PDKS_MDB);
-        deleteLedgerRow(pdks, m_ledger, key);
+        deleteLedgerRow(m_ledger, key);
         m_deleting = true;
         return std::nullopt;
     };
@@ -264,8 +252,7 @@ void LedgerWindow::setEntryEnabled(bool on)
 void LedgerWindow::loadRow(qint64 key)
 {
     setEntryEnabled(true);
-    Database pdks = openDb(PDKS_MDB);
-    const std::optional<LedgerRow> r = ledgerRow(pdks, m_ledger, key);
+    const std::optional<LedgerRow> r = ledgerRow(m_ledger, key);
     if (!r)
         return;
     maskTutar->setText(plainAmount(r->cents));

@@ -1,14 +1,11 @@
 #include "personnel/ui/FrmYILLIKizinisleme.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/annualleave.h"
-#include "personnel/person.h"
 #include "personnel/ui/twodigitbox.h"
 
 #include <QEvent>
@@ -67,15 +64,7 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
     maskBitis = dateBox("maskBitis", this);
 
     EditScheme::Hooks hooks;
-    hooks.rows = [] {
-        QList<KeyedRow> rows;
-        if (SECILIPERSONEL() == 0)
-            return rows;
-        Database yi = openDb(YILLIKIZIN_MDB);
-        for (const LeaveEntry &e : leaveEntries(yi, SECILIPERSONEL()))
-            rows << KeyedRow{e.DOSYANO, leaveLine(e)};
-        return rows;
-    };
+    hooks.rows = [] { return leaveRows(SECILIPERSONEL()); };
     hooks.load = [this](qint64 key) { loadEntry(key); };
     hooks.clear = [this] {
         // The day box keeps its number.
@@ -114,8 +103,7 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
             r.buttons = EditScheme::states(EditScheme::Buttons::Working);
             return r;
         }
-        Database yi = openDb(YILLIKIZIN_MDB);
-        const qint64 saved = saveLeave(yi, key, SECILIPERSONEL(), first, last, txtGun->number());
+        const qint64 saved = saveLeave(key, SECILIPERSONEL(), first, last, txtGun->number());
         if (saved == 0)
             return EditScheme::SaveResult::refused(
                 UserMessage{QStringLiteral("Seçili kayıt bulunamadı."), QStringLiteral("Uyarı"),
@@ -124,8 +112,7 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
         return EditScheme::SaveResult::saved(m_via == Via::Apply ? lastKey() : saved);
     };
     hooks.remove = [](qint64 key) -> std::optional<UserMessage> {
-        Database yi = openDb(YILLIKIZIN_MDB);
-        deleteLeave(yi, key);
+        deleteLeave(key);
         return std::nullopt;
     };
     EditScheme::Options options;
@@ -263,9 +250,7 @@ void FrmYILLIKizinisleme::showFigures()
 {
     LeaveFigures f;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        Database yi = openDb(YILLIKIZIN_MDB);
-        f = leaveFigures(pdks, yi, SECILIPERSONEL(), QDate::currentDate());
+        f = leaveFigures(SECILIPERSONEL(), QDate::currentDate());
     } catch (const std::exception &e) {
         showUnknownError(this, e);
     }
@@ -279,8 +264,7 @@ void FrmYILLIKizinisleme::YILLIKIZINHESAPLA()
 {
     int used = 0;
     try {
-        Database yi = openDb(YILLIKIZIN_MDB);
-        used = SECILIPERSONEL() == 0 ? 0 : usedLeaveDays(yi, SECILIPERSONEL());
+        used = usedLeaveDays(SECILIPERSONEL());
     } catch (const std::exception &e) {
         showUnknownError(this, e);
     }
@@ -293,10 +277,7 @@ void FrmYILLIKizinisleme::YILLIKIZINBITISTARIHIHESAPLA()
     if (!first.isValid())
         return;
     try {
-        Database yi = openDb(YILLIKIZIN_MDB);
-        Database pdks = openDb(PDKS_MDB);
-        maskBitis->setText(showDate(
-            leaveEndDate(pdks, SECILIPERSONEL(), first, txtGun->number(), readLeaveSettings(yi))));
+        maskBitis->setText(showDate(leaveEndDate(SECILIPERSONEL(), first, txtGun->number())));
     } catch (const std::exception &e) {
         showUnknownError(this, e);
     }
@@ -311,11 +292,7 @@ int FrmYILLIKizinisleme::YILLIKIZINKONTROLET()
     in.editedKey = m_scheme->isNewRecord() ? 0 : m_scheme->currentKey();
     LeaveVerdict v;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        if (const std::optional<Person> p = readPerson(pdks, in.person); p && !p->silindi)
-            in.hired = p->iseGirisTarihi;
-        Database yi = openDb(YILLIKIZIN_MDB);
-        v = checkLeave(yi, in);
+        v = checkLeave(in);
     } catch (const std::exception &e) {
         showUnknownError(this, e);
         v = {};
@@ -340,8 +317,7 @@ void FrmYILLIKizinisleme::setDatesEnabled(bool on)
 void FrmYILLIKizinisleme::loadEntry(qint64 key)
 {
     setDatesEnabled(true);
-    Database yi = openDb(YILLIKIZIN_MDB);
-    const std::optional<LeaveEntry> e = leaveEntry(yi, key);
+    const std::optional<LeaveEntry> e = leaveEntry(key);
     if (!e)
         return;
     maskBaslama->setText(showDate(e->BASLAMATARIHI));
@@ -351,9 +327,7 @@ void FrmYILLIKizinisleme::loadEntry(qint64 key)
 
 qint64 FrmYILLIKizinisleme::lastKey() const
 {
-    Database yi = openDb(YILLIKIZIN_MDB);
-    const QList<LeaveEntry> entries = leaveEntries(yi, SECILIPERSONEL());
-    return entries.isEmpty() ? 0 : entries.last().DOSYANO;
+    return lastLeaveKey(SECILIPERSONEL());
 }
 
 bool FrmYILLIKizinisleme::eventFilter(QObject *watched, QEvent *event)

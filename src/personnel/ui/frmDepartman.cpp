@@ -1,7 +1,5 @@
 #include "personnel/ui/frmDepartman.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
 #include "personnel/departments.h"
@@ -47,13 +45,9 @@ frmDepartman::frmDepartman(QWidget *parent)
     });
 
     EditScheme::Hooks h;
-    h.rows = [] {
-        Database db = openDb(PDKS_MDB);
-        return Departments::list(db);
-    };
+    h.rows = [] { return Departments::list(); };
     h.load = [this](qint64 key) {
-        Database db = openDb(PDKS_MDB);
-        const Department d = Departments::read(db, key).value_or(Department{});
+        const Department d = Departments::read(key).value_or(Department{});
         txtdepartmanadi->setText(d.adi);
         txtaciklama->setPlainText(d.aciklama);
     };
@@ -65,13 +59,9 @@ frmDepartman::frmDepartman(QWidget *parent)
         const Department d{key, txtdepartmanadi->text(), txtaciklama->toPlainText()};
         if (auto refusal = Departments::check(d))
             return EditScheme::SaveResult::refused(refusal->message, txtdepartmanadi);
-        Database db = openDb(PDKS_MDB);
-        return EditScheme::SaveResult::saved(Departments::write(db, d));
+        return EditScheme::SaveResult::saved(Departments::write(d));
     };
-    h.remove = [](qint64 key) {
-        Database db = openDb(PDKS_MDB);
-        return Departments::markDeleted(db, key);
-    };
+    h.remove = [](qint64 key) { return Departments::markDeleted(key); };
     EditScheme::Options o;
     o.focusColour = EditScheme::FocusColour::WhileFocused;
     scheme = new EditScheme(this, DepartmanList, {txtdepartmanadi, txtaciklama}, h, o);

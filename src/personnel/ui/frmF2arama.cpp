@@ -1,8 +1,6 @@
 #include "personnel/ui/frmF2arama.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
@@ -107,8 +105,7 @@ frmF2arama::frmF2arama(PersonFilter filter, QWidget *parent)
 void frmF2arama::fill(PersonFilter filter)
 {
     try {
-        Database db = openDb(PDKS_MDB);
-        m_rows = personList(db, filter);
+        m_rows = personList(filter);
     } catch (const DbError &e) {
         m_rows.clear();
         showUnknownError(this, e);
@@ -152,8 +149,7 @@ void frmF2arama::choose()
         return;
     std::optional<ChosenPerson> p;
     try {
-        Database db = openDb(PDKS_MDB);
-        p = readChosenPerson(db, key);
+        p = readChosenPerson(key);
     } catch (const DbError &e) {
         showUnknownError(this, e);
         return;

@@ -1,7 +1,5 @@
 #include "personnel/ui/frmMCtanimlama.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
@@ -70,13 +68,9 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
     connect(chkUcretli, &QCheckBox::toggled, this, &frmMCtanimlama::setPaidLayout);
 
     EditScheme::Hooks h;
-    h.rows = [] {
-        Database db = openDb(PDKS_MDB);
-        return ExcuseTypes::list(db);
-    };
+    h.rows = [] { return ExcuseTypes::list(); };
     h.load = [this](qint64 key) {
-        Database db = openDb(PDKS_MDB);
-        const ExcuseType t = ExcuseTypes::read(db, key).value_or(ExcuseType{});
+        const ExcuseType t = ExcuseTypes::read(key).value_or(ExcuseType{});
         txtMcAdi->setText(t.mcAdi);
         chkUcretli->setChecked(t.ucretliMi);
         setPaidLayout(t.ucretliMi);
@@ -127,13 +121,9 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
                                  : txtMcAdi;
             return EditScheme::SaveResult::refused(refusal->message, field);
         }
-        Database db = openDb(PDKS_MDB);
-        return EditScheme::SaveResult::saved(ExcuseTypes::write(db, t));
+        return EditScheme::SaveResult::saved(ExcuseTypes::write(t));
     };
-    h.remove = [](qint64 key) {
-        Database db = openDb(PDKS_MDB);
-        return ExcuseTypes::markDeleted(db, key);
-    };
+    h.remove = [](qint64 key) { return ExcuseTypes::markDeleted(key); };
     EditScheme::Options o;
     o.keys = false;
     o.afterApply = EditScheme::AfterApply::Editing;

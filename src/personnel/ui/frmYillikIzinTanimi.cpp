@@ -1,7 +1,5 @@
 #include "personnel/ui/frmYillikIzinTanimi.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
@@ -98,8 +96,7 @@ frmYillikIzinTanimi::frmYillikIzinTanimi(QWidget *parent)
 
     // Load: the stored row, or the defaults while there is none.
     try {
-        Database db = openDb(YILLIKIZIN_MDB);
-        showSettings(readLeaveSettings(db));
+        showSettings(readLeaveSettings());
     } catch (const std::exception &e) {
         showSettings(LeaveSettings{});
         showUnknownError(this, e);
@@ -142,8 +139,7 @@ LeaveSettings frmYillikIzinTanimi::shown() const
 void frmYillikIzinTanimi::cmdKaydet_Click()
 {
     try {
-        Database db = openDb(YILLIKIZIN_MDB);
-        saveLeaveSettings(db, shown());
+        saveLeaveSettings(shown());
     } catch (const std::exception &e) {
         showUnknownError(this, e); // nothing stored: the window stays with its values
         return;

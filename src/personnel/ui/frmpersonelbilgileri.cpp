@@ -1,9 +1,7 @@
 #include "personnel/ui/frmpersonelbilgileri.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
 #include "common/paths.h"
-#include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
@@ -83,10 +81,7 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
         fields << tab;
 
     EditScheme::Hooks hooks;
-    hooks.rows = [] {
-        Database db = openDb(PDKS_MDB);
-        return personList(db, PersonListFilter::instance().filter());
-    };
+    hooks.rows = [] { return personList(PersonListFilter::instance().filter()); };
     hooks.load = [this](qint64 key) { loadPerson(key); };
     hooks.clear = [this] { clearFields(); };
     hooks.save = [this](qint64 key) {
@@ -94,12 +89,10 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
         PersonEntry e = entryFromFields();
         e.person.dosyaNo = key;
         try {
-            Database db = openDb(PDKS_MDB);
-            const PersonSaveResult r =
-                savePerson(db, e, key == 0, m_loadedCard, m_button, m_progress);
+            const PersonSaveResult r = savePerson(e, key == 0, m_loadedCard, m_button, m_progress);
             m_loadedCard = e.person.kartNo;
             // The saved person becomes the current one when the person lists show it.
-            if (personListed(db, r.dosyaNo, PersonListFilter::instance().filter()))
+            if (personListed(r.dosyaNo, PersonListFilter::instance().filter()))
                 CurrentPerson::instance().set(r.dosyaNo, e.person.kartNo);
             return EditScheme::SaveResult::saved(r.dosyaNo);
         } catch (const PersonRefused &r) {
@@ -113,8 +106,7 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
     hooks.remove = [this](qint64 key) -> std::optional<UserMessage> {
         const QScopedValueRollback busy(m_busy, true);
         m_deletedRow = personellist->currentRow();
-        Database db = openDb(PDKS_MDB);
-        deletePerson(db, key);
+        deletePerson(key);
         return std::nullopt;
     };
     hooks.key = [this](int key, QWidget *source, bool) { return handleKey(key, source); };
@@ -374,12 +366,12 @@ void frmpersonelbilgileri::fieldChanged()
     m_scheme->button(EditButton::Uygula)->setEnabled(true);
 }
 
-void frmpersonelbilgileri::fillLists(Database &db)
+void frmpersonelbilgileri::fillLists(const PersonChoiceLists &lists)
 {
-    fillChoices(cmbdepartman, departmentChoices(db), true);
-    fillChoices(cmbTerminal, terminalChoices(db), true);
-    fillChoices(cmbMaasTanimi, salaryProfileChoices(db), true);
-    fillChoices(cmbGrup, groupChoices(db), false);
+    fillChoices(cmbdepartman, lists.departments, true);
+    fillChoices(cmbTerminal, lists.terminals, true);
+    fillChoices(cmbMaasTanimi, lists.salaryProfiles, true);
+    fillChoices(cmbGrup, lists.groups, false);
     fillTexts(cmbMedenihal, maritalStatusChoices());
     fillTexts(cmbKanGrubu, bloodGroupChoices());
     fillTexts(cmbCinsiyet, sexChoices());
@@ -388,11 +380,10 @@ void frmpersonelbilgileri::fillLists(Database &db)
 void frmpersonelbilgileri::loadPerson(qint64 key)
 {
     const QScopedValueRollback filling(m_filling, true);
-    Database db = openDb(PDKS_MDB);
-    const std::optional<Person> found = readPerson(db, key);
+    const std::optional<PersonWithChoices> found = personWithChoices(key);
     if (!found)
         throw DbError(ErrNoCurrentRecord, QStringLiteral("Geçerli kayıt yok."));
-    const Person &p = *found;
+    const Person &p = found->person;
     txtadsoyad->setText(p.adSoyad);
     maskkartno->setNumber(p.kartNo);
     m_loadedCard = p.kartNo;
@@ -427,7 +418,7 @@ void frmpersonelbilgileri::loadPerson(qint64 key)
     txtOncekisoyadi->setText(p.oncekiSoyadi);
     showPhoto(p.resimDosyasi);
 
-    fillLists(db);
+    fillLists(found->lists);
     selectStoredKey(cmbdepartman, p.departman);
     selectStoredKey(cmbTerminal, p.terminal);
     selectStoredKey(cmbGrup, p.grup);
@@ -453,8 +444,7 @@ void frmpersonelbilgileri::clearFields()
     removePhoto();
     m_loadedCard = 0;
 
-    Database db = openDb(PDKS_MDB);
-    fillLists(db);
+    fillLists(personChoiceLists());
     cmbdepartman->setCurrentIndex(0);
     cmbTerminal->setCurrentIndex(0);
     cmbMaasTanimi->setCurrentIndex(cmbMaasTanimi->count() > 1 ? 1 : 0); // the first profile by name

@@ -23,6 +23,7 @@ class EditScheme;
 class NumberBox;
 class PhoneBox;
 class SalaryBox;
+struct PersonChoiceLists;
 
 class frmpersonelbilgileri : public QWidget
 {
@@ -52,7 +53,7 @@ protected:
 private:
     void buildControls();
     QWidget *buildTab(const QList<QPair<QString, QWidget *>> &rows, QWidget *extra = nullptr);
-    void fillLists(Database &db);
+    void fillLists(const PersonChoiceLists &lists);
     void loadPerson(qint64 key);
     void clearFields();
     PersonEntry entryFromFields() const;

@@ -1,15 +1,12 @@
 #include "reports/ui/criteriaform.h"
 
 #include "common/globals.h"
-#include "common/tables.h"
 #include "common/ui/listfill.h"
-#include "platform/database.h"
 #include "reports/criteria.h"
 
 #include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QSqlQuery>
 
 namespace pdks {
 
@@ -27,16 +24,6 @@ void RunDisplay::end() const
 {
     if (reset)
         reset();
-}
-
-QList<KeyedRow> readCriteriaGroups(Database &pdks)
-{
-    QList<KeyedRow> groups;
-    QSqlQuery q =
-        pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE);
-    while (q.next())
-        groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
-    return groups;
 }
 
 void fillSorted(QComboBox *c, QList<KeyedRow> rows, const QString &sentinel)

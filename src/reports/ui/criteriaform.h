@@ -26,8 +26,6 @@ struct RunDisplay
     void end() const;
 };
 
-// The live groups of the group calendar, named and keyed for a list.
-QList<KeyedRow> readCriteriaGroups(Database &pdks);
 // Fills a list in Turkish order; the sentinel (key 0), when given, comes
 // first and is chosen.
 void fillSorted(QComboBox *c, QList<KeyedRow> rows, const QString &sentinel);

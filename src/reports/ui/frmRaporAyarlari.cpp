@@ -1,7 +1,5 @@
 #include "reports/ui/frmRaporAyarlari.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/widgets.h"
@@ -79,8 +77,7 @@ frmRaporAyarlari::frmRaporAyarlari(QWidget *parent)
 
     // Load: the stored values as whole minutes.
     try {
-        Database pdks = openDb(PDKS_MDB);
-        const ReportRounding r = readReportRounding(pdks);
+        const ReportRounding r = readReportRounding();
         maskNokta->setMinutes(r.point);
         maskYuvarlanacakDeger->setMinutes(r.step);
     } catch (const DbError &e) {
@@ -99,9 +96,8 @@ void frmRaporAyarlari::CmdYuvarla_Click()
 void frmRaporAyarlari::cmdKaydet_Click()
 {
     try {
-        Database pdks = openDb(PDKS_MDB);
         const std::optional<UserMessage> refusal =
-            saveReportRounding(pdks, roundingBoxMinutes(maskNokta->displayText()),
+            saveReportRounding(roundingBoxMinutes(maskNokta->displayText()),
                                roundingBoxMinutes(maskYuvarlanacakDeger->displayText()));
         if (refusal) {
             showMessage(this, *refusal);

@@ -1,8 +1,6 @@
 #include "reports/ui/frmRaporKriter.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
-#include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
@@ -11,6 +9,7 @@
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/personboxes.h"
 #include "reports/catalog.h"
+#include "reports/criteria.h"
 #include "reports/ui/criteriaform.h"
 #include "reports/ui/frmRaporGoster.h"
 #include "reports/ui/frmRaporVazgec.h"
@@ -168,11 +167,10 @@ void frmRaporKriter::fillLists()
 {
     QList<KeyedRow> groups, departments, excuses;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        groups = readCriteriaGroups(pdks);
-        departments = readKeyedRows(
-            pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"));
-        excuses = readKeyedRows(pdks, QStringLiteral("SELECT DOSYANO,MCADI,SILINDIMI FROM MCT"));
+        CriteriaLists lists = criteriaLists(true);
+        groups = std::move(lists.groups);
+        departments = std::move(lists.departments);
+        excuses = std::move(lists.excuses);
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
     }

@@ -1,7 +1,5 @@
 #include "shifts/ui/frmGrup.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
 #include "shifts/groups.h"
@@ -169,9 +167,9 @@ void frmGrup::cmdIleri1_Click()
     if (GERIGELINDI)
         return;
     try {
-        Database db = openDb(PDKS_MDB);
+        const QList<KeyedRow> rows = shiftRows();
         for (QComboBox *list : m_days)
-            COMBOLARAVERIEKLE(db, SHIFT_LIST_SQL, list);
+            fillKeyed(list, rows);
     } catch (const DbError &e) {
         showUnknownError(this, e);
     }
@@ -219,8 +217,7 @@ void frmGrup::cmdSon4_Click()
         week[d] = shiftChoice(m_days[d]);
     qint64 code = 0;
     try {
-        Database db = openDb(PDKS_MDB);
-        code = createGroup(db, m_nameLabel->text(), week, QDate::currentDate(), m_progress);
+        code = createGroup(m_nameLabel->text(), week, QDate::currentDate(), m_progress);
     } catch (const UserError &e) {
         showMessage(this, e.message());
         return;

@@ -1,10 +1,7 @@
 #include "shifts/ui/frmGrupTakvim.h"
 
-#include "common/dbfiles.h"
 #include "common/keys.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
-#include "common/turkish.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
 #include "shifts/ui/shiftlists.h"
@@ -24,7 +21,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace pdks {
 
@@ -179,8 +175,7 @@ void frmGrupTakvim::refillLists()
 void frmGrupTakvim::fillGroups()
 {
     try {
-        Database db = openDb(PDKS_MDB);
-        fillKeyed(m_groups, listGroups(db));
+        fillKeyed(m_groups, listGroups());
     } catch (const DbError &e) {
         showUnknownError(this, e);
     }
@@ -189,12 +184,7 @@ void frmGrupTakvim::fillGroups()
 void frmGrupTakvim::fillShifts()
 {
     try {
-        Database db = openDb(PDKS_MDB);
-        QList<KeyedRow> rows = readKeyedRows(db, SHIFT_LIST_SQL);
-        std::stable_sort(rows.begin(), rows.end(), [](const KeyedRow &a, const KeyedRow &b) {
-            return trLess(a.name, b.name);
-        });
-        fillKeyed(m_shifts, rows);
+        fillKeyed(m_shifts, shiftRowsByName());
     } catch (const DbError &e) {
         showUnknownError(this, e);
     }
@@ -209,8 +199,7 @@ void frmGrupTakvim::cmbGrup_Click()
         return;
     QList<CalendarDay> days;
     try {
-        Database db = openDb(PDKS_MDB);
-        days = readCalendar(db, code);
+        days = readCalendar(code);
     } catch (const DbError &e) {
         showUnknownError(this, e);
         return;
@@ -258,8 +247,7 @@ void frmGrupTakvim::refreshGrid()
     const int row = m_grid->currentRow(), column = m_grid->currentColumn();
     QList<CalendarDay> days;
     try {
-        Database db = openDb(PDKS_MDB);
-        days = readCalendar(db, groupCode());
+        days = readCalendar(groupCode());
     } catch (const DbError &e) {
         showUnknownError(this, e);
         return;
@@ -330,8 +318,7 @@ void frmGrupTakvim::writeRowShift(int row, const ShiftChoice &c)
 {
     const QDate day = m_grid->item(row, ColDate)->data(Qt::UserRole).toDate();
     try {
-        Database db = openDb(PDKS_MDB);
-        setDayShift(db, groupCode(), day, c);
+        setDayShift(groupCode(), day, c);
     } catch (const DbError &e) {
         showUnknownError(this, e);
         return;
@@ -348,8 +335,7 @@ void frmGrupTakvim::cmdSil_Click()
         return;
     const qint64 code = groupCode();
     try {
-        Database db = openDb(PDKS_MDB);
-        deleteGroup(db, code);
+        deleteGroup(code);
     } catch (const UserError &e) {
         showMessage(this, e.message());
         return;
@@ -420,8 +406,7 @@ void frmKopyala::cmdEkle_Click()
     WaitWindow wait(COPY_WAIT_TEXT, COPY_WAIT_TITLE);
     int written = 0;
     try {
-        Database db = openDb(PDKS_MDB);
-        written = copyCalendarPattern(db, m_calendar->groupCode(), m_from->date(), m_to->date(),
+        written = copyCalendarPattern(m_calendar->groupCode(), m_from->date(), m_to->date(),
                                       m_since->date());
     } catch (const UserError &e) {
         wait.close();

@@ -1,9 +1,6 @@
 #include "shifts/ui/frmvardiya.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
-#include "common/turkish.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
@@ -24,7 +21,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace pdks {
 
@@ -110,10 +106,7 @@ frmvardiya::frmvardiya(QWidget *parent)
     fields << cmbHangiFMdendusulecek << maskNokta << maskYuvarlanacakDeger;
 
     EditScheme::Hooks hooks;
-    hooks.rows = [] {
-        Database db = openDb(PDKS_MDB);
-        return readKeyedRows(db, SHIFT_LIST_SQL);
-    };
+    hooks.rows = [] { return shiftRows(); };
     hooks.load = [this](qint64 key) { loadRecord(key); };
     hooks.clear = [this] { clearFields(); };
     hooks.save = [this](qint64 key) {
@@ -130,16 +123,12 @@ frmvardiya::frmvardiya(QWidget *parent)
         }
         Shift s = shiftFromFields();
         s.DOSYANO = key;
-        Database db = openDb(PDKS_MDB);
-        const qint64 code = saveShift(db, s);
+        const qint64 code = saveShift(s);
         maskGunlukpuantaj->setText(SAATECEVIR(s.GUNLUKPUANTAJ));
         txtDosyano->setText(QString::number(code));
         return EditScheme::SaveResult::saved(code);
     };
-    hooks.remove = [](qint64 key) {
-        Database db = openDb(PDKS_MDB);
-        return deleteShift(db, key);
-    };
+    hooks.remove = [](qint64 key) { return deleteShift(key); };
     hooks.key = [this](int key, QWidget *, bool) {
         if (key != Qt::Key_F3 && key != Qt::Key_F4)
             return false;
@@ -431,10 +420,7 @@ void frmvardiya::fillKindLists()
 
 void frmvardiya::fillAutoLists()
 {
-    Database db = openDb(PDKS_MDB);
-    QList<KeyedRow> rows = readKeyedRows(db, AUTO_SHIFT_LIST_SQL);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const KeyedRow &a, const KeyedRow &b) { return trLess(a.name, b.name); });
+    QList<KeyedRow> rows = autoShiftRows();
     rows.prepend({0, NO_SHIFT_ITEM});
     for (QComboBox *c : cmbOtoVardiya)
         fillKeyed(c, rows);
@@ -448,8 +434,7 @@ void frmvardiya::showDeductionList(bool shown)
 
 void frmvardiya::loadRecord(qint64 key)
 {
-    Database db = openDb(PDKS_MDB);
-    const Shift s = readShift(db, key);
+    const Shift s = readShift(key);
     txtDosyano->setText(QString::number(key));
     txtVardiyaadi->setText(s.VARDIYAADI);
     maskBaslama->setMinutes(s.BASLAMA);

@@ -1,7 +1,5 @@
 #include "terminals/ui/frmTerminal.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
 #include "terminals/terminaldefs.h"
@@ -41,13 +39,9 @@ frmTerminal::frmTerminal(QWidget *parent)
     Command1->setObjectName(QStringLiteral("Command1"));
 
     EditScheme::Hooks h;
-    h.rows = [] {
-        Database db = openDb(PDKS_MDB);
-        return Terminals::list(db);
-    };
+    h.rows = [] { return Terminals::list(); };
     h.load = [this](qint64 key) {
-        Database db = openDb(PDKS_MDB);
-        const Terminal t = Terminals::read(db, key).value_or(Terminal{});
+        const Terminal t = Terminals::read(key).value_or(Terminal{});
         txtTerminalno->setText(t.no);
         txtTerminaladi->setText(t.adi);
         txtIletisimYolu->setText(t.yol);
@@ -73,13 +67,9 @@ frmTerminal::frmTerminal(QWidget *parent)
                          txtIletisimYolu->text(), selectedModel()};
         if (auto refusal = Terminals::check(t))
             return EditScheme::SaveResult::refused(*refusal, txtTerminaladi);
-        Database db = openDb(PDKS_MDB);
-        return EditScheme::SaveResult::saved(Terminals::write(db, t));
+        return EditScheme::SaveResult::saved(Terminals::write(t));
     };
-    h.remove = [](qint64 key) {
-        Database db = openDb(PDKS_MDB);
-        return Terminals::markDeleted(db, key);
-    };
+    h.remove = [](qint64 key) { return Terminals::markDeleted(key); };
     EditScheme::Options o;
     o.focusColour = EditScheme::FocusColour::WhileFocused;
     scheme =

@@ -1,9 +1,7 @@
 #include "terminals/ui/frmTerminalIletisimParametreleri.h"
 
-#include "common/dbfiles.h"
 #include "common/dbmessages.h"
 #include "common/settings.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
@@ -141,8 +139,7 @@ void frmTerminalIletisimParametreleri::load()
 {
     setDefaults();
     try {
-        Database db = openDb(PDKS_MDB);
-        const std::optional<LineParameters> p = readLineParameters(db);
+        const std::optional<LineParameters> p = readLineParameters();
         if (!p)
             return;
         // A stored value that no entry stands for leaves the default.
@@ -195,8 +192,7 @@ bool frmTerminalIletisimParametreleri::save()
         focus->setFocus();
         return false;
     }
-    Database db = openDb(PDKS_MDB);
-    writeLineParameters(db, p);
+    writeLineParameters(p);
     for (int port : PORTS)
         if (!m_devices.value(port).trimmed().isEmpty())
             Settings::setSerialDevice(port, m_devices.value(port).trimmed());

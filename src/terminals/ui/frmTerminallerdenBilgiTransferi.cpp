@@ -1,7 +1,5 @@
 #include "terminals/ui/frmTerminallerdenBilgiTransferi.h"
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
@@ -101,10 +99,7 @@ void frmTerminallerdenBilgiTransferi::Form_Load()
 {
     setFixedSize(twips(4800), twips(3000));
     try {
-        Database pdks = openDb(PDKS_MDB);
-        fillKeyed(cmbTerminal, readKeyedRows(pdks, QStringLiteral("SELECT TERMINALDOSYANO,"
-                                                                  "TERMINALADI,SILINDIMI FROM "
-                                                                  "TERMINALT ORDER BY rowid")));
+        fillKeyed(cmbTerminal, Terminals::listInTableOrder());
     } catch (const DbError &e) {
         showMessage(this, generalErrorMessage(e.number(), e.description()));
     }
@@ -137,8 +132,7 @@ void frmTerminallerdenBilgiTransferi::cmdTransferiBaslat_Click()
 
     std::optional<Terminal> t;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        t = Terminals::read(pdks, itemKey(cmbTerminal));
+        t = Terminals::read(itemKey(cmbTerminal));
     } catch (const DbError &e) {
         m_running = false;
         finish({generalErrorMessage(e.number(), e.description())});
@@ -188,9 +182,8 @@ void frmTerminallerdenBilgiTransferi::cmdTransferiBaslat_Click()
 
     Outcome o;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        Context ctx{pdks, m_terminal, m_progress};
-        o = method == Method::VendorWait ? importAfterWait(ctx) : runDirect(ctx);
+        o = method == Method::VendorWait ? importAfterWait(m_terminal, m_progress)
+                                         : runDirect(m_terminal, m_progress);
     } catch (const DbError &e) {
         o = {generalErrorMessage(e.number(), e.description())};
     }
@@ -219,9 +212,7 @@ void frmTerminallerdenBilgiTransferi::waitTick(QTimer *timer)
     m_running = true;
     Outcome o;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        Context ctx{pdks, m_terminal, m_progress};
-        o = importAfterResult(ctx);
+        o = importAfterResult(m_terminal, m_progress);
     } catch (const DbError &e) {
         o = {tickErrorMessage(e.description())};
     }

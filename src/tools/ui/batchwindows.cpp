@@ -1,16 +1,16 @@
 #include "tools/ui/batchwindows.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
 #include "common/keys.h"
-#include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/criteriafocus.h"
 #include "personnel/ui/personboxes.h"
+#include "reports/criteria.h"
 #include "reports/ui/criteriaform.h"
 #include "reports/ui/frmRaporVazgec.h"
+#include "shifts/shiftrecord.h"
 #include "tools/toolsettings.h"
 
 #include <QCloseEvent>
@@ -127,10 +127,9 @@ void BatchToolWindow::fillLists()
 {
     QList<KeyedRow> groups, departments;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        groups = readCriteriaGroups(pdks);
-        departments = readKeyedRows(
-            pdks, QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT"));
+        CriteriaLists lists = criteriaLists(false);
+        groups = std::move(lists.groups);
+        departments = std::move(lists.departments);
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
     }
@@ -301,8 +300,7 @@ void ToolSettingsWindow::load()
     maskBitis->setText(r.settings.endText);
     if (withShift) {
         // Only live shifts are offered; a saved code naming none selects nothing.
-        COMBOLARAVERIEKLE(QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT"),
-                          cmbVardiya);
+        fillKeyed(cmbVardiya, shiftRows());
         if (r.settings.shift == 0 || !selectKey(cmbVardiya, r.settings.shift))
             cmbVardiya->setCurrentIndex(-1);
     }
