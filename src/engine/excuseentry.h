@@ -4,6 +4,7 @@
 // from a start date and time to an end date and time. The engine reads them
 // when it computes a day.
 
+#include "common/refusal.h"
 #include "common/util.h"
 
 #include <QDate>
@@ -44,12 +45,6 @@ enum class ExcuseSaveVia { Apply, Leave };
 // The box a refusal points to.
 enum class ExcuseField { StartDate, StartTime, EndDate, EndTime, Type };
 
-struct ExcuseRefusal
-{
-    UserMessage message;
-    ExcuseField field;
-};
-
 // A date box's text as a date; invalid when it is not one.
 QDate excuseDate(const QString &box);
 // A time box's text in minutes (blank digits count as 0); -1 when the hour is
@@ -57,7 +52,7 @@ QDate excuseDate(const QString &box);
 int excuseMinutes(const QString &box);
 
 // The checks of a save, in order; nothing when the entry may be written.
-std::optional<ExcuseRefusal> checkExcuse(const ExcuseInput &in, ExcuseSaveVia via);
+std::optional<Refusal<ExcuseField>> checkExcuse(const ExcuseInput &in, ExcuseSaveVia via);
 
 // The person's live entries in table order.
 QList<ExcuseRecord> excuseEntries(Database &pdks, qint64 person);

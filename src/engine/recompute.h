@@ -25,9 +25,8 @@ struct RecomputeCriteria
 
 // The control a refusal points to.
 using RecomputeField = CriteriaField;
-using RecomputeRefusal = CriteriaRefusal;
 
-std::optional<RecomputeRefusal> checkRecompute(const RecomputeCriteria &c);
+std::optional<Refusal<CriteriaField>> checkRecompute(const RecomputeCriteria &c);
 
 // The live persons the criteria choose, in table order. One restriction
 // applies, the first of: registration-number range, department, group,

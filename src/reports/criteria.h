@@ -50,6 +50,6 @@ struct ReportCriteria
 
 // The checks of the preview button: the period, then the registration and
 // card ranges. A start of 0 with any end passes.
-std::optional<CriteriaRefusal> checkCriteria(const ReportCriteria &c);
+std::optional<Refusal<CriteriaField>> checkCriteria(const ReportCriteria &c);
 
 } // namespace pdks
