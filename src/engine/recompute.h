@@ -23,9 +23,7 @@ struct RecomputeCriteria
     qint64 group = 0;
 };
 
-// The control a refusal points to.
-using RecomputeField = CriteriaField;
-
+// The refusal names the control that gets the focus.
 std::optional<Refusal<CriteriaField>> checkRecompute(const RecomputeCriteria &c);
 
 // The live persons the criteria choose, in table order. One restriction
