@@ -58,15 +58,15 @@ int excuseMinutes(const QString &box)
     return c.ok ? c.minutes : -1;
 }
 
-std::optional<ExcuseRefusal> checkExcuse(const ExcuseInput &in, ExcuseSaveVia via)
+std::optional<Refusal<ExcuseField>> checkExcuse(const ExcuseInput &in, ExcuseSaveVia via)
 {
     const bool leave = via == ExcuseSaveVia::Leave;
     auto dateRefusal = [&](const QString &leaveText, ExcuseField f) {
         if (leave)
-            return ExcuseRefusal{critical(leaveText), f};
-        return ExcuseRefusal{{QStringLiteral("Geçerli bir tarih giriniz."),
-                              QStringLiteral("Yanlış tarih"), UserMessage::Information},
-                             f};
+            return Refusal<ExcuseField>{critical(leaveText), f};
+        return Refusal<ExcuseField>{{QStringLiteral("Geçerli bir tarih giriniz."),
+                                     QStringLiteral("Yanlış tarih"), UserMessage::Information},
+                                    f};
     };
     const QDate start = excuseDate(in.startDate);
     if (!start.isValid())
@@ -77,7 +77,7 @@ std::optional<ExcuseRefusal> checkExcuse(const ExcuseInput &in, ExcuseSaveVia vi
         return dateRefusal(QStringLiteral("Geçerli bir bitiş tarihi giriniz"),
                            ExcuseField::EndDate);
     if (start > end)
-        return ExcuseRefusal{
+        return Refusal<ExcuseField>{
             critical(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz.")),
             ExcuseField::StartDate};
     // A time the box would have refused (typed and saved without leaving it).
@@ -85,15 +85,16 @@ std::optional<ExcuseRefusal> checkExcuse(const ExcuseInput &in, ExcuseSaveVia vi
          {std::pair{in.startTime, ExcuseField::StartTime}, {in.endTime, ExcuseField::EndTime}}) {
         const TimeCheck c = SAATIFORMATLA(text);
         if (!c.ok)
-            return ExcuseRefusal{{c.message, TIME_WARNING_TITLE, UserMessage::Critical}, field};
+            return Refusal<ExcuseField>{{c.message, TIME_WARNING_TITLE, UserMessage::Critical},
+                                        field};
     }
     if (start == end && excuseMinutes(in.startTime) > excuseMinutes(in.endTime))
-        return ExcuseRefusal{
+        return Refusal<ExcuseField>{
             critical(QStringLiteral("Başlangıç saati bitiş saatinden büyük olamaz.")),
             ExcuseField::StartTime};
     if (in.typeKey == 0 || in.typeName.trimmed().isEmpty())
-        return ExcuseRefusal{critical(QStringLiteral("Mazeret seçimi yapınız.")),
-                             ExcuseField::Type};
+        return Refusal<ExcuseField>{critical(QStringLiteral("Mazeret seçimi yapınız.")),
+                                    ExcuseField::Type};
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 // when it computes a day.
 
 #include "common/keys.h"
+#include "common/refusal.h"
 #include "common/util.h"
 
 #include <QDate>
@@ -45,12 +46,6 @@ enum class ExcuseSaveVia { Apply, Leave };
 // The box a refusal points to.
 enum class ExcuseField { StartDate, StartTime, EndDate, EndTime, Type };
 
-struct ExcuseRefusal
-{
-    UserMessage message;
-    ExcuseField field;
-};
-
 // A date box's text as a date; invalid when it is not one.
 QDate excuseDate(const QString &box);
 // A time box's text in minutes (blank digits count as 0); -1 when the hour is
@@ -58,7 +53,7 @@ QDate excuseDate(const QString &box);
 int excuseMinutes(const QString &box);
 
 // The checks of a save, in order; nothing when the entry may be written.
-std::optional<ExcuseRefusal> checkExcuse(const ExcuseInput &in, ExcuseSaveVia via);
+std::optional<Refusal<ExcuseField>> checkExcuse(const ExcuseInput &in, ExcuseSaveVia via);
 
 // The person's live entries in table order.
 QList<ExcuseRecord> excuseEntries(Database &pdks, qint64 person);

@@ -7,7 +7,7 @@
 
 namespace pdks {
 
-std::optional<RecomputeRefusal> checkRecompute(const RecomputeCriteria &c)
+std::optional<Refusal<CriteriaField>> checkRecompute(const RecomputeCriteria &c)
 {
     if (auto refusal = checkPeriod(c.first, c.last))
         return refusal;

@@ -24,11 +24,8 @@ struct RecomputeCriteria
     qint64 group = 0;
 };
 
-// The control a refusal points to.
-using RecomputeField = CriteriaField;
-using RecomputeRefusal = CriteriaRefusal;
-
-std::optional<RecomputeRefusal> checkRecompute(const RecomputeCriteria &c);
+// The refusal names the control that gets the focus.
+std::optional<Refusal<CriteriaField>> checkRecompute(const RecomputeCriteria &c);
 
 // The live persons the criteria choose, in table order. One restriction
 // applies, the first of: registration-number range, department, group,

@@ -7,16 +7,10 @@
 
 namespace pdks {
 
-std::optional<RangeRefusal> checkRanges(const PersonCriteria &c)
+std::optional<Refusal<CriteriaField>> checkRanges(const PersonCriteria &c)
 {
     const PersonRange r = c.range();
-    const std::optional<CriteriaRefusal> refusal =
-        checkRanges(r.sicilFrom, r.sicilTo, r.kartFrom, r.kartTo);
-    if (!refusal)
-        return std::nullopt;
-    return RangeRefusal{refusal->field == CriteriaField::SicilStart ? RangeField::Sicil
-                                                                    : RangeField::Kartno,
-                        refusal->message};
+    return checkRanges(r.sicilFrom, r.sicilTo, r.kartFrom, r.kartTo);
 }
 
 QList<AdvancePerson> selectPersons(Database &db, const PersonCriteria &c)

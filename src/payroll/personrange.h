@@ -32,13 +32,7 @@ struct PersonCriteria
 };
 
 // The two range checks, in order; the field names the box that gets the focus.
-enum class RangeField { Sicil, Kartno };
-struct RangeRefusal
-{
-    RangeField field;
-    UserMessage message;
-};
-std::optional<RangeRefusal> checkRanges(const PersonCriteria &c);
+std::optional<Refusal<CriteriaField>> checkRanges(const PersonCriteria &c);
 
 struct AdvancePerson
 {

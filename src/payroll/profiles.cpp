@@ -208,26 +208,27 @@ void deleteProfile(qint64 key)
     deleteProfile(pdks, key);
 }
 
-std::optional<TypedRefusal> readTypedNumbers(const TypedNumbers &in, ProfileRecord *out)
+std::optional<Refusal<TypedField>> readTypedNumbers(const TypedNumbers &in, ProfileRecord *out)
 {
     const QString title = QStringLiteral("Uyarı");
     const std::optional<double> days = typedNumber(in.periodDays);
     if (!days || *days != std::floor(*days) || *days < -32768 || *days > 32767)
-        return TypedRefusal{TypedField::PeriodDays,
-                            {QStringLiteral("Hesap dönemi gün sayısı tam bir sayı olmalıdır."),
-                             title, UserMessage::Critical}};
+        return Refusal<TypedField>{
+            {QStringLiteral("Hesap dönemi gün sayısı tam bir sayı olmalıdır."), title,
+             UserMessage::Critical},
+            TypedField::PeriodDays};
     const std::optional<double> late = typedNumber(in.lateCoefficient);
     if (!late)
-        return TypedRefusal{
-            TypedField::LateCoefficient,
+        return Refusal<TypedField>{
             {QStringLiteral("Geç kalmalarda kullanılacak katsayı bir sayı olmalıdır."), title,
-             UserMessage::Critical}};
+             UserMessage::Critical},
+            TypedField::LateCoefficient};
     const std::optional<double> early = typedNumber(in.earlyCoefficient);
     if (!early)
-        return TypedRefusal{
-            TypedField::EarlyCoefficient,
+        return Refusal<TypedField>{
             {QStringLiteral("Erken çıkmalarda kullanılacak katsayı bir sayı olmalıdır."), title,
-             UserMessage::Critical}};
+             UserMessage::Critical},
+            TypedField::EarlyCoefficient};
     out->HESAPDONEMIGUNSAYISI = int(*days);
     out->GECKALMAKATSAYI = *late;
     out->ERKENCIKMAKATSAYI = *early;

@@ -4,6 +4,7 @@
 // need besides a person's own salary. The profile window is their only writer.
 
 #include "common/keys.h"
+#include "common/refusal.h"
 #include "common/util.h"
 #include "platform/database.h"
 
@@ -71,12 +72,7 @@ struct TypedNumbers
     QString earlyCoefficient;
 };
 enum class TypedField { PeriodDays, LateCoefficient, EarlyCoefficient };
-struct TypedRefusal
-{
-    TypedField field;
-    UserMessage message;
-};
-std::optional<TypedRefusal> readTypedNumbers(const TypedNumbers &in, ProfileRecord *out);
+std::optional<Refusal<TypedField>> readTypedNumbers(const TypedNumbers &in, ProfileRecord *out);
 // How the window shows those fields back: in the Turkish number format.
 QString typedNumberText(double value);
 

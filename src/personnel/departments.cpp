@@ -22,13 +22,13 @@ std::optional<Department> read(Database &db, qint64 no)
     return Department{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
 }
 
-std::optional<FieldRefusal> check(const Department &d)
+std::optional<Refusal<QString>> check(const Department &d)
 {
     // A name of blanks only is a name.
     if (d.adi.isEmpty())
-        return FieldRefusal{{QStringLiteral("Departman adını boş geçemezsiniz."),
-                             QStringLiteral("Uyarı"), UserMessage::Critical},
-                            QStringLiteral("DEPARTMANADI")};
+        return Refusal<QString>{{QStringLiteral("Departman adını boş geçemezsiniz."),
+                                 QStringLiteral("Uyarı"), UserMessage::Critical},
+                                QStringLiteral("DEPARTMANADI")};
     return std::nullopt;
 }
 

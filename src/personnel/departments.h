@@ -25,7 +25,7 @@ inline const QString LIST_SQL =
 QList<KeyedRow> list(Database &db);
 std::optional<Department> read(Database &db, qint64 no);
 // The check of every save: a name that is not the empty text.
-std::optional<FieldRefusal> check(const Department &d);
+std::optional<Refusal<QString>> check(const Department &d);
 // Writes the department (a new row when no is 0) and returns its key; throws
 // UserError when the check refuses it.
 qint64 write(Database &db, const Department &d);

@@ -60,16 +60,16 @@ std::optional<ExcuseType> read(Database &db, qint64 dosyaNo)
     return t;
 }
 
-std::optional<FieldRefusal> check(const ExcuseType &t)
+std::optional<Refusal<QString>> check(const ExcuseType &t)
 {
     if (t.mcAdi.isEmpty())
-        return FieldRefusal{warning(QStringLiteral("Mazeret adını boş geçemezsiniz.")),
-                            QStringLiteral("MCADI")};
+        return Refusal<QString>{warning(QStringLiteral("Mazeret adını boş geçemezsiniz.")),
+                                QStringLiteral("MCADI")};
     // The engine counts the type's own duration only when the day's duration
     // is not taken from the shift; a paid day of 00:00 would count nothing.
     if (t.ucretliMi && !t.sureGunlukPuantajdan && t.ucretliSure == 0)
-        return FieldRefusal{warning(QStringLiteral("Hesaplanacak süreyi yazınız.")),
-                            QStringLiteral("UCRETLIHESAPLANACAKSURE")};
+        return Refusal<QString>{warning(QStringLiteral("Hesaplanacak süreyi yazınız.")),
+                                QStringLiteral("UCRETLIHESAPLANACAKSURE")};
     return std::nullopt;
 }
 

@@ -32,7 +32,7 @@ QList<KeyedRow> list(Database &db);
 std::optional<ExcuseType> read(Database &db, qint64 dosyaNo);
 // The checks of every save, in order: a name; a paid type whose day counts
 // its own duration needs that duration.
-std::optional<FieldRefusal> check(const ExcuseType &t);
+std::optional<Refusal<QString>> check(const ExcuseType &t);
 // Writes every field (a new row when dosyaNo is 0) and returns the key;
 // throws UserError when a check refuses the type.
 qint64 write(Database &db, const ExcuseType &t);

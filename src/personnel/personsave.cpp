@@ -18,14 +18,15 @@ const QString WARNING = QStringLiteral("Uyarı");
 const QString BAD_DATE = QStringLiteral("Geçerli bir tarih yazınız");
 const QString BAD_DATE_TITLE = QStringLiteral("Tarih hatalı");
 
-PersonRefusal refusal(const QString &text, const QString &title, PersonField field, int tab = -1)
+Refusal<PersonField> refusal(const QString &text, const QString &title, PersonField field,
+                             int tab = -1)
 {
     return {{text, title, UserMessage::Critical}, field, tab};
 }
 
 } // namespace
 
-std::optional<PersonRefusal> checkPerson(const PersonEntry &e, SaveButton button)
+std::optional<Refusal<PersonField>> checkPerson(const PersonEntry &e, SaveButton button)
 {
     // A name of blanks passes; only an empty one is refused.
     if (e.person.adSoyad.isEmpty())
@@ -52,7 +53,7 @@ std::optional<PersonRefusal> checkPerson(const PersonEntry &e, SaveButton button
     return std::nullopt;
 }
 
-PersonRefusal duplicateCardRefusal()
+Refusal<PersonField> duplicateCardRefusal()
 {
     return refusal(
         QStringLiteral("Verdiğiniz kart numarası başka bir personelde kayıtlı görünüyor.\n"

@@ -4,6 +4,7 @@
 // card change carried into the punches) and the deletion of a person.
 
 #include "common/progress.h"
+#include "common/refusal.h"
 #include "common/util.h"
 #include "personnel/person.h"
 #include "platform/database.h"
@@ -31,35 +32,28 @@ struct PersonEntry
     bool groupChosen = false;
 };
 
-struct PersonRefusal
-{
-    UserMessage message;
-    PersonField field;
-    int tab = -1; // the tab to show; -1 leaves the shown tab
-};
-
 // A save refused by a check or by the duplicate card; nothing was written.
 class PersonRefused : public UserError
 {
 public:
-    explicit PersonRefused(const PersonRefusal &r)
+    explicit PersonRefused(const Refusal<PersonField> &r)
         : UserError(r.message)
         , m_refusal(r)
     {
     }
-    const PersonRefusal &refusal() const { return m_refusal; }
+    const Refusal<PersonField> &refusal() const { return m_refusal; }
 
 private:
-    PersonRefusal m_refusal;
+    Refusal<PersonField> m_refusal;
 };
 
 // The first check the entry fails, in the order name, card, group, leave,
 // birth, hire and issue date.
-std::optional<PersonRefusal> checkPerson(const PersonEntry &entry, SaveButton button);
+std::optional<Refusal<PersonField>> checkPerson(const PersonEntry &entry, SaveButton button);
 
 inline const QString CARD_CHANGE_TEXT =
     QStringLiteral("Kart numarası değiştiğinden giriş-çıkış bilgileri güncelleniyor...");
-PersonRefusal duplicateCardRefusal();
+Refusal<PersonField> duplicateCardRefusal();
 // The message of any other failure of a save: "Bilinmeyen bir hata oluştu
 // hata numarası: " and the number, with no title of its own.
 UserMessage unexpectedSaveError(int number);

@@ -4,14 +4,14 @@ namespace pdks {
 
 namespace {
 
-CriteriaRefusal refuse(const QString &text, const QString &title, CriteriaField f)
+Refusal<CriteriaField> refuse(const QString &text, const QString &title, CriteriaField f)
 {
     return {{text, title, UserMessage::Critical}, f};
 }
 
 } // namespace
 
-std::optional<CriteriaRefusal> checkPeriod(const QDate &start, const QDate &end)
+std::optional<Refusal<CriteriaField>> checkPeriod(const QDate &start, const QDate &end)
 {
     if (end < start)
         return refuse(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."),
@@ -19,8 +19,8 @@ std::optional<CriteriaRefusal> checkPeriod(const QDate &start, const QDate &end)
     return std::nullopt;
 }
 
-std::optional<CriteriaRefusal> checkRanges(double sicilFrom, double sicilTo, double kartFrom,
-                                           double kartTo)
+std::optional<Refusal<CriteriaField>> checkRanges(double sicilFrom, double sicilTo, double kartFrom,
+                                                  double kartTo)
 {
     if (sicilTo < sicilFrom)
         return refuse(

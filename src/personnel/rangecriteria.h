@@ -4,6 +4,7 @@
 // recompute, the payroll's bulk entry): the checks of their period and number
 // ranges, and the one restriction that applies when the persons are chosen.
 
+#include "common/refusal.h"
 #include "common/util.h"
 
 #include <QDate>
@@ -16,18 +17,12 @@ namespace pdks {
 // The control a refusal sends the focus to.
 enum class CriteriaField { StartDate, SicilStart, KartStart };
 
-struct CriteriaRefusal
-{
-    UserMessage message;
-    CriteriaField field;
-};
-
 // A period that ends before it starts is refused.
-std::optional<CriteriaRefusal> checkPeriod(const QDate &start, const QDate &end);
+std::optional<Refusal<CriteriaField>> checkPeriod(const QDate &start, const QDate &end);
 // The registration range, then the card range: an end below its start is
 // refused. A start of 0 with any end passes.
-std::optional<CriteriaRefusal> checkRanges(double sicilFrom, double sicilTo, double kartFrom,
-                                           double kartTo);
+std::optional<Refusal<CriteriaField>> checkRanges(double sicilFrom, double sicilTo, double kartFrom,
+                                                  double kartTo);
 
 // Number boxes hold 0 when empty; keys are 0 for "(Yok)".
 struct PersonRange

@@ -25,7 +25,7 @@ SortOrder sortOrderOf(const QString &caption)
     return i < 0 ? SortOrder::AdSoyad : SortOrder(i);
 }
 
-std::optional<CriteriaRefusal> checkCriteria(const ReportCriteria &c)
+std::optional<Refusal<CriteriaField>> checkCriteria(const ReportCriteria &c)
 {
     if (auto refusal = checkPeriod(c.start, c.end))
         return refusal;

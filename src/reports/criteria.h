@@ -51,7 +51,7 @@ struct ReportCriteria
 
 // The checks of the preview button: the period, then the registration and
 // card ranges. A start of 0 with any end passes.
-std::optional<CriteriaRefusal> checkCriteria(const ReportCriteria &c);
+std::optional<Refusal<CriteriaField>> checkCriteria(const ReportCriteria &c);
 
 // The lists of the criteria windows, unsorted: the live groups of the group
 // calendar, the live departments and, when asked, the live excuse types.

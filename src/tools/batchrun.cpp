@@ -34,7 +34,7 @@ bool liveShift(QSqlQuery &find, qint64 code)
 BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progress &progress)
 {
     BatchOutcome out;
-    if (const std::optional<CriteriaRefusal> refusal = checkCriteria(c)) {
+    if (const std::optional<Refusal<CriteriaField>> refusal = checkCriteria(c)) {
         out.kind = BatchOutcome::Refused;
         out.message = refusal->message;
         out.field = refusal->field;

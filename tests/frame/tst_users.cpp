@@ -227,6 +227,48 @@ private slots:
         QCOMPARE(w->txtKullaniciAdi->text().isEmpty(), deleted);
     }
 
+    void keptDeleteLeavesBrowsing_data()
+    {
+        QTest::addColumn<bool>("apply");
+        QTest::newRow("Uygula saves the shown user") << true;
+        QTest::newRow("Tamam only closes") << false;
+    }
+
+    // "Sil" clears both flags whatever the answer: after a kept record "Tamam"
+    // closes as in browsing, while "Uygula" still saves the user shown.
+    void keptDeleteLeavesBrowsing()
+    {
+        QFETCH(bool, apply);
+        addUser(QStringLiteral("Zeki"), QStringLiteral("z"));
+        auto *w = frmKullaniciTanimi::open();
+        select(w, QStringLiteral("Zeki"));
+        {
+            ModalAnswerer a{QMessageBox::No};
+            click(w->cmdSil);
+            QCOMPARE(a.answered(), 1);
+        }
+        QVERIFY(!w->isEditing());
+        QCOMPARE(buttons(w), QStringLiteral("11111"));
+        w->txtKullaniciAdi->setText(QStringLiteral("Zeynep"));
+        click(apply ? w->cmdUygula : w->cmdTamam);
+        QCOMPARE(!row(QStringLiteral("Zeynep")).isEmpty(), apply);
+        QCOMPARE(w->isVisible(), apply);
+        if (apply) {
+            QCOMPARE(listed(w), (QStringList{"KOLYEN", "Zeynep"}));
+            QVERIFY(w->isEditing());
+        }
+    }
+
+    // "Ekle" on empty fields changes nothing, so "Çıkış" closes without asking.
+    void addOnEmptyFieldsIsNoChange()
+    {
+        auto *w = frmKullaniciTanimi::open();
+        click(w->cmdEkle);
+        QVERIFY(!w->hasChanges());
+        click(w->cmdCikis);
+        QVERIFY(!w->isVisible());
+    }
+
     void leaveQuestion_data()
     {
         QTest::addColumn<int>("answer");

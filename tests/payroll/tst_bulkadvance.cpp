@@ -201,9 +201,9 @@ private slots:
         c.sicilBitis = 50;
         c.kartnoBaslama = 9;
         c.kartnoBitis = 1;
-        std::optional<RangeRefusal> r = checkRanges(c);
+        std::optional<Refusal<CriteriaField>> r = checkRanges(c);
         QVERIFY(r);
-        QCOMPARE(r->field, RangeField::Sicil);
+        QCOMPARE(r->field, CriteriaField::SicilStart);
         QCOMPARE(r->message.text,
                  QStringLiteral("Başlangıç sicil numarası bitiş sicil numarasından büyük olamaz."));
         QCOMPARE(r->message.title, QStringLiteral("Sicili kontrol ediniz..."));
@@ -211,7 +211,7 @@ private slots:
         c.sicilBaslama = 0;
         r = checkRanges(c);
         QVERIFY(r);
-        QCOMPARE(r->field, RangeField::Kartno);
+        QCOMPARE(r->field, CriteriaField::KartStart);
         QCOMPARE(r->message.title, QStringLiteral("Kart numarasını kontrol ediniz..."));
     }
 

@@ -286,7 +286,8 @@ void EditScheme::add()
     unselect();
     if (m_hooks.clear)
         m_hooks.clear();
-    m_changed = true; // emptying the fields is a change too
+    if (m_opt.emptyingIsChange)
+        m_changed = true; // emptying the fields is a change too
     focusField(firstField());
 }
 
@@ -318,7 +319,9 @@ void EditScheme::apply()
     if (!guard(EditButton::Uygula))
         return;
     setButtons(Buttons::Working);
-    if (mode() == Mode::Browsing) {
+    // Browsing with a record still shown happens only after a kept delete
+    // that cleared the flags; that record is saved.
+    if (mode() == Mode::Browsing && m_key == 0) {
         setButtons(Buttons::Browsing);
         return;
     }
@@ -367,6 +370,8 @@ void EditScheme::remove()
 {
     if (!guard(EditButton::Sil))
         return;
+    if (m_opt.deleteClearsFlags)
+        m_new = m_selected = false;
     setButtons(Buttons::Deleting);
     // Runs a hook that may refuse; a refusal or an error keeps the record.
     const auto allowed = [this](const std::function<std::optional<UserMessage>(qint64)> &hook,
@@ -401,9 +406,11 @@ void EditScheme::remove()
     m_new = m_selected = false;
     if (m_hooks.clear)
         m_hooks.clear();
-    m_changed = true; // emptying the fields is a change too
+    if (m_opt.emptyingIsChange)
+        m_changed = true; // emptying the fields is a change too
     refillList();
-    focusField(firstField());
+    if (m_opt.focusAfterDelete)
+        focusField(firstField());
     setButtons(Buttons::Deleted);
     emit recordDeleted(key);
 }
@@ -493,7 +500,11 @@ void EditScheme::registerWidget(QWidget *w, QWidget *owner)
 
 void EditScheme::trackChanges(QWidget *w)
 {
-    auto changed = [this] { m_changed = true; };
+    auto changed = [this] {
+        m_changed = true;
+        if (m_opt.changeEnablesApply && !m_loading && mode() != Mode::Browsing)
+            button(EditButton::Uygula)->setEnabled(true);
+    };
     if (auto *e = qobject_cast<QLineEdit *>(w))
         connect(e, &QLineEdit::textChanged, this, changed);
     else if (auto *p = qobject_cast<QPlainTextEdit *>(w))

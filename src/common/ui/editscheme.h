@@ -85,6 +85,15 @@ public:
         QTabWidget *tabs = nullptr; // F3 and F4 step through its tabs
         bool selectOnFocus = true;  // a coloured field selects its text on focus
         bool sortList = true;       // false: the list keeps the order of the rows hook
+        // "Sil" clears both flags as it starts, whatever the answer; a kept
+        // record then stays shown, and "Uygula" still saves it.
+        bool deleteClearsFlags = false;
+        // Emptying the fields ("Ekle", a delete) is a change by itself; false:
+        // only where a field's own change signal says so.
+        bool emptyingIsChange = true;
+        // A field's change enables "Uygula" while adding or editing.
+        bool changeEnablesApply = false;
+        bool focusAfterDelete = true; // the first field gets the focus after a delete
     };
 
     // What a save hook answers.

@@ -5,6 +5,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/excusetypes.h"
 #include "personnel/ui/frmF2arama.h"
@@ -66,25 +67,13 @@ frmMCisleme::frmMCisleme(QWidget *parent)
         const auto refusal =
             checkExcuse(in, m_leaving ? ExcuseSaveVia::Leave : ExcuseSaveVia::Apply);
         if (refusal) {
-            QWidget *field = nullptr;
-            switch (refusal->field) {
-            case ExcuseField::StartDate:
-                field = maskBaslama;
-                break;
-            case ExcuseField::StartTime:
-                field = maskBaslamaSaat;
-                break;
-            case ExcuseField::EndDate:
-                field = maskBitis;
-                break;
-            case ExcuseField::EndTime:
-                field = maskBitisSaat;
-                break;
-            case ExcuseField::Type:
-                field = cmbMazeret;
-                break;
-            }
-            return EditScheme::SaveResult::refused(refusal->message, field);
+            return EditScheme::SaveResult::refused(
+                refusal->message,
+                refusedControl(refusal->field, {{ExcuseField::StartDate, maskBaslama},
+                                                {ExcuseField::StartTime, maskBaslamaSaat},
+                                                {ExcuseField::EndDate, maskBitis},
+                                                {ExcuseField::EndTime, maskBitisSaat},
+                                                {ExcuseField::Type, cmbMazeret}}));
         }
         if (!m_leaving) {
             maskBaslama->setText(showDate(excuseDate(in.startDate)));

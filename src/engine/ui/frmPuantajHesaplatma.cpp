@@ -2,6 +2,7 @@
 
 #include "common/timefmt.h"
 #include "common/ui/listfill.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/criteriafocus.h"
 #include "personnel/ui/frmF2arama.h"
@@ -152,8 +153,10 @@ void frmPuantajHesaplatma::cmdHesapla_Click()
     const QTime started = QTime::currentTime();
     const RecomputeCriteria c = criteria();
     if (const auto refusal = checkRecompute(c)) {
-        showMessage(this, refusal->message);
-        focusRefused(refusal->field, DTBaslama, maskSicilBaslama, maskKartnoBaslama);
+        showRefusal(this, *refusal,
+                    {{CriteriaField::StartDate, DTBaslama},
+                     {CriteriaField::SicilStart, maskSicilBaslama},
+                     {CriteriaField::KartStart, maskKartnoBaslama}});
         return;
     }
     if (const auto failed = runRecompute(c, m_progress))

@@ -22,15 +22,6 @@ namespace {
 // Stands in the password box for a stored password, which is never shown.
 const QString kStoredPassword = QStringLiteral("********");
 
-QLabel *fieldLabel(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 } // namespace
 
 frmKullaniciTanimi::frmKullaniciTanimi(QWidget *parent)
@@ -53,8 +44,8 @@ frmKullaniciTanimi::frmKullaniciTanimi(QWidget *parent)
     bp.setColor(QPalette::WindowText, Qt::white);
     band->setPalette(bp);
 
-    auto *listHeading = fieldLabel(QStringLiteral("Kayıtlı Kullanıcılar"), this);
-    listHeading->setAlignment(Qt::AlignLeft);
+    auto *heading = listHeading(QStringLiteral("Kayıtlı Kullanıcılar"), this);
+    heading->setAlignment(Qt::AlignLeft);
     KullaniciList = new QListWidget(this);
     KullaniciList->setObjectName(QStringLiteral("KullaniciList"));
     txtKullaniciAdi = new QLineEdit(this);
@@ -69,17 +60,39 @@ frmKullaniciTanimi::frmKullaniciTanimi(QWidget *parent)
     chkSifreSor = new QCheckBox(QStringLiteral("Program açılışta şifre sorarak açılsın."), this);
     chkSifreSor->setObjectName(QStringLiteral("chkSifreSor"));
 
-    auto button = [this](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
+    EditScheme::Hooks hooks;
+    hooks.rows = [this] {
+        QList<KeyedRow> rows;
+        try {
+            Database db = openSystemDb();
+            for (const UserItem &u : userItems(db))
+                rows.append({keyOf(u), u.name});
+        } catch (const DbError &e) {
+            const QSignalBlocker block(KullaniciList);
+            KullaniciList->clear();
+            throw UserError(startErrorMessage(e));
+        }
+        return rows;
     };
-    cmdEkle = button("cmdEkle", QStringLiteral("Ekle"));
-    cmdSil = button("cmdSil", QStringLiteral("Sil"));
-    cmdTamam = button("cmdTamam", QStringLiteral("Tamam"));
-    cmdCikis = button("cmdCikis", QStringLiteral("Çıkış"));
-    cmdUygula = button("cmdUygula", QStringLiteral("Uygula"));
+    hooks.load = [this](qint64 key) { load(key); };
+    hooks.clear = [this] { clear(); };
+    hooks.save = [this](qint64 key) { return save(key); };
+    hooks.beforeRemove = [this](qint64 key) { return refuseDelete(key); };
+    hooks.remove = [this](qint64 key) { return remove(key); };
+    EditScheme::Options options;
+    options.keys = false;
+    options.sortList = false; // the users come in Turkish order already
+    options.deleteClearsFlags = true;
+    options.emptyingIsChange = false;
+    options.changeEnablesApply = true;
+    options.focusAfterDelete = false;
+    m_scheme =
+        new EditScheme(this, KullaniciList, {txtKullaniciAdi, txtSifre}, std::move(hooks), options);
+    cmdEkle = m_scheme->button(EditButton::Ekle);
+    cmdSil = m_scheme->button(EditButton::Sil);
+    cmdTamam = m_scheme->button(EditButton::Tamam);
+    cmdCikis = m_scheme->button(EditButton::Cikis);
+    cmdUygula = m_scheme->button(EditButton::Uygula);
 
     auto *fields = new QGridLayout;
     fields->addWidget(fieldLabel(QStringLiteral("Kullanıcı Adı :"), this), 0, 0);
@@ -90,7 +103,7 @@ frmKullaniciTanimi::frmKullaniciTanimi(QWidget *parent)
     fields->addWidget(chkSifreSor, 3, 0, 1, 2);
     fields->setRowStretch(4, 1);
     auto *left = new QVBoxLayout;
-    left->addWidget(listHeading);
+    left->addWidget(heading);
     left->addWidget(KullaniciList);
     auto *middle = new QHBoxLayout;
     middle->addLayout(left, 2);
@@ -107,22 +120,10 @@ frmKullaniciTanimi::frmKullaniciTanimi(QWidget *parent)
     body->addLayout(buttons);
     all->addLayout(body);
 
-    // Selection, not the current row: a list that gets the focus makes its first
-    // row current without selecting it, and that must not load a record.
-    connect(KullaniciList, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!KullaniciList->selectedItems().isEmpty())
-            listClick();
-    });
-    connect(txtKullaniciAdi, &QLineEdit::textChanged, this, [this] { fieldChanged(true); });
-    connect(txtSifre, &QLineEdit::textChanged, this, [this] { fieldChanged(true); });
     connect(txtSifre, &QLineEdit::textEdited, this, [this] { m_passwordTyped = true; });
-    connect(chkGunlukGorunum, &QCheckBox::clicked, this, [this] { fieldChanged(false); });
-    connect(chkSifreSor, &QCheckBox::clicked, this, [this] { fieldChanged(false); });
-    connect(cmdEkle, &QPushButton::clicked, this, &frmKullaniciTanimi::cmdEkle_Click);
-    connect(cmdSil, &QPushButton::clicked, this, &frmKullaniciTanimi::cmdSil_Click);
-    connect(cmdUygula, &QPushButton::clicked, this, &frmKullaniciTanimi::cmdUygula_Click);
-    connect(cmdTamam, &QPushButton::clicked, this, &frmKullaniciTanimi::cmdTamam_Click);
-    connect(cmdCikis, &QPushButton::clicked, this, &frmKullaniciTanimi::cmdCikis_Click);
+    // The check boxes count a click only, not the window's own setting.
+    for (QCheckBox *c : {chkGunlukGorunum, chkSifreSor})
+        connect(c, &QCheckBox::clicked, m_scheme, &EditScheme::markChanged);
 }
 
 frmKullaniciTanimi *frmKullaniciTanimi::open()
@@ -136,60 +137,31 @@ frmKullaniciTanimi *frmKullaniciTanimi::open()
 
 void frmKullaniciTanimi::Form_Load()
 {
-    m_selected = false;
     show();
-    setButtons(true, false, false, true, true);
-    KULLANICIBILGILERINIYUKLE();
+    m_scheme->start();
 }
 
 void frmKullaniciTanimi::KULLANICIBILGILERINIYUKLE()
 {
-    const QSignalBlocker block(KullaniciList);
-    KullaniciList->clear();
-    try {
-        Database db = openSystemDb();
-        for (const UserItem &u : userItems(db)) {
-            auto *item = new QListWidgetItem(u.name, KullaniciList);
-            item->setData(Qt::UserRole, u.master);
+    m_scheme->refillList();
+}
+
+qint64 frmKullaniciTanimi::keyOf(const UserItem &item)
+{
+    for (qsizetype i = 0; i < m_keyed.size(); ++i) {
+        const UserItem &k = m_keyed.at(i);
+        if (item.master ? k.master : (!k.master && k.name == item.name)) {
+            m_keyed[i].name = item.name; // the administrator may have been renamed
+            return i + 1;
         }
-    } catch (const DbError &e) {
-        showDbError(e);
     }
+    m_keyed.append(item);
+    return m_keyed.size();
 }
 
-void frmKullaniciTanimi::showDbError(const DbError &e)
+void frmKullaniciTanimi::load(qint64 key)
 {
-    showMessage(this, startErrorMessage(e));
-}
-
-void frmKullaniciTanimi::setButtons(bool ekle, bool sil, bool uygula, bool tamam, bool cikis)
-{
-    cmdEkle->setEnabled(ekle);
-    cmdSil->setEnabled(sil);
-    cmdUygula->setEnabled(uygula);
-    cmdTamam->setEnabled(tamam);
-    cmdCikis->setEnabled(cikis);
-}
-
-void frmKullaniciTanimi::fieldChanged(bool enablesApply)
-{
-    if (m_filling)
-        return;
-    m_changed = true;
-    if (enablesApply && (m_newRecord || m_selected))
-        cmdUygula->setEnabled(true);
-}
-
-void frmKullaniciTanimi::listClick()
-{
-    const QList<QListWidgetItem *> chosen = KullaniciList->selectedItems();
-    if (chosen.isEmpty())
-        return;
-    QListWidgetItem *current = chosen.first();
-    m_newRecord = false;
-    m_selected = true;
-    setButtons(true, true, true, true, true);
-    const UserItem item{current->text(), current->data(Qt::UserRole).toBool()};
+    const UserItem item = m_keyed.value(key - 1);
     std::optional<UserRow> row;
     bool asked = true;
     try {
@@ -197,168 +169,74 @@ void frmKullaniciTanimi::listClick()
         asked = loginAsked(db);
         row = loadUser(db, item);
     } catch (const DbError &e) {
-        showDbError(e);
-        return;
+        throw UserError(startErrorMessage(e));
     }
-    m_filling = true;
     chkSifreSor->setChecked(asked);
-    m_item = item;
     m_oldName = row ? row->name : item.name;
     txtKullaniciAdi->setText(m_oldName);
     txtSifre->setText(row && !row->storedPassword.isEmpty() ? kStoredPassword : QString());
     m_passwordTyped = false;
     if (row && !item.master && !row->sqlKomut.isNull())
         chkGunlukGorunum->setChecked(row->sqlKomut.trimmed() == QLatin1String("1"));
-    m_filling = false;
-    m_changed = false;
 }
 
-void frmKullaniciTanimi::cmdEkle_Click()
+void frmKullaniciTanimi::clear()
 {
-    if (!cmdEkle->isEnabled())
-        return;
-    chkSifreSor->setChecked(true);
-    m_newRecord = true;
-    m_selected = false;
-    setButtons(false, false, true, true, true);
-    {
-        // No list item stays chosen, so clicking any item loads it again.
-        const QSignalBlocker block(KullaniciList);
-        KullaniciList->clearSelection();
-        KullaniciList->setCurrentRow(-1);
-    }
-    m_item.reset();
+    // "Ekle" switches the login on; the daily-view box keeps its state.
+    if (m_scheme->isNewRecord())
+        chkSifreSor->setChecked(true);
     m_oldName.clear();
     txtKullaniciAdi->clear();
     txtSifre->clear();
     m_passwordTyped = false;
-    txtKullaniciAdi->setFocus();
 }
 
-bool frmKullaniciTanimi::save()
+EditScheme::SaveResult frmKullaniciTanimi::save(qint64 key)
 {
+    const bool adding = key == 0;
     const QString name = txtKullaniciAdi->text();
+    const std::optional<UserItem> existing =
+        adding ? std::nullopt : std::optional<UserItem>(m_keyed.value(key - 1));
     try {
         Database db = openSystemDb();
-        if (const std::optional<UserMessage> refused =
-                checkUser(db, name, m_oldName, m_newRecord)) {
-            showMessage(this, *refused);
-            txtKullaniciAdi->setFocus();
+        if (std::optional<UserMessage> refused = checkUser(db, name, m_oldName, adding)) {
+            auto r = EditScheme::SaveResult::refused(std::move(refused), txtKullaniciAdi);
             // A missing name leaves "Ekle" off; a taken one leaves it on.
-            setButtons(!name.isEmpty(), false, true, true, true);
-            return false;
+            r.buttons = ButtonStates{!name.isEmpty(), false, true, true, true};
+            return r;
         }
         UserEdit edit;
         edit.name = name;
-        if (m_newRecord || m_passwordTyped || !m_item)
+        if (adding || m_passwordTyped)
             edit.password = txtSifre->text();
         edit.dailyView = chkGunlukGorunum->isChecked();
         edit.loginAsked = chkSifreSor->isChecked();
-        saveUser(db, edit, m_newRecord ? std::nullopt : m_item);
+        saveUser(db, edit, existing);
     } catch (const DbError &e) {
-        showDbError(e);
-        setButtons(!m_newRecord, false, true, true, true);
-        return false;
+        auto r = EditScheme::SaveResult::refused(startErrorMessage(e));
+        r.buttons = ButtonStates{!adding, false, true, true, true};
+        return r;
     }
-    return true;
+    return EditScheme::SaveResult::saved(keyOf({name, existing && existing->master}));
 }
 
-void frmKullaniciTanimi::cmdUygula_Click()
+std::optional<UserMessage> frmKullaniciTanimi::refuseDelete(qint64 key) const
 {
-    if (!cmdUygula->isEnabled())
-        return;
-    setButtons(true, false, false, false, false);
-    if (!save())
-        return;
-    const UserItem saved{txtKullaniciAdi->text(), m_item && m_item->master && !m_newRecord};
-    m_newRecord = false;
-    m_selected = false;
-    KULLANICIBILGILERINIYUKLE();
-    selectItem(saved);
-    txtKullaniciAdi->setFocus();
-    setButtons(true, false, false, true, true);
+    if (m_keyed.value(key - 1).master)
+        return UserMessage{QStringLiteral("Bu kullanıcıyı silemezsiniz."), QStringLiteral("Uyarı"),
+                           UserMessage::Warning};
+    return std::nullopt;
 }
 
-void frmKullaniciTanimi::selectItem(const UserItem &item)
+std::optional<UserMessage> frmKullaniciTanimi::remove(qint64 key)
 {
-    for (int i = 0; i < KullaniciList->count(); ++i) {
-        QListWidgetItem *it = KullaniciList->item(i);
-        const bool master = it->data(Qt::UserRole).toBool();
-        if (item.master ? master : (!master && it->text() == item.name)) {
-            KullaniciList->setCurrentRow(i);
-            return;
-        }
-    }
-}
-
-void frmKullaniciTanimi::cmdTamam_Click()
-{
-    if (!cmdTamam->isEnabled())
-        return;
-    setButtons(true, false, false, false, false);
-    if ((m_newRecord || m_selected) && !save())
-        return;
-    close();
-}
-
-void frmKullaniciTanimi::cmdCikis_Click()
-{
-    if (!cmdCikis->isEnabled())
-        return;
-    setButtons(true, false, false, false, false);
-    QMessageBox::StandardButton answer = QMessageBox::No;
-    if (m_changed)
-        answer =
-            ask(this, QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?"),
-                QStringLiteral("Uyarı"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel) {
-        setButtons(true, false, false, true, true);
-        return;
-    }
-    if (answer == QMessageBox::Yes && (m_newRecord || m_selected) && !save())
-        return;
-    close();
-}
-
-void frmKullaniciTanimi::cmdSil_Click()
-{
-    if (!cmdSil->isEnabled())
-        return;
-    m_newRecord = false;
-    m_selected = false;
-    setButtons(false, false, false, false, false);
-    const QList<QListWidgetItem *> chosen = KullaniciList->selectedItems();
-    QListWidgetItem *current = chosen.isEmpty() ? nullptr : chosen.first();
-    if (!current) {
-        setButtons(true, false, false, true, true);
-        return;
-    }
-    if (current->data(Qt::UserRole).toBool()) {
-        showMessage(this, {QStringLiteral("Bu kullanıcıyı silemezsiniz."), QStringLiteral("Uyarı"),
-                           UserMessage::Warning});
-        setButtons(true, true, true, true, true);
-        return;
-    }
-    if (ask(this, QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"),
-            QStringLiteral("Uyarı")) != QMessageBox::Yes) {
-        setButtons(true, true, true, true, true);
-        return;
-    }
     try {
         Database db = openSystemDb();
-        deleteUser(db, current->text());
+        deleteUser(db, m_keyed.value(key - 1).name);
     } catch (const DbError &e) {
-        showDbError(e);
-        setButtons(true, true, true, true, true);
-        return;
+        return startErrorMessage(e);
     }
-    // Emptying the fields counts as a change, as any edit of them does.
-    txtKullaniciAdi->clear();
-    txtSifre->clear();
-    m_item.reset();
-    m_oldName.clear();
-    KULLANICIBILGILERINIYUKLE();
-    setButtons(true, false, false, true, true);
+    return std::nullopt;
 }
 
 void frmKullaniciTanimi::closeEvent(QCloseEvent *e)

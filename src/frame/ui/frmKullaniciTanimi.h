@@ -4,6 +4,7 @@
 // sets the login switch. Only the administrator reaches it, and closing it
 // ends the program.
 
+#include "common/ui/editscheme.h"
 #include "frame/users.h"
 
 #include <QWidget>
@@ -27,12 +28,6 @@ public:
     void Form_Load();
     void KULLANICIBILGILERINIYUKLE();
 
-    void cmdEkle_Click();
-    void cmdSil_Click();
-    void cmdUygula_Click();
-    void cmdTamam_Click();
-    void cmdCikis_Click();
-
     QListWidget *KullaniciList = nullptr;
     QLineEdit *txtKullaniciAdi = nullptr;
     QLineEdit *txtSifre = nullptr;
@@ -44,28 +39,27 @@ public:
     QPushButton *cmdCikis = nullptr;
     QPushButton *cmdUygula = nullptr;
 
-    bool isAdding() const { return m_newRecord; }
-    bool isEditing() const { return m_selected; }
-    bool hasChanges() const { return m_changed; }
+    bool isAdding() const { return m_scheme->isNewRecord(); }
+    bool isEditing() const { return m_scheme->isRecordSelected(); }
+    bool hasChanges() const { return m_scheme->hasChanges(); }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void listClick();
-    bool save();
-    void setButtons(bool ekle, bool sil, bool uygula, bool tamam, bool cikis);
-    void fieldChanged(bool enablesApply);
-    void selectItem(const UserItem &item);
-    void showDbError(const DbError &e);
+    qint64 keyOf(const UserItem &item);
+    void load(qint64 key);
+    void clear();
+    EditScheme::SaveResult save(qint64 key);
+    std::optional<UserMessage> refuseDelete(qint64 key) const;
+    std::optional<UserMessage> remove(qint64 key);
 
-    bool m_newRecord = false; // KULLANICIYENIKAYIT
-    bool m_selected = false;  // KULLANICIKAYITSECILI
-    bool m_changed = false;   // this window's unsaved change
-    bool m_filling = false;   // the window itself fills the fields
+    EditScheme *m_scheme = nullptr;
+    // List items have no number of their own: each one seen gets a key for
+    // the scheme, the administrator's item by its flag, the others by name.
+    QList<UserItem> m_keyed;
     bool m_passwordTyped = false;
-    QString m_oldName;              // the name as loaded
-    std::optional<UserItem> m_item; // the list item loaded last
+    QString m_oldName; // the name as loaded
 };
 
 } // namespace pdks

@@ -4,6 +4,7 @@
 #include "common/ui/amountbox.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "payroll/money.h"
 #include "payroll/profiles.h"
@@ -240,16 +241,18 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
                 txtMaasTanimiAdi);
         ProfileRecord p;
         p.DOSYANO = key;
-        const std::optional<TypedRefusal> refusal = readTypedNumbers(
+        const std::optional<Refusal<TypedField>> refusal = readTypedNumbers(
             {txtHesapDonemiGunSayisi->text(), txtGecKalmalardaKullanilacakKatsayi->text(),
              txtErkenCikmalardaKullanilacakKatsayi->text()},
             &p);
         if (refusal) {
-            QWidget *field = refusal->field == TypedField::PeriodDays ? txtHesapDonemiGunSayisi
-                             : refusal->field == TypedField::LateCoefficient
-                                 ? txtGecKalmalardaKullanilacakKatsayi
-                                 : txtErkenCikmalardaKullanilacakKatsayi;
-            return EditScheme::SaveResult::refused(refusal->message, field);
+            return EditScheme::SaveResult::refused(
+                refusal->message,
+                refusedControl(
+                    refusal->field,
+                    {{TypedField::PeriodDays, txtHesapDonemiGunSayisi},
+                     {TypedField::LateCoefficient, txtGecKalmalardaKullanilacakKatsayi},
+                     {TypedField::EarlyCoefficient, txtErkenCikmalardaKullanilacakKatsayi}}));
         }
         p.MAASTANIMIADI = txtMaasTanimiAdi->text();
         p.AYLIKPUANTAJ = readNumber(txtAylikPuantaj->text());

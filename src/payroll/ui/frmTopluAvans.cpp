@@ -7,6 +7,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 
 #include <QCheckBox>
@@ -237,9 +238,10 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
     // Everything is taken from the window once, now.
     const PersonCriteria c = criteria();
     const BulkAdvance a = advance();
-    if (const std::optional<RangeRefusal> r = checkRanges(c)) {
-        showMessage(this, r->message);
-        (r->field == RangeField::Sicil ? maskSicilBaslama : maskKartnoBaslama)->setFocus();
+    if (const std::optional<Refusal<CriteriaField>> r = checkRanges(c)) {
+        showRefusal(this, *r,
+                    {{CriteriaField::SicilStart, maskSicilBaslama},
+                     {CriteriaField::KartStart, maskKartnoBaslama}});
         return;
     }
     // The progress steps let events run: the window may be gone afterwards.

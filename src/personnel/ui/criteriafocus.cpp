@@ -5,21 +5,6 @@
 
 namespace pdks {
 
-void focusRefused(CriteriaField field, QWidget *startDate, QWidget *sicilStart, QWidget *kartStart)
-{
-    switch (field) {
-    case CriteriaField::StartDate:
-        startDate->setFocus();
-        break;
-    case CriteriaField::SicilStart:
-        sicilStart->setFocus();
-        break;
-    case CriteriaField::KartStart:
-        kartStart->setFocus();
-        break;
-    }
-}
-
 bool enterMovesOn(QObject *watched, QEvent *event, const QList<QWidget *> &chain)
 {
     if (event->type() != QEvent::KeyPress)

@@ -1,7 +1,6 @@
 #pragma once
 
-// Where the focus of a criteria window goes: after a refused range check,
-// and on Enter.
+// Where the focus of a criteria window goes on Enter.
 
 #include "personnel/rangecriteria.h"
 
@@ -13,8 +12,6 @@ class QWidget;
 
 namespace pdks {
 
-// Sends the focus to the control a refused check names.
-void focusRefused(CriteriaField field, QWidget *startDate, QWidget *sicilStart, QWidget *kartStart);
 // An event filter's part: Enter in a control of the chain moves the focus to
 // the next one; true when it did (the key is then taken).
 bool enterMovesOn(QObject *watched, QEvent *event, const QList<QWidget *> &chain);

@@ -3,6 +3,7 @@
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/excusetypes.h"
 
@@ -116,10 +117,11 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
         t.sureGunlukPuantajdan = chkGunlukPuantaj->isChecked();
         t.calismayiDikkateAl = chkCalisma->isChecked();
         if (auto refusal = ExcuseTypes::check(t)) {
-            QWidget *field = refusal->field == QLatin1String("UCRETLIHESAPLANACAKSURE")
-                                 ? static_cast<QWidget *>(maskUcretliSure)
-                                 : txtMcAdi;
-            return EditScheme::SaveResult::refused(refusal->message, field);
+            return EditScheme::SaveResult::refused(
+                refusal->message,
+                refusedControl(refusal->field,
+                               {{QStringLiteral("MCADI"), txtMcAdi},
+                                {QStringLiteral("UCRETLIHESAPLANACAKSURE"), maskUcretliSure}}));
         }
         return EditScheme::SaveResult::saved(ExcuseTypes::write(t));
     };

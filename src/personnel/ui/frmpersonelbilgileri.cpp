@@ -5,6 +5,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/personchoices.h"
 #include "personnel/personlistfilter.h"
@@ -503,23 +504,13 @@ PersonEntry frmpersonelbilgileri::entryFromFields() const
 
 QWidget *frmpersonelbilgileri::fieldOf(PersonField f) const
 {
-    switch (f) {
-    case PersonField::Name:
-        return txtadsoyad;
-    case PersonField::Card:
-        return maskkartno;
-    case PersonField::Group:
-        return cmbGrup;
-    case PersonField::LeaveDate:
-        return maskcikis;
-    case PersonField::BirthDate:
-        return maskDogumtarihi;
-    case PersonField::HireDate:
-        return maskisegiris;
-    case PersonField::IssueDate:
-        return maskVTarihi;
-    }
-    return txtadsoyad;
+    return refusedControl(f, {{PersonField::Name, txtadsoyad},
+                              {PersonField::Card, maskkartno},
+                              {PersonField::Group, cmbGrup},
+                              {PersonField::LeaveDate, maskcikis},
+                              {PersonField::BirthDate, maskDogumtarihi},
+                              {PersonField::HireDate, maskisegiris},
+                              {PersonField::IssueDate, maskVTarihi}});
 }
 
 void frmpersonelbilgileri::followCurrentPerson(qint64 dosyaNo)

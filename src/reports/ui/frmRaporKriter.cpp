@@ -4,6 +4,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/criteriafocus.h"
 #include "personnel/ui/frmF2arama.h"
@@ -250,8 +251,10 @@ void frmRaporKriter::cmdOnizleme_Click()
         m_last.message = refusal->message;
         m_last.field = refusal->field;
         setLocked(false);
-        showMessage(this, refusal->message);
-        focusRefused(refusal->field, DTBaslama, maskSicilBaslama, maskKartnoBaslama);
+        showRefusal(this, *refusal,
+                    {{CriteriaField::StartDate, DTBaslama},
+                     {CriteriaField::SicilStart, maskSicilBaslama},
+                     {CriteriaField::KartStart, maskKartnoBaslama}});
         return;
     }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// A refused input, as every check answers it: the message to show and the
+// control that gets the focus, named by the check's own Field (an enum of the
+// form's controls, or a column name). The window maps the field to its control.
+
+#include "common/util.h"
+
+namespace pdks {
+
+template <typename Field> struct Refusal
+{
+    UserMessage message;
+    Field field{};
+    int tab = -1; // the tab page holding the control; -1 where that is left to the window
+};
+
+} // namespace pdks
