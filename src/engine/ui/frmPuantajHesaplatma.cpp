@@ -63,12 +63,8 @@ frmPuantajHesaplatma::frmPuantajHesaplatma(const Progress &progress, QWidget *pa
     heads->setFont(big);
     heads->setAlignment(Qt::AlignCenter);
 
-    DTBaslama = new QDateEdit(QDate::currentDate(), this);
-    DTBitis = new QDateEdit(QDate::currentDate(), this);
-    for (QDateEdit *d : {DTBaslama, DTBitis}) {
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        d->setCalendarPopup(true);
-    }
+    DTBaslama = criteriaDate(this);
+    DTBitis = criteriaDate(this);
     maskSicilBaslama = numberBox(this);
     maskSicilBitis = numberBox(this);
     maskKartnoBaslama = numberBox(this);
@@ -81,22 +77,12 @@ frmPuantajHesaplatma::frmPuantajHesaplatma(const Progress &progress, QWidget *pa
     cmdcikis->setAutoDefault(false);
 
     auto *grid = new QGridLayout;
-    auto row = [&](int r, const QString &label, QWidget *a, QWidget *b) {
-        auto *l = new QLabel(label, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(l, r, 0);
-        if (b) {
-            grid->addWidget(a, r, 1);
-            grid->addWidget(b, r, 2);
-        } else {
-            grid->addWidget(a, r, 1, 1, 2);
-        }
-    };
-    row(0, QStringLiteral("Tarih :"), DTBaslama, DTBitis);
-    row(1, QStringLiteral("Sicil No:"), maskSicilBaslama, maskSicilBitis);
-    row(2, QStringLiteral("Kart No:"), maskKartnoBaslama, maskKartnoBitis);
-    row(3, QStringLiteral("Departman:"), cmbDepartmanBaslama, nullptr);
-    row(4, QStringLiteral("Grup:"), cmbGrupBaslama, nullptr);
+    auto label = [this](const char *text) { return new QLabel(QString::fromUtf8(text), this); };
+    addCriteriaRow(grid, 0, label("Tarih :"), DTBaslama, DTBitis);
+    addCriteriaRow(grid, 1, label("Sicil No:"), maskSicilBaslama, maskSicilBitis);
+    addCriteriaRow(grid, 2, label("Kart No:"), maskKartnoBaslama, maskKartnoBitis);
+    addCriteriaRow(grid, 3, label("Departman:"), cmbDepartmanBaslama);
+    addCriteriaRow(grid, 4, label("Grup:"), cmbGrupBaslama);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdHesapla);

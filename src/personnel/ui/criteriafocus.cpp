@@ -1,6 +1,9 @@
 #include "personnel/ui/criteriafocus.h"
 
+#include <QDateEdit>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace pdks {
@@ -17,6 +20,27 @@ bool enterMovesOn(QObject *watched, QEvent *event, const QList<QWidget *> &chain
         return false;
     chain[at + 1]->setFocus();
     return true;
+}
+
+QDateEdit *criteriaDate(QWidget *parent)
+{
+    auto *d = new QDateEdit(QDate::currentDate(), parent);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+void addCriteriaRow(QGridLayout *grid, int row, QWidget *label, QWidget *start, QWidget *end)
+{
+    if (auto *l = qobject_cast<QLabel *>(label))
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(label, row, 0);
+    if (end) {
+        grid->addWidget(start, row, 1);
+        grid->addWidget(end, row, 2);
+    } else {
+        grid->addWidget(start, row, 1, 1, 2);
+    }
 }
 
 } // namespace pdks

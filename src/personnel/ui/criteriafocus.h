@@ -1,12 +1,16 @@
 #pragma once
 
-// Where the focus of a criteria window goes on Enter.
+// What the criteria windows (reports, batch tools, recompute) build alike:
+// the period's date pickers, the rows of their grid, and where the focus
+// goes on Enter.
 
 #include "personnel/rangecriteria.h"
 
 #include <QList>
 
+class QDateEdit;
 class QEvent;
+class QGridLayout;
 class QObject;
 class QWidget;
 
@@ -15,5 +19,13 @@ namespace pdks {
 // An event filter's part: Enter in a control of the chain moves the focus to
 // the next one; true when it did (the key is then taken).
 bool enterMovesOn(QObject *watched, QEvent *event, const QList<QWidget *> &chain);
+
+// A date picker of the period: today, "dd.MM.yyyy", with a calendar.
+QDateEdit *criteriaDate(QWidget *parent);
+
+// A row of a criteria grid: the label right-aligned in column 0, then the
+// start and end controls in columns 1 and 2, or one control across both.
+void addCriteriaRow(QGridLayout *grid, int row, QWidget *label, QWidget *start,
+                    QWidget *end = nullptr);
 
 } // namespace pdks

@@ -1,14 +1,39 @@
 #include "reports/ui/criteriaform.h"
 
 #include "common/globals.h"
+#include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/refusalfocus.h"
+#include "common/ui/widgets.h"
+#include "personnel/ui/criteriafocus.h"
+#include "personnel/ui/personboxes.h"
 #include "reports/criteria.h"
+#include "reports/ui/frmRaporVazgec.h"
 
+#include <QCloseEvent>
 #include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace pdks {
+
+namespace {
+
+RunDisplay &runDisplay()
+{
+    static RunDisplay d;
+    return d;
+}
+
+const QString NONE_ITEM = QStringLiteral("(Yok)");
+
+} // namespace
 
 Progress RunDisplay::start() const
 {
@@ -45,6 +70,187 @@ void fillSortOrders(QComboBox *c)
         orders << KeyedRow{0, s};
     fillSorted(c, orders, QString());
     c->setCurrentIndex(c->findText(sortOrderCaptions().first()));
+}
+
+void CriteriaWindow::setRunDisplay(std::function<Progress()> progress, std::function<void()> reset)
+{
+    runDisplay() = {std::move(progress), std::move(reset)};
+}
+
+CriteriaWindow::CriteriaWindow(const QString &name, const QString &caption,
+                               const QString &runCaption, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    lblRaporAdi = new QLabel(QStringLiteral(" "), this);
+    QFont big = lblRaporAdi->font();
+    big.setPointSize(18);
+    lblRaporAdi->setFont(big);
+    lblRaporAdi->setAlignment(Qt::AlignCenter);
+    DTBaslama = criteriaDate(this);
+    DTBitis = criteriaDate(this);
+    maskSicilBaslama = new NumberBox(this);
+    maskSicilBitis = new NumberBox(this);
+    maskKartnoBaslama = new NumberBox(this);
+    maskKartnoBitis = new NumberBox(this);
+    cmbDepartmanBaslama = new QComboBox(this);
+    cmbGrupBaslama = new QComboBox(this);
+    cmbSiralama = new QComboBox(this);
+    cmdOnizleme = new QPushButton(runCaption, this);
+    cmdcikis = new QPushButton(QStringLiteral("Çıkış"), this);
+    for (QPushButton *b : {cmdOnizleme, cmdcikis})
+        b->setAutoDefault(false);
+    connect(cmdcikis, &QPushButton::clicked, this, &CriteriaWindow::closeWindow);
+}
+
+void CriteriaWindow::layOut(bool searchHeading, const QList<Row> &extra)
+{
+    auto *heads = new QLabel(QStringLiteral("Başlama                                Bitiş"), this);
+    QFont bold = heads->font();
+    bold.setBold(true);
+    heads->setFont(bold);
+    heads->setAlignment(Qt::AlignCenter);
+    auto label = [this](const char *text) { return new QLabel(QString::fromUtf8(text), this); };
+    QList<Row> rows{{label("Tarih :"), DTBaslama, DTBitis},
+                    {label("Sicil No :"), maskSicilBaslama, maskSicilBitis},
+                    {label("Kart No:"), maskKartnoBaslama, maskKartnoBitis},
+                    {label("Departman :"), cmbDepartmanBaslama},
+                    {label("Grup :"), cmbGrupBaslama}};
+    rows << extra << Row{label("Sıralama :"), cmbSiralama};
+    auto *grid = new QGridLayout;
+    grid->addWidget(heads, 0, 1, 1, 2);
+    for (int r = 0; r < rows.size(); ++r)
+        addCriteriaRow(grid, r + 1, rows[r].label, rows[r].start, rows[r].end);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOnizleme);
+    buttons->addWidget(cmdcikis);
+    auto *all = new QVBoxLayout(this);
+    all->addWidget(lblRaporAdi);
+    if (searchHeading) {
+        auto *search = new QLabel(QStringLiteral("Arama Kriterleri"), this);
+        search->setFont(bold);
+        all->addWidget(search);
+    }
+    all->addLayout(grid);
+    all->addStretch(1);
+    all->addLayout(buttons);
+    setFixedSize(twips(8040), twips(5895));
+    QList<QWidget *> watched = enterChain(nullptr);
+    watched.removeLast(); // the run button
+    for (QWidget *w : watched + extraControls())
+        w->installEventFilter(this);
+}
+
+QList<KeyedRow> CriteriaWindow::fillLists(bool withExcuses)
+{
+    CriteriaLists lists;
+    try {
+        lists = criteriaLists(withExcuses);
+    } catch (const DbError &e) {
+        showUnknownError(this, e, UserMessage::Information);
+    }
+    fillSorted(cmbGrupBaslama, lists.groups, NONE_ITEM);
+    fillSorted(cmbDepartmanBaslama, lists.departments, NONE_ITEM);
+    fillSortOrders(cmbSiralama);
+    return lists.excuses;
+}
+
+ReportCriteria CriteriaWindow::criteria() const
+{
+    ReportCriteria c;
+    c.start = DTBaslama->date();
+    c.end = DTBitis->date();
+    c.sicilFrom = double(maskSicilBaslama->number());
+    c.sicilTo = double(maskSicilBitis->number());
+    c.kartFrom = double(maskKartnoBaslama->number());
+    c.kartTo = double(maskKartnoBitis->number());
+    c.department = itemKey(cmbDepartmanBaslama);
+    c.group = itemKey(cmbGrupBaslama);
+    c.sort = sortOrderOf(cmbSiralama->currentText());
+    return c;
+}
+
+QList<QWidget *> CriteriaWindow::enterChain(QObject *) const
+{
+    return {DTBaslama,           DTBitis,           maskSicilBaslama,
+            maskSicilBitis,      maskKartnoBaslama, maskKartnoBitis,
+            cmbDepartmanBaslama, cmbGrupBaslama,    cmdOnizleme};
+}
+
+void CriteriaWindow::setLocked(bool locked)
+{
+    QList<QWidget *> controls{DTBaslama,           DTBitis,           maskSicilBaslama,
+                              maskSicilBitis,      maskKartnoBaslama, maskKartnoBitis,
+                              cmbDepartmanBaslama, cmbGrupBaslama,    cmbSiralama,
+                              cmdOnizleme,         cmdcikis};
+    for (QWidget *w : controls + extraControls())
+        w->setEnabled(!locked);
+}
+
+ReportCriteria CriteriaWindow::beginRun()
+{
+    setLocked(true);
+    return criteria(); // taken once; the run reads nothing else here
+}
+
+void CriteriaWindow::showRefused(const Refusal<CriteriaField> &refusal)
+{
+    setLocked(false);
+    showRefusal(this, refusal,
+                {{CriteriaField::StartDate, DTBaslama},
+                 {CriteriaField::SicilStart, maskSicilBaslama},
+                 {CriteriaField::KartStart, maskKartnoBaslama}});
+}
+
+void CriteriaWindow::runWaiting(const std::function<void(frmRaporVazgec *)> &setUp,
+                                const std::function<void(const Progress &)> &body)
+{
+    m_running = true;
+    QPointer<frmRaporVazgec> wait = new frmRaporVazgec(nullptr);
+    if (setUp)
+        setUp(wait);
+    wait->activateWindow();
+    body(runDisplay().start());
+    if (wait)
+        wait->finish();
+    m_running = false;
+    setLocked(false);
+    runDisplay().end();
+}
+
+void CriteriaWindow::endRun(bool close)
+{
+    if (close || m_closeAfterRun)
+        closeWindow();
+}
+
+void CriteriaWindow::closeWindow()
+{
+    EditScheme::closeWindow(this);
+}
+
+void CriteriaWindow::closeEvent(QCloseEvent *e)
+{
+    if (m_running) {
+        // Closing the window mid-run acts as "Vazgeç"; it closes when the run ends.
+        globals().ISLEMIPTAL = true;
+        m_closeAfterRun = true;
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+bool CriteriaWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && enterMovesOn(watched, event, enterChain(watched)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace pdks

@@ -44,6 +44,22 @@ bool DialogueRun::postponeClose(QCloseEvent *e)
     return true;
 }
 
+DialogueWindow::DialogueWindow(const QString &name, const QString &caption, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_run(this)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+void DialogueWindow::closeEvent(QCloseEvent *e)
+{
+    if (m_run.postponeClose(e))
+        return;
+    QWidget::closeEvent(e);
+}
+
 void centreOnScreen(QWidget *w)
 {
     if (QScreen *s = QGuiApplication::primaryScreen()) {

@@ -36,4 +36,30 @@ private:
 // Centres a window on the screen.
 void centreOnScreen(QWidget *w);
 
+// A window that runs dialogues: deleted when closed; a close asked while a
+// dialogue runs cancels it and is carried out when the dialogue has ended.
+class DialogueWindow : public QWidget
+{
+    Q_OBJECT
+protected:
+    DialogueWindow(const QString &name, const QString &caption, QWidget *parent);
+    void closeEvent(QCloseEvent *e) override;
+
+    DialogueRun m_run;
+};
+
+// Opens a dialogue window of type W: sized to its contents, centred on the
+// screen, shown (modal as asked), then loaded when it has a load.
+template <class W> W *openDialogueWindow(Qt::WindowModality modality)
+{
+    auto *w = new W;
+    w->setWindowModality(modality);
+    w->adjustSize();
+    centreOnScreen(w);
+    w->show();
+    if constexpr (requires { w->Form_Load(); })
+        w->Form_Load();
+    return w;
+}
+
 } // namespace pdks

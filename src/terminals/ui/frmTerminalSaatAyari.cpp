@@ -3,7 +3,6 @@
 #include "common/ui/widgets.h"
 #include "terminals/tr510clock.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,12 +14,9 @@
 namespace pdks {
 
 frmTerminalSaatAyari::frmTerminalSaatAyari(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_run(this)
+    : DialogueWindow(QStringLiteral("frmTerminalSaatAyari"),
+                     QStringLiteral("Terminal Tarih ve Saat Ayarı"), parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmTerminalSaatAyari"));
-    setWindowTitle(QStringLiteral("Terminal Tarih ve Saat Ayarı"));
     maskSaat = new MaskedBox(QStringLiteral("99:99"), this);
     maskSaat->setObjectName(QStringLiteral("maskSaat"));
     dtTarih = new QDateEdit(QDate::currentDate(), this);
@@ -103,22 +99,9 @@ void frmTerminalSaatAyari::cmdBilgisayarinTarihSaatiniGonder_Click()
     sendClock(cmdBilgisayarinTarihSaatiniGonder, [] { return QDateTime::currentDateTime(); });
 }
 
-void frmTerminalSaatAyari::closeEvent(QCloseEvent *e)
-{
-    if (m_run.postponeClose(e))
-        return;
-    QWidget::closeEvent(e);
-}
-
 frmTerminalSaatAyari *frmTerminalSaatAyari::open()
 {
-    auto *w = new frmTerminalSaatAyari;
-    w->setWindowModality(Qt::ApplicationModal);
-    w->adjustSize();
-    centreOnScreen(w);
-    w->show();
-    w->Form_Load();
-    return w;
+    return openDialogueWindow<frmTerminalSaatAyari>(Qt::ApplicationModal);
 }
 
 } // namespace pdks

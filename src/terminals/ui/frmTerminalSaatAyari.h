@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace pdks {
 
-class frmTerminalSaatAyari : public QWidget
+class frmTerminalSaatAyari : public DialogueWindow
 {
     Q_OBJECT
 public:
@@ -32,12 +32,8 @@ public:
     void cmdTarihSaatiGonder_Click();
     void cmdBilgisayarinTarihSaatiniGonder_Click();
 
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
 private:
     void sendClock(QPushButton *button, const std::function<QDateTime()> &when);
-    DialogueRun m_run;
 };
 
 } // namespace pdks

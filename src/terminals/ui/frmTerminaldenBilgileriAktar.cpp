@@ -2,7 +2,6 @@
 
 #include "terminals/tr510download.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,12 +12,9 @@
 namespace pdks {
 
 frmTerminaldenBilgileriAktar::frmTerminaldenBilgileriAktar(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_run(this)
+    : DialogueWindow(QStringLiteral("frmTerminaldenBilgileriAktar"),
+                     QStringLiteral("Terminallerden Bilgileri Aktarma"), parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmTerminaldenBilgileriAktar"));
-    setWindowTitle(QStringLiteral("Terminallerden Bilgileri Aktarma"));
     lblTerminalNoBaslik = new QLabel(QStringLiteral("Terminal No:"), this);
     lblTerminalNo = new QLabel(this);
     lblTerminalNo->setObjectName(QStringLiteral("lblTerminalNo"));
@@ -100,21 +96,9 @@ void frmTerminaldenBilgileriAktar::cmdTransferIsleminiBaslat_Click()
         close();
 }
 
-void frmTerminaldenBilgileriAktar::closeEvent(QCloseEvent *e)
-{
-    if (m_run.postponeClose(e))
-        return;
-    QWidget::closeEvent(e);
-}
-
 frmTerminaldenBilgileriAktar *frmTerminaldenBilgileriAktar::open()
 {
-    auto *w = new frmTerminaldenBilgileriAktar;
-    w->setWindowModality(Qt::ApplicationModal);
-    centreOnScreen(w);
-    w->show();
-    w->Form_Load();
-    return w;
+    return openDialogueWindow<frmTerminaldenBilgileriAktar>(Qt::ApplicationModal);
 }
 
 } // namespace pdks

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace pdks {
 
-class frmTerminaldenBilgileriAktar : public QWidget
+class frmTerminaldenBilgileriAktar : public DialogueWindow
 {
     Q_OBJECT
 public:
@@ -35,12 +35,8 @@ public:
     // "Terminalden bilgileri al"
     void cmdTransferIsleminiBaslat_Click();
 
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
 private:
     DownloadHooks downloadHooks();
-    DialogueRun m_run;
 };
 
 } // namespace pdks

@@ -22,13 +22,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
 } // namespace
 
 frmUSTRIletisim::frmUSTRIletisim(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_run(this)
+    : DialogueWindow(QStringLiteral("frmUSTRIletisim"), QStringLiteral("USTR İletişim"), parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmUSTRIletisim"));
-    setWindowTitle(QStringLiteral("USTR İletişim"));
-
     auto *transfer = new QGroupBox(QStringLiteral("Veri Aktarma"), this);
     Command7 = button(transfer, "Command7", QStringLiteral("Cihazdaki Bilgileri Aktar"));
     List1 = new QListWidget(transfer);
@@ -134,19 +129,15 @@ void frmUSTRIletisim::Command8_Click()
 
 void frmUSTRIletisim::closeEvent(QCloseEvent *e)
 {
-    if (m_run.postponeClose(e))
-        return;
-    m_dialogue->closePort();
-    QWidget::closeEvent(e);
+    DialogueWindow::closeEvent(e);
+    // The port stays open between dialogues; it closes with the window.
+    if (e->isAccepted())
+        m_dialogue->closePort();
 }
 
 frmUSTRIletisim *frmUSTRIletisim::open()
 {
-    auto *w = new frmUSTRIletisim;
-    w->setWindowModality(Qt::ApplicationModal);
-    centreOnScreen(w);
-    w->show();
-    return w;
+    return openDialogueWindow<frmUSTRIletisim>(Qt::ApplicationModal);
 }
 
 } // namespace pdks

@@ -16,7 +16,7 @@ class QTimeEdit;
 
 namespace pdks {
 
-class frmUSTRIletisim : public QWidget
+class frmUSTRIletisim : public DialogueWindow
 {
     Q_OBJECT
 public:
@@ -46,7 +46,6 @@ protected:
 
 private:
     void setClock(QPushButton *button, const QDateTime &moment);
-    DialogueRun m_run;
     std::unique_ptr<UstrDialogue> m_dialogue;
 };
 

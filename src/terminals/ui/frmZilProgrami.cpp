@@ -2,7 +2,7 @@
 
 #include "common/ui/widgets.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,12 +16,8 @@
 namespace pdks {
 
 frmZilProgrami::frmZilProgrami(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_run(this)
+    : DialogueWindow(QStringLiteral("frmZilProgrami"), QStringLiteral("Zil Programı"), parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmZilProgrami"));
-    setWindowTitle(QStringLiteral("Zil Programı"));
     auto *grid = new QGridLayout;
     for (int slot = 1; slot <= BellSchedule::SLOTS; ++slot) {
         auto *box = new QLineEdit(this);
@@ -130,21 +126,10 @@ bool frmZilProgrami::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmZilProgrami::closeEvent(QCloseEvent *e)
-{
-    if (m_run.postponeClose(e))
-        return;
-    QWidget::closeEvent(e);
-}
-
 frmZilProgrami *frmZilProgrami::open()
 {
-    auto *w = new frmZilProgrami;
-    w->adjustSize();
-    centreOnScreen(w);
-    w->show();
-    w->Form_Load();
-    return w;
+    // Opened beside the main window, not modal.
+    return openDialogueWindow<frmZilProgrami>(Qt::NonModal);
 }
 
 } // namespace pdks

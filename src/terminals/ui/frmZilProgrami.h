@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace pdks {
 
-class frmZilProgrami : public QWidget
+class frmZilProgrami : public DialogueWindow
 {
     Q_OBJECT
 public:
@@ -34,11 +34,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *e) override;
 
 private:
     bool checkDuration();
-    DialogueRun m_run;
     bool m_checking = false;
 };
 

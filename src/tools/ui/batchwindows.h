@@ -5,60 +5,26 @@
 // under the cancel window) and the two settings windows, which refuse a time
 // that is not one before writing their file.
 
-#include "common/progress.h"
+#include "reports/ui/criteriaform.h"
 #include "tools/batchrun.h"
 
-#include <QWidget>
-#include <functional>
-
-class QComboBox;
-class QDateEdit;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace pdks {
 
-class NumberBox;
-
-class BatchToolWindow : public QWidget
+class BatchToolWindow : public CriteriaWindow
 {
     Q_OBJECT
 
 public:
-    // Where runs show their progress and how the display is reset after one.
-    static void setRunDisplay(std::function<Progress()> progress, std::function<void()> reset);
-
-    ReportCriteria criteria() const;
-    bool isRunning() const { return m_running; }
     const BatchOutcome &lastOutcome() const { return m_last; }
     void cmdOnizleme_Click();
 
-    QLabel *lblRaporAdi;
-    QDateEdit *DTBaslama;
-    QDateEdit *DTBitis;
-    NumberBox *maskSicilBaslama;
-    NumberBox *maskSicilBitis;
-    NumberBox *maskKartnoBaslama;
-    NumberBox *maskKartnoBitis;
-    QComboBox *cmbDepartmanBaslama;
-    QComboBox *cmbGrupBaslama;
-    QComboBox *cmbSiralama;
-    QPushButton *cmdOnizleme;
-    QPushButton *cmdcikis;
-
 protected:
     BatchToolWindow(BatchTool tool, const QString &name, const QString &caption, QWidget *parent);
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *e) override;
 
 private:
-    void fillLists();
-    void setLocked(bool locked);
-    void closeWindow();
     BatchTool m_tool;
-    bool m_running = false;
-    bool m_closeAfterRun = false;
     BatchOutcome m_last;
 };
 
