@@ -6,16 +6,11 @@
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
-#include "common/timefmt.h"
 #include "engine/engine_run.h"
-#include "engine/personalcalendar.h"
 #include "enginedata.h"
-#include "support/builders_engine.h"
+#include "measure.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QRandomGenerator>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -59,23 +54,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
     useDataFolder(argc, argv, tmp);
-    QElapsedTimer t;
 
-    double best = 1e9, bestRead = 1e9;
+    Best run, read;
     Figures f;
     qint64 rows = 0;
-    for (int i = 0; i < 3; ++i) {
-        t.start();
-        f = engineRun();
-        best = std::min(best, t.nsecsElapsed() / 1e9);
-        t.start();
-        rows = bareRead();
-        bestRead = std::min(bestRead, t.nsecsElapsed() / 1e9);
+    for (int i = 0; i < ROUNDS; ++i) {
+        f = run(engineRun);
+        rows = read(bareRead);
     }
     std::printf("person-days:        %lld (normal work %lld minutes)\n", f.personDays, f.checksum);
-    std::printf("engine run:         %.3f s (%.2f us per person-day)\n", best,
-                best * 1e6 / double(qMax<qint64>(1, f.personDays)));
-    std::printf("bare read:          %.3f s (%lld rows)\n", bestRead, rows);
-    std::printf("ratio:              %.2f\n", best / bestRead);
+    std::printf("engine run:         %.3f s (%.2f us per person-day)\n", run.seconds,
+                microsPer(run.seconds, f.personDays));
+    std::printf("bare read:          %.3f s (%lld rows)\n", read.seconds, rows);
+    std::printf("ratio:              %.2f\n", run.seconds / read.seconds);
     return f.personDays > 0 ? 0 : 1;
 }

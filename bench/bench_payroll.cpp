@@ -6,7 +6,6 @@
 //
 //   bench_payroll [data folder]     (a temporary folder when none is given)
 
-#include "enginedata.h"
 #include "monthrun.h"
 
 #include "common/dbfiles.h"
@@ -14,10 +13,8 @@
 #include "common/timefmt.h"
 #include "payroll/ledgers.h"
 #include "payroll_reports/routines.h"
-#include "reports/reportfmt.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -61,11 +58,6 @@ public:
     ReportShape shape(const ReportCriteria &c) const override { return BORDRORAPORU().shape(c); }
 };
 
-ReportOutcome run(ReportRoutine &routine)
-{
-    return runOverMonth(routine, QStringLiteral("Bordro"));
-}
-
 // What the pay reads besides the engine's rows: the persons' salaries and
 // profile keys, the profiles and the period's ledger rows.
 qint64 payRead()
@@ -87,21 +79,15 @@ qint64 payRead()
 }
 
 // The same number of payroll rows, written and nothing else.
-void bareWrite(int rows)
+void writeRows(int rows)
 {
-    Database rapor = openDb(RAPOR_MDB);
-    Transaction t(rapor);
-    rapor.execute(QStringLiteral("DELETE FROM BORDRO"));
-    QSqlQuery q = rapor.prepare(
-        QStringLiteral("INSERT INTO BORDRO (BASLAMATARIHI, BITISTARIHI, AD, DEPARTMAN, SICIL, "
-                       "MAAS, NORMAL, FM1, FM2, FM3, AVANS, EKODEME, BORC, HAKEDIS) VALUES "
-                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-    const QVariant start = reportDate(FIRST), end = reportDate(LAST);
-    for (int i = 0; i < rows; ++i)
-        Database::run(q, {start, end, QStringLiteral("PERSONEL %1").arg(i),
-                          QStringLiteral("DEPARTMAN 1"), QString::number(i), 2500.0 + i, 2400.5,
-                          12.25, 0.0, 0.0, 103.0, 50.25, 99.5, 2360.0});
-    t.commit();
+    bareWrite("BORDRO",
+              "AD, DEPARTMAN, SICIL, MAAS, NORMAL, FM1, FM2, FM3, AVANS, EKODEME, BORC, HAKEDIS",
+              rows, [](int i, QVariantList &row) {
+                  row << QStringLiteral("PERSONEL %1").arg(i) << QStringLiteral("DEPARTMAN 1")
+                      << QString::number(i) << 2500.0 + i << 2400.5 << 12.25 << 0.0 << 0.0 << 103.0
+                      << 50.25 << 99.5 << 2360.0;
+              });
 }
 
 } // namespace
@@ -111,40 +97,23 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
     useDataFolder(argc, argv, tmp);
-    QElapsedTimer t;
     addPayrollData();
 
-    double bestRun = 1e9, bestSkeleton = 1e9, bestRead = 1e9, bestWrite = 1e9;
+    Best run, skeleton;
+    Floor floor;
     ReportOutcome out;
-    qint64 read = 0;
-    for (int i = 0; i < 3; ++i) {
-        t.start();
-        BORDRORAPORU payroll;
-        out = run(payroll);
-        bestRun = std::min(bestRun, t.nsecsElapsed() / 1e9);
-        t.start();
-        SkeletonOnly skeleton;
-        run(skeleton);
-        bestSkeleton = std::min(bestSkeleton, t.nsecsElapsed() / 1e9);
-        t.start();
-        read = bareRead() + payRead();
-        bestRead = std::min(bestRead, t.nsecsElapsed() / 1e9);
-        t.start();
-        bareWrite(out.rows);
-        bestWrite = std::min(bestWrite, t.nsecsElapsed() / 1e9);
+    for (int i = 0; i < ROUNDS; ++i) {
+        out = run([] { return runOverMonth<BORDRORAPORU>(QStringLiteral("Bordro")); });
+        skeleton([] { return runOverMonth<SkeletonOnly>(QStringLiteral("Bordro")); });
+        floor.measure([] { return bareRead() + payRead(); }, out.rows, writeRows);
     }
-    if (out.kind != ReportOutcome::Shown) {
-        std::fprintf(stderr, "run failed: %s\n",
-                     qPrintable(out.message ? out.message->text : QString()));
+    if (!shown(out))
         return 1;
-    }
-    const qint64 personDays = qint64(out.persons) * (FIRST.daysTo(LAST) + 1);
-    std::printf("persons, person-days: %d, %lld\n", out.persons, personDays);
-    std::printf("payroll run:          %.3f s (%d rows, %.2f us per person-day)\n", bestRun,
-                out.rows, bestRun * 1e6 / double(qMax<qint64>(1, personDays)));
-    std::printf("same run without pay: %.3f s (skeleton and engine only)\n", bestSkeleton);
-    std::printf("bare read:            %.3f s (%lld rows)\n", bestRead, read);
-    std::printf("bare write:           %.3f s (%d rows)\n", bestWrite, out.rows);
-    std::printf("ratio to read+write:  %.2f\n", bestRun / (bestRead + bestWrite));
+    const qint64 personDays = printPersonDays(out.persons);
+    std::printf("payroll run:          %.3f s (%d rows, %.2f us per person-day)\n", run.seconds,
+                out.rows, microsPer(run.seconds, personDays));
+    std::printf("same run without pay: %.3f s (skeleton and engine only)\n", skeleton.seconds);
+    floor.print();
+    std::printf("ratio to read+write:  %.2f\n", run.seconds / floor.seconds());
     return 0;
 }

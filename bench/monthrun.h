@@ -1,10 +1,16 @@
 #pragma once
 
-// Report runs over the benchmark month, as the criteria window runs them.
+// Report runs over the benchmark month, as the criteria window runs them, and
+// the floor they are set beside: the same rows read and written and nothing
+// else.
 
 #include "enginedata.h"
+#include "measure.h"
 
 #include "reports/reportrun.h"
+
+#include <QVariantList>
+#include <functional>
 
 namespace pdks::bench {
 
@@ -27,5 +33,52 @@ inline ReportOutcome runOverMonth(ReportRoutine &routine, const QString &title)
     c.end = LAST;
     return runRoutine(routine, c, silentProgress());
 }
+
+// A fresh Routine over the month (made inside the timing, as the window makes
+// one each run).
+template <class Routine> ReportOutcome runOverMonth(const QString &title)
+{
+    Routine routine;
+    return runOverMonth(routine, title);
+}
+
+// Whether the run was shown; a failed one is told on stderr.
+bool shown(const ReportOutcome &out);
+
+// Prints the persons and their person-days over the month; returns the
+// person-days.
+qint64 printPersonDays(int persons);
+
+// Writes `rows` rows to the report table and nothing else: the table emptied,
+// one prepared statement, one transaction. Every row starts with the month's
+// BASLAMATARIHI and BITISTARIHI; values(i, row) appends row i's other columns,
+// those named in columns ("TARIH, ADSOYAD"). One value list serves every row.
+void bareWrite(const char *table, const char *columns, int rows,
+               const std::function<void(int, QVariantList &)> &values);
+
+// Appends the row values of person-day i (31 days a person): the day, the
+// name, the card and the register number.
+void appendPersonDay(int i, QVariantList &row);
+
+// The floor of a report run: the rows it reads and the rows it writes, each
+// alone, the fastest of the rounds.
+struct Floor
+{
+    Best read, write;
+    qint64 rowsRead = 0;
+    int rowsWritten = 0;
+
+    // One round: the rows read by readRows(), then rows rows written by
+    // writeRows(rows).
+    template <class R, class W> void measure(R &&readRows, int rows, W &&writeRows)
+    {
+        rowsRead = read(readRows);
+        rowsWritten = rows;
+        write([&] { writeRows(rows); });
+    }
+    double seconds() const { return read.seconds + write.seconds; }
+    // The bare read and bare write lines.
+    void print() const;
+};
 
 } // namespace pdks::bench

@@ -38,6 +38,41 @@ Currency rounded(Currency X, const ProfileRecord &p, Remainder mode = Remainder:
     return TUTARYUVARLA(X, p.YUVARLANACAKDEGER, p.YUVARLAMANOKTA, mode);
 }
 
+// How the payroll and the payroll (2) count the N days not employed into
+// their deduction.
+enum class DaysAmount {
+    Double, // N x D in double precision (the payroll)
+    Exact   // N daily wages summed exactly (the payroll (2)); may differ by a unit
+};
+
+// The payroll's and the payroll (2)'s common part: nothing for a person
+// outside the period, else the wages, N and the one deduction of the unpaid
+// and absent days, the missing minutes and the days not employed.
+struct PayrollDeduction
+{
+    Wages w;
+    int N = 0;
+    Currency BORC;
+};
+
+std::optional<PayrollDeduction> payrollDeduction(const PayPeriod &period, const PayPerson &person,
+                                                 const ProfileRecord &profile, const Letters &x,
+                                                 DaysAmount days)
+{
+    if (outsidePeriod(person, period))
+        return std::nullopt;
+    PayrollDeduction d;
+    d.w = wagesOf(person.MAAS, profile);
+    d.N = daysNotEmployed(person, period, profile, DaysRule::Payroll);
+    const double D = d.w.D.toDouble();
+    const double ND = days == DaysAmount::Double
+                          ? d.N * D
+                          : Currency::fromUnits(qint64(d.N) * d.w.D.units).toDouble();
+    d.BORC = Currency::round(x.U * D + (x.A * profile.BULUNMAMAKATSAYISI) * D + x.B * per60(d.w.H) +
+                             ND + x.UL * per60(d.w.H));
+    return d;
+}
+
 } // namespace
 
 bool outsidePeriod(const PayPerson &p, const PayPeriod &period)
@@ -129,20 +164,17 @@ std::optional<BordroPay> BORDROHESAPLA(const PayPeriod &period, const PayPerson 
     BordroPay pay;
     if (!profile)
         return pay;
-    const Wages w = wagesOf(person.MAAS, *profile);
-    pay.MAAS = w.salary;
+    const Letters x(t);
+    const auto d = payrollDeduction(period, person, *profile, x, DaysAmount::Double);
+    if (!d)
+        return std::nullopt;
+    pay.MAAS = d->w.salary;
     pay.AVANS = ledgers.AVANS;
     pay.EKODEME = ledgers.EKODEME;
-    if (outsidePeriod(person, period))
-        return std::nullopt;
-    const int N = daysNotEmployed(person, period, *profile, DaysRule::Payroll);
-    const Letters x(t);
-    const double D = w.D.toDouble();
-    pay.BORC = Currency::round(x.U * D + (x.A * profile->BULUNMAMAKATSAYISI) * D +
-                               x.B * per60(w.H) + N * D + x.UL * per60(w.H));
-    pay.FM = overtimeAmounts(t, *profile, w.H, FactorForm::Currency);
+    pay.BORC = d->BORC;
+    pay.FM = overtimeAmounts(t, *profile, d->w.H, FactorForm::Currency);
     if (!everyDayUnpaid(x, period))
-        pay.NORMAL = Currency::round(w.salary) - pay.BORC;
+        pay.NORMAL = Currency::round(d->w.salary) - pay.BORC;
     pay.HAKEDIS = pay.NORMAL + pay.FM[0] + pay.FM[1] + pay.FM[2] - pay.AVANS + pay.EKODEME;
     pay.HAKEDIS = rounded(pay.HAKEDIS, *profile);
     return pay;
@@ -155,18 +187,14 @@ std::optional<Bordro2Pay> bordro2Pay(const PayPeriod &period, const PayPerson &p
     Bordro2Pay pay;
     if (!profile)
         return pay;
-    const Wages w = wagesOf(person.MAAS, *profile);
-    pay.MAAS = w.salary;
+    const Letters x(t);
+    const auto d = payrollDeduction(period, person, *profile, x, DaysAmount::Exact);
+    if (!d)
+        return std::nullopt;
+    pay.MAAS = d->w.salary;
     pay.AVANS = ledgers.AVANS;
     pay.EKODEME = ledgers.EKODEME;
-    if (outsidePeriod(person, period))
-        return std::nullopt;
-    const int N = daysNotEmployed(person, period, *profile, DaysRule::Payroll);
-    const Letters x(t);
-    const double D = w.D.toDouble();
-    const Currency ND = Currency::fromUnits(qint64(N) * w.D.units);
-    pay.BORCTUTAR = Currency::round(x.U * D + (x.A * profile->BULUNMAMAKATSAYISI) * D +
-                                    x.B * per60(w.H) + ND.toDouble() + x.UL * per60(w.H));
+    pay.BORCTUTAR = d->BORC;
 
     // The remainder of the missing minutes by the excuse deduction unit (stored
     // as 1, so it is 0); a zero unit or zero hours a day add nothing.
@@ -176,12 +204,12 @@ std::optional<Bordro2Pay> bordro2Pay(const PayPeriod &period, const PayPerson &p
         const double m = std::fmod(std::nearbyint(x.B), unit);
         part = m / (60 * profile->GUNLUKPUANTAJ);
     }
-    pay.UCRETLIGUNTOPLAMI = float(30 - (N + part));
+    pay.UCRETLIGUNTOPLAMI = float(30 - (d->N + part));
 
     if (everyDayUnpaid(x, period))
         pay.HAKEDIS = pay.EKODEME - pay.AVANS;
     else
-        pay.HAKEDIS = Currency::round(w.salary) - pay.BORCTUTAR - pay.AVANS + pay.EKODEME;
+        pay.HAKEDIS = Currency::round(d->w.salary) - pay.BORCTUTAR - pay.AVANS + pay.EKODEME;
     if (person.MAAS != 0)
         pay.HAKEDIS = rounded(pay.HAKEDIS, *profile);
     return pay;
