@@ -189,7 +189,7 @@ struct Day
 {
     qint64 normal = 0;
     std::array<qint64, 5> fm{}; // GUNFM1..3 at 1..3, GUNFM4 at 4
-    qint64 late = 0;
+    qint64 gecKalma = 0;
     qint64 early = 0;
     qint64 borc = 0;
     qint64 toplam = 0;
@@ -277,13 +277,13 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
                     worked += MIN;
             }
             if (paid) {
-                g.late = g.paid > g.late ? 0 : g.late - g.paid;
+                g.gecKalma = g.paid > g.gecKalma ? 0 : g.gecKalma - g.paid;
             } else {
-                if (g.late < g.unpaid) {
+                if (g.gecKalma < g.unpaid) {
                     if (!p.empty() && from <= p[0])
-                        g.late = 0;
+                        g.gecKalma = 0;
                 } else {
-                    g.late -= g.unpaid;
+                    g.gecKalma -= g.unpaid;
                 }
                 g.borc = g.borc > g.unpaid ? g.borc - g.unpaid : 0;
             }
@@ -295,7 +295,7 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
             r.VT_MAZERET.clear();
             continue;
         }
-        g.late = g.early = g.fm[1] = g.fm[2] = g.fm[3] = g.borc = g.normal = 0;
+        g.gecKalma = g.early = g.fm[1] = g.fm[2] = g.fm[3] = g.borc = g.normal = 0;
         if (t.CALISMAYIDIKKATEAL == 1) {
             qint64 pairs = 0;
             for (size_t k = 0; 2 * k + 1 < p.size(); ++k)
@@ -329,14 +329,14 @@ qint64 multiplied(qint64 seconds, float k)
 
 void applyProfile(Day &g, const SalaryProfile &pr)
 {
-    const qint64 remaining = g.borc - (g.late + g.early + g.unpaid);
+    const qint64 remaining = g.borc - (g.gecKalma + g.early + g.unpaid);
     qint64 ceza = 0;
     for (int n = 0; n < 18; ++n)
-        if (pr.CEZA[n] > 0 && wholeMinutes(g.late) > pr.CEZA[n])
+        if (pr.CEZA[n] > 0 && wholeMinutes(g.gecKalma) > pr.CEZA[n])
             ceza = qint64(pr.CEZAKES[n]) * MIN;
     if (pr.GECKALMAKATSAYI != 0 && pr.GECKALMAKATSAYI != 1) {
-        const qint64 m = multiplied(g.late, pr.GECKALMAKATSAYI);
-        g.late = ceza = m;
+        const qint64 m = multiplied(g.gecKalma, pr.GECKALMAKATSAYI);
+        g.gecKalma = ceza = m;
         g.borc = m >= g.borc ? m : g.borc + m;
     }
     if (pr.ERKENCIKMAKATSAYI != 0 && pr.ERKENCIKMAKATSAYI != 1) {
@@ -346,7 +346,7 @@ void applyProfile(Day &g, const SalaryProfile &pr)
     }
     if (std::all_of(pr.CEZA.begin(), pr.CEZA.begin() + 7, [](int c) { return c == 0; }))
         return;
-    g.late = ceza;
+    g.gecKalma = ceza;
     if (wholeMinutes(g.early) >= wholeMinutes(g.unpaid)) {
         if (g.early != 0)
             g.early -= g.unpaid;
@@ -417,7 +417,7 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
     if (n > 0 && s.TATILMI != 1 && p[0] > sm.start) {
         const qint64 d = p[0] - sm.start;
         if (d > qint64(s.GIRISTOLERANS) * MIN) {
-            g.late = d - (w.walked ? breaksBeforeEntry(s, sm.start, p[0]) : 0);
+            g.gecKalma = d - (w.walked ? breaksBeforeEntry(s, sm.start, p[0]) : 0);
         } else {
             g.borc -= d;
             g.normal += d;
@@ -513,8 +513,8 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
     tot[DONEMFM1] += wholeMinutes(g.fm[1]);
     tot[DONEMFM2] += wholeMinutes(g.fm[2]);
     tot[DONEMFM3] += wholeMinutes(g.fm[3]);
-    r.gecKalma = g.late;
-    tot[DONEMGECKALMA] += wholeMinutes(g.late);
+    r.gecKalma = g.gecKalma;
+    tot[DONEMGECKALMA] += wholeMinutes(g.gecKalma);
     r.erkenCikma = g.early;
     tot[DONEMERKENCIKMA] += wholeMinutes(g.early);
     r.borc = g.borc;

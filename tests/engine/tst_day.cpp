@@ -120,9 +120,9 @@ void Day::lateEarlyMissing_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("late beyond the tolerance")
-        << eight() << QStringList{"08:06", "16:00"} << "normal=474 late=6 borc=6 early=0";
+        << eight() << QStringList{"08:06", "16:00"} << "normal=474 gecKalma=6 borc=6 early=0";
     QTest::newRow("late within the tolerance")
-        << eight() << QStringList{"08:05", "16:00"} << "normal=480 late=0 borc=0";
+        << eight() << QStringList{"08:05", "16:00"} << "normal=480 gecKalma=0 borc=0";
     QTest::newRow("early within the tolerance")
         << eight() << QStringList{"08:00", "15:50"} << "normal=480 early=0 borc=0";
     QTest::newRow("early beyond the tolerance")
@@ -131,29 +131,29 @@ void Day::lateEarlyMissing_data()
         << eight() << QStringList{"08:00", "12:00", "13:00"}
         << "normal=240 early=240 borc=240 geldi=1";
     QTest::newRow("no punch: absent")
-        << eight() << QStringList{} << "normal=0 borc=0 late=0 early=0 devamsiz=1 geldi=0";
+        << eight() << QStringList{} << "normal=0 borc=0 gecKalma=0 early=0 devamsiz=1 geldi=0";
     QTest::newRow("late with seconds")
-        << eight() << QStringList{"08:05:30", "16:00"} << "normal=475 late=5:30 borc=5";
+        << eight() << QStringList{"08:05:30", "16:00"} << "normal=475 gecKalma=5:30 borc=5";
     QTest::newRow("absorbed with seconds")
-        << eight() << QStringList{"08:04:30", "16:00"} << "normal=480:30 late=0 borc=-0:30";
+        << eight() << QStringList{"08:04:30", "16:00"} << "normal=480:30 gecKalma=0 borc=-0:30";
     QTest::newRow("late past a break")
-        << withBreak() << QStringList{"11:00", "17:00"} << "normal=360 late=165 borc=165";
+        << withBreak() << QStringList{"11:00", "17:00"} << "normal=360 gecKalma=165 borc=165";
     QTest::newRow("late inside a break")
-        << withBreak() << QStringList{"10:05", "17:00"} << "late=120";
+        << withBreak() << QStringList{"10:05", "17:00"} << "gecKalma=120";
     QTest::newRow("break at the shift start not deducted")
         << Shift(ShiftSpec(1, "08:00", "17:00").brk(1, "08:00", "08:15").tolerance(5, 5))
-        << QStringList{"09:00", "17:00"} << "late=60";
+        << QStringList{"09:00", "17:00"} << "gecKalma=60";
     QTest::newRow("single punch: no pair walked")
-        << withBreak() << QStringList{"11:00"} << "normal=0 late=180 borc=525";
+        << withBreak() << QStringList{"11:00"} << "normal=0 gecKalma=180 borc=525";
     const Shift night =
         ShiftSpec(1, "22:00", "06:00").brk(1, "02:00", "02:30").tolerance(5, 10).dayTurn("12:00");
     QTest::newRow("night shift late")
-        << night << QStringList{"22:20", "+06:00"} << "normal=430 late=20 borc=20";
+        << night << QStringList{"22:20", "+06:00"} << "normal=430 gecKalma=20 borc=20";
     QTest::newRow("night shift late past its break")
-        << night << QStringList{"+02:40", "+06:00"} << "normal=200 late=250 borc=250";
+        << night << QStringList{"+02:40", "+06:00"} << "normal=200 gecKalma=250 borc=250";
     QTest::newRow("holiday shift")
         << Shift(ShiftSpec(1, "08:00", "16:00").holiday("08:00")) << QStringList{"09:00", "15:00"}
-        << "normal=0 borc=0 late=0 early=0 tatil=1 vht=480 geldi=0 devamsiz=0";
+        << "normal=0 borc=0 gecKalma=0 early=0 tatil=1 vht=480 geldi=0 devamsiz=0";
 }
 
 void Day::lateEarlyMissing()
@@ -186,7 +186,7 @@ void Day::excuses_data()
         << "paid=0 paidWork=105 normal=525";
     QTest::newRow("hourly paid before arrival")
         << b << QStringList{"11:00", "17:00"} << "H+ 09:00-11:00"
-        << "paid=105 paidWork=0 late=60 normal=465 borc=60";
+        << "paid=105 paidWork=0 gecKalma=60 normal=465 borc=60";
     QTest::newRow("hourly paid without punches")
         << b << QStringList{} << "H+ 09:00-11:00"
         << "paid=105 paidWork=15 devamsiz=1 normal=105 borc=0";
@@ -196,16 +196,16 @@ void Day::excuses_data()
                                                         << "unpaid=120 unpaidWork=0 borc=0";
     QTest::newRow("hourly unpaid before arrival")
         << b << QStringList{"11:00", "17:00"} << "H- 09:00-11:00"
-        << "unpaid=120 late=45 borc=45 normal=360";
+        << "unpaid=120 gecKalma=45 borc=45 normal=360";
     QTest::newRow("unpaid above lateness from before the entry")
         << b << QStringList{"09:00", "16:00"} << "H- 08:00-17:00"
-        << "unpaid=120 unpaidWork=420 late=0 early=60 borc=0";
+        << "unpaid=120 unpaidWork=420 gecKalma=0 early=60 borc=0";
     QTest::newRow("unpaid above lateness after the entry")
         << b << QStringList{"08:30", "16:00"} << "H- 15:00-17:00"
-        << "unpaid=60 late=30 early=60 borc=30";
+        << "unpaid=60 gecKalma=30 early=60 borc=30";
     QTest::newRow("two paid rows reduce lateness twice")
         << b << QStringList{"11:00", "17:00"} << "H+ 08:00-08:30; H+ 08:30-09:00"
-        << "paid=60 late=75 normal=420 borc=105";
+        << "paid=60 gecKalma=75 normal=420 borc=105";
     QTest::newRow("whole day on a holiday, weekends not counted")
         << holiday << QStringList{} << "D+ t"
         << "tatil=1 paidDay=0 vht=480 paid=0 mazeret=";
@@ -218,10 +218,10 @@ void Day::excuses_data()
     QTest::newRow("whole day paid clears the day's work")
         << Shift(ShiftSpec(eight()).window(1, "16:00", "20:00", 1)) << QStringList{"08:30", "18:00"}
         << "D+ t"
-        << "paid=480 normal=480 fm1=0 late=0 borc=0 paidDay=1 geldi=0 paidWork=0";
+        << "paid=480 normal=480 fm1=0 gecKalma=0 borc=0 paidDay=1 geldi=0 paidWork=0";
     QTest::newRow("whole day unpaid counts the pairs worked")
         << eight() << QStringList{"08:00", "12:00", "13:00"} << "D- c t"
-        << "unpaidWork=240 unpaidDay=1 unpaid=480 normal=0 borc=0 late=0 early=0";
+        << "unpaidWork=240 unpaidDay=1 unpaid=480 normal=0 borc=0 gecKalma=0 early=0";
     QTest::newRow("whole day unpaid by the type's minutes")
         << eight() << QStringList{} << "D- 300"
         << "unpaid=300 borc=0 normal=0 devamsiz=0";
@@ -262,38 +262,38 @@ void Day::profileAndOffset_data()
     const Shift a = ShiftSpec(1, "08:00", "16:00");
     const QString steps = QStringLiteral("1:15/60 2:30/120");
     QTest::newRow("first step") << a << steps << QStringList{"08:20", "16:00"} << ""
-                                << "late=60 borc=60";
+                                << "gecKalma=60 borc=60";
     QTest::newRow("the later step wins") << a << steps << QStringList{"08:35", "16:00"} << ""
-                                         << "late=120 borc=120";
+                                         << "gecKalma=120 borc=120";
     QTest::newRow("no step passed") << a << steps << QStringList{"08:10", "16:00"} << ""
-                                    << "late=0 borc=0";
+                                    << "gecKalma=0 borc=0";
     QTest::newRow("early leaving kept, no penalty")
         << a << steps << QStringList{"08:10", "15:30"} << ""
-        << "late=0 early=30 borc=0";
+        << "gecKalma=0 early=30 borc=0";
     QTest::newRow("unsorted steps: the last passed decides")
         << a << "3:10/15 5:20/30" << QStringList{"08:25", "16:00"} << ""
-        << "late=30 borc=30";
+        << "gecKalma=30 borc=30";
     QTest::newRow("swapped steps") << a << "3:20/30 5:10/15" << QStringList{"08:25", "16:00"} << ""
-                                   << "late=15 borc=15";
+                                   << "gecKalma=15 borc=15";
     QTest::newRow("only steps 8 to 18") << a << "8:5/100" << QStringList{"08:20", "16:00"} << ""
-                                        << "late=20 borc=20";
+                                        << "gecKalma=20 borc=20";
     QTest::newRow("penalty with unpaid time")
         << a << "1:15/60" << QStringList{"08:20", "15:00"} << "H- 15:00-16:00"
-        << "late=60 early=0 borc=60 unpaid=60";
+        << "gecKalma=60 early=0 borc=60 unpaid=60";
     QTest::newRow("lateness coefficient") << a << "late*2" << QStringList{"08:10", "16:00"} << ""
-                                          << "late=20 borc=20";
+                                          << "gecKalma=20 borc=20";
     QTest::newRow("coefficient on larger missing time")
         << a << "late*2" << QStringList{"08:10", "15:25"} << ""
-        << "late=20 early=35 borc=65";
+        << "gecKalma=20 early=35 borc=65";
     QTest::newRow("coefficient capped at 23:59")
         << Shift(ShiftSpec(1, "00:00", "16:00")) << "late*2" << QStringList{"13:20", "16:00"} << ""
-        << "late=1439 borc=1439";
+        << "gecKalma=1439 borc=1439";
     QTest::newRow("half to the even neighbour, up")
         << a << "late*1.5" << QStringList{"08:05", "16:00"} << ""
-        << "late=8 borc=8";
+        << "gecKalma=8 borc=8";
     QTest::newRow("half to the even neighbour, down")
         << a << "late*1.5" << QStringList{"08:07", "16:00"} << ""
-        << "late=10 borc=10";
+        << "gecKalma=10 borc=10";
     QTest::newRow("early leaving coefficient")
         << a << "early*1.5" << QStringList{"08:00", "15:30"} << ""
         << "early=45 borc=45";
@@ -301,16 +301,16 @@ void Day::profileAndOffset_data()
     // 15 x 1.1 is 16.5 there and 15 x 1.3 is 19.5, both halves.
     QTest::newRow("single precision 15 x 1.1, half down to even")
         << a << "late*1.1" << QStringList{"08:15", "16:00"} << ""
-        << "late=16 borc=16";
+        << "gecKalma=16 borc=16";
     QTest::newRow("single precision 15 x 1.3, half up to even")
         << a << "late*1.3" << QStringList{"08:15", "16:00"} << ""
-        << "late=20 borc=20";
+        << "gecKalma=20 borc=20";
     QTest::newRow("single precision early leaving 15 x 1.1")
         << a << "early*1.1" << QStringList{"08:00", "15:45"} << ""
         << "early=16 borc=16";
     QTest::newRow("single precision 35 x 1.1, half down to even")
         << a << "late*1.1" << QStringList{"08:35", "16:00"} << ""
-        << "late=38 borc=38";
+        << "gecKalma=38 borc=38";
 
     const Shift overtime = ShiftSpec(a).window(1, "16:00", "20:00", 1);
     QTest::newRow("no offset") << overtime << "" << QStringList{"08:30", "18:00"} << ""
@@ -486,8 +486,8 @@ void Day::employment()
     f.compute(r, D);
     QCOMPARE(r.VT_ISEGIRIS, hire.isValid() ? showDate(hire) : QString());
     if (employed) {
-        QCOMPARE(summary(r, "normal=450 late=30 geldi=1"),
-                 QStringLiteral("normal=450 late=30 geldi=1"));
+        QCOMPARE(summary(r, "normal=450 gecKalma=30 geldi=1"),
+                 QStringLiteral("normal=450 gecKalma=30 geldi=1"));
         QCOMPARE(r.VT_STDBASLAMA, momentOf(D.addDays(1), 8 * 60));
         return;
     }
@@ -673,7 +673,8 @@ void Day::codeZeroDays_data()
     // Shift 1: 09:50-15:05 turning at 22:30. Code 0's entry turns at 00:00,
     // so the day after it opens its window at 00:00.
     const QStringList worked{"09:36", "15:14"};
-    const QString day = QStringLiteral("code=1 n=2 normal=315 late=0 early=0 geldi=1 devamsiz=0");
+    const QString day =
+        QStringLiteral("code=1 n=2 normal=315 gecKalma=0 early=0 geldi=1 devamsiz=0");
     QTest::newRow("day before without a row") << qint64(-1) << qint64(1) << worked << day;
     QTest::newRow("day before with code 0") << qint64(0) << qint64(1) << worked << day;
     QTest::newRow("day before a shift of its own")
@@ -681,7 +682,7 @@ void Day::codeZeroDays_data()
 
     // The day itself: start and end 00:00, so nothing is owed and the first
     // punch is late from midnight.
-    const QString zero = QStringLiteral("code=0 n=2 normal=0 late=480 early=0 borc=0 toplam=0 "
+    const QString zero = QStringLiteral("code=0 n=2 normal=0 gecKalma=480 early=0 borc=0 toplam=0 "
                                         "geldi=1 devamsiz=0 tatil=0 noShift=0");
     QTest::newRow("no row on the day")
         << qint64(-1) << qint64(-1) << QStringList{"08:00", "16:00"} << zero;
@@ -689,7 +690,7 @@ void Day::codeZeroDays_data()
         << qint64(-1) << qint64(0) << QStringList{"08:00", "16:00"} << zero;
     QTest::newRow("no row on the day, no punch")
         << qint64(-1) << qint64(-1) << QStringList{}
-        << "code=0 n=0 normal=0 late=0 borc=0 geldi=0 devamsiz=1 noShift=0";
+        << "code=0 n=0 normal=0 gecKalma=0 borc=0 geldi=0 devamsiz=1 noShift=0";
 }
 
 void Day::codeZeroDays()

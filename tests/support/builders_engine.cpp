@@ -327,7 +327,7 @@ QString summary(const PUANTAJSONUCU &r, const QString &keys)
         {QStringLiteral("fm1"), dur(&PUANTAJSONUCU::fm1)},
         {QStringLiteral("fm2"), dur(&PUANTAJSONUCU::fm2)},
         {QStringLiteral("fm3"), dur(&PUANTAJSONUCU::fm3)},
-        {QStringLiteral("late"), dur(&PUANTAJSONUCU::gecKalma)},
+        {QStringLiteral("gecKalma"), dur(&PUANTAJSONUCU::gecKalma)},
         {QStringLiteral("early"), dur(&PUANTAJSONUCU::erkenCikma)},
         {QStringLiteral("borc"), dur(&PUANTAJSONUCU::borc)},
         {QStringLiteral("vht"), dur(&PUANTAJSONUCU::vht)},
