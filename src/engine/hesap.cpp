@@ -190,7 +190,7 @@ struct Day
     qint64 normal = 0;
     std::array<qint64, 5> fm{}; // GUNFM1..3 at 1..3, GUNFM4 at 4
     qint64 gecKalma = 0;
-    qint64 early = 0;
+    qint64 erkenCikma = 0;
     qint64 borc = 0;
     qint64 toplam = 0;
     qint64 paid = 0;   // GUNUCRETLIMCSURE
@@ -295,7 +295,7 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
             r.VT_MAZERET.clear();
             continue;
         }
-        g.gecKalma = g.early = g.fm[1] = g.fm[2] = g.fm[3] = g.borc = g.normal = 0;
+        g.gecKalma = g.erkenCikma = g.fm[1] = g.fm[2] = g.fm[3] = g.borc = g.normal = 0;
         if (t.CALISMAYIDIKKATEAL == 1) {
             qint64 pairs = 0;
             for (size_t k = 0; 2 * k + 1 < p.size(); ++k)
@@ -329,7 +329,7 @@ qint64 multiplied(qint64 seconds, float k)
 
 void applyProfile(Day &g, const SalaryProfile &pr)
 {
-    const qint64 remaining = g.borc - (g.gecKalma + g.early + g.unpaid);
+    const qint64 remaining = g.borc - (g.gecKalma + g.erkenCikma + g.unpaid);
     qint64 ceza = 0;
     for (int n = 0; n < 18; ++n)
         if (pr.CEZA[n] > 0 && wholeMinutes(g.gecKalma) > pr.CEZA[n])
@@ -340,22 +340,22 @@ void applyProfile(Day &g, const SalaryProfile &pr)
         g.borc = m >= g.borc ? m : g.borc + m;
     }
     if (pr.ERKENCIKMAKATSAYI != 0 && pr.ERKENCIKMAKATSAYI != 1) {
-        const qint64 m = multiplied(g.early, pr.ERKENCIKMAKATSAYI);
-        g.early = m;
+        const qint64 m = multiplied(g.erkenCikma, pr.ERKENCIKMAKATSAYI);
+        g.erkenCikma = m;
         g.borc = m >= g.borc ? m : g.borc + m;
     }
     if (std::all_of(pr.CEZA.begin(), pr.CEZA.begin() + 7, [](int c) { return c == 0; }))
         return;
     g.gecKalma = ceza;
-    if (wholeMinutes(g.early) >= wholeMinutes(g.unpaid)) {
-        if (g.early != 0)
-            g.early -= g.unpaid;
-        if (g.early != 0 || g.unpaid != 0)
-            g.borc = ceza == 0 ? 0 : ceza + g.early;
+    if (wholeMinutes(g.erkenCikma) >= wholeMinutes(g.unpaid)) {
+        if (g.erkenCikma != 0)
+            g.erkenCikma -= g.unpaid;
+        if (g.erkenCikma != 0 || g.unpaid != 0)
+            g.borc = ceza == 0 ? 0 : ceza + g.erkenCikma;
         else
             g.borc = ceza + remaining;
     } else {
-        g.borc = ceza + g.early;
+        g.borc = ceza + g.erkenCikma;
     }
 }
 
@@ -428,7 +428,7 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
         if (lastExit < sm.end) {
             const qint64 d = sm.end - lastExit;
             if (d > qint64(s.CIKISTOLERANS) * MIN) {
-                g.early = d;
+                g.erkenCikma = d;
                 r.VT_SONCIKIS = lastExit;
             } else {
                 g.normal += d;
@@ -515,8 +515,8 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
     tot[DONEMFM3] += wholeMinutes(g.fm[3]);
     r.gecKalma = g.gecKalma;
     tot[DONEMGECKALMA] += wholeMinutes(g.gecKalma);
-    r.erkenCikma = g.early;
-    tot[DONEMERKENCIKMA] += wholeMinutes(g.early);
+    r.erkenCikma = g.erkenCikma;
+    tot[DONEMERKENCIKMA] += wholeMinutes(g.erkenCikma);
     r.borc = g.borc;
     tot[DONEMBORC] += wholeMinutes(g.borc);
 

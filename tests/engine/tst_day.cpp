@@ -120,18 +120,18 @@ void Day::lateEarlyMissing_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("late beyond the tolerance")
-        << eight() << QStringList{"08:06", "16:00"} << "normal=474 gecKalma=6 borc=6 early=0";
+        << eight() << QStringList{"08:06", "16:00"} << "normal=474 gecKalma=6 borc=6 erkenCikma=0";
     QTest::newRow("late within the tolerance")
         << eight() << QStringList{"08:05", "16:00"} << "normal=480 gecKalma=0 borc=0";
     QTest::newRow("early within the tolerance")
-        << eight() << QStringList{"08:00", "15:50"} << "normal=480 early=0 borc=0";
+        << eight() << QStringList{"08:00", "15:50"} << "normal=480 erkenCikma=0 borc=0";
     QTest::newRow("early beyond the tolerance")
-        << eight() << QStringList{"08:00", "15:49"} << "normal=469 early=11 borc=11";
+        << eight() << QStringList{"08:00", "15:49"} << "normal=469 erkenCikma=11 borc=11";
     QTest::newRow("odd punches: the last complete exit")
         << eight() << QStringList{"08:00", "12:00", "13:00"}
-        << "normal=240 early=240 borc=240 geldi=1";
+        << "normal=240 erkenCikma=240 borc=240 geldi=1";
     QTest::newRow("no punch: absent")
-        << eight() << QStringList{} << "normal=0 borc=0 gecKalma=0 early=0 devamsiz=1 geldi=0";
+        << eight() << QStringList{} << "normal=0 borc=0 gecKalma=0 erkenCikma=0 devamsiz=1 geldi=0";
     QTest::newRow("late with seconds")
         << eight() << QStringList{"08:05:30", "16:00"} << "normal=475 gecKalma=5:30 borc=5";
     QTest::newRow("absorbed with seconds")
@@ -153,7 +153,7 @@ void Day::lateEarlyMissing_data()
         << night << QStringList{"+02:40", "+06:00"} << "normal=200 gecKalma=250 borc=250";
     QTest::newRow("holiday shift")
         << Shift(ShiftSpec(1, "08:00", "16:00").holiday("08:00")) << QStringList{"09:00", "15:00"}
-        << "normal=0 borc=0 gecKalma=0 early=0 tatil=1 vht=480 geldi=0 devamsiz=0";
+        << "normal=0 borc=0 gecKalma=0 erkenCikma=0 tatil=1 vht=480 geldi=0 devamsiz=0";
 }
 
 void Day::lateEarlyMissing()
@@ -199,10 +199,10 @@ void Day::excuses_data()
         << "unpaid=120 gecKalma=45 borc=45 normal=360";
     QTest::newRow("unpaid above lateness from before the entry")
         << b << QStringList{"09:00", "16:00"} << "H- 08:00-17:00"
-        << "unpaid=120 unpaidWork=420 gecKalma=0 early=60 borc=0";
+        << "unpaid=120 unpaidWork=420 gecKalma=0 erkenCikma=60 borc=0";
     QTest::newRow("unpaid above lateness after the entry")
         << b << QStringList{"08:30", "16:00"} << "H- 15:00-17:00"
-        << "unpaid=60 gecKalma=30 early=60 borc=30";
+        << "unpaid=60 gecKalma=30 erkenCikma=60 borc=30";
     QTest::newRow("two paid rows reduce lateness twice")
         << b << QStringList{"11:00", "17:00"} << "H+ 08:00-08:30; H+ 08:30-09:00"
         << "paid=60 gecKalma=75 normal=420 borc=105";
@@ -221,7 +221,7 @@ void Day::excuses_data()
         << "paid=480 normal=480 fm1=0 gecKalma=0 borc=0 paidDay=1 geldi=0 paidWork=0";
     QTest::newRow("whole day unpaid counts the pairs worked")
         << eight() << QStringList{"08:00", "12:00", "13:00"} << "D- c t"
-        << "unpaidWork=240 unpaidDay=1 unpaid=480 normal=0 borc=0 gecKalma=0 early=0";
+        << "unpaidWork=240 unpaidDay=1 unpaid=480 normal=0 borc=0 gecKalma=0 erkenCikma=0";
     QTest::newRow("whole day unpaid by the type's minutes")
         << eight() << QStringList{} << "D- 300"
         << "unpaid=300 borc=0 normal=0 devamsiz=0";
@@ -269,7 +269,7 @@ void Day::profileAndOffset_data()
                                     << "gecKalma=0 borc=0";
     QTest::newRow("early leaving kept, no penalty")
         << a << steps << QStringList{"08:10", "15:30"} << ""
-        << "gecKalma=0 early=30 borc=0";
+        << "gecKalma=0 erkenCikma=30 borc=0";
     QTest::newRow("unsorted steps: the last passed decides")
         << a << "3:10/15 5:20/30" << QStringList{"08:25", "16:00"} << ""
         << "gecKalma=30 borc=30";
@@ -279,12 +279,12 @@ void Day::profileAndOffset_data()
                                         << "gecKalma=20 borc=20";
     QTest::newRow("penalty with unpaid time")
         << a << "1:15/60" << QStringList{"08:20", "15:00"} << "H- 15:00-16:00"
-        << "gecKalma=60 early=0 borc=60 unpaid=60";
+        << "gecKalma=60 erkenCikma=0 borc=60 unpaid=60";
     QTest::newRow("lateness coefficient") << a << "late*2" << QStringList{"08:10", "16:00"} << ""
                                           << "gecKalma=20 borc=20";
     QTest::newRow("coefficient on larger missing time")
         << a << "late*2" << QStringList{"08:10", "15:25"} << ""
-        << "gecKalma=20 early=35 borc=65";
+        << "gecKalma=20 erkenCikma=35 borc=65";
     QTest::newRow("coefficient capped at 23:59")
         << Shift(ShiftSpec(1, "00:00", "16:00")) << "late*2" << QStringList{"13:20", "16:00"} << ""
         << "gecKalma=1439 borc=1439";
@@ -296,7 +296,7 @@ void Day::profileAndOffset_data()
         << "gecKalma=10 borc=10";
     QTest::newRow("early leaving coefficient")
         << a << "early*1.5" << QStringList{"08:00", "15:30"} << ""
-        << "early=45 borc=45";
+        << "erkenCikma=45 borc=45";
     // The coefficients and their products are single precision numbers:
     // 15 x 1.1 is 16.5 there and 15 x 1.3 is 19.5, both halves.
     QTest::newRow("single precision 15 x 1.1, half down to even")
@@ -307,7 +307,7 @@ void Day::profileAndOffset_data()
         << "gecKalma=20 borc=20";
     QTest::newRow("single precision early leaving 15 x 1.1")
         << a << "early*1.1" << QStringList{"08:00", "15:45"} << ""
-        << "early=16 borc=16";
+        << "erkenCikma=16 borc=16";
     QTest::newRow("single precision 35 x 1.1, half down to even")
         << a << "late*1.1" << QStringList{"08:35", "16:00"} << ""
         << "gecKalma=38 borc=38";
@@ -365,9 +365,9 @@ void Day::shiftRounding_data()
     QTest::addColumn<QStringList>("punches");
     QTest::addColumn<QString>("expected");
     QTest::newRow("7/15 down at the point")
-        << 7 << 15 << QStringList{"08:00", "15:52"} << "normal=465 toplam=465 borc=15 early=8";
+        << 7 << 15 << QStringList{"08:00", "15:52"} << "normal=465 toplam=465 borc=15 erkenCikma=8";
     QTest::newRow("7/15 up") << 7 << 15 << QStringList{"08:00", "15:53"}
-                             << "normal=480 borc=0 early=7";
+                             << "normal=480 borc=0 erkenCikma=7";
     QTest::newRow("1/30 down") << 1 << 30 << QStringList{"08:00", "15:31"} << "normal=450";
     QTest::newRow("1/30 up") << 1 << 30 << QStringList{"08:00", "15:32"} << "normal=480";
     QTest::newRow("1/30 on a multiple") << 1 << 30 << QStringList{"08:00", "16:00"} << "normal=480";
@@ -456,7 +456,7 @@ void Day::tenPunchesAtMost()
     QCOMPARE(r.VT_GIRISCIKIS(10), QStringLiteral("04.03.2024 17:00:00"));
     QCOMPARE(r.VT_GIRISCIKIS(11), QString());
     // Pairs 08-09, 10-11, 12-13, 14-15, 16-17; the 18:00 and 19:00 punches are not taken.
-    QCOMPARE(summary(r, "normal=300 early=180"), QStringLiteral("normal=300 early=180"));
+    QCOMPARE(summary(r, "normal=300 erkenCikma=180"), QStringLiteral("normal=300 erkenCikma=180"));
 }
 
 void Day::employment_data()
@@ -674,7 +674,7 @@ void Day::codeZeroDays_data()
     // so the day after it opens its window at 00:00.
     const QStringList worked{"09:36", "15:14"};
     const QString day =
-        QStringLiteral("code=1 n=2 normal=315 gecKalma=0 early=0 geldi=1 devamsiz=0");
+        QStringLiteral("code=1 n=2 normal=315 gecKalma=0 erkenCikma=0 geldi=1 devamsiz=0");
     QTest::newRow("day before without a row") << qint64(-1) << qint64(1) << worked << day;
     QTest::newRow("day before with code 0") << qint64(0) << qint64(1) << worked << day;
     QTest::newRow("day before a shift of its own")
@@ -682,8 +682,9 @@ void Day::codeZeroDays_data()
 
     // The day itself: start and end 00:00, so nothing is owed and the first
     // punch is late from midnight.
-    const QString zero = QStringLiteral("code=0 n=2 normal=0 gecKalma=480 early=0 borc=0 toplam=0 "
-                                        "geldi=1 devamsiz=0 tatil=0 noShift=0");
+    const QString zero =
+        QStringLiteral("code=0 n=2 normal=0 gecKalma=480 erkenCikma=0 borc=0 toplam=0 "
+                       "geldi=1 devamsiz=0 tatil=0 noShift=0");
     QTest::newRow("no row on the day")
         << qint64(-1) << qint64(-1) << QStringList{"08:00", "16:00"} << zero;
     QTest::newRow("code 0 on the day")

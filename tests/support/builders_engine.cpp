@@ -328,7 +328,7 @@ QString summary(const PUANTAJSONUCU &r, const QString &keys)
         {QStringLiteral("fm2"), dur(&PUANTAJSONUCU::fm2)},
         {QStringLiteral("fm3"), dur(&PUANTAJSONUCU::fm3)},
         {QStringLiteral("gecKalma"), dur(&PUANTAJSONUCU::gecKalma)},
-        {QStringLiteral("early"), dur(&PUANTAJSONUCU::erkenCikma)},
+        {QStringLiteral("erkenCikma"), dur(&PUANTAJSONUCU::erkenCikma)},
         {QStringLiteral("borc"), dur(&PUANTAJSONUCU::borc)},
         {QStringLiteral("vht"), dur(&PUANTAJSONUCU::vht)},
         {QStringLiteral("paid"), dur(&PUANTAJSONUCU::ucretliMcSure)},
