@@ -193,8 +193,8 @@ struct Day
     qint64 erkenCikma = 0;
     qint64 borc = 0;
     qint64 toplam = 0;
-    qint64 paid = 0;   // GUNUCRETLIMCSURE
-    qint64 unpaid = 0; // GUNUCRETSIZMCSURE
+    qint64 ucretliMcSure = 0;  // GUNUCRETLIMCSURE
+    qint64 ucretsizMcSure = 0; // GUNUCRETSIZMCSURE
     qint64 paidWork = 0;
     qint64 unpaidWork = 0;
     int geldi = 0;
@@ -260,7 +260,7 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
             // The entry's times on this day; times beyond the day are held to it.
             const Moment from = momentOf(in.day, std::clamp(x.BASLAMASAAT, 0, MINUTES_PER_DAY)),
                          to = momentOf(in.day, std::clamp(x.BITISSAAT, 0, MINUTES_PER_DAY));
-            qint64 &excuse = paid ? g.paid : g.unpaid;
+            qint64 &excuse = paid ? g.ucretliMcSure : g.ucretsizMcSure;
             qint64 &worked = paid ? g.paidWork : g.unpaidWork;
             for (Moment m = from; m < to; m += MIN) {
                 const bool brk = paid && s.inBreak(clockOf(m));
@@ -277,15 +277,15 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
                     worked += MIN;
             }
             if (paid) {
-                g.gecKalma = g.paid > g.gecKalma ? 0 : g.gecKalma - g.paid;
+                g.gecKalma = g.ucretliMcSure > g.gecKalma ? 0 : g.gecKalma - g.ucretliMcSure;
             } else {
-                if (g.gecKalma < g.unpaid) {
+                if (g.gecKalma < g.ucretsizMcSure) {
                     if (!p.empty() && from <= p[0])
                         g.gecKalma = 0;
                 } else {
-                    g.gecKalma -= g.unpaid;
+                    g.gecKalma -= g.ucretsizMcSure;
                 }
-                g.borc = g.borc > g.unpaid ? g.borc - g.unpaid : 0;
+                g.borc = g.borc > g.ucretsizMcSure ? g.borc - g.ucretsizMcSure : 0;
             }
             continue;
         }
@@ -307,12 +307,12 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
         const int minutes = t.SUREGUNLUKPUANTAJDANMIHESAPLANSIN == 1
                                 ? s.GUNLUKPUANTAJ
                                 : (paid ? t.UCRETLIHESAPLANACAKSURE : t.UCRETSIZHESAPLANACAKSURE);
-        (paid ? g.paid : g.unpaid) = qint64(minutes) * MIN;
+        (paid ? g.ucretliMcSure : g.ucretsizMcSure) = qint64(minutes) * MIN;
     }
     if (!any)
         return;
-    g.normal += g.paid;
-    g.borc = g.borc > g.paid ? g.borc - g.paid : 0;
+    g.normal += g.ucretliMcSure;
+    g.borc = g.borc > g.ucretliMcSure ? g.borc - g.ucretliMcSure : 0;
 }
 
 // A coefficient's product in whole minutes. The coefficient is a single
@@ -329,7 +329,7 @@ qint64 multiplied(qint64 seconds, float k)
 
 void applyProfile(Day &g, const SalaryProfile &pr)
 {
-    const qint64 remaining = g.borc - (g.gecKalma + g.erkenCikma + g.unpaid);
+    const qint64 remaining = g.borc - (g.gecKalma + g.erkenCikma + g.ucretsizMcSure);
     qint64 ceza = 0;
     for (int n = 0; n < 18; ++n)
         if (pr.CEZA[n] > 0 && wholeMinutes(g.gecKalma) > pr.CEZA[n])
@@ -347,10 +347,10 @@ void applyProfile(Day &g, const SalaryProfile &pr)
     if (std::all_of(pr.CEZA.begin(), pr.CEZA.begin() + 7, [](int c) { return c == 0; }))
         return;
     g.gecKalma = ceza;
-    if (wholeMinutes(g.erkenCikma) >= wholeMinutes(g.unpaid)) {
+    if (wholeMinutes(g.erkenCikma) >= wholeMinutes(g.ucretsizMcSure)) {
         if (g.erkenCikma != 0)
-            g.erkenCikma -= g.unpaid;
-        if (g.erkenCikma != 0 || g.unpaid != 0)
+            g.erkenCikma -= g.ucretsizMcSure;
+        if (g.erkenCikma != 0 || g.ucretsizMcSure != 0)
             g.borc = ceza == 0 ? 0 : ceza + g.erkenCikma;
         else
             g.borc = ceza + remaining;
@@ -536,13 +536,13 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
     tot[DONEMUCRETLIMCGUN] += g.paidDay;
     tot[DONEMUCRETSIZMCGUN] += g.unpaidDay;
 
-    r.ucretliMcSure = g.paid;
-    r.ucretsizMcSure = g.unpaid;
+    r.ucretliMcSure = g.ucretliMcSure;
+    r.ucretsizMcSure = g.ucretsizMcSure;
     r.mcCalismaSet = true;
     r.mcUcretliCalisma = g.paidWork;
     r.mcUcretsizCalisma = g.unpaidWork;
-    tot[DONEMUCRETLIMCSURE] += wholeMinutes(g.paid);
-    tot[DONEMUCRETSIZMCSURE] += wholeMinutes(g.unpaid);
+    tot[DONEMUCRETLIMCSURE] += wholeMinutes(g.ucretliMcSure);
+    tot[DONEMUCRETSIZMCSURE] += wholeMinutes(g.ucretsizMcSure);
     tot[DONEMMAZERETLIIKENUCRETLICALISMA] += wholeMinutes(g.paidWork);
     tot[DONEMMAZERETLIIKENUCRETSIZCALISMA] += wholeMinutes(g.unpaidWork);
     tot.rebuildTexts();

@@ -180,54 +180,54 @@ void Day::excuses_data()
     const Shift b = withBreak(0); // daily time 525
     const Shift holiday = ShiftSpec(1, "08:00", "16:00").holiday("08:00");
     QTest::newRow("none") << b << QStringList{"08:00", "17:00"} << ""
-                          << "normal=525 paid=0 paidWork=0 borc=0";
+                          << "normal=525 ucretliMcSure=0 paidWork=0 borc=0";
     QTest::newRow("hourly paid while at work")
         << b << QStringList{"08:00", "17:00"} << "H+ 09:00-11:00"
-        << "paid=0 paidWork=105 normal=525";
+        << "ucretliMcSure=0 paidWork=105 normal=525";
     QTest::newRow("hourly paid before arrival")
         << b << QStringList{"11:00", "17:00"} << "H+ 09:00-11:00"
-        << "paid=105 paidWork=0 gecKalma=60 normal=465 borc=60";
+        << "ucretliMcSure=105 paidWork=0 gecKalma=60 normal=465 borc=60";
     QTest::newRow("hourly paid without punches")
         << b << QStringList{} << "H+ 09:00-11:00"
-        << "paid=105 paidWork=15 devamsiz=1 normal=105 borc=0";
+        << "ucretliMcSure=105 paidWork=15 devamsiz=1 normal=105 borc=0";
     QTest::newRow("hourly paid ending before its start") << b << QStringList{} << "H+ 11:00-09:00"
-                                                         << "paid=0 paidWork=0 normal=0";
+                                                         << "ucretliMcSure=0 paidWork=0 normal=0";
     QTest::newRow("hourly unpaid counts break minutes") << b << QStringList{} << "H- 09:00-11:00"
-                                                        << "unpaid=120 unpaidWork=0 borc=0";
+                                                        << "ucretsizMcSure=120 unpaidWork=0 borc=0";
     QTest::newRow("hourly unpaid before arrival")
         << b << QStringList{"11:00", "17:00"} << "H- 09:00-11:00"
-        << "unpaid=120 gecKalma=45 borc=45 normal=360";
+        << "ucretsizMcSure=120 gecKalma=45 borc=45 normal=360";
     QTest::newRow("unpaid above lateness from before the entry")
         << b << QStringList{"09:00", "16:00"} << "H- 08:00-17:00"
-        << "unpaid=120 unpaidWork=420 gecKalma=0 erkenCikma=60 borc=0";
+        << "ucretsizMcSure=120 unpaidWork=420 gecKalma=0 erkenCikma=60 borc=0";
     QTest::newRow("unpaid above lateness after the entry")
         << b << QStringList{"08:30", "16:00"} << "H- 15:00-17:00"
-        << "unpaid=60 gecKalma=30 erkenCikma=60 borc=30";
+        << "ucretsizMcSure=60 gecKalma=30 erkenCikma=60 borc=30";
     QTest::newRow("two paid rows reduce lateness twice")
         << b << QStringList{"11:00", "17:00"} << "H+ 08:00-08:30; H+ 08:30-09:00"
-        << "paid=60 gecKalma=75 normal=420 borc=105";
+        << "ucretliMcSure=60 gecKalma=75 normal=420 borc=105";
     QTest::newRow("whole day on a holiday, weekends not counted")
         << holiday << QStringList{} << "D+ t"
-        << "tatil=1 paidDay=0 vht=480 paid=0 mazeret=";
+        << "tatil=1 paidDay=0 vht=480 ucretliMcSure=0 mazeret=";
     QTest::newRow("whole day paid on a holiday, weekends counted")
         << holiday << QStringList{} << "D+ w t"
-        << "tatil=0 paidDay=1 vht=480 normal=0 paid=480 mazeret=MAZERET1";
+        << "tatil=0 paidDay=1 vht=480 normal=0 ucretliMcSure=480 mazeret=MAZERET1";
     QTest::newRow("whole day paid from the daily time")
         << eight() << QStringList{} << "D+ t"
-        << "paid=480 normal=480 borc=0 paidDay=1 geldi=0 devamsiz=0 tatil=0";
+        << "ucretliMcSure=480 normal=480 borc=0 paidDay=1 geldi=0 devamsiz=0 tatil=0";
     QTest::newRow("whole day paid clears the day's work")
         << Shift(ShiftSpec(eight()).window(1, "16:00", "20:00", 1)) << QStringList{"08:30", "18:00"}
         << "D+ t"
-        << "paid=480 normal=480 fm1=0 gecKalma=0 borc=0 paidDay=1 geldi=0 paidWork=0";
+        << "ucretliMcSure=480 normal=480 fm1=0 gecKalma=0 borc=0 paidDay=1 geldi=0 paidWork=0";
     QTest::newRow("whole day unpaid counts the pairs worked")
         << eight() << QStringList{"08:00", "12:00", "13:00"} << "D- c t"
-        << "unpaidWork=240 unpaidDay=1 unpaid=480 normal=0 borc=0 gecKalma=0 erkenCikma=0";
+        << "unpaidWork=240 unpaidDay=1 ucretsizMcSure=480 normal=0 borc=0 gecKalma=0 erkenCikma=0";
     QTest::newRow("whole day unpaid by the type's minutes")
         << eight() << QStringList{} << "D- 300"
-        << "unpaid=300 borc=0 normal=0 devamsiz=0";
+        << "ucretsizMcSure=300 borc=0 normal=0 devamsiz=0";
     QTest::newRow("hourly after a whole day adds to it")
         << eight() << QStringList{} << "D+ t; H+ 09:00-10:00"
-        << "paid=540 normal=540 paidDay=1";
+        << "ucretliMcSure=540 normal=540 paidDay=1";
 }
 
 void Day::excuses()
@@ -279,7 +279,7 @@ void Day::profileAndOffset_data()
                                         << "gecKalma=20 borc=20";
     QTest::newRow("penalty with unpaid time")
         << a << "1:15/60" << QStringList{"08:20", "15:00"} << "H- 15:00-16:00"
-        << "gecKalma=60 erkenCikma=0 borc=60 unpaid=60";
+        << "gecKalma=60 erkenCikma=0 borc=60 ucretsizMcSure=60";
     QTest::newRow("lateness coefficient") << a << "late*2" << QStringList{"08:10", "16:00"} << ""
                                           << "gecKalma=20 borc=20";
     QTest::newRow("coefficient on larger missing time")
@@ -754,8 +754,8 @@ void Day::badInputGivesEmptyDays()
     f.excuses.push_back({D, D, 9 * 60, 10 * 60, nullptr});
     f.excuseTypes.push_back(-1);
     r = f.day(D);
-    QCOMPARE(summary(r, "normal=480 paid=0 mazeret="),
-             QStringLiteral("normal=480 paid=0 mazeret="));
+    QCOMPARE(summary(r, "normal=480 ucretliMcSure=0 mazeret="),
+             QStringLiteral("normal=480 ucretliMcSure=0 mazeret="));
     QCOMPARE(r.VT_MAZERETBASLAMA(), QStringLiteral("09:00"));
 }
 
