@@ -195,8 +195,8 @@ struct Day
     qint64 toplam = 0;
     qint64 ucretliMcSure = 0;  // GUNUCRETLIMCSURE
     qint64 ucretsizMcSure = 0; // GUNUCRETSIZMCSURE
-    qint64 paidWork = 0;
-    qint64 unpaidWork = 0;
+    qint64 mcUcretliCalisma = 0;
+    qint64 mcUcretsizCalisma = 0;
     int geldi = 0;
     int tatil = 0;
     int devamsiz = 0;
@@ -261,7 +261,7 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
             const Moment from = momentOf(in.day, std::clamp(x.BASLAMASAAT, 0, MINUTES_PER_DAY)),
                          to = momentOf(in.day, std::clamp(x.BITISSAAT, 0, MINUTES_PER_DAY));
             qint64 &excuse = paid ? g.ucretliMcSure : g.ucretsizMcSure;
-            qint64 &worked = paid ? g.paidWork : g.unpaidWork;
+            qint64 &worked = paid ? g.mcUcretliCalisma : g.mcUcretsizCalisma;
             for (Moment m = from; m < to; m += MIN) {
                 const bool brk = paid && s.inBreak(clockOf(m));
                 if (p.size() <= 1) {
@@ -300,7 +300,7 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
             qint64 pairs = 0;
             for (size_t k = 0; 2 * k + 1 < p.size(); ++k)
                 pairs += p[2 * k + 1] - p[2 * k];
-            (paid ? g.paidWork : g.unpaidWork) = pairs;
+            (paid ? g.mcUcretliCalisma : g.mcUcretsizCalisma) = pairs;
         }
         (paid ? g.paidDay : g.unpaidDay) = 1;
         g.tatil = g.devamsiz = g.geldi = 0;
@@ -539,12 +539,12 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
     r.ucretliMcSure = g.ucretliMcSure;
     r.ucretsizMcSure = g.ucretsizMcSure;
     r.mcCalismaSet = true;
-    r.mcUcretliCalisma = g.paidWork;
-    r.mcUcretsizCalisma = g.unpaidWork;
+    r.mcUcretliCalisma = g.mcUcretliCalisma;
+    r.mcUcretsizCalisma = g.mcUcretsizCalisma;
     tot[DONEMUCRETLIMCSURE] += wholeMinutes(g.ucretliMcSure);
     tot[DONEMUCRETSIZMCSURE] += wholeMinutes(g.ucretsizMcSure);
-    tot[DONEMMAZERETLIIKENUCRETLICALISMA] += wholeMinutes(g.paidWork);
-    tot[DONEMMAZERETLIIKENUCRETSIZCALISMA] += wholeMinutes(g.unpaidWork);
+    tot[DONEMMAZERETLIIKENUCRETLICALISMA] += wholeMinutes(g.mcUcretliCalisma);
+    tot[DONEMMAZERETLIIKENUCRETSIZCALISMA] += wholeMinutes(g.mcUcretsizCalisma);
     tot.rebuildTexts();
     return true;
 }

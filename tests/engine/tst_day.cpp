@@ -180,26 +180,28 @@ void Day::excuses_data()
     const Shift b = withBreak(0); // daily time 525
     const Shift holiday = ShiftSpec(1, "08:00", "16:00").holiday("08:00");
     QTest::newRow("none") << b << QStringList{"08:00", "17:00"} << ""
-                          << "normal=525 ucretliMcSure=0 paidWork=0 borc=0";
+                          << "normal=525 ucretliMcSure=0 mcUcretliCalisma=0 borc=0";
     QTest::newRow("hourly paid while at work")
         << b << QStringList{"08:00", "17:00"} << "H+ 09:00-11:00"
-        << "ucretliMcSure=0 paidWork=105 normal=525";
+        << "ucretliMcSure=0 mcUcretliCalisma=105 normal=525";
     QTest::newRow("hourly paid before arrival")
         << b << QStringList{"11:00", "17:00"} << "H+ 09:00-11:00"
-        << "ucretliMcSure=105 paidWork=0 gecKalma=60 normal=465 borc=60";
+        << "ucretliMcSure=105 mcUcretliCalisma=0 gecKalma=60 normal=465 borc=60";
     QTest::newRow("hourly paid without punches")
         << b << QStringList{} << "H+ 09:00-11:00"
-        << "ucretliMcSure=105 paidWork=15 devamsiz=1 normal=105 borc=0";
-    QTest::newRow("hourly paid ending before its start") << b << QStringList{} << "H+ 11:00-09:00"
-                                                         << "ucretliMcSure=0 paidWork=0 normal=0";
-    QTest::newRow("hourly unpaid counts break minutes") << b << QStringList{} << "H- 09:00-11:00"
-                                                        << "ucretsizMcSure=120 unpaidWork=0 borc=0";
+        << "ucretliMcSure=105 mcUcretliCalisma=15 devamsiz=1 normal=105 borc=0";
+    QTest::newRow("hourly paid ending before its start")
+        << b << QStringList{} << "H+ 11:00-09:00"
+        << "ucretliMcSure=0 mcUcretliCalisma=0 normal=0";
+    QTest::newRow("hourly unpaid counts break minutes")
+        << b << QStringList{} << "H- 09:00-11:00"
+        << "ucretsizMcSure=120 mcUcretsizCalisma=0 borc=0";
     QTest::newRow("hourly unpaid before arrival")
         << b << QStringList{"11:00", "17:00"} << "H- 09:00-11:00"
         << "ucretsizMcSure=120 gecKalma=45 borc=45 normal=360";
     QTest::newRow("unpaid above lateness from before the entry")
         << b << QStringList{"09:00", "16:00"} << "H- 08:00-17:00"
-        << "ucretsizMcSure=120 unpaidWork=420 gecKalma=0 erkenCikma=60 borc=0";
+        << "ucretsizMcSure=120 mcUcretsizCalisma=420 gecKalma=0 erkenCikma=60 borc=0";
     QTest::newRow("unpaid above lateness after the entry")
         << b << QStringList{"08:30", "16:00"} << "H- 15:00-17:00"
         << "ucretsizMcSure=60 gecKalma=30 erkenCikma=60 borc=30";
@@ -218,10 +220,12 @@ void Day::excuses_data()
     QTest::newRow("whole day paid clears the day's work")
         << Shift(ShiftSpec(eight()).window(1, "16:00", "20:00", 1)) << QStringList{"08:30", "18:00"}
         << "D+ t"
-        << "ucretliMcSure=480 normal=480 fm1=0 gecKalma=0 borc=0 paidDay=1 geldi=0 paidWork=0";
+        << "ucretliMcSure=480 normal=480 fm1=0 gecKalma=0 borc=0 paidDay=1 geldi=0 "
+           "mcUcretliCalisma=0";
     QTest::newRow("whole day unpaid counts the pairs worked")
         << eight() << QStringList{"08:00", "12:00", "13:00"} << "D- c t"
-        << "unpaidWork=240 unpaidDay=1 ucretsizMcSure=480 normal=0 borc=0 gecKalma=0 erkenCikma=0";
+        << "mcUcretsizCalisma=240 unpaidDay=1 ucretsizMcSure=480 normal=0 borc=0 gecKalma=0 "
+           "erkenCikma=0";
     QTest::newRow("whole day unpaid by the type's minutes")
         << eight() << QStringList{} << "D- 300"
         << "ucretsizMcSure=300 borc=0 normal=0 devamsiz=0";
