@@ -197,7 +197,7 @@ struct Day
     qint64 ucretsizMcSure = 0; // GUNUCRETSIZMCSURE
     qint64 mcUcretliCalisma = 0;
     qint64 mcUcretsizCalisma = 0;
-    int geldi = 0;
+    int calisilanGun = 0;
     int tatil = 0;
     int devamsiz = 0;
     int paidDay = 0;
@@ -303,7 +303,7 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
             (paid ? g.mcUcretliCalisma : g.mcUcretsizCalisma) = pairs;
         }
         (paid ? g.paidDay : g.unpaidDay) = 1;
-        g.tatil = g.devamsiz = g.geldi = 0;
+        g.tatil = g.devamsiz = g.calisilanGun = 0;
         const int minutes = t.SUREGUNLUKPUANTAJDANMIHESAPLANSIN == 1
                                 ? s.GUNLUKPUANTAJ
                                 : (paid ? t.UCRETLIHESAPLANACAKSURE : t.UCRETSIZHESAPLANACAKSURE);
@@ -402,7 +402,7 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
     } else if (n == 0) {
         g.devamsiz = 1;
     } else {
-        g.geldi = 1;
+        g.calisilanGun = 1;
     }
 
     const WalkResult w = ctx.minuteWalk ? walkByMinute(s, in.day, p) : walkByStretch(s, in.day, p);
@@ -526,12 +526,12 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
                 roundMinutes(qint64(tot[t]), ctx.raporYuvarlamaNokta, ctx.raporYuvarlanacakDeger));
     }
 
-    r.calisilanGun = g.geldi;
+    r.calisilanGun = g.calisilanGun;
     r.htGun = g.tatil;
     r.ucretliMcGun = g.paidDay;
     r.ucretsizMcGun = g.unpaidDay;
     r.devamsiz = g.devamsiz;
-    tot[DONEMCALISILANGUN] += g.geldi;
+    tot[DONEMCALISILANGUN] += g.calisilanGun;
     tot[DONEMHTGUN] += g.tatil;
     tot[DONEMUCRETLIMCGUN] += g.paidDay;
     tot[DONEMUCRETSIZMCGUN] += g.unpaidDay;

@@ -129,9 +129,10 @@ void Day::lateEarlyMissing_data()
         << eight() << QStringList{"08:00", "15:49"} << "normal=469 erkenCikma=11 borc=11";
     QTest::newRow("odd punches: the last complete exit")
         << eight() << QStringList{"08:00", "12:00", "13:00"}
-        << "normal=240 erkenCikma=240 borc=240 geldi=1";
+        << "normal=240 erkenCikma=240 borc=240 calisilanGun=1";
     QTest::newRow("no punch: absent")
-        << eight() << QStringList{} << "normal=0 borc=0 gecKalma=0 erkenCikma=0 devamsiz=1 geldi=0";
+        << eight() << QStringList{}
+        << "normal=0 borc=0 gecKalma=0 erkenCikma=0 devamsiz=1 calisilanGun=0";
     QTest::newRow("late with seconds")
         << eight() << QStringList{"08:05:30", "16:00"} << "normal=475 gecKalma=5:30 borc=5";
     QTest::newRow("absorbed with seconds")
@@ -153,7 +154,7 @@ void Day::lateEarlyMissing_data()
         << night << QStringList{"+02:40", "+06:00"} << "normal=200 gecKalma=250 borc=250";
     QTest::newRow("holiday shift")
         << Shift(ShiftSpec(1, "08:00", "16:00").holiday("08:00")) << QStringList{"09:00", "15:00"}
-        << "normal=0 borc=0 gecKalma=0 erkenCikma=0 tatil=1 vht=480 geldi=0 devamsiz=0";
+        << "normal=0 borc=0 gecKalma=0 erkenCikma=0 tatil=1 vht=480 calisilanGun=0 devamsiz=0";
 }
 
 void Day::lateEarlyMissing()
@@ -216,11 +217,11 @@ void Day::excuses_data()
         << "tatil=0 paidDay=1 vht=480 normal=0 ucretliMcSure=480 mazeret=MAZERET1";
     QTest::newRow("whole day paid from the daily time")
         << eight() << QStringList{} << "D+ t"
-        << "ucretliMcSure=480 normal=480 borc=0 paidDay=1 geldi=0 devamsiz=0 tatil=0";
+        << "ucretliMcSure=480 normal=480 borc=0 paidDay=1 calisilanGun=0 devamsiz=0 tatil=0";
     QTest::newRow("whole day paid clears the day's work")
         << Shift(ShiftSpec(eight()).window(1, "16:00", "20:00", 1)) << QStringList{"08:30", "18:00"}
         << "D+ t"
-        << "ucretliMcSure=480 normal=480 fm1=0 gecKalma=0 borc=0 paidDay=1 geldi=0 "
+        << "ucretliMcSure=480 normal=480 fm1=0 gecKalma=0 borc=0 paidDay=1 calisilanGun=0 "
            "mcUcretliCalisma=0";
     QTest::newRow("whole day unpaid counts the pairs worked")
         << eight() << QStringList{"08:00", "12:00", "13:00"} << "D- c t"
@@ -490,8 +491,8 @@ void Day::employment()
     f.compute(r, D);
     QCOMPARE(r.VT_ISEGIRIS, hire.isValid() ? showDate(hire) : QString());
     if (employed) {
-        QCOMPARE(summary(r, "normal=450 gecKalma=30 geldi=1"),
-                 QStringLiteral("normal=450 gecKalma=30 geldi=1"));
+        QCOMPARE(summary(r, "normal=450 gecKalma=30 calisilanGun=1"),
+                 QStringLiteral("normal=450 gecKalma=30 calisilanGun=1"));
         QCOMPARE(r.VT_STDBASLAMA, momentOf(D.addDays(1), 8 * 60));
         return;
     }
@@ -514,8 +515,8 @@ void Day::holidayWithPunches()
     setShift(f, ShiftSpec(1, "09:00", "09:00").holiday("07:30").window(1, "10:00", "14:00", 2));
     f.punch(D, {"10:00", "14:00"});
     const PUANTAJSONUCU r = f.day(D);
-    QCOMPARE(summary(r, "tatil=1 geldi=0 devamsiz=0 fm2=240 normal=0 toplam=240"),
-             QStringLiteral("tatil=1 geldi=0 devamsiz=0 fm2=240 normal=0 toplam=240"));
+    QCOMPARE(summary(r, "tatil=1 calisilanGun=0 devamsiz=0 fm2=240 normal=0 toplam=240"),
+             QStringLiteral("tatil=1 calisilanGun=0 devamsiz=0 fm2=240 normal=0 toplam=240"));
     QCOMPARE(r.VT_VHT(), QStringLiteral("07:30:00"));
     QCOMPARE(r.VT_TATILMI, 1);
     QCOMPARE(r.totals[DONEMVHT], 450.0);
@@ -678,24 +679,24 @@ void Day::codeZeroDays_data()
     // so the day after it opens its window at 00:00.
     const QStringList worked{"09:36", "15:14"};
     const QString day =
-        QStringLiteral("code=1 n=2 normal=315 gecKalma=0 erkenCikma=0 geldi=1 devamsiz=0");
+        QStringLiteral("code=1 n=2 normal=315 gecKalma=0 erkenCikma=0 calisilanGun=1 devamsiz=0");
     QTest::newRow("day before without a row") << qint64(-1) << qint64(1) << worked << day;
     QTest::newRow("day before with code 0") << qint64(0) << qint64(1) << worked << day;
     QTest::newRow("day before a shift of its own")
-        << qint64(1) << qint64(1) << worked << "code=1 n=0 normal=0 devamsiz=1 geldi=0";
+        << qint64(1) << qint64(1) << worked << "code=1 n=0 normal=0 devamsiz=1 calisilanGun=0";
 
     // The day itself: start and end 00:00, so nothing is owed and the first
     // punch is late from midnight.
     const QString zero =
         QStringLiteral("code=0 n=2 normal=0 gecKalma=480 erkenCikma=0 borc=0 toplam=0 "
-                       "geldi=1 devamsiz=0 tatil=0 noShift=0");
+                       "calisilanGun=1 devamsiz=0 tatil=0 noShift=0");
     QTest::newRow("no row on the day")
         << qint64(-1) << qint64(-1) << QStringList{"08:00", "16:00"} << zero;
     QTest::newRow("code 0 on the day")
         << qint64(-1) << qint64(0) << QStringList{"08:00", "16:00"} << zero;
     QTest::newRow("no row on the day, no punch")
         << qint64(-1) << qint64(-1) << QStringList{}
-        << "code=0 n=0 normal=0 gecKalma=0 borc=0 geldi=0 devamsiz=1 noShift=0";
+        << "code=0 n=0 normal=0 gecKalma=0 borc=0 calisilanGun=0 devamsiz=1 noShift=0";
 }
 
 void Day::codeZeroDays()
@@ -731,7 +732,7 @@ void Day::badInputGivesEmptyDays()
     impossible.BASLAMA = 1500;
     f.addShift(impossible);
     f.punch(D, {"06:00", "08:00", "16:00"});
-    const QString empty = QStringLiteral("noShift=1 n=0 normal=0 borc=0 devamsiz=0 geldi=0");
+    const QString empty = QStringLiteral("noShift=1 n=0 normal=0 borc=0 devamsiz=0 calisilanGun=0");
 
     f.calendar[D] = 99; // no such shift
     PUANTAJSONUCU r = f.day(D);

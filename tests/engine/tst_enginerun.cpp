@@ -253,7 +253,7 @@ void EngineRunTest::runComputesPeriodsFromTheTables()
     QVERIFY(HESAP::PUANTAJHESAPLA(run, QDate(2024, 3, 4), 2, s));
     QCOMPARE(s.VT_MAZERET, QStringLiteral("   "));
     QVERIFY(HESAP::PUANTAJHESAPLA(run, QDate(2024, 3, 5), 2, s));
-    QCOMPARE(summary(s, "normal=480 geldi=1"), QStringLiteral("normal=480 geldi=1"));
+    QCOMPARE(summary(s, "normal=480 calisilanGun=1"), QStringLiteral("normal=480 calisilanGun=1"));
     QCOMPARE(s.VT_ADSOYAD, QStringLiteral("AYŞE KAYA"));
     QCOMPARE(s.VT_ISEGIRIS, QStringLiteral("05.03.2024"));
     QCOMPARE(s.totals[DONEMNORMAL], 480.0);
@@ -323,17 +323,17 @@ void EngineRunTest::firstDayOfAGroupCalendarIsWorked()
     // at 00:00, so the first day's window opens at its midnight. The stored
     // coefficient 1.1 is read in single precision: 15 minutes late become 16.
     const QString keys =
-        QStringLiteral("code=0 n=0 normal=0 gecKalma=0 devamsiz=0 geldi=0 noShift=0");
+        QStringLiteral("code=0 n=0 normal=0 gecKalma=0 devamsiz=0 calisilanGun=0 noShift=0");
     const QStringList first1{
-        "03.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 geldi=0 noShift=0",
-        "04.03.2024 code=1 n=2 normal=315 gecKalma=0 devamsiz=0 geldi=1 noShift=0",
-        "05.03.2024 code=1 n=0 normal=0 gecKalma=0 devamsiz=1 geldi=0 noShift=0",
-        "06.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 geldi=0 noShift=0"};
+        "03.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0",
+        "04.03.2024 code=1 n=2 normal=315 gecKalma=0 devamsiz=0 calisilanGun=1 noShift=0",
+        "05.03.2024 code=1 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0",
+        "06.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0"};
     const QStringList second{
-        "03.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 geldi=0 noShift=0",
-        "04.03.2024 code=2 n=0 normal=0 gecKalma=0 devamsiz=1 geldi=0 noShift=0",
-        "05.03.2024 code=2 n=2 normal=465 gecKalma=16 devamsiz=0 geldi=1 noShift=0",
-        "06.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 geldi=0 noShift=0"};
+        "03.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0",
+        "04.03.2024 code=2 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0",
+        "05.03.2024 code=2 n=2 normal=465 gecKalma=16 devamsiz=0 calisilanGun=1 noShift=0",
+        "06.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0"};
     for (bool fromTable : {false, true}) {
         EngineOptions o;
         o.copyCalendar = !fromTable;

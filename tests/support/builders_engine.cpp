@@ -335,7 +335,7 @@ QString summary(const PUANTAJSONUCU &r, const QString &keys)
         {QStringLiteral("ucretsizMcSure"), dur(&PUANTAJSONUCU::ucretsizMcSure)},
         {QStringLiteral("mcUcretliCalisma"), dur(&PUANTAJSONUCU::mcUcretliCalisma)},
         {QStringLiteral("mcUcretsizCalisma"), dur(&PUANTAJSONUCU::mcUcretsizCalisma)},
-        {QStringLiteral("geldi"), num(&PUANTAJSONUCU::calisilanGun)},
+        {QStringLiteral("calisilanGun"), num(&PUANTAJSONUCU::calisilanGun)},
         {QStringLiteral("tatil"), num(&PUANTAJSONUCU::htGun)},
         {QStringLiteral("devamsiz"), num(&PUANTAJSONUCU::devamsiz)},
         {QStringLiteral("paidDay"), num(&PUANTAJSONUCU::ucretliMcGun)},
