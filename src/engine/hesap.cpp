@@ -198,7 +198,7 @@ struct Day
     qint64 mcUcretliCalisma = 0;
     qint64 mcUcretsizCalisma = 0;
     int calisilanGun = 0;
-    int tatil = 0;
+    int htGun = 0;
     int devamsiz = 0;
     int paidDay = 0;
     int unpaidDay = 0;
@@ -303,7 +303,7 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
             (paid ? g.mcUcretliCalisma : g.mcUcretsizCalisma) = pairs;
         }
         (paid ? g.paidDay : g.unpaidDay) = 1;
-        g.tatil = g.devamsiz = g.calisilanGun = 0;
+        g.htGun = g.devamsiz = g.calisilanGun = 0;
         const int minutes = t.SUREGUNLUKPUANTAJDANMIHESAPLANSIN == 1
                                 ? s.GUNLUKPUANTAJ
                                 : (paid ? t.UCRETLIHESAPLANACAKSURE : t.UCRETSIZHESAPLANACAKSURE);
@@ -396,7 +396,7 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
     const std::span<const Moment> p(r.hareketler.data(), size_t(n));
 
     if (s.TATILMI == 1) {
-        g.tatil = 1;
+        g.htGun = 1;
         r.vht = qint64(s.GUNLUKPUANTAJ) * MIN;
         r.totals[DONEMVHT] += s.GUNLUKPUANTAJ;
     } else if (n == 0) {
@@ -527,12 +527,12 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
     }
 
     r.calisilanGun = g.calisilanGun;
-    r.htGun = g.tatil;
+    r.htGun = g.htGun;
     r.ucretliMcGun = g.paidDay;
     r.ucretsizMcGun = g.unpaidDay;
     r.devamsiz = g.devamsiz;
     tot[DONEMCALISILANGUN] += g.calisilanGun;
-    tot[DONEMHTGUN] += g.tatil;
+    tot[DONEMHTGUN] += g.htGun;
     tot[DONEMUCRETLIMCGUN] += g.paidDay;
     tot[DONEMUCRETSIZMCGUN] += g.unpaidDay;
 

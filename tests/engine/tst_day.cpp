@@ -154,7 +154,7 @@ void Day::lateEarlyMissing_data()
         << night << QStringList{"+02:40", "+06:00"} << "normal=200 gecKalma=250 borc=250";
     QTest::newRow("holiday shift")
         << Shift(ShiftSpec(1, "08:00", "16:00").holiday("08:00")) << QStringList{"09:00", "15:00"}
-        << "normal=0 borc=0 gecKalma=0 erkenCikma=0 tatil=1 vht=480 calisilanGun=0 devamsiz=0";
+        << "normal=0 borc=0 gecKalma=0 erkenCikma=0 htGun=1 vht=480 calisilanGun=0 devamsiz=0";
 }
 
 void Day::lateEarlyMissing()
@@ -211,13 +211,13 @@ void Day::excuses_data()
         << "ucretliMcSure=60 gecKalma=75 normal=420 borc=105";
     QTest::newRow("whole day on a holiday, weekends not counted")
         << holiday << QStringList{} << "D+ t"
-        << "tatil=1 paidDay=0 vht=480 ucretliMcSure=0 mazeret=";
+        << "htGun=1 paidDay=0 vht=480 ucretliMcSure=0 mazeret=";
     QTest::newRow("whole day paid on a holiday, weekends counted")
         << holiday << QStringList{} << "D+ w t"
-        << "tatil=0 paidDay=1 vht=480 normal=0 ucretliMcSure=480 mazeret=MAZERET1";
+        << "htGun=0 paidDay=1 vht=480 normal=0 ucretliMcSure=480 mazeret=MAZERET1";
     QTest::newRow("whole day paid from the daily time")
         << eight() << QStringList{} << "D+ t"
-        << "ucretliMcSure=480 normal=480 borc=0 paidDay=1 calisilanGun=0 devamsiz=0 tatil=0";
+        << "ucretliMcSure=480 normal=480 borc=0 paidDay=1 calisilanGun=0 devamsiz=0 htGun=0";
     QTest::newRow("whole day paid clears the day's work")
         << Shift(ShiftSpec(eight()).window(1, "16:00", "20:00", 1)) << QStringList{"08:30", "18:00"}
         << "D+ t"
@@ -332,7 +332,7 @@ void Day::profileAndOffset_data()
         << "fm1=0 borc=0 toplam=450";
     QTest::newRow("holiday: no normal work")
         << Shift(ShiftSpec(overtime).holiday("08:00")) << "" << QStringList{"08:00", "18:00"} << ""
-        << "normal=0 fm1=120 toplam=120 tatil=1";
+        << "normal=0 fm1=120 toplam=120 htGun=1";
     QTest::newRow("windows of one type add up") << Shift(ShiftSpec(a)
                                                              .window(1, "16:00", "17:00", 2)
                                                              .window(2, "17:00", "18:00", 2)
@@ -515,8 +515,8 @@ void Day::holidayWithPunches()
     setShift(f, ShiftSpec(1, "09:00", "09:00").holiday("07:30").window(1, "10:00", "14:00", 2));
     f.punch(D, {"10:00", "14:00"});
     const PUANTAJSONUCU r = f.day(D);
-    QCOMPARE(summary(r, "tatil=1 calisilanGun=0 devamsiz=0 fm2=240 normal=0 toplam=240"),
-             QStringLiteral("tatil=1 calisilanGun=0 devamsiz=0 fm2=240 normal=0 toplam=240"));
+    QCOMPARE(summary(r, "htGun=1 calisilanGun=0 devamsiz=0 fm2=240 normal=0 toplam=240"),
+             QStringLiteral("htGun=1 calisilanGun=0 devamsiz=0 fm2=240 normal=0 toplam=240"));
     QCOMPARE(r.VT_VHT(), QStringLiteral("07:30:00"));
     QCOMPARE(r.VT_TATILMI, 1);
     QCOMPARE(r.totals[DONEMVHT], 450.0);
@@ -689,7 +689,7 @@ void Day::codeZeroDays_data()
     // punch is late from midnight.
     const QString zero =
         QStringLiteral("code=0 n=2 normal=0 gecKalma=480 erkenCikma=0 borc=0 toplam=0 "
-                       "calisilanGun=1 devamsiz=0 tatil=0 noShift=0");
+                       "calisilanGun=1 devamsiz=0 htGun=0 noShift=0");
     QTest::newRow("no row on the day")
         << qint64(-1) << qint64(-1) << QStringList{"08:00", "16:00"} << zero;
     QTest::newRow("code 0 on the day")

@@ -336,7 +336,7 @@ QString summary(const PUANTAJSONUCU &r, const QString &keys)
         {QStringLiteral("mcUcretliCalisma"), dur(&PUANTAJSONUCU::mcUcretliCalisma)},
         {QStringLiteral("mcUcretsizCalisma"), dur(&PUANTAJSONUCU::mcUcretsizCalisma)},
         {QStringLiteral("calisilanGun"), num(&PUANTAJSONUCU::calisilanGun)},
-        {QStringLiteral("tatil"), num(&PUANTAJSONUCU::htGun)},
+        {QStringLiteral("htGun"), num(&PUANTAJSONUCU::htGun)},
         {QStringLiteral("devamsiz"), num(&PUANTAJSONUCU::devamsiz)},
         {QStringLiteral("paidDay"), num(&PUANTAJSONUCU::ucretliMcGun)},
         {QStringLiteral("unpaidDay"), num(&PUANTAJSONUCU::ucretsizMcGun)},
