@@ -200,8 +200,8 @@ struct Day
     int calisilanGun = 0;
     int htGun = 0;
     int devamsiz = 0;
-    int paidDay = 0;
-    int unpaidDay = 0;
+    int ucretliMcGun = 0;
+    int ucretsizMcGun = 0;
 };
 
 // Lateness less the breaks the late entry passed: a break counts when it
@@ -302,7 +302,7 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
                 pairs += p[2 * k + 1] - p[2 * k];
             (paid ? g.mcUcretliCalisma : g.mcUcretsizCalisma) = pairs;
         }
-        (paid ? g.paidDay : g.unpaidDay) = 1;
+        (paid ? g.ucretliMcGun : g.ucretsizMcGun) = 1;
         g.htGun = g.devamsiz = g.calisilanGun = 0;
         const int minutes = t.SUREGUNLUKPUANTAJDANMIHESAPLANSIN == 1
                                 ? s.GUNLUKPUANTAJ
@@ -528,13 +528,13 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
 
     r.calisilanGun = g.calisilanGun;
     r.htGun = g.htGun;
-    r.ucretliMcGun = g.paidDay;
-    r.ucretsizMcGun = g.unpaidDay;
+    r.ucretliMcGun = g.ucretliMcGun;
+    r.ucretsizMcGun = g.ucretsizMcGun;
     r.devamsiz = g.devamsiz;
     tot[DONEMCALISILANGUN] += g.calisilanGun;
     tot[DONEMHTGUN] += g.htGun;
-    tot[DONEMUCRETLIMCGUN] += g.paidDay;
-    tot[DONEMUCRETSIZMCGUN] += g.unpaidDay;
+    tot[DONEMUCRETLIMCGUN] += g.ucretliMcGun;
+    tot[DONEMUCRETSIZMCGUN] += g.ucretsizMcGun;
 
     r.ucretliMcSure = g.ucretliMcSure;
     r.ucretsizMcSure = g.ucretsizMcSure;

@@ -211,28 +211,28 @@ void Day::excuses_data()
         << "ucretliMcSure=60 gecKalma=75 normal=420 borc=105";
     QTest::newRow("whole day on a holiday, weekends not counted")
         << holiday << QStringList{} << "D+ t"
-        << "htGun=1 paidDay=0 vht=480 ucretliMcSure=0 mazeret=";
+        << "htGun=1 ucretliMcGun=0 vht=480 ucretliMcSure=0 mazeret=";
     QTest::newRow("whole day paid on a holiday, weekends counted")
         << holiday << QStringList{} << "D+ w t"
-        << "htGun=0 paidDay=1 vht=480 normal=0 ucretliMcSure=480 mazeret=MAZERET1";
+        << "htGun=0 ucretliMcGun=1 vht=480 normal=0 ucretliMcSure=480 mazeret=MAZERET1";
     QTest::newRow("whole day paid from the daily time")
         << eight() << QStringList{} << "D+ t"
-        << "ucretliMcSure=480 normal=480 borc=0 paidDay=1 calisilanGun=0 devamsiz=0 htGun=0";
+        << "ucretliMcSure=480 normal=480 borc=0 ucretliMcGun=1 calisilanGun=0 devamsiz=0 htGun=0";
     QTest::newRow("whole day paid clears the day's work")
         << Shift(ShiftSpec(eight()).window(1, "16:00", "20:00", 1)) << QStringList{"08:30", "18:00"}
         << "D+ t"
-        << "ucretliMcSure=480 normal=480 fm1=0 gecKalma=0 borc=0 paidDay=1 calisilanGun=0 "
+        << "ucretliMcSure=480 normal=480 fm1=0 gecKalma=0 borc=0 ucretliMcGun=1 calisilanGun=0 "
            "mcUcretliCalisma=0";
     QTest::newRow("whole day unpaid counts the pairs worked")
         << eight() << QStringList{"08:00", "12:00", "13:00"} << "D- c t"
-        << "mcUcretsizCalisma=240 unpaidDay=1 ucretsizMcSure=480 normal=0 borc=0 gecKalma=0 "
+        << "mcUcretsizCalisma=240 ucretsizMcGun=1 ucretsizMcSure=480 normal=0 borc=0 gecKalma=0 "
            "erkenCikma=0";
     QTest::newRow("whole day unpaid by the type's minutes")
         << eight() << QStringList{} << "D- 300"
         << "ucretsizMcSure=300 borc=0 normal=0 devamsiz=0";
     QTest::newRow("hourly after a whole day adds to it")
         << eight() << QStringList{} << "D+ t; H+ 09:00-10:00"
-        << "ucretliMcSure=540 normal=540 paidDay=1";
+        << "ucretliMcSure=540 normal=540 ucretliMcGun=1";
 }
 
 void Day::excuses()

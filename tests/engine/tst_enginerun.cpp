@@ -215,19 +215,22 @@ void EngineRunTest::runComputesPeriodsFromTheTables()
     PUANTAJSONUCU r;
     p.computePeriod(r, [&](const PUANTAJSONUCU &d) {
         days << d.VT_HESAPLANANGUN() + QLatin1Char(' ') +
-                    summary(d,
-                            "code=0 n=0 normal=0 gecKalma=0 borc=0 htGun=0 paidDay=0 devamsiz=0");
+                    summary(
+                        d,
+                        "code=0 n=0 normal=0 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0");
     });
     QCOMPARE(
         days,
         (QStringList{
-            "01.03.2024 code=1 n=2 normal=480 gecKalma=0 borc=0 htGun=0 paidDay=0 devamsiz=0",
-            "02.03.2024 code=1 n=2 normal=460 gecKalma=60 borc=60 htGun=0 paidDay=0 devamsiz=0",
-            "03.03.2024 code=3 n=0 normal=0 gecKalma=0 borc=0 htGun=1 paidDay=0 devamsiz=0",
-            "04.03.2024 code=1 n=2 normal=480 gecKalma=0 borc=0 htGun=0 paidDay=0 devamsiz=0",
-            "05.03.2024 code=1 n=2 normal=480 gecKalma=0 borc=0 htGun=0 paidDay=0 devamsiz=0",
-            "06.03.2024 code=1 n=0 normal=480 gecKalma=0 borc=0 htGun=0 paidDay=1 devamsiz=0",
-            "07.03.2024 code=2 n=4 normal=450 gecKalma=0 borc=0 htGun=0 paidDay=0 devamsiz=0"}));
+            "01.03.2024 code=1 n=2 normal=480 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0",
+            "02.03.2024 code=1 n=2 normal=460 gecKalma=60 borc=60 htGun=0 ucretliMcGun=0 "
+            "devamsiz=0",
+            "03.03.2024 code=3 n=0 normal=0 gecKalma=0 borc=0 htGun=1 ucretliMcGun=0 devamsiz=0",
+            "04.03.2024 code=1 n=2 normal=480 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0",
+            "05.03.2024 code=1 n=2 normal=480 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0",
+            "06.03.2024 code=1 n=0 normal=480 gecKalma=0 borc=0 htGun=0 ucretliMcGun=1 devamsiz=0",
+            "07.03.2024 code=2 n=4 normal=450 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 "
+            "devamsiz=0"}));
     QCOMPARE(r.VT_DEPARTMANADI, QStringLiteral("DEPO"));
     QCOMPARE(r.VT_GRUPADI, QStringLiteral("MERKEZ"));
     QCOMPARE(r.VT_VARDIYAADI, QStringLiteral("GUNDUZ"));
@@ -243,8 +246,9 @@ void EngineRunTest::runComputesPeriodsFromTheTables()
     PUANTAJSONUCU r2;
     fromTable.person(1).computePeriod(r2, [&](const PUANTAJSONUCU &d) {
         again << d.VT_HESAPLANANGUN() + QLatin1Char(' ') +
-                     summary(d,
-                             "code=0 n=0 normal=0 gecKalma=0 borc=0 htGun=0 paidDay=0 devamsiz=0");
+                     summary(
+                         d,
+                         "code=0 n=0 normal=0 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0");
     });
     QCOMPARE(again, days);
 

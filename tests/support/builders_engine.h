@@ -148,7 +148,7 @@ private:
 // same way, so a test compares texts: durations as minutes, or minutes:seconds
 // when seconds remain; flags and counts as numbers. Keys: normal toplam fm1
 // fm2 fm3 gecKalma erkenCikma borc vht ucretliMcSure ucretsizMcSure mcUcretliCalisma
-// mcUcretsizCalisma calisilanGun htGun devamsiz paidDay unpaidDay n code mazeret noShift.
+// mcUcretsizCalisma calisilanGun htGun devamsiz ucretliMcGun ucretsizMcGun n code mazeret noShift.
 QString summary(const PUANTAJSONUCU &r, const QString &keys);
 
 } // namespace pdks::test
