@@ -184,7 +184,8 @@ WalkResult walkByStretch(const Shift &s, const QDate &day, std::span<const Momen
 
 namespace {
 
-// Working values of one day, in seconds.
+// Working values of one day, in seconds, under the day result's names; fm[t]
+// is the overtime of type t (fm1..fm3 of the result; type 4 has none there).
 struct Day
 {
     qint64 normal = 0;
@@ -193,8 +194,8 @@ struct Day
     qint64 erkenCikma = 0;
     qint64 borc = 0;
     qint64 toplam = 0;
-    qint64 ucretliMcSure = 0;  // GUNUCRETLIMCSURE
-    qint64 ucretsizMcSure = 0; // GUNUCRETSIZMCSURE
+    qint64 ucretliMcSure = 0;
+    qint64 ucretsizMcSure = 0;
     qint64 mcUcretliCalisma = 0;
     qint64 mcUcretsizCalisma = 0;
     int calisilanGun = 0;
