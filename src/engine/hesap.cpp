@@ -391,16 +391,16 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
     const Moment from = momentOf(in.day, before.GUNDONUMU), to = momentOf(next, s.GUNDONUMU);
     const auto lo = std::lower_bound(in.punches.begin(), in.punches.end(), from);
     const auto hi = std::upper_bound(lo, in.punches.end(), to);
-    const int n = int(std::min<qsizetype>(hi - lo, 10));
-    std::copy(lo, lo + n, r.hareketler.begin());
-    r.VT_HAREKETSAYISI = n;
-    const std::span<const Moment> p(r.hareketler.data(), size_t(n));
+    const int hareketSayisi = int(std::min<qsizetype>(hi - lo, 10));
+    std::copy(lo, lo + hareketSayisi, r.hareketler.begin());
+    r.VT_HAREKETSAYISI = hareketSayisi;
+    const std::span<const Moment> p(r.hareketler.data(), size_t(hareketSayisi));
 
     if (s.TATILMI == 1) {
         g.htGun = 1;
         r.vht = qint64(s.GUNLUKPUANTAJ) * MIN;
         r.totals[DONEMVHT] += s.GUNLUKPUANTAJ;
-    } else if (n == 0) {
+    } else if (hareketSayisi == 0) {
         g.devamsiz = 1;
     } else {
         g.calisilanGun = 1;
@@ -415,7 +415,7 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
     // Missing time, lateness and early leaving.
     const ShiftMoments sm(s, in.day);
     g.borc = s.TATILMI != 0 || g.devamsiz ? 0 : qint64(s.GUNLUKPUANTAJ) * MIN - g.normal;
-    if (n > 0 && s.TATILMI != 1 && p[0] > sm.start) {
+    if (hareketSayisi > 0 && s.TATILMI != 1 && p[0] > sm.start) {
         const qint64 d = p[0] - sm.start;
         if (d > qint64(s.GIRISTOLERANS) * MIN) {
             g.gecKalma = d - (w.walked ? breaksBeforeEntry(s, sm.start, p[0]) : 0);
@@ -424,8 +424,8 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
             g.normal += d;
         }
     }
-    if (n >= 2 && s.TATILMI != 1) {
-        const Moment lastExit = p[2 * (n / 2) - 1];
+    if (hareketSayisi >= 2 && s.TATILMI != 1) {
+        const Moment lastExit = p[2 * (hareketSayisi / 2) - 1];
         if (lastExit < sm.end) {
             const qint64 d = sm.end - lastExit;
             if (d > qint64(s.CIKISTOLERANS) * MIN) {
