@@ -247,23 +247,24 @@ void EngineRun::load()
         QSqlQuery q = m_pdks->exec(QStringLiteral("SELECT * FROM MAASTANIMLARIT ORDER BY rowid"));
         const QSqlRecord rec = q.record();
         const int key = rec.indexOf(QStringLiteral("DOSYANO"));
-        const int late = rec.indexOf(QStringLiteral("GECKALMAKATSAYI"));
-        const int early = rec.indexOf(QStringLiteral("ERKENCIKMAKATSAYI"));
-        std::array<int, 18> ceza{}, kes{};
+        const int gecKalmaKatsayi = rec.indexOf(QStringLiteral("GECKALMAKATSAYI"));
+        const int erkenCikmaKatsayi = rec.indexOf(QStringLiteral("ERKENCIKMAKATSAYI"));
+        std::array<int, 18> ceza{}, cezaKes{};
         for (int n = 0; n < 18; ++n) {
             ceza[n] = rec.indexOf(QStringLiteral("CEZA%1").arg(n + 1));
-            kes[n] = rec.indexOf(QStringLiteral("CEZAKES%1").arg(n + 1));
+            cezaKes[n] = rec.indexOf(QStringLiteral("CEZAKES%1").arg(n + 1));
         }
         while (nextRow(q)) {
             SalaryProfile p;
             p.DOSYANO = keyOf(q.value(key));
             for (int n = 0; n < 18; ++n) {
                 p.CEZA[n] = ceza[n] < 0 ? 0 : intOf(q.value(ceza[n]));
-                p.CEZAKES[n] = kes[n] < 0 ? 0 : intOf(q.value(kes[n]));
+                p.CEZAKES[n] = cezaKes[n] < 0 ? 0 : intOf(q.value(cezaKes[n]));
             }
             // A field still empty reads as 0: no coefficient, like 1.
-            p.GECKALMAKATSAYI = late < 0 ? 1.0f : q.value(late).toFloat();
-            p.ERKENCIKMAKATSAYI = early < 0 ? 1.0f : q.value(early).toFloat();
+            p.GECKALMAKATSAYI = gecKalmaKatsayi < 0 ? 1.0f : q.value(gecKalmaKatsayi).toFloat();
+            p.ERKENCIKMAKATSAYI =
+                erkenCikmaKatsayi < 0 ? 1.0f : q.value(erkenCikmaKatsayi).toFloat();
             m_profiles.try_emplace(p.DOSYANO, p);
         }
     }

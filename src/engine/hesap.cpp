@@ -184,24 +184,25 @@ WalkResult walkByStretch(const Shift &s, const QDate &day, std::span<const Momen
 
 namespace {
 
-// Working values of one day, in seconds.
+// Working values of one day, in seconds, under the day result's names; fm[t]
+// is the overtime of type t (fm1..fm3 of the result; type 4 has none there).
 struct Day
 {
     qint64 normal = 0;
     std::array<qint64, 5> fm{}; // GUNFM1..3 at 1..3, GUNFM4 at 4
-    qint64 late = 0;
-    qint64 early = 0;
+    qint64 gecKalma = 0;
+    qint64 erkenCikma = 0;
     qint64 borc = 0;
     qint64 toplam = 0;
-    qint64 paid = 0;   // GUNUCRETLIMCSURE
-    qint64 unpaid = 0; // GUNUCRETSIZMCSURE
-    qint64 paidWork = 0;
-    qint64 unpaidWork = 0;
-    int geldi = 0;
-    int tatil = 0;
+    qint64 ucretliMcSure = 0;
+    qint64 ucretsizMcSure = 0;
+    qint64 mcUcretliCalisma = 0;
+    qint64 mcUcretsizCalisma = 0;
+    int calisilanGun = 0;
+    int htGun = 0;
     int devamsiz = 0;
-    int paidDay = 0;
-    int unpaidDay = 0;
+    int ucretliMcGun = 0;
+    int ucretsizMcGun = 0;
 };
 
 // Lateness less the breaks the late entry passed: a break counts when it
@@ -260,8 +261,8 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
             // The entry's times on this day; times beyond the day are held to it.
             const Moment from = momentOf(in.day, std::clamp(x.BASLAMASAAT, 0, MINUTES_PER_DAY)),
                          to = momentOf(in.day, std::clamp(x.BITISSAAT, 0, MINUTES_PER_DAY));
-            qint64 &excuse = paid ? g.paid : g.unpaid;
-            qint64 &worked = paid ? g.paidWork : g.unpaidWork;
+            qint64 &excuse = paid ? g.ucretliMcSure : g.ucretsizMcSure;
+            qint64 &worked = paid ? g.mcUcretliCalisma : g.mcUcretsizCalisma;
             for (Moment m = from; m < to; m += MIN) {
                 const bool brk = paid && s.inBreak(clockOf(m));
                 if (p.size() <= 1) {
@@ -277,15 +278,15 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
                     worked += MIN;
             }
             if (paid) {
-                g.late = g.paid > g.late ? 0 : g.late - g.paid;
+                g.gecKalma = g.ucretliMcSure > g.gecKalma ? 0 : g.gecKalma - g.ucretliMcSure;
             } else {
-                if (g.late < g.unpaid) {
+                if (g.gecKalma < g.ucretsizMcSure) {
                     if (!p.empty() && from <= p[0])
-                        g.late = 0;
+                        g.gecKalma = 0;
                 } else {
-                    g.late -= g.unpaid;
+                    g.gecKalma -= g.ucretsizMcSure;
                 }
-                g.borc = g.borc > g.unpaid ? g.borc - g.unpaid : 0;
+                g.borc = g.borc > g.ucretsizMcSure ? g.borc - g.ucretsizMcSure : 0;
             }
             continue;
         }
@@ -295,24 +296,24 @@ void applyExcuses(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &s,
             r.VT_MAZERET.clear();
             continue;
         }
-        g.late = g.early = g.fm[1] = g.fm[2] = g.fm[3] = g.borc = g.normal = 0;
+        g.gecKalma = g.erkenCikma = g.fm[1] = g.fm[2] = g.fm[3] = g.borc = g.normal = 0;
         if (t.CALISMAYIDIKKATEAL == 1) {
             qint64 pairs = 0;
             for (size_t k = 0; 2 * k + 1 < p.size(); ++k)
                 pairs += p[2 * k + 1] - p[2 * k];
-            (paid ? g.paidWork : g.unpaidWork) = pairs;
+            (paid ? g.mcUcretliCalisma : g.mcUcretsizCalisma) = pairs;
         }
-        (paid ? g.paidDay : g.unpaidDay) = 1;
-        g.tatil = g.devamsiz = g.geldi = 0;
+        (paid ? g.ucretliMcGun : g.ucretsizMcGun) = 1;
+        g.htGun = g.devamsiz = g.calisilanGun = 0;
         const int minutes = t.SUREGUNLUKPUANTAJDANMIHESAPLANSIN == 1
                                 ? s.GUNLUKPUANTAJ
                                 : (paid ? t.UCRETLIHESAPLANACAKSURE : t.UCRETSIZHESAPLANACAKSURE);
-        (paid ? g.paid : g.unpaid) = qint64(minutes) * MIN;
+        (paid ? g.ucretliMcSure : g.ucretsizMcSure) = qint64(minutes) * MIN;
     }
     if (!any)
         return;
-    g.normal += g.paid;
-    g.borc = g.borc > g.paid ? g.borc - g.paid : 0;
+    g.normal += g.ucretliMcSure;
+    g.borc = g.borc > g.ucretliMcSure ? g.borc - g.ucretliMcSure : 0;
 }
 
 // A coefficient's product in whole minutes. The coefficient is a single
@@ -329,33 +330,33 @@ qint64 multiplied(qint64 seconds, float k)
 
 void applyProfile(Day &g, const SalaryProfile &pr)
 {
-    const qint64 remaining = g.borc - (g.late + g.early + g.unpaid);
+    const qint64 remaining = g.borc - (g.gecKalma + g.erkenCikma + g.ucretsizMcSure);
     qint64 ceza = 0;
     for (int n = 0; n < 18; ++n)
-        if (pr.CEZA[n] > 0 && wholeMinutes(g.late) > pr.CEZA[n])
+        if (pr.CEZA[n] > 0 && wholeMinutes(g.gecKalma) > pr.CEZA[n])
             ceza = qint64(pr.CEZAKES[n]) * MIN;
     if (pr.GECKALMAKATSAYI != 0 && pr.GECKALMAKATSAYI != 1) {
-        const qint64 m = multiplied(g.late, pr.GECKALMAKATSAYI);
-        g.late = ceza = m;
+        const qint64 m = multiplied(g.gecKalma, pr.GECKALMAKATSAYI);
+        g.gecKalma = ceza = m;
         g.borc = m >= g.borc ? m : g.borc + m;
     }
     if (pr.ERKENCIKMAKATSAYI != 0 && pr.ERKENCIKMAKATSAYI != 1) {
-        const qint64 m = multiplied(g.early, pr.ERKENCIKMAKATSAYI);
-        g.early = m;
+        const qint64 m = multiplied(g.erkenCikma, pr.ERKENCIKMAKATSAYI);
+        g.erkenCikma = m;
         g.borc = m >= g.borc ? m : g.borc + m;
     }
     if (std::all_of(pr.CEZA.begin(), pr.CEZA.begin() + 7, [](int c) { return c == 0; }))
         return;
-    g.late = ceza;
-    if (wholeMinutes(g.early) >= wholeMinutes(g.unpaid)) {
-        if (g.early != 0)
-            g.early -= g.unpaid;
-        if (g.early != 0 || g.unpaid != 0)
-            g.borc = ceza == 0 ? 0 : ceza + g.early;
+    g.gecKalma = ceza;
+    if (wholeMinutes(g.erkenCikma) >= wholeMinutes(g.ucretsizMcSure)) {
+        if (g.erkenCikma != 0)
+            g.erkenCikma -= g.ucretsizMcSure;
+        if (g.erkenCikma != 0 || g.ucretsizMcSure != 0)
+            g.borc = ceza == 0 ? 0 : ceza + g.erkenCikma;
         else
             g.borc = ceza + remaining;
     } else {
-        g.borc = ceza + g.early;
+        g.borc = ceza + g.erkenCikma;
     }
 }
 
@@ -390,19 +391,19 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
     const Moment from = momentOf(in.day, before.GUNDONUMU), to = momentOf(next, s.GUNDONUMU);
     const auto lo = std::lower_bound(in.punches.begin(), in.punches.end(), from);
     const auto hi = std::upper_bound(lo, in.punches.end(), to);
-    const int n = int(std::min<qsizetype>(hi - lo, 10));
-    std::copy(lo, lo + n, r.hareketler.begin());
-    r.VT_HAREKETSAYISI = n;
-    const std::span<const Moment> p(r.hareketler.data(), size_t(n));
+    const int hareketSayisi = int(std::min<qsizetype>(hi - lo, 10));
+    std::copy(lo, lo + hareketSayisi, r.hareketler.begin());
+    r.VT_HAREKETSAYISI = hareketSayisi;
+    const std::span<const Moment> p(r.hareketler.data(), size_t(hareketSayisi));
 
     if (s.TATILMI == 1) {
-        g.tatil = 1;
+        g.htGun = 1;
         r.vht = qint64(s.GUNLUKPUANTAJ) * MIN;
         r.totals[DONEMVHT] += s.GUNLUKPUANTAJ;
-    } else if (n == 0) {
+    } else if (hareketSayisi == 0) {
         g.devamsiz = 1;
     } else {
-        g.geldi = 1;
+        g.calisilanGun = 1;
     }
 
     const WalkResult w = ctx.minuteWalk ? walkByMinute(s, in.day, p) : walkByStretch(s, in.day, p);
@@ -414,21 +415,21 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
     // Missing time, lateness and early leaving.
     const ShiftMoments sm(s, in.day);
     g.borc = s.TATILMI != 0 || g.devamsiz ? 0 : qint64(s.GUNLUKPUANTAJ) * MIN - g.normal;
-    if (n > 0 && s.TATILMI != 1 && p[0] > sm.start) {
+    if (hareketSayisi > 0 && s.TATILMI != 1 && p[0] > sm.start) {
         const qint64 d = p[0] - sm.start;
         if (d > qint64(s.GIRISTOLERANS) * MIN) {
-            g.late = d - (w.walked ? breaksBeforeEntry(s, sm.start, p[0]) : 0);
+            g.gecKalma = d - (w.walked ? breaksBeforeEntry(s, sm.start, p[0]) : 0);
         } else {
             g.borc -= d;
             g.normal += d;
         }
     }
-    if (n >= 2 && s.TATILMI != 1) {
-        const Moment lastExit = p[2 * (n / 2) - 1];
+    if (hareketSayisi >= 2 && s.TATILMI != 1) {
+        const Moment lastExit = p[2 * (hareketSayisi / 2) - 1];
         if (lastExit < sm.end) {
             const qint64 d = sm.end - lastExit;
             if (d > qint64(s.CIKISTOLERANS) * MIN) {
-                g.early = d;
+                g.erkenCikma = d;
                 r.VT_SONCIKIS = lastExit;
             } else {
                 g.normal += d;
@@ -513,10 +514,10 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
     tot[DONEMFM1] += wholeMinutes(g.fm[1]);
     tot[DONEMFM2] += wholeMinutes(g.fm[2]);
     tot[DONEMFM3] += wholeMinutes(g.fm[3]);
-    r.gecKalma = g.late;
-    tot[DONEMGECKALMA] += wholeMinutes(g.late);
-    r.erkenCikma = g.early;
-    tot[DONEMERKENCIKMA] += wholeMinutes(g.early);
+    r.gecKalma = g.gecKalma;
+    tot[DONEMGECKALMA] += wholeMinutes(g.gecKalma);
+    r.erkenCikma = g.erkenCikma;
+    tot[DONEMERKENCIKMA] += wholeMinutes(g.erkenCikma);
     r.borc = g.borc;
     tot[DONEMBORC] += wholeMinutes(g.borc);
 
@@ -526,25 +527,25 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
                 roundMinutes(qint64(tot[t]), ctx.raporYuvarlamaNokta, ctx.raporYuvarlanacakDeger));
     }
 
-    r.calisilanGun = g.geldi;
-    r.htGun = g.tatil;
-    r.ucretliMcGun = g.paidDay;
-    r.ucretsizMcGun = g.unpaidDay;
+    r.calisilanGun = g.calisilanGun;
+    r.htGun = g.htGun;
+    r.ucretliMcGun = g.ucretliMcGun;
+    r.ucretsizMcGun = g.ucretsizMcGun;
     r.devamsiz = g.devamsiz;
-    tot[DONEMCALISILANGUN] += g.geldi;
-    tot[DONEMHTGUN] += g.tatil;
-    tot[DONEMUCRETLIMCGUN] += g.paidDay;
-    tot[DONEMUCRETSIZMCGUN] += g.unpaidDay;
+    tot[DONEMCALISILANGUN] += g.calisilanGun;
+    tot[DONEMHTGUN] += g.htGun;
+    tot[DONEMUCRETLIMCGUN] += g.ucretliMcGun;
+    tot[DONEMUCRETSIZMCGUN] += g.ucretsizMcGun;
 
-    r.ucretliMcSure = g.paid;
-    r.ucretsizMcSure = g.unpaid;
+    r.ucretliMcSure = g.ucretliMcSure;
+    r.ucretsizMcSure = g.ucretsizMcSure;
     r.mcCalismaSet = true;
-    r.mcUcretliCalisma = g.paidWork;
-    r.mcUcretsizCalisma = g.unpaidWork;
-    tot[DONEMUCRETLIMCSURE] += wholeMinutes(g.paid);
-    tot[DONEMUCRETSIZMCSURE] += wholeMinutes(g.unpaid);
-    tot[DONEMMAZERETLIIKENUCRETLICALISMA] += wholeMinutes(g.paidWork);
-    tot[DONEMMAZERETLIIKENUCRETSIZCALISMA] += wholeMinutes(g.unpaidWork);
+    r.mcUcretliCalisma = g.mcUcretliCalisma;
+    r.mcUcretsizCalisma = g.mcUcretsizCalisma;
+    tot[DONEMUCRETLIMCSURE] += wholeMinutes(g.ucretliMcSure);
+    tot[DONEMUCRETSIZMCSURE] += wholeMinutes(g.ucretsizMcSure);
+    tot[DONEMMAZERETLIIKENUCRETLICALISMA] += wholeMinutes(g.mcUcretliCalisma);
+    tot[DONEMMAZERETLIIKENUCRETSIZCALISMA] += wholeMinutes(g.mcUcretsizCalisma);
     tot.rebuildTexts();
     return true;
 }

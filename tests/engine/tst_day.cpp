@@ -120,40 +120,41 @@ void Day::lateEarlyMissing_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("late beyond the tolerance")
-        << eight() << QStringList{"08:06", "16:00"} << "normal=474 late=6 borc=6 early=0";
+        << eight() << QStringList{"08:06", "16:00"} << "normal=474 gecKalma=6 borc=6 erkenCikma=0";
     QTest::newRow("late within the tolerance")
-        << eight() << QStringList{"08:05", "16:00"} << "normal=480 late=0 borc=0";
+        << eight() << QStringList{"08:05", "16:00"} << "normal=480 gecKalma=0 borc=0";
     QTest::newRow("early within the tolerance")
-        << eight() << QStringList{"08:00", "15:50"} << "normal=480 early=0 borc=0";
+        << eight() << QStringList{"08:00", "15:50"} << "normal=480 erkenCikma=0 borc=0";
     QTest::newRow("early beyond the tolerance")
-        << eight() << QStringList{"08:00", "15:49"} << "normal=469 early=11 borc=11";
+        << eight() << QStringList{"08:00", "15:49"} << "normal=469 erkenCikma=11 borc=11";
     QTest::newRow("odd punches: the last complete exit")
         << eight() << QStringList{"08:00", "12:00", "13:00"}
-        << "normal=240 early=240 borc=240 geldi=1";
+        << "normal=240 erkenCikma=240 borc=240 calisilanGun=1";
     QTest::newRow("no punch: absent")
-        << eight() << QStringList{} << "normal=0 borc=0 late=0 early=0 devamsiz=1 geldi=0";
+        << eight() << QStringList{}
+        << "normal=0 borc=0 gecKalma=0 erkenCikma=0 devamsiz=1 calisilanGun=0";
     QTest::newRow("late with seconds")
-        << eight() << QStringList{"08:05:30", "16:00"} << "normal=475 late=5:30 borc=5";
+        << eight() << QStringList{"08:05:30", "16:00"} << "normal=475 gecKalma=5:30 borc=5";
     QTest::newRow("absorbed with seconds")
-        << eight() << QStringList{"08:04:30", "16:00"} << "normal=480:30 late=0 borc=-0:30";
+        << eight() << QStringList{"08:04:30", "16:00"} << "normal=480:30 gecKalma=0 borc=-0:30";
     QTest::newRow("late past a break")
-        << withBreak() << QStringList{"11:00", "17:00"} << "normal=360 late=165 borc=165";
+        << withBreak() << QStringList{"11:00", "17:00"} << "normal=360 gecKalma=165 borc=165";
     QTest::newRow("late inside a break")
-        << withBreak() << QStringList{"10:05", "17:00"} << "late=120";
+        << withBreak() << QStringList{"10:05", "17:00"} << "gecKalma=120";
     QTest::newRow("break at the shift start not deducted")
         << Shift(ShiftSpec(1, "08:00", "17:00").brk(1, "08:00", "08:15").tolerance(5, 5))
-        << QStringList{"09:00", "17:00"} << "late=60";
+        << QStringList{"09:00", "17:00"} << "gecKalma=60";
     QTest::newRow("single punch: no pair walked")
-        << withBreak() << QStringList{"11:00"} << "normal=0 late=180 borc=525";
+        << withBreak() << QStringList{"11:00"} << "normal=0 gecKalma=180 borc=525";
     const Shift night =
         ShiftSpec(1, "22:00", "06:00").brk(1, "02:00", "02:30").tolerance(5, 10).dayTurn("12:00");
     QTest::newRow("night shift late")
-        << night << QStringList{"22:20", "+06:00"} << "normal=430 late=20 borc=20";
+        << night << QStringList{"22:20", "+06:00"} << "normal=430 gecKalma=20 borc=20";
     QTest::newRow("night shift late past its break")
-        << night << QStringList{"+02:40", "+06:00"} << "normal=200 late=250 borc=250";
+        << night << QStringList{"+02:40", "+06:00"} << "normal=200 gecKalma=250 borc=250";
     QTest::newRow("holiday shift")
         << Shift(ShiftSpec(1, "08:00", "16:00").holiday("08:00")) << QStringList{"09:00", "15:00"}
-        << "normal=0 borc=0 late=0 early=0 tatil=1 vht=480 geldi=0 devamsiz=0";
+        << "normal=0 borc=0 gecKalma=0 erkenCikma=0 htGun=1 vht=480 calisilanGun=0 devamsiz=0";
 }
 
 void Day::lateEarlyMissing()
@@ -180,54 +181,58 @@ void Day::excuses_data()
     const Shift b = withBreak(0); // daily time 525
     const Shift holiday = ShiftSpec(1, "08:00", "16:00").holiday("08:00");
     QTest::newRow("none") << b << QStringList{"08:00", "17:00"} << ""
-                          << "normal=525 paid=0 paidWork=0 borc=0";
+                          << "normal=525 ucretliMcSure=0 mcUcretliCalisma=0 borc=0";
     QTest::newRow("hourly paid while at work")
         << b << QStringList{"08:00", "17:00"} << "H+ 09:00-11:00"
-        << "paid=0 paidWork=105 normal=525";
+        << "ucretliMcSure=0 mcUcretliCalisma=105 normal=525";
     QTest::newRow("hourly paid before arrival")
         << b << QStringList{"11:00", "17:00"} << "H+ 09:00-11:00"
-        << "paid=105 paidWork=0 late=60 normal=465 borc=60";
+        << "ucretliMcSure=105 mcUcretliCalisma=0 gecKalma=60 normal=465 borc=60";
     QTest::newRow("hourly paid without punches")
         << b << QStringList{} << "H+ 09:00-11:00"
-        << "paid=105 paidWork=15 devamsiz=1 normal=105 borc=0";
-    QTest::newRow("hourly paid ending before its start") << b << QStringList{} << "H+ 11:00-09:00"
-                                                         << "paid=0 paidWork=0 normal=0";
-    QTest::newRow("hourly unpaid counts break minutes") << b << QStringList{} << "H- 09:00-11:00"
-                                                        << "unpaid=120 unpaidWork=0 borc=0";
+        << "ucretliMcSure=105 mcUcretliCalisma=15 devamsiz=1 normal=105 borc=0";
+    QTest::newRow("hourly paid ending before its start")
+        << b << QStringList{} << "H+ 11:00-09:00"
+        << "ucretliMcSure=0 mcUcretliCalisma=0 normal=0";
+    QTest::newRow("hourly unpaid counts break minutes")
+        << b << QStringList{} << "H- 09:00-11:00"
+        << "ucretsizMcSure=120 mcUcretsizCalisma=0 borc=0";
     QTest::newRow("hourly unpaid before arrival")
         << b << QStringList{"11:00", "17:00"} << "H- 09:00-11:00"
-        << "unpaid=120 late=45 borc=45 normal=360";
+        << "ucretsizMcSure=120 gecKalma=45 borc=45 normal=360";
     QTest::newRow("unpaid above lateness from before the entry")
         << b << QStringList{"09:00", "16:00"} << "H- 08:00-17:00"
-        << "unpaid=120 unpaidWork=420 late=0 early=60 borc=0";
+        << "ucretsizMcSure=120 mcUcretsizCalisma=420 gecKalma=0 erkenCikma=60 borc=0";
     QTest::newRow("unpaid above lateness after the entry")
         << b << QStringList{"08:30", "16:00"} << "H- 15:00-17:00"
-        << "unpaid=60 late=30 early=60 borc=30";
+        << "ucretsizMcSure=60 gecKalma=30 erkenCikma=60 borc=30";
     QTest::newRow("two paid rows reduce lateness twice")
         << b << QStringList{"11:00", "17:00"} << "H+ 08:00-08:30; H+ 08:30-09:00"
-        << "paid=60 late=75 normal=420 borc=105";
+        << "ucretliMcSure=60 gecKalma=75 normal=420 borc=105";
     QTest::newRow("whole day on a holiday, weekends not counted")
         << holiday << QStringList{} << "D+ t"
-        << "tatil=1 paidDay=0 vht=480 paid=0 mazeret=";
+        << "htGun=1 ucretliMcGun=0 vht=480 ucretliMcSure=0 mazeret=";
     QTest::newRow("whole day paid on a holiday, weekends counted")
         << holiday << QStringList{} << "D+ w t"
-        << "tatil=0 paidDay=1 vht=480 normal=0 paid=480 mazeret=MAZERET1";
+        << "htGun=0 ucretliMcGun=1 vht=480 normal=0 ucretliMcSure=480 mazeret=MAZERET1";
     QTest::newRow("whole day paid from the daily time")
         << eight() << QStringList{} << "D+ t"
-        << "paid=480 normal=480 borc=0 paidDay=1 geldi=0 devamsiz=0 tatil=0";
+        << "ucretliMcSure=480 normal=480 borc=0 ucretliMcGun=1 calisilanGun=0 devamsiz=0 htGun=0";
     QTest::newRow("whole day paid clears the day's work")
         << Shift(ShiftSpec(eight()).window(1, "16:00", "20:00", 1)) << QStringList{"08:30", "18:00"}
         << "D+ t"
-        << "paid=480 normal=480 fm1=0 late=0 borc=0 paidDay=1 geldi=0 paidWork=0";
+        << "ucretliMcSure=480 normal=480 fm1=0 gecKalma=0 borc=0 ucretliMcGun=1 calisilanGun=0 "
+           "mcUcretliCalisma=0";
     QTest::newRow("whole day unpaid counts the pairs worked")
         << eight() << QStringList{"08:00", "12:00", "13:00"} << "D- c t"
-        << "unpaidWork=240 unpaidDay=1 unpaid=480 normal=0 borc=0 late=0 early=0";
+        << "mcUcretsizCalisma=240 ucretsizMcGun=1 ucretsizMcSure=480 normal=0 borc=0 gecKalma=0 "
+           "erkenCikma=0";
     QTest::newRow("whole day unpaid by the type's minutes")
         << eight() << QStringList{} << "D- 300"
-        << "unpaid=300 borc=0 normal=0 devamsiz=0";
+        << "ucretsizMcSure=300 borc=0 normal=0 devamsiz=0";
     QTest::newRow("hourly after a whole day adds to it")
         << eight() << QStringList{} << "D+ t; H+ 09:00-10:00"
-        << "paid=540 normal=540 paidDay=1";
+        << "ucretliMcSure=540 normal=540 ucretliMcGun=1";
 }
 
 void Day::excuses()
@@ -262,55 +267,55 @@ void Day::profileAndOffset_data()
     const Shift a = ShiftSpec(1, "08:00", "16:00");
     const QString steps = QStringLiteral("1:15/60 2:30/120");
     QTest::newRow("first step") << a << steps << QStringList{"08:20", "16:00"} << ""
-                                << "late=60 borc=60";
+                                << "gecKalma=60 borc=60";
     QTest::newRow("the later step wins") << a << steps << QStringList{"08:35", "16:00"} << ""
-                                         << "late=120 borc=120";
+                                         << "gecKalma=120 borc=120";
     QTest::newRow("no step passed") << a << steps << QStringList{"08:10", "16:00"} << ""
-                                    << "late=0 borc=0";
+                                    << "gecKalma=0 borc=0";
     QTest::newRow("early leaving kept, no penalty")
         << a << steps << QStringList{"08:10", "15:30"} << ""
-        << "late=0 early=30 borc=0";
+        << "gecKalma=0 erkenCikma=30 borc=0";
     QTest::newRow("unsorted steps: the last passed decides")
         << a << "3:10/15 5:20/30" << QStringList{"08:25", "16:00"} << ""
-        << "late=30 borc=30";
+        << "gecKalma=30 borc=30";
     QTest::newRow("swapped steps") << a << "3:20/30 5:10/15" << QStringList{"08:25", "16:00"} << ""
-                                   << "late=15 borc=15";
+                                   << "gecKalma=15 borc=15";
     QTest::newRow("only steps 8 to 18") << a << "8:5/100" << QStringList{"08:20", "16:00"} << ""
-                                        << "late=20 borc=20";
+                                        << "gecKalma=20 borc=20";
     QTest::newRow("penalty with unpaid time")
         << a << "1:15/60" << QStringList{"08:20", "15:00"} << "H- 15:00-16:00"
-        << "late=60 early=0 borc=60 unpaid=60";
+        << "gecKalma=60 erkenCikma=0 borc=60 ucretsizMcSure=60";
     QTest::newRow("lateness coefficient") << a << "late*2" << QStringList{"08:10", "16:00"} << ""
-                                          << "late=20 borc=20";
+                                          << "gecKalma=20 borc=20";
     QTest::newRow("coefficient on larger missing time")
         << a << "late*2" << QStringList{"08:10", "15:25"} << ""
-        << "late=20 early=35 borc=65";
+        << "gecKalma=20 erkenCikma=35 borc=65";
     QTest::newRow("coefficient capped at 23:59")
         << Shift(ShiftSpec(1, "00:00", "16:00")) << "late*2" << QStringList{"13:20", "16:00"} << ""
-        << "late=1439 borc=1439";
+        << "gecKalma=1439 borc=1439";
     QTest::newRow("half to the even neighbour, up")
         << a << "late*1.5" << QStringList{"08:05", "16:00"} << ""
-        << "late=8 borc=8";
+        << "gecKalma=8 borc=8";
     QTest::newRow("half to the even neighbour, down")
         << a << "late*1.5" << QStringList{"08:07", "16:00"} << ""
-        << "late=10 borc=10";
+        << "gecKalma=10 borc=10";
     QTest::newRow("early leaving coefficient")
         << a << "early*1.5" << QStringList{"08:00", "15:30"} << ""
-        << "early=45 borc=45";
+        << "erkenCikma=45 borc=45";
     // The coefficients and their products are single precision numbers:
     // 15 x 1.1 is 16.5 there and 15 x 1.3 is 19.5, both halves.
     QTest::newRow("single precision 15 x 1.1, half down to even")
         << a << "late*1.1" << QStringList{"08:15", "16:00"} << ""
-        << "late=16 borc=16";
+        << "gecKalma=16 borc=16";
     QTest::newRow("single precision 15 x 1.3, half up to even")
         << a << "late*1.3" << QStringList{"08:15", "16:00"} << ""
-        << "late=20 borc=20";
+        << "gecKalma=20 borc=20";
     QTest::newRow("single precision early leaving 15 x 1.1")
         << a << "early*1.1" << QStringList{"08:00", "15:45"} << ""
-        << "early=16 borc=16";
+        << "erkenCikma=16 borc=16";
     QTest::newRow("single precision 35 x 1.1, half down to even")
         << a << "late*1.1" << QStringList{"08:35", "16:00"} << ""
-        << "late=38 borc=38";
+        << "gecKalma=38 borc=38";
 
     const Shift overtime = ShiftSpec(a).window(1, "16:00", "20:00", 1);
     QTest::newRow("no offset") << overtime << "" << QStringList{"08:30", "18:00"} << ""
@@ -327,7 +332,7 @@ void Day::profileAndOffset_data()
         << "fm1=0 borc=0 toplam=450";
     QTest::newRow("holiday: no normal work")
         << Shift(ShiftSpec(overtime).holiday("08:00")) << "" << QStringList{"08:00", "18:00"} << ""
-        << "normal=0 fm1=120 toplam=120 tatil=1";
+        << "normal=0 fm1=120 toplam=120 htGun=1";
     QTest::newRow("windows of one type add up") << Shift(ShiftSpec(a)
                                                              .window(1, "16:00", "17:00", 2)
                                                              .window(2, "17:00", "18:00", 2)
@@ -365,9 +370,9 @@ void Day::shiftRounding_data()
     QTest::addColumn<QStringList>("punches");
     QTest::addColumn<QString>("expected");
     QTest::newRow("7/15 down at the point")
-        << 7 << 15 << QStringList{"08:00", "15:52"} << "normal=465 toplam=465 borc=15 early=8";
+        << 7 << 15 << QStringList{"08:00", "15:52"} << "normal=465 toplam=465 borc=15 erkenCikma=8";
     QTest::newRow("7/15 up") << 7 << 15 << QStringList{"08:00", "15:53"}
-                             << "normal=480 borc=0 early=7";
+                             << "normal=480 borc=0 erkenCikma=7";
     QTest::newRow("1/30 down") << 1 << 30 << QStringList{"08:00", "15:31"} << "normal=450";
     QTest::newRow("1/30 up") << 1 << 30 << QStringList{"08:00", "15:32"} << "normal=480";
     QTest::newRow("1/30 on a multiple") << 1 << 30 << QStringList{"08:00", "16:00"} << "normal=480";
@@ -456,7 +461,7 @@ void Day::tenPunchesAtMost()
     QCOMPARE(r.VT_GIRISCIKIS(10), QStringLiteral("04.03.2024 17:00:00"));
     QCOMPARE(r.VT_GIRISCIKIS(11), QString());
     // Pairs 08-09, 10-11, 12-13, 14-15, 16-17; the 18:00 and 19:00 punches are not taken.
-    QCOMPARE(summary(r, "normal=300 early=180"), QStringLiteral("normal=300 early=180"));
+    QCOMPARE(summary(r, "normal=300 erkenCikma=180"), QStringLiteral("normal=300 erkenCikma=180"));
 }
 
 void Day::employment_data()
@@ -486,8 +491,8 @@ void Day::employment()
     f.compute(r, D);
     QCOMPARE(r.VT_ISEGIRIS, hire.isValid() ? showDate(hire) : QString());
     if (employed) {
-        QCOMPARE(summary(r, "normal=450 late=30 geldi=1"),
-                 QStringLiteral("normal=450 late=30 geldi=1"));
+        QCOMPARE(summary(r, "normal=450 gecKalma=30 calisilanGun=1"),
+                 QStringLiteral("normal=450 gecKalma=30 calisilanGun=1"));
         QCOMPARE(r.VT_STDBASLAMA, momentOf(D.addDays(1), 8 * 60));
         return;
     }
@@ -510,8 +515,8 @@ void Day::holidayWithPunches()
     setShift(f, ShiftSpec(1, "09:00", "09:00").holiday("07:30").window(1, "10:00", "14:00", 2));
     f.punch(D, {"10:00", "14:00"});
     const PUANTAJSONUCU r = f.day(D);
-    QCOMPARE(summary(r, "tatil=1 geldi=0 devamsiz=0 fm2=240 normal=0 toplam=240"),
-             QStringLiteral("tatil=1 geldi=0 devamsiz=0 fm2=240 normal=0 toplam=240"));
+    QCOMPARE(summary(r, "htGun=1 calisilanGun=0 devamsiz=0 fm2=240 normal=0 toplam=240"),
+             QStringLiteral("htGun=1 calisilanGun=0 devamsiz=0 fm2=240 normal=0 toplam=240"));
     QCOMPARE(r.VT_VHT(), QStringLiteral("07:30:00"));
     QCOMPARE(r.VT_TATILMI, 1);
     QCOMPARE(r.totals[DONEMVHT], 450.0);
@@ -673,23 +678,25 @@ void Day::codeZeroDays_data()
     // Shift 1: 09:50-15:05 turning at 22:30. Code 0's entry turns at 00:00,
     // so the day after it opens its window at 00:00.
     const QStringList worked{"09:36", "15:14"};
-    const QString day = QStringLiteral("code=1 n=2 normal=315 late=0 early=0 geldi=1 devamsiz=0");
+    const QString day =
+        QStringLiteral("code=1 n=2 normal=315 gecKalma=0 erkenCikma=0 calisilanGun=1 devamsiz=0");
     QTest::newRow("day before without a row") << qint64(-1) << qint64(1) << worked << day;
     QTest::newRow("day before with code 0") << qint64(0) << qint64(1) << worked << day;
     QTest::newRow("day before a shift of its own")
-        << qint64(1) << qint64(1) << worked << "code=1 n=0 normal=0 devamsiz=1 geldi=0";
+        << qint64(1) << qint64(1) << worked << "code=1 n=0 normal=0 devamsiz=1 calisilanGun=0";
 
     // The day itself: start and end 00:00, so nothing is owed and the first
     // punch is late from midnight.
-    const QString zero = QStringLiteral("code=0 n=2 normal=0 late=480 early=0 borc=0 toplam=0 "
-                                        "geldi=1 devamsiz=0 tatil=0 noShift=0");
+    const QString zero =
+        QStringLiteral("code=0 n=2 normal=0 gecKalma=480 erkenCikma=0 borc=0 toplam=0 "
+                       "calisilanGun=1 devamsiz=0 htGun=0 noShift=0");
     QTest::newRow("no row on the day")
         << qint64(-1) << qint64(-1) << QStringList{"08:00", "16:00"} << zero;
     QTest::newRow("code 0 on the day")
         << qint64(-1) << qint64(0) << QStringList{"08:00", "16:00"} << zero;
     QTest::newRow("no row on the day, no punch")
         << qint64(-1) << qint64(-1) << QStringList{}
-        << "code=0 n=0 normal=0 late=0 borc=0 geldi=0 devamsiz=1 noShift=0";
+        << "code=0 n=0 normal=0 gecKalma=0 borc=0 calisilanGun=0 devamsiz=1 noShift=0";
 }
 
 void Day::codeZeroDays()
@@ -725,7 +732,7 @@ void Day::badInputGivesEmptyDays()
     impossible.BASLAMA = 1500;
     f.addShift(impossible);
     f.punch(D, {"06:00", "08:00", "16:00"});
-    const QString empty = QStringLiteral("noShift=1 n=0 normal=0 borc=0 devamsiz=0 geldi=0");
+    const QString empty = QStringLiteral("noShift=1 n=0 normal=0 borc=0 devamsiz=0 calisilanGun=0");
 
     f.calendar[D] = 99; // no such shift
     PUANTAJSONUCU r = f.day(D);
@@ -752,8 +759,8 @@ void Day::badInputGivesEmptyDays()
     f.excuses.push_back({D, D, 9 * 60, 10 * 60, nullptr});
     f.excuseTypes.push_back(-1);
     r = f.day(D);
-    QCOMPARE(summary(r, "normal=480 paid=0 mazeret="),
-             QStringLiteral("normal=480 paid=0 mazeret="));
+    QCOMPARE(summary(r, "normal=480 ucretliMcSure=0 mazeret="),
+             QStringLiteral("normal=480 ucretliMcSure=0 mazeret="));
     QCOMPARE(r.VT_MAZERETBASLAMA(), QStringLiteral("09:00"));
 }
 

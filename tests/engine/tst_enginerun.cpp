@@ -215,17 +215,22 @@ void EngineRunTest::runComputesPeriodsFromTheTables()
     PUANTAJSONUCU r;
     p.computePeriod(r, [&](const PUANTAJSONUCU &d) {
         days << d.VT_HESAPLANANGUN() + QLatin1Char(' ') +
-                    summary(d, "code=0 n=0 normal=0 late=0 borc=0 tatil=0 paidDay=0 devamsiz=0");
+                    summary(
+                        d,
+                        "code=0 n=0 normal=0 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0");
     });
-    QCOMPARE(days,
-             (QStringList{
-                 "01.03.2024 code=1 n=2 normal=480 late=0 borc=0 tatil=0 paidDay=0 devamsiz=0",
-                 "02.03.2024 code=1 n=2 normal=460 late=60 borc=60 tatil=0 paidDay=0 devamsiz=0",
-                 "03.03.2024 code=3 n=0 normal=0 late=0 borc=0 tatil=1 paidDay=0 devamsiz=0",
-                 "04.03.2024 code=1 n=2 normal=480 late=0 borc=0 tatil=0 paidDay=0 devamsiz=0",
-                 "05.03.2024 code=1 n=2 normal=480 late=0 borc=0 tatil=0 paidDay=0 devamsiz=0",
-                 "06.03.2024 code=1 n=0 normal=480 late=0 borc=0 tatil=0 paidDay=1 devamsiz=0",
-                 "07.03.2024 code=2 n=4 normal=450 late=0 borc=0 tatil=0 paidDay=0 devamsiz=0"}));
+    QCOMPARE(
+        days,
+        (QStringList{
+            "01.03.2024 code=1 n=2 normal=480 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0",
+            "02.03.2024 code=1 n=2 normal=460 gecKalma=60 borc=60 htGun=0 ucretliMcGun=0 "
+            "devamsiz=0",
+            "03.03.2024 code=3 n=0 normal=0 gecKalma=0 borc=0 htGun=1 ucretliMcGun=0 devamsiz=0",
+            "04.03.2024 code=1 n=2 normal=480 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0",
+            "05.03.2024 code=1 n=2 normal=480 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0",
+            "06.03.2024 code=1 n=0 normal=480 gecKalma=0 borc=0 htGun=0 ucretliMcGun=1 devamsiz=0",
+            "07.03.2024 code=2 n=4 normal=450 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 "
+            "devamsiz=0"}));
     QCOMPARE(r.VT_DEPARTMANADI, QStringLiteral("DEPO"));
     QCOMPARE(r.VT_GRUPADI, QStringLiteral("MERKEZ"));
     QCOMPARE(r.VT_VARDIYAADI, QStringLiteral("GUNDUZ"));
@@ -241,7 +246,9 @@ void EngineRunTest::runComputesPeriodsFromTheTables()
     PUANTAJSONUCU r2;
     fromTable.person(1).computePeriod(r2, [&](const PUANTAJSONUCU &d) {
         again << d.VT_HESAPLANANGUN() + QLatin1Char(' ') +
-                     summary(d, "code=0 n=0 normal=0 late=0 borc=0 tatil=0 paidDay=0 devamsiz=0");
+                     summary(
+                         d,
+                         "code=0 n=0 normal=0 gecKalma=0 borc=0 htGun=0 ucretliMcGun=0 devamsiz=0");
     });
     QCOMPARE(again, days);
 
@@ -250,7 +257,7 @@ void EngineRunTest::runComputesPeriodsFromTheTables()
     QVERIFY(HESAP::PUANTAJHESAPLA(run, QDate(2024, 3, 4), 2, s));
     QCOMPARE(s.VT_MAZERET, QStringLiteral("   "));
     QVERIFY(HESAP::PUANTAJHESAPLA(run, QDate(2024, 3, 5), 2, s));
-    QCOMPARE(summary(s, "normal=480 geldi=1"), QStringLiteral("normal=480 geldi=1"));
+    QCOMPARE(summary(s, "normal=480 calisilanGun=1"), QStringLiteral("normal=480 calisilanGun=1"));
     QCOMPARE(s.VT_ADSOYAD, QStringLiteral("AYŞE KAYA"));
     QCOMPARE(s.VT_ISEGIRIS, QStringLiteral("05.03.2024"));
     QCOMPARE(s.totals[DONEMNORMAL], 480.0);
@@ -319,16 +326,18 @@ void EngineRunTest::firstDayOfAGroupCalendarIsWorked()
     // The day before the calendar has no row: code 0's entry, whose day turns
     // at 00:00, so the first day's window opens at its midnight. The stored
     // coefficient 1.1 is read in single precision: 15 minutes late become 16.
-    const QString keys = QStringLiteral("code=0 n=0 normal=0 late=0 devamsiz=0 geldi=0 noShift=0");
-    const QStringList first1{"03.03.2024 code=0 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0",
-                             "04.03.2024 code=1 n=2 normal=315 late=0 devamsiz=0 geldi=1 noShift=0",
-                             "05.03.2024 code=1 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0",
-                             "06.03.2024 code=0 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0"};
+    const QString keys =
+        QStringLiteral("code=0 n=0 normal=0 gecKalma=0 devamsiz=0 calisilanGun=0 noShift=0");
+    const QStringList first1{
+        "03.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0",
+        "04.03.2024 code=1 n=2 normal=315 gecKalma=0 devamsiz=0 calisilanGun=1 noShift=0",
+        "05.03.2024 code=1 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0",
+        "06.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0"};
     const QStringList second{
-        "03.03.2024 code=0 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0",
-        "04.03.2024 code=2 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0",
-        "05.03.2024 code=2 n=2 normal=465 late=16 devamsiz=0 geldi=1 noShift=0",
-        "06.03.2024 code=0 n=0 normal=0 late=0 devamsiz=1 geldi=0 noShift=0"};
+        "03.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0",
+        "04.03.2024 code=2 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0",
+        "05.03.2024 code=2 n=2 normal=465 gecKalma=16 devamsiz=0 calisilanGun=1 noShift=0",
+        "06.03.2024 code=0 n=0 normal=0 gecKalma=0 devamsiz=1 calisilanGun=0 noShift=0"};
     for (bool fromTable : {false, true}) {
         EngineOptions o;
         o.copyCalendar = !fromTable;
@@ -398,10 +407,10 @@ void EngineRunTest::damagedNumbersAreHeld()
     // 20 minutes late: a threshold below passes with its penalty; one at
     // the top (or below 0) is not passed and the table zeroes the lateness;
     // 0 leaves the table out of use.
-    const QString expected = read == 0 ? QStringLiteral("n=2 normal=460 late=20 borc=20")
+    const QString expected = read == 0 ? QStringLiteral("n=2 normal=460 gecKalma=20 borc=20")
                              : read > 0 && read < 20
-                                 ? QStringLiteral("n=2 normal=460 late=%1 borc=%1").arg(read)
-                                 : QStringLiteral("n=2 normal=460 late=0 borc=0");
+                                 ? QStringLiteral("n=2 normal=460 gecKalma=%1 borc=%1").arg(read)
+                                 : QStringLiteral("n=2 normal=460 gecKalma=0 borc=0");
     QCOMPARE(summary(r, expected), expected);
 }
 

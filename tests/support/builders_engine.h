@@ -144,11 +144,13 @@ private:
     mutable std::vector<ExcuseEntry> m_bound;
 };
 
-// The figures of a day named in `keys` ("normal=465 late=60 ..."), written the
+// The figures of a day named in `keys` ("normal=465 gecKalma=60 ..."), written the
 // same way, so a test compares texts: durations as minutes, or minutes:seconds
-// when seconds remain; flags and counts as numbers. Keys: normal toplam fm1
-// fm2 fm3 late early borc vht paid unpaid paidWork unpaidWork geldi tatil
-// devamsiz paidDay unpaidDay n code mazeret noShift.
+// when seconds remain; flags and counts as numbers. Keys are the day result's
+// member names: normal toplam fm1 fm2 fm3 gecKalma erkenCikma borc vht
+// ucretliMcSure ucretsizMcSure mcUcretliCalisma mcUcretsizCalisma calisilanGun
+// htGun devamsiz ucretliMcGun ucretsizMcGun; and n (VT_HAREKETSAYISI), code
+// (VT_VARDIYAKODU), mazeret (VT_MAZERET), noShift.
 QString summary(const PUANTAJSONUCU &r, const QString &keys);
 
 } // namespace pdks::test
