@@ -14,6 +14,7 @@
 #include "common/ui/widgets.h"
 #include "personnel/ui/frmF2arama.h"
 #include "shifts/shiftcache.h"
+#include "shifts/shiftrecord.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -125,8 +126,7 @@ frmGunluk::frmGunluk(QWidget *parent)
 
     // Load.
     try {
-        COMBOLARAVERIEKLE(QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT"),
-                          cmbGunlukVardiya);
+        fillKeyed(cmbGunlukVardiya, shiftRows());
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
     }
