@@ -2,11 +2,15 @@
 
 #include "common/dbfiles.h"
 #include "common/keys.h"
+#include "common/paths.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "engine/personalcalendar.h"
 #include "platform/database.h"
 #include "shifts/shiftcache.h"
+
+#include <QFileInfo>
+#include <optional>
 
 namespace pdks {
 
@@ -138,6 +142,42 @@ void choosePersonalShift(qint64 person, const QDate &day, qint64 shift, const QS
 {
     Database k = KISISELTAKVIMVTOLUSTUR();
     setPersonalShift(k, person, day, shift, shiftName.leftJustified(30, QLatin1Char(' '), true));
+}
+
+bool personIsLive(qint64 person)
+{
+    Database pdks = openDb(PDKS_MDB);
+    return personIsLive(pdks, person);
+}
+
+DailyResult computeDailyView(qint64 person, qint64 card, const QDate &day)
+{
+    Database pdks = openDb(PDKS_MDB);
+    std::optional<Database> kisisel;
+    if (QFileInfo(dataPath(KISISELTAKVIM_MDB)).isFile())
+        kisisel = openDb(KISISELTAKVIM_MDB);
+    ShiftCache &cache = TANIMLAR::VARDIYADIZILERI();
+    if (cache.isEmpty())
+        TANIMLAR::VARDIYALARIOKU(pdks);
+    return computeDailyView(pdks, kisisel ? &*kisisel : nullptr, cache, person, card, day);
+}
+
+qint64 addPunch(qint64 card, const QDate &day, int minutes)
+{
+    Database pdks = openDb(PDKS_MDB);
+    return addPunch(pdks, card, day, minutes);
+}
+
+void correctPunch(qint64 rowId, int minutes)
+{
+    Database pdks = openDb(PDKS_MDB);
+    correctPunch(pdks, rowId, minutes);
+}
+
+void deletePunch(qint64 rowId)
+{
+    Database pdks = openDb(PDKS_MDB);
+    deletePunch(pdks, rowId);
 }
 
 } // namespace pdks

@@ -69,4 +69,12 @@ void deletePunch(Database &pdks, qint64 rowId);
 // stored as the list shows it, padded to 30 characters.
 void choosePersonalShift(qint64 person, const QDate &day, qint64 shift, const QString &shiftName);
 
+// The same on the data files, for the daily view. The day is computed with
+// KISISELTAKVIM.MDB when it exists and the shift definitions read once.
+bool personIsLive(qint64 person);
+DailyResult computeDailyView(qint64 person, qint64 card, const QDate &day);
+qint64 addPunch(qint64 card, const QDate &day, int minutes);
+void correctPunch(qint64 rowId, int minutes);
+void deletePunch(qint64 rowId);
+
 } // namespace pdks

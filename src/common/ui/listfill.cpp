@@ -1,6 +1,5 @@
 #include "common/ui/listfill.h"
 
-#include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/turkish.h"
 
@@ -40,18 +39,6 @@ void COMBOLARAVERIEKLE(Database &db, const QString &sql, QListWidget *control,
                        const QVariantList &binds)
 {
     fillKeyed(control, readKeyedRows(db, sql, binds));
-}
-
-void COMBOLARAVERIEKLE(const QString &sql, QComboBox *control)
-{
-    Database db = openDb(PDKS_MDB);
-    COMBOLARAVERIEKLE(db, sql, control);
-}
-
-void COMBOLARAVERIEKLE(const QString &sql, QListWidget *control)
-{
-    Database db = openDb(PDKS_MDB);
-    COMBOLARAVERIEKLE(db, sql, control);
 }
 
 qint64 itemKey(const QComboBox *control)

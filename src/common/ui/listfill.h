@@ -12,10 +12,8 @@ namespace pdks {
 
 class Database;
 
-// Fills the control from a query of (key, name, deleted flag) on PDKS.MDB,
+// Fills the control from a query of (key, name, deleted flag) on the database,
 // skipping rows whose flag is "1". A failing query leaves the control as it was.
-void COMBOLARAVERIEKLE(const QString &sql, QComboBox *control);
-void COMBOLARAVERIEKLE(const QString &sql, QListWidget *control);
 void COMBOLARAVERIEKLE(Database &db, const QString &sql, QComboBox *control,
                        const QVariantList &binds = {});
 void COMBOLARAVERIEKLE(Database &db, const QString &sql, QListWidget *control,

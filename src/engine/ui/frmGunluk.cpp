@@ -4,21 +4,17 @@
 #include "engine/personalcalendar.h"
 #include "engine/ui/frmMCisleme.h"
 
-#include "common/dbfiles.h"
 #include "common/globals.h"
-#include "common/paths.h"
-#include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/frmF2arama.h"
-#include "shifts/shiftcache.h"
+#include "shifts/shiftrecord.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -125,8 +121,7 @@ frmGunluk::frmGunluk(QWidget *parent)
 
     // Load.
     try {
-        COMBOLARAVERIEKLE(QStringLiteral("SELECT DOSYANO,VARDIYAADI,SILINDIMI FROM VARDIYAT"),
-                          cmbGunlukVardiya);
+        fillKeyed(cmbGunlukVardiya, shiftRows());
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
     }
@@ -200,8 +195,7 @@ bool frmGunluk::personStillLive()
 {
     bool live = false;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        live = personIsLive(pdks, SECILIPERSONEL());
+        live = personIsLive(SECILIPERSONEL());
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
         return false;
@@ -224,15 +218,7 @@ void frmGunluk::GUNLUKHESAP(const QDate &HESAPLANACAKTARIH)
         return;
     DailyResult r;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        std::optional<Database> kisisel;
-        if (QFileInfo(dataPath(KISISELTAKVIM_MDB)).isFile())
-            kisisel = openDb(KISISELTAKVIM_MDB);
-        ShiftCache &cache = TANIMLAR::VARDIYADIZILERI();
-        if (cache.isEmpty())
-            TANIMLAR::VARDIYALARIOKU(pdks);
-        r = computeDailyView(pdks, kisisel ? &*kisisel : nullptr, cache, SECILIPERSONEL(),
-                             SECILIKARTNO(), HESAPLANACAKTARIH);
+        r = computeDailyView(SECILIPERSONEL(), SECILIKARTNO(), HESAPLANACAKTARIH);
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
         return;
@@ -351,11 +337,10 @@ bool frmGunluk::savePunch(bool viaTamam)
     if (!personStillLive())
         return false;
     try {
-        Database pdks = openDb(PDKS_MDB);
         if (GUNLUKYENIKAYIT)
-            addPunch(pdks, SECILIKARTNO(), DTTarih->date(), c.minutes);
+            addPunch(SECILIKARTNO(), DTTarih->date(), c.minutes);
         else if (m_chosenRow != 0)
-            correctPunch(pdks, m_chosenRow, c.minutes);
+            correctPunch(m_chosenRow, c.minutes);
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
         setButtons(false, false, true, true, true);
@@ -399,8 +384,7 @@ void frmGunluk::cmdSil_Click()
     if (!personStillLive())
         return;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        deletePunch(pdks, m_chosenRow);
+        deletePunch(m_chosenRow);
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
         setButtons(true, true, true, true, true);
@@ -459,8 +443,7 @@ void frmGunluk::personsChanged()
     if (person == 0)
         return;
     try {
-        Database pdks = openDb(PDKS_MDB);
-        if (personIsLive(pdks, person))
+        if (personIsLive(person))
             return;
     } catch (const DbError &) {
         return;
