@@ -1,4 +1,5 @@
 #include "support/builders_engine.h"
+#include "support/buttons.h"
 #include "support/windowtest.h"
 
 #include "common/dbfiles.h"
@@ -83,6 +84,12 @@ QStringList lines(QListWidget *l)
     return out;
 }
 
+ButtonStates shownButtons(const frmGunluk &w)
+{
+    return {w.cmdEkle->isEnabled(), w.cmdSil->isEnabled(), w.cmdUygula->isEnabled(),
+            w.cmdTamam->isEnabled(), w.cmdCikis->isEnabled()};
+}
+
 void clickLine(QListWidget *l, int row)
 {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
@@ -102,6 +109,7 @@ private slots:
     void changesActOnTheirOwnRow();
     void viewShowsAndStoresPunchChanges();
     void badTimeIsRefused();
+    void buttonsFollowEachStep();
     void daysStepWithF3F4AndShiftChoice();
     void deletedPersonAndDayWithoutShift();
     void f2ChoosesAnotherPerson();
@@ -236,7 +244,7 @@ void tst_dailyview::viewShowsAndStoresPunchChanges()
     // Add 13:00 and 17:30: the figures follow at once.
     for (const char *t : {"1300", "1730"}) {
         QTest::keyClick(w->GunlukList, Qt::Key_Insert);
-        QVERIFY(w->GUNLUKYENIKAYIT);
+        QVERIFY(w->GUNLUKYENIKAYIT());
         QVERIFY(w->maskSaat->hasFocus());
         QTest::keyClicks(w->maskSaat, t);
         QTest::keyClick(w->maskSaat, Qt::Key_F9);
@@ -250,7 +258,7 @@ void tst_dailyview::viewShowsAndStoresPunchChanges()
     // adding corrects the chosen punch rather than adding a copy.
     QTest::keyClick(w->GunlukList, Qt::Key_Insert);
     clickLine(w->GunlukList, 1);
-    QVERIFY(!w->GUNLUKYENIKAYIT);
+    QVERIFY(!w->GUNLUKYENIKAYIT());
     QCOMPARE(w->maskSaat->text(), QStringLiteral("12:00"));
     w->maskSaat->selectAll();
     QTest::keyClicks(w->maskSaat, "1130");
@@ -302,12 +310,87 @@ void tst_dailyview::badTimeIsRefused()
     QCOMPARE(f.stored(), QStringList{"2026-12-14 08:00:00"});
     // Escape while adding cancels the adding; the next Escape closes the view.
     QTest::keyClick(w->maskSaat, Qt::Key_Escape);
-    QVERIFY(!w->GUNLUKYENIKAYIT);
+    QVERIFY(!w->GUNLUKYENIKAYIT());
     QVERIFY(!w->maskSaat->isEnabled());
     QPointer<frmGunluk> alive(w.release());
     QTest::keyClick(alive->GunlukList, Qt::Key_Escape);
     QTRY_VERIFY(!alive);
     QVERIFY(!frmGunluk::openInstance());
+}
+
+void tst_dailyview::buttonsFollowEachStep()
+{
+    Fixture f;
+    f.punch(at(D, "08:00"));
+    f.punch(at(D, "17:00"));
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const auto shown = [&] { return shownButtons(*w); };
+    QCOMPARE(shown(), buttons("10011"));
+    QTest::keyClick(w->GunlukList, Qt::Key_Insert);
+    QCOMPARE(shown(), buttons("00111"));
+    QTest::keyClick(w->maskSaat, Qt::Key_Escape);
+    QCOMPARE(shown(), buttons("11011"));
+    clickLine(w->GunlukList, 0);
+    QCOMPARE(shown(), buttons("11111"));
+    QTest::keyClick(w->maskSaat, Qt::Key_F9);
+    QCOMPARE(shown(), buttons("10011"));
+    QCOMPARE(w->focusWidget(), w->cmdEkle);
+    QVERIFY(!w->GUNLUKKAYITSECILI());
+
+    // A day step chooses no punch: "Sil" is on but deletes nothing and asks nothing.
+    QTest::keyClick(w->GunlukList, Qt::Key_F4);
+    QCOMPARE(shown(), buttons("11011"));
+    {
+        QueuedAnswers none;
+        QTest::keyClick(w->GunlukList, Qt::Key_Delete);
+        QVERIFY(none.texts().isEmpty());
+    }
+    QCOMPARE(shown(), buttons("11011"));
+    QTest::keyClick(w->GunlukList, Qt::Key_F3);
+
+    // Delete: "No" keeps everything on, "Yes" leaves "Ekle" and "Çıkış".
+    clickLine(w->GunlukList, 1);
+    {
+        QueuedAnswers no{QMessageBox::No};
+        QTest::keyClick(w->GunlukList, Qt::Key_Delete);
+    }
+    QCOMPARE(shown(), buttons("11111"));
+    {
+        QueuedAnswers yes{QMessageBox::Yes};
+        QTest::keyClick(w->GunlukList, Qt::Key_Delete);
+    }
+    QCOMPARE(shown(), buttons("10001"));
+    QCOMPARE(f.stored(), QStringList{"2026-12-14 08:00:00"});
+
+    // A punch chosen before the day is computed anew is no longer chosen:
+    // "Uygula" then writes nothing.
+    clickLine(w->GunlukList, 0);
+    w->maskSaat->selectAll();
+    QTest::keyClicks(w->maskSaat, "0930");
+    const int night = w->cmbGunlukVardiya->findText("GECE");
+    w->cmbGunlukVardiya->setCurrentIndex(night);
+    emit w->cmbGunlukVardiya->activated(night);
+    QTest::keyClick(w->maskSaat, Qt::Key_F9);
+    QCOMPARE(shown(), buttons("10011"));
+    QCOMPARE(f.stored(), QStringList{"2026-12-14 08:00:00"});
+
+    // Another person chosen while a time is typed: nothing is written for them.
+    QTest::keyClick(w->GunlukList, Qt::Key_Insert);
+    QTest::keyClicks(w->maskSaat, "1000");
+    CurrentPerson::instance().set(1, CARD);
+    QCOMPARE(shown(), buttons("10011"));
+    QPointer<frmGunluk> alive(w.release());
+    QTest::keyClick(alive->GunlukList, Qt::Key_F12);
+    QTRY_VERIFY(!alive);
+    QCOMPARE(f.stored(), QStringList{"2026-12-14 08:00:00"});
+
+    // Without a current person only "Çıkış" is on.
+    CurrentPerson::instance().set(0, 0);
+    std::unique_ptr<frmGunluk> none(new frmGunluk);
+    QCOMPARE(shownButtons(*none), buttons("00001"));
 }
 
 void tst_dailyview::daysStepWithF3F4AndShiftChoice()
@@ -469,7 +552,7 @@ void tst_dailyview::escapeCancelsAddingQuietly()
     QTest::keyClick(w->maskSaat, Qt::Key_Escape);
     QCoreApplication::processEvents();
     QVERIFY(none.texts().isEmpty());
-    QVERIFY(!w->GUNLUKYENIKAYIT);
+    QVERIFY(!w->GUNLUKYENIKAYIT());
     QVERIFY(!w->maskSaat->isEnabled());
     QVERIFY(frmGunluk::openInstance());
     QVERIFY(f.stored().isEmpty());

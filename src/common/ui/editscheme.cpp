@@ -66,6 +66,10 @@ ButtonStates EditScheme::states(Buttons m)
         return {true, false, false, false, false};
     case Buttons::Deleting:
         return {};
+    case Buttons::Moved:
+        return {true, true, false, true, true};
+    case Buttons::LeaveOnly:
+        return {false, false, false, false, true};
     }
     return {};
 }
@@ -251,6 +255,20 @@ void EditScheme::unselect()
     m_list->setCurrentItem(nullptr);
 }
 
+void EditScheme::browse(Buttons moment)
+{
+    m_new = m_selected = false;
+    m_key = 0;
+    unselect();
+    setButtons(moment);
+}
+
+void EditScheme::dropChoice()
+{
+    m_selected = false;
+    m_key = 0;
+}
+
 void EditScheme::loadRow(int row)
 {
     if (QListWidgetItem *item = m_list->item(row))
@@ -331,6 +349,12 @@ void EditScheme::apply()
     if (m_opt.afterApply == AfterApply::Editing)
         setButtons(Buttons::Saved);
     refillList();
+    if (m_opt.afterApply == AfterApply::Unchosen) {
+        m_key = 0;
+        setButtons(Buttons::Saved);
+        button(EditButton::Ekle)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     selectRecord(m_key);
     if (m_opt.afterApply == AfterApply::Saved) {
         focusField(firstField());
@@ -368,17 +392,17 @@ void EditScheme::leave()
 
 void EditScheme::remove()
 {
-    if (!guard(EditButton::Sil))
+    if (!guard(EditButton::Sil) || m_key == 0)
         return;
     if (m_opt.deleteClearsFlags)
         m_new = m_selected = false;
     setButtons(Buttons::Deleting);
     // Runs a hook that may refuse; a refusal or an error keeps the record.
-    const auto allowed = [this](const std::function<std::optional<UserMessage>(qint64)> &hook,
+    const auto allowed = [this](const std::function<std::optional<RemoveRefusal>(qint64)> &hook,
                                 qint64 key) {
         if (!hook)
             return true;
-        std::optional<UserMessage> refusal;
+        std::optional<RemoveRefusal> refusal;
         try {
             refusal = hook(key);
         } catch (const std::exception &e) {
@@ -387,8 +411,8 @@ void EditScheme::remove()
             return false;
         }
         if (refusal) {
-            showMessage(m_window, *refusal);
-            setButtons(Buttons::Kept);
+            showMessage(m_window, refusal->message);
+            setButtons(refusal->buttons ? *refusal->buttons : states(Buttons::Kept));
             return false;
         }
         return true;
@@ -411,7 +435,9 @@ void EditScheme::remove()
     refillList();
     if (m_opt.focusAfterDelete)
         focusField(firstField());
-    setButtons(Buttons::Deleted);
+    ButtonStates after = states(Buttons::Deleted);
+    after.tamam = m_opt.tamamAfterDelete;
+    setButtons(after);
     emit recordDeleted(key);
 }
 

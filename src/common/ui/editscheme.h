@@ -60,6 +60,8 @@ public:
         Kept,        // 1 1 1 1 1
         Deleted,     // 1 0 0 1 1
         Cancelled,   // 1 0 0 1 1
+        Moved,       // 1 1 0 1 1: other records shown, none chosen yet
+        LeaveOnly,   // 0 0 0 0 1: nothing left to edit
     };
     static ButtonStates states(Buttons moment);
 
@@ -71,8 +73,9 @@ public:
     enum class FocusColour { None, WhileFocused, Sticky };
     // After a successful "Uygula": Saved = buttons as saved and the focus in
     // the first field; Editing = the reloaded record's state (all five
-    // enabled), the focus left where it was.
-    enum class AfterApply { Saved, Editing };
+    // enabled), the focus left where it was; Unchosen = buttons as saved, no
+    // record chosen in the refilled list and the focus on "Ekle".
+    enum class AfterApply { Saved, Editing, Unchosen };
 
     struct Options
     {
@@ -94,6 +97,7 @@ public:
         // A field's change enables "Uygula" while adding or editing.
         bool changeEnablesApply = false;
         bool focusAfterDelete = true; // the first field gets the focus after a delete
+        bool tamamAfterDelete = true; // "Tamam" stays enabled after a delete
     };
 
     // What a save hook answers.
@@ -112,6 +116,19 @@ public:
         }
     };
 
+    // What a delete hook answers when it keeps the record: the message, and
+    // the buttons when they are other than "kept".
+    struct RemoveRefusal
+    {
+        RemoveRefusal(UserMessage m, std::optional<ButtonStates> b = std::nullopt)
+            : message(std::move(m))
+            , buttons(b)
+        {
+        }
+        UserMessage message;
+        std::optional<ButtonStates> buttons;
+    };
+
     struct Hooks
     {
         // The list's rows (live ones only); shown in Turkish order of the name.
@@ -123,9 +140,9 @@ public:
         // Checks and writes the fields: key 0 adds a new record.
         std::function<SaveResult(qint64 key)> save;
         // Marks the record deleted, or answers why it may not be.
-        std::function<std::optional<UserMessage>(qint64 key)> remove;
+        std::function<std::optional<RemoveRefusal>(qint64 key)> remove;
         // Optional: a refusal that comes before the delete question.
-        std::function<std::optional<UserMessage>(qint64 key)> beforeRemove;
+        std::function<std::optional<RemoveRefusal>(qint64 key)> beforeRemove;
         // Optional: F2 (the person search).
         std::function<void()> f2;
         // Optional: runs first for every key TUSBUL sees; true = handled and consumed.
@@ -146,7 +163,15 @@ public:
     QPushButton *button(EditButton b) const;
     QWidget *buttonBar();
 
-    // Button handlers; each does nothing while its button is disabled.
+    // Back to browsing with no record chosen and no new one begun, the
+    // buttons at the moment given; the list keeps its rows.
+    void browse(Buttons moment);
+    // Forgets the chosen record, as when the list is refilled from elsewhere;
+    // a new record being typed stays.
+    void dropChoice();
+
+    // Button handlers; each does nothing while its button is disabled ("Sil"
+    // also while no record is chosen).
     void add();
     void remove();
     void apply();

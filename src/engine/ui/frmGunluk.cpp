@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,12 +54,47 @@ frmGunluk::frmGunluk(QWidget *parent)
     lblGunDonumu = new QLabel(this);
     lblNormalCalisma = new QLabel(this);
     lblToplamCalisma = new QLabel(this);
-    cmdEkle = new QPushButton(QStringLiteral("Ekle"), this);
-    cmdSil = new QPushButton(QStringLiteral("Sil"), this);
-    cmdUygula = new QPushButton(QStringLiteral("Uygula"), this);
-    cmdTamam = new QPushButton(QStringLiteral("Tamam"), this);
-    cmdCikis = new QPushButton(QStringLiteral("Çıkış"), this);
     cmdMazeretIsle = new QPushButton(QStringLiteral("Mazeret İşle"), this);
+
+    EditScheme::Hooks hooks;
+    hooks.rows = [this] { return dayRows(); };
+    hooks.load = [this](qint64 key) {
+        QString line;
+        for (int i = 0; i < GunlukList->count(); ++i)
+            if (itemKey(GunlukList->item(i)) == key)
+                line = GunlukList->item(i)->text();
+        maskSaat->setEnabled(true);
+        maskSaat->setText(line.size() > 10 ? line.mid(11, 5) : QStringLiteral("00:00"));
+    };
+    hooks.clear = [this] {
+        maskSaat->setEnabled(true);
+        maskSaat->clear();
+    };
+    hooks.save = [this](qint64 key) { return savePunch(key); };
+    hooks.beforeRemove = [this](qint64) -> std::optional<EditScheme::RemoveRefusal> {
+        if (auto gone = personGone())
+            return EditScheme::RemoveRefusal(*gone,
+                                             EditScheme::states(EditScheme::Buttons::LeaveOnly));
+        return std::nullopt;
+    };
+    hooks.remove = [](qint64 key) -> std::optional<EditScheme::RemoveRefusal> {
+        deletePunch(key);
+        return std::nullopt;
+    };
+    EditScheme::Options options;
+    options.keys = false; // the view's own keys: days on F3 and F4, Enter applies
+    options.askOnLeave = false;
+    options.sortList = false; // punches in time order
+    options.afterApply = EditScheme::AfterApply::Unchosen;
+    options.emptyingIsChange = false;
+    options.focusAfterDelete = false;
+    options.tamamAfterDelete = false;
+    m_scheme = new EditScheme(this, GunlukList, {maskSaat}, hooks, options);
+    cmdEkle = m_scheme->button(EditButton::Ekle);
+    cmdSil = m_scheme->button(EditButton::Sil);
+    cmdUygula = m_scheme->button(EditButton::Uygula);
+    cmdTamam = m_scheme->button(EditButton::Tamam);
+    cmdCikis = m_scheme->button(EditButton::Cikis);
 
     auto *days = new QHBoxLayout;
     days->addWidget(cmdOncekiGun);
@@ -101,15 +135,9 @@ frmGunluk::frmGunluk(QWidget *parent)
     all->addLayout(buttons);
     setFixedSize(471, 318);
 
-    connect(cmdEkle, &QPushButton::clicked, this, &frmGunluk::cmdEkle_Click);
-    connect(cmdSil, &QPushButton::clicked, this, &frmGunluk::cmdSil_Click);
-    connect(cmdUygula, &QPushButton::clicked, this, &frmGunluk::cmdUygula_Click);
-    connect(cmdTamam, &QPushButton::clicked, this, &frmGunluk::cmdtamam_Click);
-    connect(cmdCikis, &QPushButton::clicked, this, &frmGunluk::cmdcikis_Click);
     connect(cmdOncekiGun, &QPushButton::clicked, this, &frmGunluk::cmdOncekiGun_Click);
     connect(cmdSonrakiGun, &QPushButton::clicked, this, &frmGunluk::cmdSonrakiGun_Click);
     connect(cmdMazeretIsle, &QPushButton::clicked, this, &frmGunluk::cmdMazeretIsle_Click);
-    connect(GunlukList, &QListWidget::itemClicked, this, &frmGunluk::GunlukList_Click);
     connect(DTTarih, &QDateEdit::dateChanged, this, &frmGunluk::dtTarih_Change);
     connect(cmbGunlukVardiya, &QComboBox::activated, this, &frmGunluk::cmbGunlukVardiya_Click);
     connect(&CurrentPerson::instance(), &CurrentPerson::changed, this, &frmGunluk::personChanged);
@@ -132,7 +160,7 @@ frmGunluk::frmGunluk(QWidget *parent)
     const bool person = SECILIPERSONEL() != 0;
     setNavigation(person);
     maskSaat->setEnabled(false);
-    setButtons(person, false, false, person, true);
+    m_scheme->setButtons(person ? EditScheme::Buttons::Browsing : EditScheme::Buttons::LeaveOnly);
     OpenOnce<frmGunluk>::mark(this);
     if (person) {
         globals().ACILISTARIHI = QDate::currentDate();
@@ -142,8 +170,17 @@ frmGunluk::frmGunluk(QWidget *parent)
 
 frmGunluk::~frmGunluk()
 {
-    GUNLUKKAYITSECILI = false;
     OpenOnce<frmGunluk>::unmark(this);
+}
+
+bool frmGunluk::GUNLUKYENIKAYIT() const
+{
+    return m_scheme->isNewRecord();
+}
+
+bool frmGunluk::GUNLUKKAYITSECILI() const
+{
+    return m_scheme->isRecordSelected();
 }
 
 frmGunluk *frmGunluk::openInstance()
@@ -163,15 +200,6 @@ void frmGunluk::KISISELTAKVIMVTOLUSTUR()
     pdks::KISISELTAKVIMVTOLUSTUR();
 }
 
-void frmGunluk::setButtons(bool ekle, bool sil, bool uygula, bool tamam, bool cikis)
-{
-    cmdEkle->setEnabled(ekle);
-    cmdSil->setEnabled(sil);
-    cmdUygula->setEnabled(uygula);
-    cmdTamam->setEnabled(tamam);
-    cmdCikis->setEnabled(cikis);
-}
-
 void frmGunluk::setNavigation(bool on)
 {
     GunlukList->setEnabled(on);
@@ -184,60 +212,66 @@ void frmGunluk::clearDay()
 {
     GunlukList->clear();
     m_shown = DailyResult();
-    m_chosenRow = 0;
     lblVardiya->clear();
     lblGunDonumu->clear();
     lblNormalCalisma->setText(durationText(qint64(0)));
     lblToplamCalisma->setText(durationText(qint64(0)));
 }
 
+std::optional<UserMessage> frmGunluk::personGone()
+{
+    if (personIsLive(SECILIPERSONEL()))
+        return std::nullopt;
+    clearDay();
+    return UserMessage{PERSON_GONE_TEXT, QStringLiteral("Uyarı"), UserMessage::Warning};
+}
+
 bool frmGunluk::personStillLive()
 {
-    bool live = false;
+    std::optional<UserMessage> gone;
     try {
-        live = personIsLive(SECILIPERSONEL());
+        gone = personGone();
     } catch (const DbError &e) {
         showUnknownError(this, e, UserMessage::Information);
         return false;
     }
-    if (!live) {
-        clearDay();
-        setButtons(false, false, false, false, true);
-        showMessage(this, {PERSON_GONE_TEXT, QStringLiteral("Uyarı"), UserMessage::Warning});
+    if (gone) {
+        m_scheme->setButtons(EditScheme::Buttons::LeaveOnly);
+        showMessage(this, *gone);
     }
-    return live;
+    return !gone;
 }
 
 void frmGunluk::GUNLUKHESAP(const QDate &HESAPLANACAKTARIH)
 {
-    if (SECILIPERSONEL() == 0) {
-        showMessage(this, {NO_PERSON_TEXT, QCoreApplication::applicationName(), UserMessage::None});
-        return;
+    m_day = HESAPLANACAKTARIH;
+    // The list is filled anew, so no punch stays chosen.
+    m_scheme->dropChoice();
+    m_scheme->refillList();
+}
+
+QList<KeyedRow> frmGunluk::dayRows()
+{
+    if (SECILIPERSONEL() == 0)
+        throw UserError(NO_PERSON_TEXT, QCoreApplication::applicationName(), UserMessage::None);
+    if (auto gone = personGone()) {
+        m_scheme->setButtons(EditScheme::Buttons::LeaveOnly);
+        throw UserError(*gone);
     }
-    if (!personStillLive())
-        return;
-    DailyResult r;
-    try {
-        r = computeDailyView(SECILIPERSONEL(), SECILIKARTNO(), HESAPLANACAKTARIH);
-    } catch (const DbError &e) {
-        showUnknownError(this, e, UserMessage::Information);
-        return;
-    }
+    const DailyResult r = computeDailyView(SECILIPERSONEL(), SECILIKARTNO(), m_day);
     showDay(r);
     if (!r.hasShift)
         showMessage(this, {NO_SHIFT_TEXT, QStringLiteral("Uyarı"), UserMessage::Warning});
+    QList<KeyedRow> rows;
+    rows.reserve(r.punches.size());
+    for (const DayPunch &p : r.punches)
+        rows.append({p.rowId, punchLine(p.moment)});
+    return rows;
 }
 
 void frmGunluk::showDay(const DailyResult &r)
 {
     m_shown = r;
-    m_chosenRow = 0;
-    GunlukList->clear();
-    for (const DayPunch &p : r.punches) {
-        auto *item = new QListWidgetItem(punchLine(p.moment), GunlukList);
-        item->setData(Qt::UserRole, p.rowId);
-        item->setData(Qt::UserRole + 1, p.moment.date());
-    }
     if (r.hasShift) {
         lblVardiya->setText(r.shiftName + QString(30, QLatin1Char(' ')));
         VARDIYASECIMIAKTIF = false;
@@ -252,15 +286,12 @@ void frmGunluk::showDay(const DailyResult &r)
     lblToplamCalisma->setText(durationText(qint64(r.totalMinutes) * 60));
 }
 
-void frmGunluk::cmdOncekiGun_Click()
+void frmGunluk::stepDay(int days)
 {
-    if (!cmdOncekiGun->isEnabled())
-        return;
     setNavigation(true);
     maskSaat->setEnabled(false);
-    setButtons(true, true, false, true, true);
-    GUNLUKYENIKAYIT = false;
-    globals().ACILISTARIHI = DTTarih->date().addDays(-1);
+    m_scheme->browse(EditScheme::Buttons::Moved);
+    globals().ACILISTARIHI = DTTarih->date().addDays(days);
     {
         const QSignalBlocker block(DTTarih);
         DTTarih->setDate(globals().ACILISTARIHI);
@@ -268,20 +299,16 @@ void frmGunluk::cmdOncekiGun_Click()
     GUNLUKHESAP(globals().ACILISTARIHI);
 }
 
+void frmGunluk::cmdOncekiGun_Click()
+{
+    if (cmdOncekiGun->isEnabled())
+        stepDay(-1);
+}
+
 void frmGunluk::cmdSonrakiGun_Click()
 {
-    if (!cmdSonrakiGun->isEnabled())
-        return;
-    setNavigation(true);
-    maskSaat->setEnabled(false);
-    setButtons(true, true, false, true, true);
-    GUNLUKYENIKAYIT = false;
-    globals().ACILISTARIHI = DTTarih->date().addDays(1);
-    {
-        const QSignalBlocker block(DTTarih);
-        DTTarih->setDate(globals().ACILISTARIHI);
-    }
-    GUNLUKHESAP(globals().ACILISTARIHI);
+    if (cmdSonrakiGun->isEnabled())
+        stepDay(1);
 }
 
 void frmGunluk::dtTarih_Change()
@@ -292,36 +319,31 @@ void frmGunluk::dtTarih_Change()
 
 void frmGunluk::cmdEkle_Click()
 {
-    if (!cmdEkle->isEnabled())
-        return;
-    GUNLUKYENIKAYIT = true;
-    maskSaat->setEnabled(true);
-    maskSaat->clear();
-    maskSaat->setFocus();
-    setButtons(false, false, true, true, true);
+    m_scheme->add();
 }
 
-void frmGunluk::GunlukList_Click()
+void frmGunluk::cmdSil_Click()
 {
-    QListWidgetItem *item = GunlukList->currentItem();
-    if (!item)
-        return;
-    // Choosing a punch ends an unfinished adding: the save then corrects the
-    // chosen punch instead of adding a copy of it.
-    GUNLUKYENIKAYIT = false;
-    GUNLUKKAYITSECILI = true;
-    setButtons(true, true, true, true, true);
-    const QString line = item->text();
-    maskSaat->setEnabled(true);
-    maskSaat->setText(line.size() > 10 ? line.mid(11, 5) : QStringLiteral("00:00"));
-    m_chosenRow = item->data(Qt::UserRole).toLongLong();
-    m_chosenDay = item->data(Qt::UserRole + 1).toDate();
+    m_scheme->remove();
 }
 
-bool frmGunluk::savePunch(bool viaTamam)
+void frmGunluk::cmdUygula_Click()
 {
-    Q_UNUSED(viaTamam);
-    setButtons(true, false, false, false, false);
+    m_scheme->apply();
+}
+
+void frmGunluk::cmdtamam_Click()
+{
+    m_scheme->saveAndClose();
+}
+
+void frmGunluk::cmdcikis_Click()
+{
+    m_scheme->leave();
+}
+
+EditScheme::SaveResult frmGunluk::savePunch(qint64 key)
+{
     const TimeCheck c = SAATIFORMATLA(maskSaat->text());
     if (!c.ok) {
         // Both saves tell why: a refused time is never written silently. The box
@@ -329,77 +351,18 @@ bool frmGunluk::savePunch(bool viaTamam)
         maskSaat->setReadOnly(true);
         showMessage(this, {TIME_RANGE_TEXT, QStringLiteral("Uyarı"), UserMessage::Critical});
         maskSaat->setReadOnly(false);
-        maskSaat->setFocus();
-        setButtons(false, false, true, true, true);
-        return false;
+        return EditScheme::SaveResult::refused(std::nullopt, maskSaat);
     }
     maskSaat->setText(c.text);
-    if (!personStillLive())
-        return false;
-    try {
-        if (GUNLUKYENIKAYIT)
-            addPunch(SECILIKARTNO(), DTTarih->date(), c.minutes);
-        else if (m_chosenRow != 0)
-            correctPunch(m_chosenRow, c.minutes);
-    } catch (const DbError &e) {
-        showUnknownError(this, e, UserMessage::Information);
-        setButtons(false, false, true, true, true);
-        return false;
+    if (auto gone = personGone()) {
+        EditScheme::SaveResult r = EditScheme::SaveResult::refused(*gone);
+        r.buttons = EditScheme::states(EditScheme::Buttons::LeaveOnly);
+        return r;
     }
-    GUNLUKYENIKAYIT = false;
-    GUNLUKKAYITSECILI = false;
-    return true;
-}
-
-void frmGunluk::cmdUygula_Click()
-{
-    if (!cmdUygula->isEnabled())
-        return;
-    if (!savePunch(false))
-        return;
-    GUNLUKHESAP(DTTarih->date());
-    setButtons(true, false, false, true, true);
-    cmdEkle->setFocus();
-}
-
-void frmGunluk::cmdtamam_Click()
-{
-    if (!cmdTamam->isEnabled())
-        return;
-    if ((GUNLUKYENIKAYIT || GUNLUKKAYITSECILI) && !savePunch(true))
-        return;
-    closeView();
-}
-
-void frmGunluk::cmdSil_Click()
-{
-    if (!cmdSil->isEnabled() || m_chosenRow == 0)
-        return;
-    setButtons(false, false, false, false, false);
-    if (ask(this, QStringLiteral("Seçili kaydı silmek istediğinizden emin misiniz?"),
-            QStringLiteral("Uyarı")) != QMessageBox::Yes) {
-        setButtons(true, true, true, true, true);
-        return;
-    }
-    if (!personStillLive())
-        return;
-    try {
-        deletePunch(m_chosenRow);
-    } catch (const DbError &e) {
-        showUnknownError(this, e, UserMessage::Information);
-        setButtons(true, true, true, true, true);
-        return;
-    }
-    maskSaat->clear();
-    GUNLUKHESAP(globals().ACILISTARIHI.isValid() ? globals().ACILISTARIHI : DTTarih->date());
-    setButtons(true, false, false, false, true);
-}
-
-void frmGunluk::cmdcikis_Click()
-{
-    if (!cmdCikis->isEnabled())
-        return;
-    closeView();
+    if (key == 0)
+        return EditScheme::SaveResult::saved(addPunch(SECILIKARTNO(), m_day, c.minutes));
+    correctPunch(key, c.minutes);
+    return EditScheme::SaveResult::saved(key);
 }
 
 void frmGunluk::cmdMazeretIsle_Click()
@@ -418,14 +381,13 @@ void frmGunluk::cmbGunlukVardiya_Click(int)
         if (!personStillLive())
             return;
         try {
-            choosePersonalShift(SECILIPERSONEL(), DTTarih->date(), chosen,
-                                cmbGunlukVardiya->currentText());
+            choosePersonalShift(SECILIPERSONEL(), m_day, chosen, cmbGunlukVardiya->currentText());
         } catch (const DbError &e) {
             showUnknownError(this, e, UserMessage::Information);
             return;
         }
     }
-    GUNLUKHESAP(globals().ACILISTARIHI.isValid() ? globals().ACILISTARIHI : DTTarih->date());
+    GUNLUKHESAP(m_day);
 }
 
 void frmGunluk::personChanged()
@@ -433,7 +395,8 @@ void frmGunluk::personChanged()
     setTabOrder(cmdEkle, cmdSil);
     setNavigation(true);
     maskSaat->setEnabled(false);
-    setButtons(true, false, false, true, true);
+    // A time typed for the person before is not written for this one.
+    m_scheme->browse(EditScheme::Buttons::Browsing);
     GUNLUKHESAP(DTTarih->date());
 }
 
@@ -452,15 +415,12 @@ void frmGunluk::personsChanged()
     clearDay();
     setNavigation(false);
     maskSaat->setEnabled(false);
-    setButtons(false, false, false, false, true);
+    m_scheme->browse(EditScheme::Buttons::LeaveOnly);
 }
 
 void frmGunluk::closeView()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    EditScheme::closeWindow(this);
 }
 
 bool frmGunluk::handleKey(QObject *source, int key)
@@ -469,11 +429,10 @@ bool frmGunluk::handleKey(QObject *source, int key)
     const bool inList = source == GunlukList || source == GunlukList->viewport();
     switch (key) {
     case Qt::Key_Escape:
-        if (inTime && GUNLUKYENIKAYIT) {
+        if (inTime && GUNLUKYENIKAYIT()) {
             setNavigation(true);
             maskSaat->setEnabled(false);
-            setButtons(true, true, false, true, true);
-            GUNLUKYENIKAYIT = false;
+            m_scheme->browse(EditScheme::Buttons::Moved);
         } else {
             closeView();
         }

@@ -7,6 +7,8 @@
 
 #include "engine/dailyview.h"
 
+#include "common/ui/editscheme.h"
+
 #include <QDate>
 #include <QPointer>
 #include <QWidget>
@@ -39,8 +41,8 @@ public:
     static void KISISELTAKVIMVTOLUSTUR();
 
     // State, for the person selector and the tests.
-    bool GUNLUKYENIKAYIT = false;
-    bool GUNLUKKAYITSECILI = false;
+    bool GUNLUKYENIKAYIT() const;   // a new punch is being typed
+    bool GUNLUKKAYITSECILI() const; // a punch was chosen in the list
     bool VARDIYASECIMIAKTIF = false;
     const DailyResult &shown() const { return m_shown; }
 
@@ -75,25 +77,27 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void GunlukList_Click();
     void dtTarih_Change();
     void cmbGunlukVardiya_Click(int index);
     void personChanged();
     void personsChanged();
+    // The list's rows: computes m_day and shows its figures.
+    QList<KeyedRow> dayRows();
     void showDay(const DailyResult &r);
     void clearDay();
     bool handleKey(QObject *source, int key);
-    // Saves the typed punch; false when the time was refused or nothing was chosen.
-    bool savePunch(bool viaTamam);
+    // The scheme's save: key 0 adds a punch, any other corrects that one.
+    EditScheme::SaveResult savePunch(qint64 key);
+    // The refusal when the person shown is gone; their day is then cleared.
+    std::optional<UserMessage> personGone();
     bool personStillLive();
-    void setButtons(bool ekle, bool sil, bool uygula, bool tamam, bool cikis);
+    void stepDay(int days);
     void setNavigation(bool on);
     void closeView();
 
+    EditScheme *m_scheme;
     DailyResult m_shown;
-    qint64 m_chosenRow = 0; // the row of the punch chosen in the list
-    QDate m_chosenDay;      // its calendar day
-    bool m_dayComputed = false;
+    QDate m_day; // the day shown
 };
 
 } // namespace pdks
