@@ -131,19 +131,14 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
     cmdTamam = m_scheme->button(EditButton::Tamam);
     cmdCikis = m_scheme->button(EditButton::Cikis);
     // The three save paths say which they are before the scheme runs them.
-    const auto route = [this](QPushButton *b, Via via, void (EditScheme::*run)()) {
+    for (QPushButton *b : {cmdUygula, cmdTamam, cmdCikis})
         QObject::disconnect(b, nullptr, m_scheme, nullptr);
-        connect(b, &QPushButton::clicked, this, [this, via, run] {
-            const QPointer<FrmYILLIKizinisleme> self(this);
-            m_via = via;
-            (m_scheme->*run)();
-            if (self)
-                m_via = Via::Apply;
-        });
-    };
-    route(cmdUygula, Via::Apply, &EditScheme::apply);
-    route(cmdTamam, Via::Close, &EditScheme::saveAndClose);
-    route(cmdCikis, Via::Leave, &EditScheme::leave);
+    connect(cmdUygula, &QPushButton::clicked, this,
+            [this] { runVia(Via::Apply, &EditScheme::apply); });
+    connect(cmdTamam, &QPushButton::clicked, this,
+            [this] { runVia(Via::Close, &EditScheme::saveAndClose); });
+    connect(cmdCikis, &QPushButton::clicked, this,
+            [this] { runVia(Via::Leave, &EditScheme::leave); });
     txtGun->installEventFilter(this);
 
     // Layout: the figures between the heading and the list, the fields under it.
@@ -189,6 +184,15 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
     allowAdding();
     showNoPersonLine();
     showFigures();
+}
+
+void FrmYILLIKizinisleme::runVia(Via via, void (EditScheme::*run)())
+{
+    const QPointer<FrmYILLIKizinisleme> self(this);
+    m_via = via;
+    (m_scheme->*run)();
+    if (self)
+        m_via = Via::Apply;
 }
 
 FrmYILLIKizinisleme::~FrmYILLIKizinisleme()

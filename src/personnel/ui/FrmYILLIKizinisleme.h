@@ -68,6 +68,8 @@ private:
     // "Uygula" runs the check.
     enum class Via { Apply, Close, Leave };
 
+    // Runs one of the scheme's save paths, saying first which one it is.
+    void runVia(Via via, void (EditScheme::*run)());
     void personChanged();
     void showNoPersonLine();
     void showFigures();
