@@ -15,7 +15,9 @@ function(pdks_library target)
             "pdks_library(${target} SOURCES a.cpp a.h DEPS ...); "
             "scripts/list-sources.sh <folder> prints them")
     endif()
-    add_library(${target} STATIC ${A_SOURCES})
+    # Static unless BUILD_SHARED_LIBS asks otherwise: the sanitizer build shares
+    # its libraries, as every executable would otherwise carry its own copy.
+    add_library(${target} ${A_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${A_DEPS})
     foreach(src ${A_SOURCES})
