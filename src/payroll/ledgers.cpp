@@ -75,7 +75,7 @@ void ensureLedgerTable(Database &db, Ledger l)
 
 QString ledgerLine(const LedgerRow &r)
 {
-    const QString amount = formatAmount(fromCents(r.cents)).rightJustified(15).right(15);
+    const QString amount = amountIn15(r.cents);
     const QString blanks5(5, QLatin1Char(' '));
     return amount + blanks5 + showDate(r.date) + blanks5 + r.NOT + QString(32, QLatin1Char(' ')) +
            QString::number(r.DOSYANO);

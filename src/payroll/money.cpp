@@ -126,4 +126,9 @@ std::optional<QString> roundingTest(const QString &amount, const QString &step,
     return formatAmount(double(result) / 1e6);
 }
 
+QString amountIn15(qint64 cents)
+{
+    return formatAmount(fromCents(cents)).rightJustified(15).right(15);
+}
+
 } // namespace pdks

@@ -25,6 +25,10 @@ QString plainAmount(qint64 cents);
 // A leading-number value as a box shows it back, with a point ("12.5", "0").
 QString plainNumber(double value);
 
+// An amount as the ledger lines and slips print it: "#,##0.00" in the Turkish
+// number format, right-aligned in 15 characters (a wider one keeps its last 15).
+QString amountIn15(qint64 cents);
+
 // `percent` % of an amount, rounded to cents with halves away from zero
 // (50 % of 1000.25 is 500.13).
 qint64 percentOfCents(qint64 cents, double percent);

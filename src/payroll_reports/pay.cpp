@@ -31,13 +31,6 @@ bool everyDayUnpaid(const Letters &x, const PayPeriod &period)
     return x.U == double(period.L());
 }
 
-Currency rounded(Currency X, const ProfileRecord &p, Remainder mode = Remainder::PositiveOnly)
-{
-    if (p.YUVARLANACAKDEGER == 0)
-        return X;
-    return TUTARYUVARLA(X, p.YUVARLANACAKDEGER, p.YUVARLAMANOKTA, mode);
-}
-
 // How the payroll and the payroll (2) count the N days not employed into
 // their deduction.
 enum class DaysAmount {
@@ -176,7 +169,7 @@ std::optional<BordroPay> BORDROHESAPLA(const PayPeriod &period, const PayPerson 
     if (!everyDayUnpaid(x, period))
         pay.NORMAL = Currency::round(d->w.salary) - pay.BORC;
     pay.HAKEDIS = pay.NORMAL + pay.FM[0] + pay.FM[1] + pay.FM[2] - pay.AVANS + pay.EKODEME;
-    pay.HAKEDIS = rounded(pay.HAKEDIS, *profile);
+    pay.HAKEDIS = profileRounded(pay.HAKEDIS, *profile);
     return pay;
 }
 
@@ -211,7 +204,7 @@ std::optional<Bordro2Pay> bordro2Pay(const PayPeriod &period, const PayPerson &p
     else
         pay.HAKEDIS = Currency::round(d->w.salary) - pay.BORCTUTAR - pay.AVANS + pay.EKODEME;
     if (person.MAAS != 0)
-        pay.HAKEDIS = rounded(pay.HAKEDIS, *profile);
+        pay.HAKEDIS = profileRounded(pay.HAKEDIS, *profile);
     return pay;
 }
 
@@ -252,7 +245,7 @@ std::optional<DetailedPay> detailedPay(const PayPeriod &period, const PayPerson 
     }
     pay.HAKEDIS =
         normal + pay.FMTUTAR[0] + pay.FMTUTAR[1] + pay.FMTUTAR[2] - pay.AVANS + pay.EKODEME;
-    pay.HAKEDIS = rounded(pay.HAKEDIS, profile);
+    pay.HAKEDIS = profileRounded(pay.HAKEDIS, profile);
     pay.NORMALTUTAR = normal + pay.BORCTUTAR;
     return pay;
 }
@@ -270,9 +263,9 @@ std::optional<OvertimePay> overtimePay(const PayPeriod &period, const PayPerson 
     pay.MAAS = w.salary;
     pay.FMTUTAR = overtimeAmounts(t, *profile, w.H, FactorForm::Double);
     pay.ODENECEKMESAITUTARI = pay.FMTUTAR[0] + pay.FMTUTAR[1] + pay.FMTUTAR[2];
-    pay.ODENECEKMESAITUTARI =
-        rounded(pay.ODENECEKMESAITUTARI, *profile,
-                form == OvertimeForm::Envelope ? Remainder::EveryAmount : Remainder::PositiveOnly);
+    pay.ODENECEKMESAITUTARI = profileRounded(
+        pay.ODENECEKMESAITUTARI, *profile,
+        form == OvertimeForm::Envelope ? Remainder::EveryAmount : Remainder::PositiveOnly);
     return pay;
 }
 
@@ -305,7 +298,7 @@ std::optional<CustomerPay> customerPay(const PayPeriod &period, const PayPerson 
                 w.salary - (x.U * D + (x.A * profile->BULUNMAMAKATSAYISI) * D + N * D));
         pay.HAKEDIS = pay.NORMAL + pay.FM1 + pay.FM2 - pay.AVANS - pay.DIGERKESINTI[0] -
                       pay.DIGERKESINTI[1] + pay.EKODEME - pay.BORC;
-        pay.HAKEDIS = rounded(pay.HAKEDIS, *profile);
+        pay.HAKEDIS = profileRounded(pay.HAKEDIS, *profile);
     }
     pay.TOPLAMKAZANC = pay.NORMAL + pay.FM1 + pay.FM2;
     pay.TOPLAMKESINTI = pay.AVANS + pay.DIGERKESINTI[0] + pay.DIGERKESINTI[1];
@@ -316,6 +309,13 @@ std::optional<CustomerPay> customerPay(const PayPeriod &period, const PayPerson 
 QString summedMinutesText(double minutes)
 {
     return minutesTotalText(std::isfinite(minutes) ? std::llround(minutes) : 0);
+}
+
+Currency profileRounded(Currency X, const ProfileRecord &p, Remainder mode)
+{
+    if (p.YUVARLANACAKDEGER == 0)
+        return X;
+    return TUTARYUVARLA(X, p.YUVARLANACAKDEGER, p.YUVARLAMANOKTA, mode);
 }
 
 } // namespace pdks

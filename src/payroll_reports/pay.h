@@ -20,6 +20,11 @@
 namespace pdks {
 
 // The report period S..E, both ends included.
+// An amount rounded by the profile's step and point (TUTARYUVARLA); a step of
+// 0 leaves it as it is.
+Currency profileRounded(Currency X, const ProfileRecord &p,
+                        Remainder mode = Remainder::PositiveOnly);
+
 struct PayPeriod
 {
     QDate S, E;

@@ -4,11 +4,6 @@ namespace pdks {
 
 namespace {
 
-Currency roundedNet(Currency X, const ProfileRecord &p)
-{
-    return p.YUVARLANACAKDEGER == 0 ? X : TUTARYUVARLA(X, p.YUVARLANACAKDEGER, p.YUVARLAMANOKTA);
-}
-
 QString labelled(const char *label, const QString &amount)
 {
     return QString::fromUtf8(label) + amount;
@@ -102,7 +97,7 @@ VoucherPay voucherPay(const PayPerson &person, const ProfileRecord *profile, con
     const auto fm = overtimeAmounts(net, *profile, w.H, FactorForm::Single);
     v.FM1 = fm[0];
     v.FM2 = fm[1];
-    v.HAKEDIS = roundedNet(v.FM1 + v.FM2 - ledgers.AVANS + ledgers.EKODEME, *profile);
+    v.HAKEDIS = profileRounded(v.FM1 + v.FM2 - ledgers.AVANS + ledgers.EKODEME, *profile);
     return v;
 }
 

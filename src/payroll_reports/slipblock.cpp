@@ -1,9 +1,9 @@
 #include "payroll_reports/slipblock.h"
 
+#include "payroll/money.h"
 #include "payroll_reports/pay.h"
 #include "reports/timesheet.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace pdks {
@@ -24,21 +24,6 @@ bool fullSlip(SlipKind kind)
 int excuseWidth(SlipKind kind)
 {
     return fullSlip(kind) ? 25 : 7;
-}
-
-// An amount in cents with the Turkish grouping and decimal comma.
-QString centsText(qint64 cents)
-{
-    const bool negative = cents < 0;
-    const quint64 a = negative ? quint64(-cents) : quint64(cents);
-    static const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    return (negative ? QStringLiteral("-") : QString()) + tr.toString(qulonglong(a / 100)) +
-           QLatin1Char(',') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-QString rightIn15(const QString &text)
-{
-    return (QString(20, QLatin1Char(' ')) + text).right(15);
 }
 
 // The punch of slot n (1..10), blank when the day has fewer.
@@ -170,12 +155,12 @@ QString slipAmount(Currency x)
         ++cents;
     else if (rest <= -50)
         --cents;
-    return rightIn15(centsText(cents));
+    return amountIn15(cents);
 }
 
 QString slipAmount(double x)
 {
-    return rightIn15(centsText(std::isfinite(x) ? std::llround(x * 100) : 0));
+    return amountIn15(std::isfinite(x) ? std::llround(x * 100) : 0);
 }
 
 QString slipSignatureLine()
