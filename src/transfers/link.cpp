@@ -17,17 +17,6 @@ namespace {
 
 const QString FOLDER_KEY = QStringLiteral("Aktarim/LinkKlasoru");
 
-// At least `digits` digits with leading zeros.
-QByteArray zeroPadded(qint64 n, int digits)
-{
-    return formatFigureBytes(double(n), QString(digits, QLatin1Char('0')));
-}
-
-qint64 wholeMinutes(double minutes)
-{
-    return std::llround(minutes);
-}
-
 // The first five characters of the department's description, blank-padded.
 QByteArray departmentCode(const QString &description)
 {
@@ -58,7 +47,7 @@ void setLinkExportFolder(const QString &folder)
 
 std::optional<QByteArray> hoursTenths(double minutes)
 {
-    const qint64 m = wholeMinutes(minutes);
+    const qint64 m = std::llround(minutes);
     if (m < 0 || m / 60 >= 1000)
         return std::nullopt;
     return zeroPadded(m / 60, 3) + '.' + QByteArray::number((m % 60) * 10 / 60);
@@ -120,8 +109,7 @@ std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sic
 {
     const qsizetype before = notes->unfit.size();
     QByteArray line = prnHead(department, sicil, notes);
-    const double net = wholeMinutes(t[DONEMFM1]) - wholeMinutes(t[DONEMBORC]);
-    const auto figure = hoursTenths(std::max(0.0, net));
+    const auto figure = hoursTenths(double(netOvertimeMinutes(t)));
     if (!figure)
         notes->leaveOut(QStringLiteral("net fazla mesai"));
     if (notes->unfit.size() > before)

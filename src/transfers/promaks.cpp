@@ -82,11 +82,6 @@ PromaksSettings readPromaksSettings()
     return s;
 }
 
-QByteArray promaksNumber(double value, int digits)
-{
-    return formatFigureBytes(value, QString(digits, QLatin1Char('0')));
-}
-
 const std::array<QString, PROMAKS_FIELDS> &promaksColumns()
 {
     static const std::array<QString, PROMAKS_FIELDS> c{
@@ -130,7 +125,7 @@ PromaksLine promaksLine(PromaksVariant variant, double sicil, const QDate &start
     PromaksLine l;
     auto &f = l.fields;
     if (variant == PromaksVariant::Bordro) {
-        f[0] = promaksNumber(sicil, 9);
+        f[0] = zeroPadded(sicil, 9);
     } else {
         // Sakmen's layout itself keeps the first 9 digits of a longer number.
         const QByteArray digits = QByteArray::number(qint64(std::round(sicil)));
@@ -138,15 +133,15 @@ PromaksLine promaksLine(PromaksVariant variant, double sicil, const QDate &start
             l.notes.shortened << promaksCaptions()[0];
         f[0] = digits.leftJustified(WIDTHS[0], ' ', true);
     }
-    f[1] = promaksNumber(start.year() % 100, 2);
-    f[2] = promaksNumber(start.month(), 2);
+    f[1] = zeroPadded(start.year() % 100, 2);
+    f[2] = zeroPadded(start.month(), 2);
     // A switched-off column keeps its zeros; switches 6, 7, 10 and 11 have
     // no figure behind them.
     const auto day = [&](int field, double days) {
-        f[size_t(field)] = s.on[size_t(field - 3)] ? promaksNumber(days * 10, 3) : "000";
+        f[size_t(field)] = s.on[size_t(field - 3)] ? zeroPadded(days * 10, 3) : "000";
     };
     const auto hour = [&](int field, double minutes) {
-        f[size_t(field)] = s.on[size_t(field - 3)] ? promaksNumber(tenthHours(minutes), 4) : "0000";
+        f[size_t(field)] = s.on[size_t(field - 3)] ? zeroPadded(tenthHours(minutes), 4) : "0000";
     };
     day(3, 30 - t[DONEMDEVAMSIZGUN]);
     day(4, t[DONEMCALISILANGUN]);

@@ -38,11 +38,6 @@ QByteArray promaksDefaultSettings();
 // Reads the switches; a missing file is created with the default lines first.
 PromaksSettings readPromaksSettings();
 
-// A figure with at least `digits` digits and leading zeros, rounded to a
-// whole number with halves away from zero; a minus sign goes before the
-// digits and a larger value prints in full (the line then leaves it out).
-QByteArray promaksNumber(double value, int digits);
-
 struct PromaksLine
 {
     std::array<QByteArray, PROMAKS_FIELDS> fields;

@@ -21,7 +21,7 @@ QByteArray sentezLine(qint64 kartNo, const PeriodTotals &t, FieldNotes *notes)
         card = card.right(10);
     }
     const qint64 days = 30 - qint64(t[DONEMDEVAMSIZGUN]);
-    const qint64 net = std::max<qint64>(0, std::llround(t[DONEMFM1]) - std::llround(t[DONEMBORC]));
+    const qint64 net = netOvertimeMinutes(t);
     return card.rightJustified(10, ' ') + ' ' + QByteArray::number(days) + ' ' +
            formatFigureBytes(double(net / 60), u"000");
 }

@@ -65,6 +65,16 @@ QByteArray formatFigureBytes(double value, QStringView pattern)
     return formatFigure(value, pattern).toLatin1();
 }
 
+QByteArray zeroPadded(double value, int digits)
+{
+    return formatFigureBytes(value, QString(digits, QLatin1Char('0')));
+}
+
+qint64 netOvertimeMinutes(const PeriodTotals &t)
+{
+    return std::max<qint64>(0, std::llround(t[DONEMFM1]) - std::llround(t[DONEMBORC]));
+}
+
 bool FieldNotes::fit(const QByteArray &text, qsizetype width, const QString &field)
 {
     if (text.size() <= width)

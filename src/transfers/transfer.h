@@ -34,6 +34,14 @@ inline QByteArray blanks(qsizetype n)
 // a larger value prints all its digits; a negative one has a leading minus.
 QString formatFigure(double value, QStringView pattern);
 QByteArray formatFigureBytes(double value, QStringView pattern);
+// A figure with at least `digits` digits and leading zeros, rounded to a
+// whole number with halves away from zero; a minus sign goes before the
+// digits and a larger value prints in full.
+QByteArray zeroPadded(double value, int digits);
+
+// The period's overtime 1 less its missing time, each rounded to whole
+// minutes; never below 0.
+qint64 netOvertimeMinutes(const PeriodTotals &t);
 
 // The fields of one person's line or record that its layout could not hold.
 struct FieldNotes

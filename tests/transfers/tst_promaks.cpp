@@ -281,7 +281,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, digits);
         QFETCH(QByteArray, text);
-        QCOMPARE(promaksNumber(value, digits), text);
+        QCOMPARE(zeroPadded(value, digits), text);
     }
 
     // A missing file is written with every switch on; switches go by line
@@ -536,12 +536,7 @@ private slots:
     {
         QVERIFY(writeFileAtomic(dataPath(QStringLiteral("PROMAKSBORDRO.INI")),
                                 promaksDefaultSettings()));
-        Progress p;
-        p.step = [](int value, const QString &) {
-            if (value == 7 + 3)
-                globals().ISLEMIPTAL = true;
-        };
-        p.cancelled = [] { return globals().ISLEMIPTAL; };
+        Progress p = cancelAt(7 + 3);
         const ReportOutcome out = runReport(week(BORDRO), p);
         QCOMPARE(out.kind, ReportOutcome::Cancelled);
         QVERIFY(out.view);
