@@ -244,12 +244,7 @@ private slots:
     // "Vazgeç" during the third person's days: the rows of the first two.
     void cancelDuringTheThirdPerson()
     {
-        Progress p;
-        p.step = [](int value, const QString &) {
-            if (value == 2 * 7 + 3)
-                globals().ISLEMIPTAL = true;
-        };
-        p.cancelled = [] { return globals().ISLEMIPTAL; };
+        Progress p = cancelAt(2 * 7 + 3);
         ReportOutcome out;
         const QList<QStringList> rows = rowsOf(PayrollReport::Customer, &out, p);
         QCOMPARE(out.kind, ReportOutcome::Cancelled);

@@ -156,16 +156,6 @@ ReportCriteria weekCriteria(const QString &title)
     return c;
 }
 
-bool copyFolder(const DataDir &built, std::unique_ptr<DataDir> &dir)
-{
-    dir.reset();
-    dir = std::make_unique<DataDir>();
-    for (const QString &f : QDir(built.path()).entryList(QDir::Files))
-        if (!QFile::copy(built.file(f), dir->file(f)))
-            return false;
-    return true;
-}
-
 void compareBlocks(const QString &actual, const QString &expected, const QString &lineEnd)
 {
     const QStringList a = actual.split(lineEnd);

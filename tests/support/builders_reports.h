@@ -59,11 +59,6 @@ void addTimesheetPersons();
 // Criteria of the whole week for a title, no restriction, sorted by name.
 ReportCriteria weekCriteria(const QString &title = QStringLiteral("Giriş Çıkış Raporu"));
 
-// Makes dir a fresh data folder (PDKS_DIR) holding a copy of the files of a
-// folder built once for the test case; false when a file did not copy. The
-// folder dir held before gives PDKS_DIR back first.
-bool copyFolder(const DataDir &built, std::unique_ptr<DataDir> &dir);
-
 // Compares two text blocks line by line (lines split at lineEnd), naming the
 // first line that differs; DUMP_BLOCKS set prints the actual lines.
 void compareBlocks(const QString &actual, const QString &expected, const QString &lineEnd);

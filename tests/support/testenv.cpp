@@ -1,8 +1,10 @@
 #include "testenv.h"
 
+#include "common/globals.h"
 #include "common/timerspeed.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -36,6 +38,27 @@ DataDir::~DataDir()
         qunsetenv("PDKS_DIR");
     else
         qputenv("PDKS_DIR", m_old);
+}
+
+bool copyFolder(const DataDir &built, std::unique_ptr<DataDir> &dir)
+{
+    dir.reset();
+    dir = std::make_unique<DataDir>();
+    for (const QString &f : QDir(built.path()).entryList(QDir::Files))
+        if (!QFile::copy(built.file(f), dir->file(f)))
+            return false;
+    return true;
+}
+
+Progress cancelAt(int step)
+{
+    Progress p;
+    p.step = [step](int value, const QString &) {
+        if (value == step)
+            globals().ISLEMIPTAL = true;
+    };
+    p.cancelled = [] { return globals().ISLEMIPTAL; };
+    return p;
 }
 
 } // namespace pdks::test

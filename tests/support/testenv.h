@@ -4,10 +4,13 @@
 // Turkish locale pinned. Logic tests start no GUI (PDKS_GUILESS_TEST_MAIN);
 // window tests use windowtest.h.
 
+#include "common/progress.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace pdks::test {
 
@@ -27,6 +30,14 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_old;
 };
+
+// Makes dir a fresh data folder (PDKS_DIR) holding a copy of the files of a
+// folder built once for the test case; false when a file did not copy. The
+// folder dir held before gives PDKS_DIR back first.
+bool copyFolder(const DataDir &built, std::unique_ptr<DataDir> &dir);
+
+// A run's progress that presses "Vazgeç" when the run reaches the given step.
+Progress cancelAt(int step);
 
 } // namespace pdks::test
 

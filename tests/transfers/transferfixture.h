@@ -29,12 +29,7 @@ public:
         fill();
     }
     // A copy of the built folder's files as the data folder of the next test.
-    void fresh()
-    {
-        m_dir = std::make_unique<DataDir>();
-        for (const QString &f : QDir(m_built->path()).entryList(QDir::Files))
-            QVERIFY(QFile::copy(m_built->file(f), m_dir->file(f)));
-    }
+    void fresh() { QVERIFY(copyFolder(*m_built, m_dir)); }
     void drop() { m_dir.reset(); }
 
     const DataDir &built() const { return *m_built; }
@@ -43,6 +38,12 @@ public:
 private:
     std::unique_ptr<DataDir> m_built, m_dir;
 };
+
+// n blanks, as a layout's filler.
+inline QByteArray sp(int n)
+{
+    return QByteArray(n, ' ');
+}
 
 // A run of `title` over the period, of one registration number when given.
 inline ReportCriteria transferCriteria(const QString &title, const QDate &start, const QDate &end,

@@ -2,6 +2,7 @@
 // compared byte for byte with the layout, with the rows of ETA6.
 
 #include "monthfixture.h"
+#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"
@@ -13,11 +14,6 @@ using namespace pdks;
 using namespace pdks::test;
 
 namespace {
-
-QByteArray sp(int n)
-{
-    return QByteArray(n, ' ');
-}
 
 ReportCriteria april()
 {
@@ -247,12 +243,7 @@ private slots:
     // kept and the message says the run was cancelled.
     void cancelKeepsFinishedPersons()
     {
-        Progress p;
-        p.step = [](int value, const QString &) {
-            if (value == 30 + 3)
-                globals().ISLEMIPTAL = true;
-        };
-        p.cancelled = [] { return globals().ISLEMIPTAL; };
+        Progress p = cancelAt(30 + 3);
         const ReportOutcome out = runReport(april(), p);
         QCOMPARE(out.kind, ReportOutcome::Cancelled);
         QCOMPARE(out.message->text, QStringLiteral("ETA6 aktarımı iptal edildi. ETA0408 dosyasında "

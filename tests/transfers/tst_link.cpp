@@ -26,11 +26,6 @@ const QByteArray ZERO_FIELDS =
 const QString LINK = QStringLiteral("Link Aktarım");
 const QString SENTEZ = QStringLiteral("Sentez Puantaj Aktarımı");
 
-QByteArray sp(int n)
-{
-    return QByteArray(n, ' ');
-}
-
 // An R42 record from its fields, in file order (overtime 2 before 1).
 QByteArray r42(const QByteArray &sicil4, const QByteArray &presence, const QByteArray &borc,
                const QByteArray &fm2, const QByteArray &fm1, const QByteArray &fm3)
@@ -87,18 +82,6 @@ QList<QVariantList> weekRows(int n)
 {
     return QList<QVariantList>(n,
                                {QStringLiteral("2026-03-02"), QStringLiteral("2026-03-08"), true});
-}
-
-// "Vazgeç" pressed when the run reaches the given person-day.
-Progress cancelAt(int personDay)
-{
-    Progress p;
-    p.step = [personDay](int value, const QString &) {
-        if (value == personDay)
-            globals().ISLEMIPTAL = true;
-    };
-    p.cancelled = [] { return globals().ISLEMIPTAL; };
-    return p;
 }
 
 } // namespace

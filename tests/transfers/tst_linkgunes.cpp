@@ -215,13 +215,8 @@ private slots:
     // "Vazgeç" during the third computed person shows the rows of the first two.
     void cancelShowsFinishedRows()
     {
-        Progress p;
-        p.step = [](int value, const QString &) {
-            // ALİ and AYŞE take 30 steps each, three persons outside April one each.
-            if (value == 30 + 30 + 3 + 5)
-                globals().ISLEMIPTAL = true;
-        };
-        p.cancelled = [] { return globals().ISLEMIPTAL; };
+        // ALİ and AYŞE take 30 steps each, three persons outside April one each.
+        Progress p = cancelAt(30 + 30 + 3 + 5);
         const ReportOutcome out = runReport(linkGunes(), p);
         QCOMPARE(out.kind, ReportOutcome::Cancelled);
         QVERIFY(out.view);

@@ -25,11 +25,6 @@ namespace {
 
 const QByteArray HEADER = "#Logo Data Transfer File#\r\n#Type PNT.DEF#\r\n\r\n";
 
-QByteArray sp(int n)
-{
-    return QByteArray(n, ' ');
-}
-
 PeriodTotals totals(Donem t, double v)
 {
     PeriodTotals p;
@@ -250,12 +245,7 @@ private slots:
     void cancelKeepsFinishedPersons()
     {
         writeIni(QByteArray("1,0,1\r\n").repeated(13));
-        Progress p;
-        p.step = [](int value, const QString &) {
-            if (value == 7 + 3)
-                globals().ISLEMIPTAL = true;
-        };
-        p.cancelled = [] { return globals().ISLEMIPTAL; };
+        Progress p = cancelAt(7 + 3);
         const ReportOutcome out = runReport(week(), p);
         QCOMPARE(out.kind, ReportOutcome::Cancelled);
         QVERIFY(out.message->text.contains(QStringLiteral("iptal edildi")));
