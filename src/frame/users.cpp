@@ -197,4 +197,32 @@ void deleteUser(Database &db, const QString &name)
                {name});
 }
 
+QList<UserItem> userItems()
+{
+    Database db = openSystemDb();
+    return userItems(db);
+}
+
+UserView readUser(const UserItem &item)
+{
+    Database db = openSystemDb();
+    return {loginAsked(db), loadUser(db, item)};
+}
+
+std::optional<UserMessage> storeUser(const UserEdit &edit, const QString &oldName,
+                                     const std::optional<UserItem> &existing)
+{
+    Database db = openSystemDb();
+    if (std::optional<UserMessage> refused = checkUser(db, edit.name, oldName, !existing))
+        return refused;
+    saveUser(db, edit, existing);
+    return std::nullopt;
+}
+
+void deleteUser(const QString &name)
+{
+    Database db = openSystemDb();
+    deleteUser(db, name);
+}
+
 } // namespace pdks

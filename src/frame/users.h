@@ -73,4 +73,18 @@ void saveUser(Database &db, const UserEdit &edit, const std::optional<UserItem> 
 // Removes the row with exactly that name; administrators are never removed.
 void deleteUser(Database &db, const QString &name);
 
+// The user window's work, each on SISTEM.MDB opened for the call.
+QList<UserItem> userItems();
+// A list item's row with the program-wide login switch.
+struct UserView
+{
+    bool loginAsked = true;
+    std::optional<UserRow> row;
+};
+UserView readUser(const UserItem &item);
+// The checks of a save, then the save: the refusal, or nullopt once stored.
+std::optional<UserMessage> storeUser(const UserEdit &edit, const QString &oldName,
+                                     const std::optional<UserItem> &existing);
+void deleteUser(const QString &name);
+
 } // namespace pdks

@@ -64,8 +64,7 @@ frmKullaniciTanimi::frmKullaniciTanimi(QWidget *parent)
     hooks.rows = [this] {
         QList<KeyedRow> rows;
         try {
-            Database db = openSystemDb();
-            for (const UserItem &u : userItems(db))
+            for (const UserItem &u : userItems())
                 rows.append({keyOf(u), u.name});
         } catch (const DbError &e) {
             const QSignalBlocker block(KullaniciList);
@@ -162,16 +161,14 @@ qint64 frmKullaniciTanimi::keyOf(const UserItem &item)
 void frmKullaniciTanimi::load(qint64 key)
 {
     const UserItem item = m_keyed.value(key - 1);
-    std::optional<UserRow> row;
-    bool asked = true;
+    UserView view;
     try {
-        Database db = openSystemDb();
-        asked = loginAsked(db);
-        row = loadUser(db, item);
+        view = readUser(item);
     } catch (const DbError &e) {
         throw UserError(startErrorMessage(e));
     }
-    chkSifreSor->setChecked(asked);
+    const std::optional<UserRow> &row = view.row;
+    chkSifreSor->setChecked(view.loginAsked);
     m_oldName = row ? row->name : item.name;
     txtKullaniciAdi->setText(m_oldName);
     txtSifre->setText(row && !row->storedPassword.isEmpty() ? kStoredPassword : QString());
@@ -197,21 +194,19 @@ EditScheme::SaveResult frmKullaniciTanimi::save(qint64 key)
     const QString name = txtKullaniciAdi->text();
     const std::optional<UserItem> existing =
         adding ? std::nullopt : std::optional<UserItem>(m_keyed.value(key - 1));
+    UserEdit edit;
+    edit.name = name;
+    if (adding || m_passwordTyped)
+        edit.password = txtSifre->text();
+    edit.dailyView = chkGunlukGorunum->isChecked();
+    edit.loginAsked = chkSifreSor->isChecked();
     try {
-        Database db = openSystemDb();
-        if (std::optional<UserMessage> refused = checkUser(db, name, m_oldName, adding)) {
+        if (std::optional<UserMessage> refused = storeUser(edit, m_oldName, existing)) {
             auto r = EditScheme::SaveResult::refused(std::move(refused), txtKullaniciAdi);
             // A missing name leaves "Ekle" off; a taken one leaves it on.
             r.buttons = ButtonStates{!name.isEmpty(), false, true, true, true};
             return r;
         }
-        UserEdit edit;
-        edit.name = name;
-        if (adding || m_passwordTyped)
-            edit.password = txtSifre->text();
-        edit.dailyView = chkGunlukGorunum->isChecked();
-        edit.loginAsked = chkSifreSor->isChecked();
-        saveUser(db, edit, existing);
     } catch (const DbError &e) {
         auto r = EditScheme::SaveResult::refused(startErrorMessage(e));
         r.buttons = ButtonStates{!adding, false, true, true, true};
@@ -231,8 +226,7 @@ std::optional<UserMessage> frmKullaniciTanimi::refuseDelete(qint64 key) const
 std::optional<UserMessage> frmKullaniciTanimi::remove(qint64 key)
 {
     try {
-        Database db = openSystemDb();
-        deleteUser(db, m_keyed.value(key - 1).name);
+        deleteUser(m_keyed.value(key - 1).name);
     } catch (const DbError &e) {
         return startErrorMessage(e);
     }
