@@ -59,12 +59,10 @@ frmGunluk::frmGunluk(QWidget *parent)
     EditScheme::Hooks hooks;
     hooks.rows = [this] { return dayRows(); };
     hooks.load = [this](qint64 key) {
-        QString line;
-        for (int i = 0; i < GunlukList->count(); ++i)
-            if (itemKey(GunlukList->item(i)) == key)
-                line = GunlukList->item(i)->text();
         maskSaat->setEnabled(true);
-        maskSaat->setText(line.size() > 10 ? line.mid(11, 5) : QStringLiteral("00:00"));
+        for (const DayPunch &p : std::as_const(m_shown.punches))
+            if (p.rowId == key)
+                maskSaat->setText(p.moment.time().toString(QStringLiteral("HH:mm")));
     };
     hooks.clear = [this] {
         maskSaat->setEnabled(true);
@@ -86,7 +84,6 @@ frmGunluk::frmGunluk(QWidget *parent)
     options.askOnLeave = false;
     options.sortList = false; // punches in time order
     options.afterApply = EditScheme::AfterApply::Unchosen;
-    options.emptyingIsChange = false;
     options.focusAfterDelete = false;
     options.tamamAfterDelete = false;
     m_scheme = new EditScheme(this, GunlukList, {maskSaat}, hooks, options);

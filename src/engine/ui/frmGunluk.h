@@ -10,7 +10,6 @@
 #include "common/ui/editscheme.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
