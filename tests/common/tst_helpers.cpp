@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimeEdit>
 
 using namespace pdks;
 
@@ -277,6 +278,42 @@ private slots:
         QVERIFY(box->check());
         QCOMPARE(box->text(), QStringLiteral("08:03"));
         QCOMPARE(box->minutes(), 483);
+    }
+
+    // A date typed whole with its dots, or without them, lands whole; so does a time.
+    void datePickerTakesTypedSeparators_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("dots after full parts") << "31.12.2025" << QDate(2025, 12, 31);
+        QTest::newRow("digits only") << "31122025" << QDate(2025, 12, 31);
+        QTest::newRow("short parts") << "1.2.2025" << QDate(2025, 2, 1);
+        QTest::newRow("short day, full month") << "1.12.2025" << QDate(2025, 12, 1);
+        QTest::newRow("a second dot moves on") << "31..2025" << QDate(2025, 12, 31);
+    }
+    void datePickerTakesTypedSeparators()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        DatePicker box(QDate(2026, 12, 14));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        box.setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(&box, typed);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.date(), date);
+    }
+    void timeBoxTakesTypedSeparators()
+    {
+        QTimeEdit time(QTime(10, 0));
+        time.setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        takeTypedSeparators(&time);
+        time.show();
+        time.setFocus();
+        time.setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(&time, "08:30:15");
+        QCOMPARE(time.time(), QTime(8, 30, 15));
     }
 
     void pauseAndFiles()

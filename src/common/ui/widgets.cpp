@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTimer>
 
@@ -163,6 +164,52 @@ QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QStr
 void setBoxAnswerer(BoxAnswerer a)
 {
     answerer() = std::move(a);
+}
+
+namespace {
+
+class SeparatorTyping : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *box = static_cast<QDateTimeEdit *>(watched);
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        const bool one = text.size() == 1;
+        if (one && text.at(0).isPunct() && m_movedOn) {
+            m_movedOn = false;
+            return true;
+        }
+        m_movedOn = false;
+        if (!one || !text.at(0).isDigit())
+            return false;
+        // Let the box take the digit, then see whether it moved on by itself.
+        const QDateTimeEdit::Section before = box->currentSection();
+        static_cast<QObject *>(box)->event(event);
+        m_movedOn = box->currentSection() != before;
+        return true;
+    }
+
+private:
+    bool m_movedOn = false;
+};
+
+} // namespace
+
+void takeTypedSeparators(QDateTimeEdit *box)
+{
+    box->installEventFilter(new SeparatorTyping(box));
+}
+
+DatePicker::DatePicker(const QDate &date, QWidget *parent)
+    : QDateEdit(date, parent)
+{
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    takeTypedSeparators(this);
 }
 
 } // namespace pdks

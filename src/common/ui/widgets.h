@@ -5,6 +5,7 @@
 #include "common/util.h"
 
 #include <QColor>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QValidator>
@@ -58,6 +59,24 @@ protected:
 
 private:
     bool m_checking = false;
+};
+
+// Lets a date or time box take a whole date or time typed with its
+// separators ("31.12.2025", "08:30:00"). A part filled by its last digit moves
+// on by itself; the separator typed next stands for that move instead of
+// skipping the following part, whose digits would then be lost.
+void takeTypedSeparators(QDateTimeEdit *box);
+
+// The windows' date picker: "dd.MM.yyyy", taking typed separators as above.
+class DatePicker : public QDateEdit
+{
+    Q_OBJECT
+public:
+    explicit DatePicker(const QDate &date, QWidget *parent = nullptr);
+    explicit DatePicker(QWidget *parent = nullptr)
+        : DatePicker(QDate(2000, 1, 1), parent)
+    {
+    }
 };
 
 // The look of a field that has the focus: a light-yellow ground. A drop-down

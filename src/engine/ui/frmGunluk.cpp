@@ -40,8 +40,7 @@ frmGunluk::frmGunluk(QWidget *parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     GunlukList = new QListWidget(this);
-    DTTarih = new QDateEdit(this);
-    DTTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DTTarih = new DatePicker(this);
     DTTarih->setCalendarPopup(true);
     // A day half typed is no day: compute when the typing ends or a day is picked.
     DTTarih->setKeyboardTracking(false);

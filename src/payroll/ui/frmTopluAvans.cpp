@@ -86,9 +86,8 @@ frmTopluAvans::frmTopluAvans(Progress progress, std::function<void()> reset, QWi
     maskSabitAvans->setObjectName(QStringLiteral("maskSabitAvans"));
     maskSabitAvans->setAlignment(Qt::AlignRight);
     installAmountFilter(maskSabitAvans);
-    DTKesilecegiTarih = new QDateEdit(kind);
+    DTKesilecegiTarih = new DatePicker(kind);
     DTKesilecegiTarih->setObjectName(QStringLiteral("DTKesilecegiTarih"));
-    DTKesilecegiTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DTKesilecegiTarih->setCalendarPopup(true);
     {
         auto *g = new QGridLayout(kind);

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/ui/amountbox.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/widgets.h"
 #include "payroll/money.h"
 #include "personnel/ui/frmF2arama.h"
 
@@ -103,9 +104,8 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
     maskTutar->setObjectName(QStringLiteral("maskTutar"));
     maskTutar->setAlignment(Qt::AlignRight);
     installAmountFilter(maskTutar);
-    dtTarih = new QDateEdit(this);
+    dtTarih = new DatePicker(this);
     dtTarih->setObjectName(QString::fromLatin1(lk.picker));
-    dtTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtTarih->setCalendarPopup(true);
     txtNot = new QLineEdit(this);
     txtNot->setObjectName(QStringLiteral("txtNot"));

@@ -1,4 +1,5 @@
 #include "personnel/ui/criteriafocus.h"
+#include "common/ui/widgets.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -24,8 +25,7 @@ bool enterMovesOn(QObject *watched, QEvent *event, const QList<QWidget *> &chain
 
 QDateEdit *criteriaDate(QWidget *parent)
 {
-    auto *d = new QDateEdit(QDate::currentDate(), parent);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto *d = new DatePicker(QDate::currentDate(), parent);
     d->setCalendarPopup(true);
     return d;
 }

@@ -360,9 +360,8 @@ frmKopyala::frmKopyala(frmGrupTakvim *calendar)
 {
     setWindowTitle(QStringLiteral("Takvim Kopyalama"));
     auto makeDate = [this](const char *name) {
-        auto *e = new QDateEdit(QDate(2002, 9, 24), this);
+        auto *e = new DatePicker(QDate(2002, 9, 24), this);
         e->setObjectName(QString::fromLatin1(name));
-        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         e->setCalendarPopup(true);
         return e;
     };

@@ -19,9 +19,8 @@ frmTerminalSaatAyari::frmTerminalSaatAyari(QWidget *parent)
 {
     maskSaat = new MaskedBox(QStringLiteral("99:99"), this);
     maskSaat->setObjectName(QStringLiteral("maskSaat"));
-    dtTarih = new QDateEdit(QDate::currentDate(), this);
+    dtTarih = new DatePicker(QDate::currentDate(), this);
     dtTarih->setObjectName(QStringLiteral("dtTarih"));
-    dtTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtTarih->setCalendarPopup(true);
     cmdTarihSaatiGonder = new QPushButton(QStringLiteral("Tarih/Saati Gönder"), this);
     cmdTarihSaatiGonder->setObjectName(QStringLiteral("cmdTarihSaatiGonder"));

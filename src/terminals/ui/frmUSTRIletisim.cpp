@@ -1,4 +1,5 @@
 #include "terminals/ui/frmUSTRIletisim.h"
+#include "common/ui/widgets.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -35,19 +36,19 @@ frmUSTRIletisim::frmUSTRIletisim(QWidget *parent)
     Frame3 = new QGroupBox(QStringLiteral("Tarih/Saat Ayarı"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Command1 = button(Frame3, "Command1", QStringLiteral("Cihazın Saatini Oku"));
-    dtokutarih = new QDateEdit(QDate::currentDate(), Frame3);
+    dtokutarih = new DatePicker(QDate::currentDate(), Frame3);
     dtokutarih->setObjectName(QStringLiteral("dtokutarih"));
-    dtokutarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtokusaat = new QTimeEdit(QTime::currentTime(), Frame3);
     dtokusaat->setObjectName(QStringLiteral("dtokusaat"));
     dtokusaat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    takeTypedSeparators(dtokusaat);
     Command3 = button(Frame3, "Command3", QStringLiteral("Tarih/Saat Gönder"));
-    dtyaztarih = new QDateEdit(QDate::currentDate(), Frame3);
+    dtyaztarih = new DatePicker(QDate::currentDate(), Frame3);
     dtyaztarih->setObjectName(QStringLiteral("dtyaztarih"));
-    dtyaztarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     dtyazsaat = new QTimeEdit(QTime::currentTime(), Frame3);
     dtyazsaat->setObjectName(QStringLiteral("dtyazsaat"));
     dtyazsaat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    takeTypedSeparators(dtyazsaat);
     Command8 = button(Frame3, "Command8", QStringLiteral("Bilgisayarın Tarih/Saatini Gönder"));
     auto *fl = new QGridLayout(Frame3);
     fl->addWidget(Command1, 0, 0);
