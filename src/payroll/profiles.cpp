@@ -177,13 +177,6 @@ void deleteProfile(Database &db, qint64 key)
                {DELETED_MARK, key});
 }
 
-void upgradeProfileTable()
-{
-    Database pdks = openDb(PDKS_MDB);
-    if (!pdks.hasField(TABLE, QStringLiteral("ORANKULLAN")))
-        TABLOYAYENIALANLARIEKLE05122004(pdks);
-}
-
 QList<KeyedRow> profileRows()
 {
     Database pdks = openDb(PDKS_MDB);

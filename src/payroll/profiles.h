@@ -53,9 +53,8 @@ std::optional<ProfileRecord> readProfile(Database &db, qint64 key);
 qint64 saveProfile(Database &db, const ProfileRecord &p);
 void deleteProfile(Database &db, qint64 key);
 
-// The same on PDKS.MDB, for the profile window.
-// The window's opening: the older table's upgrade unless its fields exist.
-void upgradeProfileTable();
+// The same on PDKS.MDB, for the profile window (opening it brings an older
+// table up to date).
 QList<KeyedRow> profileRows();
 std::optional<ProfileRecord> readProfile(qint64 key);
 qint64 saveProfile(const ProfileRecord &p);

@@ -381,11 +381,7 @@ bool frmMaasTanimlari::MAASTANIMKAYITSECILI() const
 
 void frmMaasTanimlari::opening()
 {
-    try {
-        upgradeProfileTable();
-    } catch (const DbError &e) {
-        showUnknownError(this, e, UserMessage::Information);
-    }
+    // Opening PDKS.MDB for the list brings an older profile table up to date.
     m_scheme->start();
 }
 
