@@ -222,7 +222,7 @@ private slots:
     void childWindowTakesKeyboard_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("focused"); // its name, or its class when it has none
+        QTest::addColumn<QString>("focused"); // its object name
         // A window without its own first focus: its first usable control.
         QTest::newRow("calendar") << u"mnuGrupTakvimi"_s << u"cmbGrup"_s;
         QTest::newRow("options, first box disabled")
@@ -230,7 +230,7 @@ private slots:
         // A window that chose its first control keeps it.
         QTest::newRow("personnel") << u"mnuPersonelDosyasi"_s << u"txtadsoyad"_s;
         // Opened through its own show routine, which focuses it once more.
-        QTest::newRow("excuse entry") << u"mnuMazeretIsleme"_s << u"QListWidget"_s;
+        QTest::newRow("excuse entry") << u"mnuMazeretIsleme"_s << u"MCislemelist"_s;
     }
 
     void childWindowTakesKeyboard()
@@ -242,11 +242,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->action(entry)->trigger();
         QTRY_VERIFY(QApplication::focusWidget());
-        const QWidget *f = QApplication::focusWidget();
-        const QString seen = f->objectName().isEmpty()
-                                 ? QString::fromLatin1(f->metaObject()->className())
-                                 : f->objectName();
-        QCOMPARE(seen, focused);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     }
 
     void progressDrivesBarAndStatusLine()

@@ -41,6 +41,7 @@ frmMCisleme::frmMCisleme(QWidget *parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     MCislemelist = new QListWidget(this);
+    MCislemelist->setObjectName(QStringLiteral("MCislemelist"));
     MCislemelist->setFont(QFont(QStringLiteral("Tahoma"), 9));
     maskBaslama = dateBox(this);
     maskBaslamaSaat = new TimeBox(this);
