@@ -2,8 +2,12 @@
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
+#include "common/turkish.h"
 #include "engine/storedresults.h"
 #include "personnel/departments.h"
+#include "personnel/personchoices.h"
+
+#include <algorithm>
 
 namespace pdks {
 
@@ -63,10 +67,9 @@ RecomputeLists recomputeLists()
 {
     RecomputeLists out;
     Database pdks = openDb(PDKS_MDB);
-    QSqlQuery q = pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") +
-                            LIVE + QStringLiteral(" ORDER BY GRUPADI COLLATE TR"));
-    while (nextRow(q))
-        out.groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
+    out.groups = liveGroups(pdks);
+    std::stable_sort(out.groups.begin(), out.groups.end(),
+                     [](const KeyedRow &a, const KeyedRow &b) { return trLess(a.name, b.name); });
     out.departments = Departments::list(pdks);
     return out;
 }

@@ -6,6 +6,9 @@
 #include "common/timefmt.h"
 #include "payroll/ledgers.h"
 #include "payroll/money.h"
+#include "personnel/personchoices.h"
+
+#include <algorithm>
 
 namespace pdks {
 
@@ -93,11 +96,9 @@ BulkAdvanceLists bulkAdvanceLists()
     out.departments = readKeyedRows(
         pdks,
         QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT ORDER BY rowid"));
-    QSqlQuery q = pdks.exec(
-        QStringLiteral("SELECT DISTINCT GRUPKODU, GRUPADI FROM GRUPT WHERE %1 ORDER BY GRUPKODU")
-            .arg(LIVE));
-    while (q.next())
-        out.groups.append({q.value(0).toLongLong(), q.value(1).toString()});
+    out.groups = liveGroups(pdks);
+    std::stable_sort(out.groups.begin(), out.groups.end(),
+                     [](const KeyedRow &a, const KeyedRow &b) { return a.key < b.key; });
     return out;
 }
 

@@ -53,6 +53,16 @@ QList<KeyedRow> groupChoices(Database &db)
     return out;
 }
 
+QList<KeyedRow> liveGroups(Database &db)
+{
+    QList<KeyedRow> out;
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE);
+    while (nextRow(q))
+        out.append({q.value(1).toLongLong(), q.value(0).toString()});
+    return out;
+}
+
 QStringList maritalStatusChoices()
 {
     return {NONE_ITEM, QStringLiteral("Evli"), QStringLiteral("Bekar"), QStringLiteral("Boşanmış")};

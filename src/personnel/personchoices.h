@@ -17,6 +17,8 @@ QList<KeyedRow> terminalChoices(Database &db);
 QList<KeyedRow> salaryProfileChoices(Database &db);
 // Every group that has calendar rows, by name; no "(Yok)".
 QList<KeyedRow> groupChoices(Database &db);
+// The groups of the calendar's live rows, each once, in no set order.
+QList<KeyedRow> liveGroups(Database &db);
 
 inline const QString NONE_ITEM = QStringLiteral("(Yok)");
 QStringList maritalStatusChoices();

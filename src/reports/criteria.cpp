@@ -4,6 +4,7 @@
 #include "common/tables.h"
 #include "personnel/departments.h"
 #include "personnel/excusetypes.h"
+#include "personnel/personchoices.h"
 
 #include <QSqlQuery>
 
@@ -36,10 +37,7 @@ CriteriaLists criteriaLists(bool withExcuses)
 {
     CriteriaLists out;
     Database pdks = openDb(PDKS_MDB);
-    QSqlQuery q =
-        pdks.exec(QStringLiteral("SELECT DISTINCT GRUPADI, GRUPKODU FROM GRUPT WHERE ") + LIVE);
-    while (q.next())
-        out.groups << KeyedRow{q.value(1).toLongLong(), q.value(0).toString()};
+    out.groups = liveGroups(pdks);
     out.departments = Departments::list(pdks);
     if (withExcuses)
         out.excuses = ExcuseTypes::list(pdks);
