@@ -2,7 +2,6 @@
 
 #include "common/timefmt.h"
 #include "common/ui/listfill.h"
-#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/criteriafocus.h"
 #include "personnel/ui/frmF2arama.h"
@@ -139,10 +138,7 @@ void frmPuantajHesaplatma::cmdHesapla_Click()
     const QTime started = QTime::currentTime();
     const RecomputeCriteria c = criteria();
     if (const auto refusal = checkRecompute(c)) {
-        showRefusal(this, *refusal,
-                    {{CriteriaField::StartDate, DTBaslama},
-                     {CriteriaField::SicilStart, maskSicilBaslama},
-                     {CriteriaField::KartStart, maskKartnoBaslama}});
+        showCriteriaRefusal(this, *refusal, DTBaslama, maskSicilBaslama, maskKartnoBaslama);
         return;
     }
     if (const auto failed = runRecompute(c, m_progress))

@@ -7,8 +7,8 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
-#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
+#include "personnel/ui/criteriafocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -238,9 +238,7 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
     const PersonCriteria c = criteria();
     const BulkAdvance a = advance();
     if (const std::optional<Refusal<CriteriaField>> r = checkRanges(c)) {
-        showRefusal(this, *r,
-                    {{CriteriaField::SicilStart, maskSicilBaslama},
-                     {CriteriaField::KartStart, maskKartnoBaslama}});
+        showCriteriaRefusal(this, *r, nullptr, maskSicilBaslama, maskKartnoBaslama);
         return;
     }
     // The progress steps let events run: the window may be gone afterwards.

@@ -1,4 +1,6 @@
 #include "personnel/ui/criteriafocus.h"
+
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 
 #include <QDateEdit>
@@ -21,6 +23,15 @@ bool enterMovesOn(QObject *watched, QEvent *event, const QList<QWidget *> &chain
         return false;
     chain[at + 1]->setFocus();
     return true;
+}
+
+void showCriteriaRefusal(QWidget *window, const Refusal<CriteriaField> &refusal, QWidget *startDate,
+                         QWidget *sicilStart, QWidget *kartStart)
+{
+    showRefusal(window, refusal,
+                {{CriteriaField::StartDate, startDate},
+                 {CriteriaField::SicilStart, sicilStart},
+                 {CriteriaField::KartStart, kartStart}});
 }
 
 QDateEdit *criteriaDate(QWidget *parent)

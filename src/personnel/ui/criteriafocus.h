@@ -20,6 +20,11 @@ namespace pdks {
 // the next one; true when it did (the key is then taken).
 bool enterMovesOn(QObject *watched, QEvent *event, const QList<QWidget *> &chain);
 
+// Shows a criteria refusal and sends the focus to the start box it names; a
+// window without a period passes no date picker.
+void showCriteriaRefusal(QWidget *window, const Refusal<CriteriaField> &refusal, QWidget *startDate,
+                         QWidget *sicilStart, QWidget *kartStart);
+
 // A date picker of the period: today, "dd.MM.yyyy", with a calendar.
 QDateEdit *criteriaDate(QWidget *parent);
 

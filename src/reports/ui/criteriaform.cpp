@@ -3,7 +3,6 @@
 #include "common/globals.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
-#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/criteriafocus.h"
 #include "personnel/ui/personboxes.h"
@@ -201,10 +200,7 @@ ReportCriteria CriteriaWindow::beginRun()
 void CriteriaWindow::showRefused(const Refusal<CriteriaField> &refusal)
 {
     setLocked(false);
-    showRefusal(this, refusal,
-                {{CriteriaField::StartDate, DTBaslama},
-                 {CriteriaField::SicilStart, maskSicilBaslama},
-                 {CriteriaField::KartStart, maskKartnoBaslama}});
+    showCriteriaRefusal(this, refusal, DTBaslama, maskSicilBaslama, maskKartnoBaslama);
 }
 
 void CriteriaWindow::runWaiting(const std::function<void(frmRaporVazgec *)> &setUp,
