@@ -158,23 +158,16 @@ void SlipRoutine::personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJS
     m_rows->add({m_block.take()});
 }
 
-PayPerson SlipRoutine::payPerson(const SelectedPerson &p)
-{
-    return {p.value(QStringLiteral("MAAS")).toDouble(), p.ISEGIRISTARIHI, p.ISTENCIKISTARIHI};
-}
-
 QStringList KISISELBORDRORAPORU::payLines(const SelectedPerson &p, const PeriodTotals &t)
 {
-    const ProfileRecord *profile =
-        sources().profile(p.value(QStringLiteral("MAASTANIMI")).toLongLong());
+    const ProfileRecord *profile = sources().profileOf(p);
     return payslipPayLines(
         payslipPay(period(), payPerson(p), profile, t, sources().ledgers(p.DOSYANO), m_rule));
 }
 
 QStringList MESAIPUSULASIRAPORU::payLines(const SelectedPerson &p, const PeriodTotals &t)
 {
-    const ProfileRecord *profile =
-        sources().profile(p.value(QStringLiteral("MAASTANIMI")).toLongLong());
+    const ProfileRecord *profile = sources().profileOf(p);
     return voucherPayLines(voucherPay(payPerson(p), profile, t, sources().ledgers(p.DOSYANO)));
 }
 

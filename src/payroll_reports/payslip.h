@@ -81,7 +81,6 @@ protected:
 
     const PayPeriod &period() const { return m_period; }
     PaySources &sources() { return *m_sources; }
-    static PayPerson payPerson(const SelectedPerson &p);
 
 private:
     SlipKind m_kind;

@@ -36,11 +36,8 @@ void PayrollRoutine::personEnd(ReportRun &, const SelectedPerson &p, const PUANT
 {
     const RowHead head{m_start, m_end, p.ADSOYAD, r.VT_DEPARTMANADI,
                        QString::number(qint64(p.SICILNO))};
-    const PayPerson who{p.value(QStringLiteral("MAAS")).toDouble(), p.ISEGIRISTARIHI,
-                        p.ISTENCIKISTARIHI};
-    const ProfileRecord *profile =
-        m_sources->profile(p.value(QStringLiteral("MAASTANIMI")).toLongLong());
-    if (auto row = payrollRow(m_report, head, m_period, who, profile, r.totals,
+    const ProfileRecord *profile = m_sources->profileOf(p);
+    if (auto row = payrollRow(m_report, head, m_period, payPerson(p), profile, r.totals,
                               m_sources->ledgers(p.DOSYANO)))
         m_writer->add(*row);
 }

@@ -39,4 +39,14 @@ PayLedgers PaySources::ledgers(qint64 DOSYANO) const
     return l;
 }
 
+PayPerson payPerson(const SelectedPerson &p)
+{
+    return {p.value(QStringLiteral("MAAS")).toDouble(), p.ISEGIRISTARIHI, p.ISTENCIKISTARIHI};
+}
+
+const ProfileRecord *PaySources::profileOf(const SelectedPerson &p)
+{
+    return profile(p.value(QStringLiteral("MAASTANIMI")).toLongLong());
+}
+
 } // namespace pdks

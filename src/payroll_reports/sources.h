@@ -7,12 +7,16 @@
 #include "payroll/profiles.h"
 #include "payroll_reports/pay.h"
 #include "platform/database.h"
+#include "reports/selection.h"
 
 #include <QHash>
 #include <optional>
 #include <unordered_map>
 
 namespace pdks {
+
+// What the pay takes of a person's record: the salary and the employment dates.
+PayPerson payPerson(const SelectedPerson &p);
 
 class PaySources
 {
@@ -24,6 +28,8 @@ public:
     // The profile a person's MAASTANIMI names, a profile marked deleted
     // included; nullptr for 0 or a key that names no row. Read once per key.
     const ProfileRecord *profile(qint64 MAASTANIMI);
+    // The profile the person's record names.
+    const ProfileRecord *profileOf(const SelectedPerson &p);
     // The person's ledger sums of the period (0 where there are no rows).
     PayLedgers ledgers(qint64 DOSYANO) const;
 

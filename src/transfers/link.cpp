@@ -142,8 +142,7 @@ void PuantajTransfer::begin(ReportRun &run)
 void PuantajTransfer::personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJSONUCU &r)
 {
     int notEmployed = 0;
-    if (const ProfileRecord *profile =
-            m_sources->profile(p.value(QStringLiteral("MAASTANIMI")).toLongLong())) {
+    if (const ProfileRecord *profile = m_sources->profileOf(p)) {
         const PayPerson who{0, p.ISEGIRISTARIHI, p.ISTENCIKISTARIHI};
         if (outsidePeriod(who, m_period))
             return;
