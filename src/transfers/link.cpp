@@ -79,27 +79,22 @@ std::optional<QByteArray> linkR42Record(qint64 sicil, int presenceDays, const Pe
                  {DONEMFM2, "fazla mesai 2"},
                  {DONEMFM1, "fazla mesai 1"},
                  {DONEMFM3, "fazla mesai 3"}};
-    bool fits = true;
     for (const auto &h : hours) {
-        const auto v = hoursTenths(t[h.total]);
-        if (!v) {
+        if (const auto v = hoursTenths(t[h.total]))
+            r += *v + (h.total == DONEMFM3 ? QByteArray("///") : QByteArray(","));
+        else
             notes->leaveOut(QString::fromUtf8(h.name));
-            fits = false;
-            continue;
-        }
-        r += *v + (h.total == DONEMFM3 ? QByteArray("///") : QByteArray(","));
     }
-    return fits ? std::optional<QByteArray>(r) : std::nullopt;
+    return notes->fits() ? std::optional<QByteArray>(r) : std::nullopt;
 }
 
 std::optional<QByteArray> linkAbsenceLine(const QString &department, qint64 sicil,
                                           const PeriodTotals &t, FieldNotes *notes)
 {
-    const qsizetype before = notes->unfit.size();
     QByteArray line = prnHead(department, sicil, notes);
     const QByteArray days = zeroPadded(qint64(t[DONEMDEVAMSIZGUN]), 3);
     notes->fit(days, 3, QStringLiteral("devamsız gün"));
-    if (notes->unfit.size() > before)
+    if (!notes->fits())
         return std::nullopt;
     return line + days + '"';
 }
@@ -107,12 +102,11 @@ std::optional<QByteArray> linkAbsenceLine(const QString &department, qint64 sici
 std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sicil,
                                            const PeriodTotals &t, FieldNotes *notes)
 {
-    const qsizetype before = notes->unfit.size();
     QByteArray line = prnHead(department, sicil, notes);
     const auto figure = hoursTenths(double(netOvertimeMinutes(t)));
     if (!figure)
         notes->leaveOut(QStringLiteral("net fazla mesai"));
-    if (notes->unfit.size() > before)
+    if (!notes->fits())
         return std::nullopt;
     return line + *figure + '"';
 }

@@ -36,7 +36,7 @@ std::optional<QByteArray> hoursTenths(double minutes);
 int linkPresenceDays(const PeriodTotals &t, int notEmployed);
 
 // One person's R42 record (no line end), or nothing when an hour figure does
-// not fit; `notes` gets the fields by name.
+// not fit; `notes` (fresh for each line) gets the fields by name.
 std::optional<QByteArray> linkR42Record(qint64 sicil, int presenceDays, const PeriodTotals &t,
                                         FieldNotes *notes);
 // The PRN lines (without line end): absent days, and overtime 1 less the
