@@ -36,9 +36,8 @@ Eta6Line eta6Line(const QString &ssk, const PeriodTotals &t)
     FieldNotes &n = e.notes;
     // The layout itself cuts the SSK number to its first 7 characters.
     const QByteArray number = toCp1254(ssk);
-    e.sicil = number.leftJustified(7, ' ', true);
-    if (number.size() > 7)
-        n.shortened << QStringLiteral("SSK numarası");
+    e.sicil = n.cut(number, 7, QStringLiteral("SSK numarası"), FieldNotes::Keep::Start)
+                  .leftJustified(7, ' ');
     const QByteArray worked = dayField(t[DONEMCALISILANGUN], QStringLiteral("Çalışılan Gün"), &n);
     const QByteArray holiday = dayField(t[DONEMHTGUN], QStringLiteral("Hafta Tatili Gün"), &n);
     const QByteArray paid =

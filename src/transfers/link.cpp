@@ -63,11 +63,8 @@ std::optional<QByteArray> linkR42Record(qint64 sicil, int presenceDays, const Pe
                                         FieldNotes *notes)
 {
     // The layout itself keeps the last four digits of a longer number.
-    QByteArray number = zeroPadded(sicil, 4);
-    if (number.size() > 4) {
-        notes->shortened << QStringLiteral("sicil numarası");
-        number = number.right(4);
-    }
+    const QByteArray number = notes->cut(zeroPadded(sicil, 4), 4, QStringLiteral("sicil numarası"),
+                                         FieldNotes::Keep::End);
     QByteArray r = "\"   \",\"     \",\"" + number + "    \"," + zeroPadded(presenceDays, 3) + ',' +
                    "000,000,000,000,000,000,000,000,000.0,000.0,000.0,000.0,000.0,000.0,";
     // Overtime 2 comes before overtime 1.

@@ -129,9 +129,8 @@ PromaksLine promaksLine(PromaksVariant variant, double sicil, const QDate &start
     } else {
         // Sakmen's layout itself keeps the first 9 digits of a longer number.
         const QByteArray digits = QByteArray::number(qint64(std::round(sicil)));
-        if (digits.size() > WIDTHS[0])
-            l.notes.shortened << promaksCaptions()[0];
-        f[0] = digits.leftJustified(WIDTHS[0], ' ', true);
+        f[0] = l.notes.cut(digits, WIDTHS[0], promaksCaptions()[0], FieldNotes::Keep::Start)
+                   .leftJustified(WIDTHS[0], ' ');
     }
     f[1] = zeroPadded(start.year() % 100, 2);
     f[2] = zeroPadded(start.month(), 2);

@@ -15,11 +15,8 @@ QString sentezFileName(const QDate &start)
 QByteArray sentezLine(qint64 kartNo, const PeriodTotals &t, FieldNotes *notes)
 {
     // The layout itself keeps the last ten digits of a longer card number.
-    QByteArray card = QByteArray::number(kartNo);
-    if (card.size() > 10) {
-        notes->shortened << QStringLiteral("kart numarası");
-        card = card.right(10);
-    }
+    const QByteArray card = notes->cut(QByteArray::number(kartNo), 10,
+                                       QStringLiteral("kart numarası"), FieldNotes::Keep::End);
     const qint64 days = 30 - qint64(t[DONEMDEVAMSIZGUN]);
     const qint64 net = netOvertimeMinutes(t);
     return card.rightJustified(10, ' ') + ' ' + QByteArray::number(days) + ' ' +

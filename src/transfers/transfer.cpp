@@ -75,6 +75,14 @@ qint64 netOvertimeMinutes(const PeriodTotals &t)
     return std::max<qint64>(0, std::llround(t[DONEMFM1]) - std::llround(t[DONEMBORC]));
 }
 
+QByteArray FieldNotes::cut(const QByteArray &text, qsizetype width, const QString &field, Keep keep)
+{
+    if (text.size() <= width)
+        return text;
+    shortened << field;
+    return keep == Keep::Start ? text.left(width) : text.right(width);
+}
+
 bool FieldNotes::fit(const QByteArray &text, qsizetype width, const QString &field)
 {
     if (text.size() <= width)

@@ -54,6 +54,10 @@ struct FieldNotes
     // under `field` and the caller leaves the person's line out.
     bool fit(const QByteArray &text, qsizetype width, const QString &field);
     void leaveOut(const QString &field) { unfit << field; }
+    // A value the layout itself cuts to `width`: its first or last `width`
+    // characters, noted as shortened under `field` when it was longer.
+    enum class Keep { Start, End };
+    QByteArray cut(const QByteArray &text, qsizetype width, const QString &field, Keep keep);
     bool fits() const { return unfit.isEmpty(); }
 };
 
