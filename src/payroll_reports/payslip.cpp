@@ -121,14 +121,7 @@ QStringList voucherPayLines(const VoucherPay &p)
 
 ReportShape SlipRoutine::shape(const ReportCriteria &) const
 {
-    ReportShape s;
-    s.table = m_table;
-    s.templateName = m_table;
-    s.course = ReportShape::PerPersonDay;
-    s.employment = ReportShape::SkipBefore;
-    s.listed = ReportShape::NoListedRows;
-    s.zeroTotalsPerPerson = true;
-    return s;
+    return perPersonTotalsShape(m_table, m_table);
 }
 
 void SlipRoutine::begin(ReportRun &run)

@@ -10,15 +10,10 @@ namespace pdks {
 ReportShape PayrollRoutine::shape(const ReportCriteria &) const
 {
     const PayrollReportDef &def = payrollReportDef(m_report);
-    ReportShape s;
-    s.table = def.table;
-    s.templateName = def.templateName;
-    s.course = ReportShape::PerPersonDay;
+    ReportShape s = perPersonTotalsShape(def.table, def.templateName);
     // Every person's days are computed; whether a person outside the period
     // gets a row is the pay computation's to say (it depends on the profile).
     s.employment = ReportShape::NoTest;
-    s.listed = ReportShape::NoListedRows;
-    s.zeroTotalsPerPerson = true;
     return s;
 }
 

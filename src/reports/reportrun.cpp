@@ -12,6 +12,18 @@
 
 namespace pdks {
 
+ReportShape perPersonTotalsShape(const QString &table, const QString &templateName)
+{
+    ReportShape s;
+    s.table = table;
+    s.templateName = templateName;
+    s.course = ReportShape::PerPersonDay;
+    s.employment = ReportShape::SkipBefore;
+    s.listed = ReportShape::NoListedRows;
+    s.zeroTotalsPerPerson = true;
+    return s;
+}
+
 namespace {
 
 // How ReportRun::abort leaves the run.

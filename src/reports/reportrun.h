@@ -59,6 +59,13 @@ struct ReportShape
     QString chartLabel, chartValue;
 };
 
+// The shape of the runs that total each person's days into one line or row
+// (slips, payrolls, transfers): per person and day, the totals zeroed before
+// each person, a person outside the period skipped before any day, no
+// listed-person rows; `table` is emptied at the start, `templateName` shown at
+// the end (if any).
+ReportShape perPersonTotalsShape(const QString &table, const QString &templateName = {});
+
 // Rows of one column list of a table, through one prepared statement.
 class RowWriter
 {

@@ -57,7 +57,7 @@ Eta6Line eta6Line(const QString &ssk, const PeriodTotals &t)
 
 ReportShape ETA6AKTARIM::shape(const ReportCriteria &) const
 {
-    return transferShape(QStringLiteral("ETA6"));
+    return perPersonTotalsShape(QStringLiteral("ETA6"));
 }
 
 void ETA6AKTARIM::begin(ReportRun &run)

@@ -112,7 +112,8 @@ std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sic
 
 ReportShape PuantajTransfer::shape(const ReportCriteria &) const
 {
-    ReportShape s = transferShape(QStringLiteral("PUANTAJ"), QStringLiteral("BESTANEBORDRO"));
+    ReportShape s =
+        perPersonTotalsShape(QStringLiteral("PUANTAJ"), QStringLiteral("BESTANEBORDRO"));
     // Every person is computed; the profile decides whether one outside the
     // period is exported.
     s.employment = ReportShape::NoTest;

@@ -63,7 +63,7 @@ QVariantList linkGunesRow(const PUANTAJSONUCU &r, const QDate &start, const QDat
 
 ReportShape LINKGUNESAKTARIM::shape(const ReportCriteria &) const
 {
-    return transferShape(TABLE, TABLE);
+    return perPersonTotalsShape(TABLE, TABLE);
 }
 
 void LINKGUNESAKTARIM::begin(ReportRun &run)

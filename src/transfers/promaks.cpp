@@ -165,7 +165,7 @@ PromaksLine promaksLine(PromaksVariant variant, double sicil, const QDate &start
 
 ReportShape PromaksRoutine::shape(const ReportCriteria &) const
 {
-    return transferShape(QStringLiteral("PROMAKSBORDRO"), QStringLiteral("PROMAKSBORDRO"));
+    return perPersonTotalsShape(QStringLiteral("PROMAKSBORDRO"), QStringLiteral("PROMAKSBORDRO"));
 }
 
 void PromaksRoutine::begin(ReportRun &run)

@@ -159,7 +159,7 @@ std::optional<QByteArray> tigerRowLine(const TigerRow &row, const PeriodTotals &
 ReportShape TIGERAKTARIM::shape(const ReportCriteria &) const
 {
     // Every Tiger run leaves the Link Güneş table empty.
-    return transferShape(QStringLiteral("LINKGUNES"));
+    return perPersonTotalsShape(QStringLiteral("LINKGUNES"));
 }
 
 void TIGERAKTARIM::begin(ReportRun &run)

@@ -11,18 +11,6 @@
 
 namespace pdks {
 
-ReportShape transferShape(const QString &table, const QString &templateName)
-{
-    ReportShape s;
-    s.table = table;
-    s.templateName = templateName;
-    s.course = ReportShape::PerPersonDay;
-    s.employment = ReportShape::SkipBefore;
-    s.listed = ReportShape::NoListedRows;
-    s.zeroTotalsPerPerson = true;
-    return s;
-}
-
 QString formatFigure(double value, QStringView pattern)
 {
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));

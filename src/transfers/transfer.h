@@ -14,11 +14,6 @@
 
 namespace pdks {
 
-// A transfer's run: per person and day, the totals zeroed before each person,
-// a person outside the period skipped before any day, no listed-person rows;
-// `table` is emptied at the start, `templateName` shown at the end (if any).
-ReportShape transferShape(const QString &table, const QString &templateName = {});
-
 inline const QByteArray CRLF = QByteArrayLiteral("\r\n");
 
 inline QByteArray blanks(qsizetype n)
