@@ -308,7 +308,7 @@ private slots:
     {
         QTimeEdit time(QTime(10, 0));
         time.setDisplayFormat(QStringLiteral("HH:mm:ss"));
-        takeTypedSeparators(&time);
+        typeWholeDates(&time);
         time.show();
         time.setFocus();
         time.setSelectedSection(QDateTimeEdit::HourSection);

@@ -168,16 +168,27 @@ void setBoxAnswerer(BoxAnswerer a)
 
 namespace {
 
-class SeparatorTyping : public QObject
+// Typing a whole date or time over a date or time box.
+class WholeTyping : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit WholeTyping(QDateTimeEdit *box)
+        : QObject(box)
+        , m_box(box)
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() == QEvent::MouseButtonRelease) {
+            // A click selects the part under the cursor, so digits typed
+            // replace it; a full part with the cursor before it takes none.
+            QTimer::singleShot(0, m_box,
+                               [box = m_box] { box->setSelectedSection(box->currentSection()); });
             return false;
-        auto *box = static_cast<QDateTimeEdit *>(watched);
+        }
+        if (event->type() != QEvent::KeyPress || watched != m_box)
+            return false;
         const QString text = static_cast<QKeyEvent *>(event)->text();
         const bool one = text.size() == 1;
         if (one && text.at(0).isPunct() && m_movedOn) {
@@ -188,28 +199,33 @@ public:
         if (!one || !text.at(0).isDigit())
             return false;
         // Let the box take the digit, then see whether it moved on by itself.
-        const QDateTimeEdit::Section before = box->currentSection();
-        static_cast<QObject *>(box)->event(event);
-        m_movedOn = box->currentSection() != before;
+        const QDateTimeEdit::Section before = m_box->currentSection();
+        static_cast<QObject *>(m_box)->event(event);
+        m_movedOn = m_box->currentSection() != before;
         return true;
     }
 
 private:
+    QDateTimeEdit *m_box;
     bool m_movedOn = false;
 };
 
 } // namespace
 
-void takeTypedSeparators(QDateTimeEdit *box)
+void typeWholeDates(QDateTimeEdit *box)
 {
-    box->installEventFilter(new SeparatorTyping(box));
+    auto *filter = new WholeTyping(box);
+    box->installEventFilter(filter);
+    // Clicks land on the box's own text field.
+    for (QLineEdit *field : box->findChildren<QLineEdit *>())
+        field->installEventFilter(filter);
 }
 
 DatePicker::DatePicker(const QDate &date, QWidget *parent)
     : QDateEdit(date, parent)
 {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    takeTypedSeparators(this);
+    typeWholeDates(this);
 }
 
 } // namespace pdks

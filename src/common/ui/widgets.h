@@ -61,13 +61,14 @@ private:
     bool m_checking = false;
 };
 
-// Lets a date or time box take a whole date or time typed with its
-// separators ("31.12.2025", "08:30:00"). A part filled by its last digit moves
-// on by itself; the separator typed next stands for that move instead of
-// skipping the following part, whose digits would then be lost.
-void takeTypedSeparators(QDateTimeEdit *box);
+// Lets a date or time box take a whole date or time typed over it
+// ("31.12.2025", "08:30:00"). A click selects the part clicked, so digits
+// replace it. A part filled by its last digit moves on by itself; the
+// separator typed next stands for that move instead of skipping the
+// following part, whose digits would then be lost.
+void typeWholeDates(QDateTimeEdit *box);
 
-// The windows' date picker: "dd.MM.yyyy", taking typed separators as above.
+// The windows' date picker: "dd.MM.yyyy", taking whole dates as above.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT

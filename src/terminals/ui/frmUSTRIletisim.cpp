@@ -41,14 +41,14 @@ frmUSTRIletisim::frmUSTRIletisim(QWidget *parent)
     dtokusaat = new QTimeEdit(QTime::currentTime(), Frame3);
     dtokusaat->setObjectName(QStringLiteral("dtokusaat"));
     dtokusaat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    takeTypedSeparators(dtokusaat);
+    typeWholeDates(dtokusaat);
     Command3 = button(Frame3, "Command3", QStringLiteral("Tarih/Saat Gönder"));
     dtyaztarih = new DatePicker(QDate::currentDate(), Frame3);
     dtyaztarih->setObjectName(QStringLiteral("dtyaztarih"));
     dtyazsaat = new QTimeEdit(QTime::currentTime(), Frame3);
     dtyazsaat->setObjectName(QStringLiteral("dtyazsaat"));
     dtyazsaat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    takeTypedSeparators(dtyazsaat);
+    typeWholeDates(dtyazsaat);
     Command8 = button(Frame3, "Command8", QStringLiteral("Bilgisayarın Tarih/Saatini Gönder"));
     auto *fl = new QGridLayout(Frame3);
     fl->addWidget(Command1, 0, 0);
