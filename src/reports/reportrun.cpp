@@ -190,6 +190,12 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
         bool cancelled = false;
         PUANTAJSONUCU r;
         r.DONEMTOPLAMLARINISIFIRLA();
+        // The engine computes nothing without a person: its message ends the
+        // run, and nothing the run wrote is kept.
+        auto noPersonEndsTheRun = [&run](const SelectedPerson &p) {
+            if (p.DOSYANO == 0)
+                run.abort({HESAP::PERSONEL_SECILMEDI, QString(), UserMessage::None});
+        };
         auto cancelSeen = [&] {
             if (!progress.isCancelled())
                 return false;
@@ -210,11 +216,11 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
                     cancelled = true;
                     break;
                 }
-                if (p.DOSYANO == 0)
-                    run.abort({HESAP::PERSONEL_SECILMEDI, QString(), UserMessage::None});
+                noPersonEndsTheRun(p);
                 routine.person(run, p);
                 continue;
             }
+            noPersonEndsTheRun(p);
             if (shape.zeroTotalsPerPerson)
                 r.totals.zeroAll();
             const PersonPeriod period = run.engine().person(p.DOSYANO);
