@@ -7,6 +7,7 @@
 #include "common/tables.h"
 #include "reports/cost.h"
 #include "reports/exceptionlists.h"
+#include "reports/reportdata.h"
 #include "reports/reportrun.h"
 #include "reports/routines.h"
 #include "reports/workforce.h"
@@ -54,6 +55,24 @@ void writeCostIni(const QByteArray &bytes)
 
 const QString P = QStringLiteral("2026-03-02|2026-03-08|");
 
+// GÖKHAN TAŞ (key 7, card 1007, registration 507, department 1) in group 3,
+// whose calendar gives the shift "MESAİLİ" (with a lunch break 12:00-13:00)
+// every day around the week.
+void addOvertimePerson(Database &pdks, ShiftSpec shift)
+{
+    insertShift(pdks, shift.name(QStringLiteral("MESAİLİ")).brk(1, "12:00", "13:00"));
+    insertCalendar(pdks, QStringLiteral("GRUPT"), 3, QStringLiteral("MESAİ"),
+                   F::MONDAY.addDays(-45), F::SUNDAY.addDays(15), 3, QStringLiteral("MESAİLİ"));
+    PersonSpec g;
+    g.dosyaNo = 7;
+    g.adSoyad = QStringLiteral("GÖKHAN TAŞ");
+    g.kartNo = 1007;
+    g.sicilNo = 507;
+    g.grup = 3;
+    g.departman = 1;
+    insertPerson(pdks, g);
+}
+
 } // namespace
 
 class tst_attendancelists : public QObject
@@ -80,6 +99,9 @@ private slots:
     void excuseListOfOneType();
     void exceptionListsOutsideEmployment();
     void overtimeListAndMeals();
+    void negativeOvertimeListsNoDayAndAddsNoMeal();
+    void onlyValuesAboveZeroList_data();
+    void onlyValuesAboveZeroList();
     void costWorkedExample();
     void costCreatesTheIni();
     void costUnreadableLine();
@@ -323,22 +345,10 @@ void tst_attendancelists::overtimeListAndMeals()
     {
         Database pdks = openDb(PDKS_MDB);
         Transaction t(pdks);
-        insertShift(pdks, ShiftSpec(3, "08:00", "17:00")
-                              .name(QStringLiteral("MESAİLİ"))
-                              .brk(1, "12:00", "13:00")
-                              .window(1, "17:00", "20:00", 1)
-                              .window(2, "06:00", "08:00", 2)
-                              .thresholds(15, 30));
-        insertCalendar(pdks, QStringLiteral("GRUPT"), 3, QStringLiteral("MESAİ"),
-                       F::MONDAY.addDays(-45), F::SUNDAY.addDays(15), 3, QStringLiteral("MESAİLİ"));
-        PersonSpec g;
-        g.dosyaNo = 7;
-        g.adSoyad = QStringLiteral("GÖKHAN TAŞ");
-        g.kartNo = 1007;
-        g.sicilNo = 507;
-        g.grup = 3;
-        g.departman = 1;
-        insertPerson(pdks, g);
+        addOvertimePerson(pdks, ShiftSpec(3, "08:00", "17:00")
+                                    .window(1, "17:00", "20:00", 1)
+                                    .window(2, "06:00", "08:00", 2)
+                                    .thresholds(15, 30));
         pdks.execute(
             QStringLiteral("UPDATE PERSONELT SET MAAS = 300, SSK = '7' WHERE DOSYANO = 7"));
         for (const auto &[day, in, out] :
@@ -368,6 +378,84 @@ void tst_attendancelists::overtimeListAndMeals()
                        {"TOPLAMGELENPERSONEL", "TOPLAMCALISANMALIYETI", "TOPLAMYEMEKMALIYETI",
                         "TOPLAMSIGORTAMALIYETI", "TOPLAMMALIYET"}),
              QStringList{"3|30|40|4.5|74.5"});
+}
+
+void tst_attendancelists::negativeOvertimeListsNoDayAndAddsNoMeal()
+{
+    // Window 1 opens at 16:00, the credit after the shift is 30 minutes. On
+    // Monday a second entry at 17:20 costs the credit 80 minutes: type 1
+    // overtime of -00:49. On Tuesday an hour of it.
+    {
+        Database pdks = openDb(PDKS_MDB);
+        Transaction t(pdks);
+        addOvertimePerson(
+            pdks, ShiftSpec(3, "08:00", "17:00").window(1, "16:00", "20:00", 1).thresholds(0, 30));
+        for (const char *time : {"08:00", "12:00", "17:20", "17:31"})
+            insertPunch(pdks, 1007, at(F::MONDAY, time));
+        insertPunch(pdks, 1007, at(F::MONDAY.addDays(1), "08:00"));
+        insertPunch(pdks, 1007, at(F::MONDAY.addDays(1), "18:00"));
+        t.commit();
+    }
+    ReportCriteria c = weekCriteria(QStringLiteral("Puantaj Raporu"));
+    c.kartFrom = c.kartTo = 1007;
+    runTitle(c);
+    const QStringList monday =
+        textBlockLines(tableRows(QStringLiteral("PUANTAJ"), {"SATIR"}).value(0))
+            .filter(QStringLiteral("02.03.2026 Pzt"));
+    QCOMPARE(monday.size(), 1);
+    QVERIFY2(monday[0].contains(QStringLiteral("| 04:00 | -00:49 |")), qPrintable(monday[0]));
+
+    c.title = QStringLiteral("Fazla Mesai Yapanlar Raporu");
+    runTitle(c);
+    QCOMPARE(tableRows(QStringLiteral("FMESAI"), {"TARIH", "FM1", LISTED_FIELD}),
+             (QStringList{"03.03.2026 Sal|01:00|", "||", "|| 1 Personel listelendi."}));
+
+    // Two present days; the meal is doubled on Tuesday alone.
+    writeCostIni("10\r\n0\r\n");
+    c.title = QStringLiteral("Maliyet Raporu");
+    runTitle(c);
+    QCOMPARE(tableRows(QStringLiteral("MALIYET"), {"TOPLAMGELENPERSONEL", "TOPLAMYEMEKMALIYETI"}),
+             QStringList{"2|30"});
+}
+
+void tst_attendancelists::onlyValuesAboveZeroList_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<bool>("listed");
+    const auto rows = [](const char *name, ExceptionList::Kind k) {
+        const QByteArray n(name);
+        QTest::newRow(n + " -00:17") << int(k) << qint64(-17 * 60) << false;
+        QTest::newRow(n + " -00:00:30") << int(k) << qint64(-30) << false;
+        QTest::newRow(n + " 0") << int(k) << qint64(0) << false;
+        QTest::newRow(n + " 00:01") << int(k) << qint64(60) << true;
+    };
+    rows("late", ExceptionList::GecKalanlar);
+    rows("early", ExceptionList::ErkenCikanlar);
+    rows("FM1", ExceptionList::FazlaMesai);
+    // Lateness and early leaving count their seconds; overtime its minutes ("00:00").
+    QTest::newRow("late 00:00:30") << int(ExceptionList::GecKalanlar) << qint64(30) << true;
+    QTest::newRow("FM1 00:00:30") << int(ExceptionList::FazlaMesai) << qint64(30) << false;
+}
+
+void tst_attendancelists::onlyValuesAboveZeroList()
+{
+    QFETCH(int, kind);
+    QFETCH(qint64, seconds);
+    QFETCH(bool, listed);
+    const ExceptionList list{ExceptionList::Kind(kind)};
+    PUANTAJSONUCU r;
+    r.computed = true;
+    r.VT_HAREKETSAYISI = 2;
+    (kind == ExceptionList::GecKalanlar     ? r.gecKalma
+     : kind == ExceptionList::ErkenCikanlar ? r.erkenCikma
+                                            : r.fm1) = seconds;
+    QCOMPARE(list.qualifies(r), listed);
+    if (kind == ExceptionList::FazlaMesai) {
+        // The same on the other two types.
+        std::swap(r.fm1, r.fm3);
+        QCOMPARE(list.qualifies(r), listed);
+    }
 }
 
 void tst_attendancelists::costWorkedExample()
