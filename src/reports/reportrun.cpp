@@ -52,7 +52,14 @@ RowWriter::RowWriter(Database &db, const QString &table, const QStringList &colu
 
 void RowWriter::add(const QVariantList &values)
 {
-    Database::run(m_q, values);
+    // A null QString binds as NULL; an empty text is stored as "" instead.
+    static const QVariant EMPTY_TEXT = QVariant(QStringLiteral(""));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant &v = values[i];
+        m_q.bindValue(int(i),
+                      v.typeId() == QMetaType::QString && v.toString().isNull() ? EMPTY_TEXT : v);
+    }
+    Database::run(m_q);
     ++*m_counter;
 }
 

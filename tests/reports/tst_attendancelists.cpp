@@ -94,6 +94,10 @@ private slots:
     void bloodGroupList();
     void bloodGroupChart();
     void bloodGroupChartNobodyEmployed();
+    void emptyNumbersPrintEmpty_data();
+    void emptyNumbersPrintEmpty();
+    void emptyTextsAreStoredEmpty_data();
+    void emptyTextsAreStoredEmpty();
     void exceptionLists_data();
     void exceptionLists();
     void excuseListOfOneType();
@@ -165,7 +169,7 @@ void tst_attendancelists::salaryList()
                  "AHMET YILMAZ|1001|11111111111|ÜRETİM|10.05.1980|01.01.2020|600|",
                  "BERNA ÇELİK|1002||İDARİ İŞLER|31.12.1995||900|",
                  "CEMİL ŞAHİN|1003|33333333333|ÜRETİM||04.03.2026|750,5|",
-                 "FATMA İNCE|1006||ÜRETİM|  .  .    ||450|",
+                 "FATMA İNCE|1006||ÜRETİM|||450|",
                  "|||||||",
                  "||||||| 4 Personel listelendi.",
              }));
@@ -228,6 +232,92 @@ void tst_attendancelists::bloodGroupChartNobodyEmployed()
     runTitle(c);
     const QStringList rows = tableRows(QStringLiteral("KANGRUBULISTESI"), {"TOPLAMKISI"});
     QCOMPARE(rows, QStringList(9, QStringLiteral("0")));
+}
+
+void tst_attendancelists::emptyNumbersPrintEmpty_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QVariant>("stored"); // AHMET's card and registration numbers
+    QTest::addColumn<QString>("row");
+    const QVariant null, empty(QStringLiteral(""));
+    for (const auto &[form, value] : {std::pair{"Null", null}, std::pair{"empty text", empty}}) {
+        const QByteArray f(form);
+        QTest::newRow("personnel list, " + f)
+            << "Personel Listesi"
+            << "PERSONELLISTESI" << QStringList{"AD", "KARTNO", "SICILNO"} << value
+            << "AHMET YILMAZ||";
+        QTest::newRow("salary list, " + f)
+            << "Personel Maaş Listesi"
+            << "PERSONELMAASLISTESI" << QStringList{"AD", "KARTNO"} << value << "AHMET YILMAZ|";
+        QTest::newRow("blood groups, " + f)
+            << "Kan Grubu Listesi"
+            << "KANGRUBULISTESI" << QStringList{"AD", "KARTNO", "SICILNO"} << value
+            << "AHMET YILMAZ||";
+    }
+}
+
+void tst_attendancelists::emptyNumbersPrintEmpty()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, table);
+    QFETCH(QStringList, fields);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, row);
+    setPerson(F::AHMET, QStringLiteral("KARTNO"), stored);
+    setPerson(F::AHMET, QStringLiteral("SICILNO"), stored);
+    QCOMPARE(runTitle(weekCriteria(title)).kind, ReportOutcome::Shown);
+    QCOMPARE(tableRows(table, fields).filter(QStringLiteral("AHMET")), QStringList{row});
+}
+
+void tst_attendancelists::emptyTextsAreStoredEmpty_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("name");  // the field that tells a person's row
+    QTest::addColumn<QString>("field"); // written empty on some rows
+    QTest::addColumn<int>("empty");
+    QTest::newRow("no excuse") << "Gelenler Raporu"
+                               << "GELENLER"
+                               << "ADSOYAD"
+                               << "MC" << 8;
+    QTest::newRow("no excuse of the late") << "Geç Kalanlar Raporu"
+                                           << "GECKALANLAR"
+                                           << "ADSOYAD"
+                                           << "MAZERETADI" << 1;
+    QTest::newRow("no hire date") << "Personel Listesi"
+                                  << "PERSONELLISTESI"
+                                  << "AD"
+                                  << "ISEGIRIS" << 2;
+    // BERNA's number is empty, FATMA's Null.
+    QTest::newRow("no insurance number") << "Personel Maaş Listesi"
+                                         << "PERSONELMAASLISTESI"
+                                         << "AD"
+                                         << "SSK" << 2;
+}
+
+void tst_attendancelists::emptyTextsAreStoredEmpty()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, table);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(int, empty);
+    runTitle(weekCriteria(title));
+    Database rapor = openDb(RAPOR_MDB);
+    const QString rows =
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 <> '' AND %3 ").arg(table, name, field);
+    QCOMPARE(rapor.scalar(rows + QStringLiteral("IS NULL")).toInt(), 0);
+    QCOMPARE(rapor.scalar(rows + QStringLiteral("= ''")).toInt(), empty);
+    // The first closing row holds the empty text too; the fields it leaves are Null.
+    if (table != QStringLiteral("GELENLER")) {
+        QCOMPARE(rapor
+                     .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = '' AND %3 IS NULL")
+                                 .arg(table, LISTED_FIELD, name))
+                     .toInt(),
+                 1);
+    }
 }
 
 void tst_attendancelists::exceptionLists_data()
