@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QVariant>
 #include <climits>
+#include <cmath>
 
 namespace pdks {
 
@@ -78,6 +79,16 @@ int minutesOf(const QString &hhmm)
     if (!okH || !okM || h < 0 || m < 0 || m > 59 || h > (INT_MAX - 59) / 60)
         return -1;
     return h * 60 + m;
+}
+
+QString plainDigits(const QVariant &v)
+{
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        return {};
+    const double d = v.toDouble();
+    if (std::abs(d) < 0x1p63 && d == std::trunc(d)) // whole and within qint64
+        return QString::number(qint64(d));
+    return QString::number(d, 'f', 0);
 }
 
 QString padNumber(qint64 n, int width)

@@ -5,6 +5,7 @@
 #include "common/paths.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
+#include "engine/dayinput.h"
 #include "engine/personalcalendar.h"
 #include "platform/database.h"
 #include "shifts/shiftcache.h"
@@ -79,16 +80,20 @@ DailyResult computeDailyView(Database &pdks, Database *kisisel, const ShiftCache
         r.shiftCode = *code;
         r.shiftName = shift->VARDIYAADI;
         r.dayTurn = shift->GUNDONUMU;
-        // The window opens at the day turn of the day before (its own when that day has none).
-        const std::optional<qint64> before =
-            shiftOfPersonOnDay(kisisel, pdks, GRUPT, person, group, day.addDays(-1));
-        const Shift *prev = before ? shifts.find(*before) : nullptr;
-        r.opens = atMinutes(day, prev ? prev->GUNDONUMU : shift->GUNDONUMU);
-        r.closes = atMinutes(day.addDays(1), shift->GUNDONUMU);
-    } else {
-        r.opens = atMinutes(day, 0);
-        r.closes = atMinutes(day.addDays(1), 0);
     }
+    // The engine's window of the day; a day without a shift it can compute
+    // closes at 00:00, as code 0's entry does.
+    const auto computable = [&shifts](qint64 c) -> const Shift * {
+        const Shift *s = shifts.find(c);
+        return s && s->isComputable() ? s : nullptr;
+    };
+    const Shift *own = shiftForCode(code, computable);
+    const PunchWindow window = punchWindow(
+        day, own ? *own : codeZeroShift(),
+        shiftForCode(shiftOfPersonOnDay(kisisel, pdks, GRUPT, person, group, day.addDays(-1)),
+                     computable));
+    r.opens = dateTimeOf(window.from);
+    r.closes = dateTimeOf(window.to);
 
     // Both ends belong to the window, compared at their whole minute.
     QSqlQuery q = pdks.exec(QStringLiteral("SELECT rowid, SAAT FROM HAREKETT WHERE KART = ? AND "

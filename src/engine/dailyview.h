@@ -46,8 +46,9 @@ inline const QString PERSON_GONE_TEXT =
 // The person's row exists and is not marked deleted.
 bool personIsLive(Database &pdks, qint64 person);
 
-// Computes day D of the person (GUNLUKHESAP without the window). A day without
-// a shift lists the punches of the calendar day and counts nothing.
+// Computes day D of the person (GUNLUKHESAP without the window). The punches
+// listed are those of the engine's window of D; a day without a shift counts
+// nothing.
 DailyResult computeDailyView(Database &pdks, Database *kisisel, const ShiftCache &shifts,
                              qint64 person, qint64 card, const QDate &day);
 

@@ -137,6 +137,22 @@ template <typename Find> const Shift *shiftForCode(std::optional<qint64> code, F
     return find(*code);
 }
 
+// The punch window of a day: from the day at the day-turn time of the day
+// before's shift to the next day at the day-turn time of the day's own, both
+// ends included. A day before without a shift that can be computed (no row,
+// code 0, a code without a usable row) acts as code 0's entry: the window
+// opens at 00:00. The engine and the daily view both take it from here.
+struct PunchWindow
+{
+    Moment from = 0;
+    Moment to = 0;
+};
+inline PunchWindow punchWindow(const QDate &day, const Shift &shift, const Shift *dayBefore)
+{
+    const Shift &before = dayBefore ? *dayBefore : codeZeroShift();
+    return {momentOf(day, before.GUNDONUMU), momentOf(day.addDays(1), shift.GUNDONUMU)};
+}
+
 struct DayInput
 {
     QDate day;                          // HESAPLAMATARIHI
@@ -145,7 +161,7 @@ struct DayInput
     const CalendarRow *groupRow = nullptr; // the group calendar's row of the day
     qint64 shiftCode = 0;                  // VT_VARDIYAKODU
     const Shift *shift = nullptr;          // cached form (shiftForCode); nullptr: an empty day
-    const Shift *previousShift = nullptr;  // the day before's; nullptr: the day's own day-turn
+    const Shift *previousShift = nullptr;  // the day before's; nullptr: none (opens at 00:00)
     std::span<const Moment> punches;       // the person's punches in time order
     std::span<const ExcuseEntry> excuses;  // the person's entries, in table order
     const SalaryProfile *profile = nullptr;

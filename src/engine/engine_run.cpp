@@ -16,17 +16,6 @@ namespace pdks {
 
 namespace {
 
-// A number as plain digits (card and registration numbers are stored as numbers).
-QString plainDigits(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    const double d = v.toDouble();
-    if (std::abs(d) < 0x1p63 && d == std::trunc(d)) // whole and within qint64
-        return QString::number(qint64(d));
-    return QString::number(d, 'f', 0);
-}
-
 // A stored number as T, held within T's range: a damaged value (1e12 in a
 // minutes field) becomes T's bound rather than an undefined conversion.
 template <typename T> T heldNumber(const QVariant &v)

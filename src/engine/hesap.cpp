@@ -384,13 +384,11 @@ void computeShiftDay(Day &g, PUANTAJSONUCU &r, const DayInput &in, const Shift &
     r.VT_STDBASLAMA = momentOf(next, s.BASLAMA);
     r.VT_STDBITIS = momentOf(next, s.BITIS);
 
-    // The punch window: from the day at the day-turn time of the day before's
-    // shift to the next day at this shift's, both ends included.
-    const Shift &before =
-        in.previousShift && in.previousShift->isComputable() ? *in.previousShift : s;
-    const Moment from = momentOf(in.day, before.GUNDONUMU), to = momentOf(next, s.GUNDONUMU);
-    const auto lo = std::lower_bound(in.punches.begin(), in.punches.end(), from);
-    const auto hi = std::upper_bound(lo, in.punches.end(), to);
+    const PunchWindow window = punchWindow(
+        in.day, s,
+        in.previousShift && in.previousShift->isComputable() ? in.previousShift : nullptr);
+    const auto lo = std::lower_bound(in.punches.begin(), in.punches.end(), window.from);
+    const auto hi = std::upper_bound(lo, in.punches.end(), window.to);
     const int hareketSayisi = int(std::min<qsizetype>(hi - lo, 10));
     std::copy(lo, lo + hareketSayisi, r.hareketler.begin());
     r.VT_HAREKETSAYISI = hareketSayisi;

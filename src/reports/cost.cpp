@@ -65,7 +65,8 @@ void MALIYETRAPORU::day(ReportRun &, const SelectedPerson &p, const PUANTAJSONUC
     if (r.VT_TATILMI == 1 || r.VT_HAREKETSAYISI <= 0)
         return;
     m_days += 1;
-    m_meal += r.VT_FM1() != QStringLiteral("00:00:00") ? 2 * m_charges.meal : m_charges.meal;
+    // Overtime of type 1 doubles the meal; a negative value is none.
+    m_meal += r.fm1 > 0 ? 2 * m_charges.meal : m_charges.meal;
     const QVariant ssk = p.value(QStringLiteral("SSK"));
     if (!ssk.isNull() && !ssk.toString().isEmpty())
         m_insurance += m_charges.insurance;

@@ -100,12 +100,15 @@ bool ExceptionList::qualifies(const PUANTAJSONUCU &r) const
         return working && r.VT_HAREKETSAYISI > 0;
     case Gelmeyenler:
         return working && r.VT_GIRISCIKIS(1).isEmpty() && r.VT_MAZERET.isEmpty();
+    // Only a value above zero counts: a negative one lists no day.
     case GecKalanlar:
-        return working && r.gecKalma != 0;
+        return working && r.gecKalma > 0;
     case ErkenCikanlar:
-        return working && r.erkenCikma != 0;
-    case FazlaMesai:
-        return hhmm(r.fm1) != ZERO || hhmm(r.fm2) != ZERO || hhmm(r.fm3) != ZERO;
+        return working && r.erkenCikma > 0;
+    case FazlaMesai: {
+        const auto some = [](qint64 fm) { return fm > 0 && hhmm(fm) != ZERO; };
+        return some(r.fm1) || some(r.fm2) || some(r.fm3);
+    }
     case Mazeret:
         if (m_excuse == 0)
             return !r.VT_MAZERET.isEmpty() && r.VT_MAZERET != QStringLiteral("   ");

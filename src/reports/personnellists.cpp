@@ -2,6 +2,7 @@
 
 #include "common/tables.h"
 #include "common/timefmt.h"
+#include "personnel/person.h"
 
 namespace pdks {
 
@@ -25,14 +26,19 @@ QString firstText(QSqlQuery &q, qint64 key)
     return out;
 }
 
-// A date field of the person's row as the system shows it; an unreadable
-// value as it is stored.
+// A date field of the person's row as the system shows it; the empty date
+// mask is no date; another unreadable value shows as it is stored.
 QString dateText(const QVariant &v)
 {
-    if (v.isNull())
+    if (v.isNull() || v.toString() == EMPTY_DATE_BOX)
         return {};
     const QDate d = dateFromIso(v);
     return d.isValid() ? showDate(d) : v.toString();
+}
+
+QString numberField(const SelectedPerson &p, const QString &field)
+{
+    return plainDigits(p.value(field));
 }
 
 // An amount as its plain text on a Turkish system: "4500", "750,5".
@@ -91,7 +97,8 @@ void PERSONELLISTESIRAPORU::begin(ReportRun &run)
 void PERSONELLISTESIRAPORU::person(ReportRun &, const SelectedPerson &p)
 {
     m_rows->add({p.ADSOYAD, m_names.department(p.DEPARTMAN), m_names.group(p.GRUP),
-                 showDate(p.ISEGIRISTARIHI), numberText(p.KARTNO), numberText(p.SICILNO)});
+                 showDate(p.ISEGIRISTARIHI), numberField(p, QStringLiteral("KARTNO")),
+                 numberField(p, QStringLiteral("SICILNO"))});
 }
 
 // --- PERSONELMAASLISTESIRAPORU
@@ -115,9 +122,10 @@ void PERSONELMAASLISTESIRAPORU::begin(ReportRun &run)
 
 void PERSONELMAASLISTESIRAPORU::person(ReportRun &, const SelectedPerson &p)
 {
-    m_rows->add({p.ADSOYAD, numberText(p.KARTNO), p.value(QStringLiteral("SSK")).toString(),
-                 m_names.department(p.DEPARTMAN), dateText(p.value(QStringLiteral("DOGUMTARIHI"))),
-                 showDate(p.ISEGIRISTARIHI), amountText(p.value(QStringLiteral("MAAS")))});
+    m_rows->add({p.ADSOYAD, numberField(p, QStringLiteral("KARTNO")),
+                 p.value(QStringLiteral("SSK")).toString(), m_names.department(p.DEPARTMAN),
+                 dateText(p.value(QStringLiteral("DOGUMTARIHI"))), showDate(p.ISEGIRISTARIHI),
+                 amountText(p.value(QStringLiteral("MAAS")))});
 }
 
 // --- KANGRUBURAPORU
@@ -174,8 +182,9 @@ void KANGRUBURAPORU::person(ReportRun &, const SelectedPerson &p)
     }
     if (group.isEmpty() || group == NO_BLOOD_GROUP || (!m_only.isEmpty() && group != m_only))
         return;
-    m_rows->add({p.ADSOYAD, m_names.department(p.DEPARTMAN), group, numberText(p.KARTNO),
-                 numberText(p.SICILNO)});
+    m_rows->add({p.ADSOYAD, m_names.department(p.DEPARTMAN), group,
+                 numberField(p, QStringLiteral("KARTNO")),
+                 numberField(p, QStringLiteral("SICILNO"))});
 }
 
 void KANGRUBURAPORU::end(ReportRun &)

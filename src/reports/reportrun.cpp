@@ -52,7 +52,14 @@ RowWriter::RowWriter(Database &db, const QString &table, const QStringList &colu
 
 void RowWriter::add(const QVariantList &values)
 {
-    Database::run(m_q, values);
+    // A null QString binds as NULL; an empty text is stored as "" instead.
+    static const QVariant EMPTY_TEXT = QVariant(QStringLiteral(""));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant &v = values[i];
+        m_q.bindValue(int(i),
+                      v.typeId() == QMetaType::QString && v.toString().isNull() ? EMPTY_TEXT : v);
+    }
+    Database::run(m_q);
     ++*m_counter;
 }
 
@@ -190,6 +197,12 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
         bool cancelled = false;
         PUANTAJSONUCU r;
         r.DONEMTOPLAMLARINISIFIRLA();
+        // The engine computes nothing without a person: its message ends the
+        // run, and nothing the run wrote is kept.
+        auto noPersonEndsTheRun = [&run](const SelectedPerson &p) {
+            if (p.DOSYANO == 0)
+                run.abort({HESAP::PERSONEL_SECILMEDI, QString(), UserMessage::None});
+        };
         auto cancelSeen = [&] {
             if (!progress.isCancelled())
                 return false;
@@ -210,11 +223,11 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
                     cancelled = true;
                     break;
                 }
-                if (p.DOSYANO == 0)
-                    run.abort({HESAP::PERSONEL_SECILMEDI, QString(), UserMessage::None});
+                noPersonEndsTheRun(p);
                 routine.person(run, p);
                 continue;
             }
+            noPersonEndsTheRun(p);
             if (shape.zeroTotalsPerPerson)
                 r.totals.zeroAll();
             const PersonPeriod period = run.engine().person(p.DOSYANO);

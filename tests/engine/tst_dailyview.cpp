@@ -8,6 +8,7 @@
 #include "common/timefmt.h"
 #include "common/ui/widgets.h"
 #include "engine/dailyview.h"
+#include "engine/engine_run.h"
 #include "engine/ui/frmGunluk.h"
 #include "engine/ui/frmMCisleme.h"
 #include "personnel/ui/frmF2arama.h"
@@ -105,6 +106,8 @@ private slots:
     void walkCountsNormalAndTotalWork_data();
     void walkCountsNormalAndTotalWork();
     void windowEndsBelongToBothDays();
+    void viewListsThePunchesTheEngineTakes_data();
+    void viewListsThePunchesTheEngineTakes();
     void personalShiftOverridesOneDay();
     void changesActOnTheirOwnRow();
     void viewShowsAndStoresPunchChanges();
@@ -176,6 +179,57 @@ void tst_dailyview::windowEndsBelongToBothDays()
     QCOMPARE(next.punches[1].moment, at(D, "06:00:30", 1));
     QCOMPARE(punchLine(at(D, "00:00")), QStringLiteral("14.12.2026"));
     QCOMPARE(punchLine(at(D, "06:00:30")), QStringLiteral("14.12.2026 06:00:30"));
+}
+
+void tst_dailyview::viewListsThePunchesTheEngineTakes_data()
+{
+    QTest::addColumn<qint64>("dayBefore"); // the day before's code; -1: no calendar row
+    QTest::addColumn<QStringList>("listed");
+    const QStringList both{"14.12.2026 01:00:00", "14.12.2026 09:00:00"};
+    // No shift the day before, or one that cannot be computed: code 0's entry,
+    // whose day turns at 00:00.
+    QTest::newRow("first day of the calendar") << qint64(-1) << both;
+    QTest::newRow("after an unknown code") << qint64(99) << both;
+    QTest::newRow("after code 0") << qint64(0) << both;
+    // A day shift the day before turns at 04:00.
+    QTest::newRow("after a day shift") << qint64(1) << QStringList{"14.12.2026 09:00:00"};
+}
+
+void tst_dailyview::viewListsThePunchesTheEngineTakes()
+{
+    QFETCH(qint64, dayBefore);
+    QFETCH(QStringList, listed);
+    DataDir dir;
+    Database pdks = openOrCreateDb(PDKS_MDB);
+    insertShift(pdks, ShiftSpec(1, "08:00", "16:00").name("GUNDUZ").dayTurn("04:00"));
+    insertShift(pdks, ShiftSpec(2, "22:00", "06:00").name("GECE").dayTurn("12:00"));
+    insertPerson(pdks, PersonSpec{});
+    insertCalendar(pdks, "GRUPT", 1, "A", D, D.addDays(2), 2, "GECE");
+    if (dayBefore >= 0)
+        insertCalendar(pdks, "GRUPT", 1, "A", D.addDays(-1), D.addDays(-1), dayBefore);
+    insertPunch(pdks, CARD, at(D, "01:00"));
+    insertPunch(pdks, CARD, at(D, "09:00"));
+    TANIMLAR::VARDIYADIZILERI().clear();
+    TANIMLAR::VARDIYALARIOKU(pdks);
+
+    Database gecici = openOrCreateDb(GECICI_MDB);
+    EngineOptions o;
+    o.groupTableCalendar = true;
+    EngineRun run(pdks, gecici, nullptr, reportRunContext(pdks, D, D), o);
+    QVERIFY2(run.isOpen(), qPrintable(run.errorText()));
+    PUANTAJSONUCU r;
+    run.person(1).compute(D, r);
+    QStringList taken;
+    for (int i = 1; i <= r.VT_HAREKETSAYISI; ++i)
+        taken << r.VT_GIRISCIKIS(i);
+    QCOMPARE(taken, listed);
+
+    const DailyResult view =
+        computeDailyView(pdks, nullptr, TANIMLAR::VARDIYADIZILERI(), 1, CARD, D);
+    QStringList shown;
+    for (const DayPunch &p : view.punches)
+        shown << punchLine(p.moment);
+    QCOMPARE(shown, listed);
 }
 
 void tst_dailyview::personalShiftOverridesOneDay()

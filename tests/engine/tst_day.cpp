@@ -684,6 +684,10 @@ void Day::codeZeroDays_data()
     QTest::newRow("day before with code 0") << qint64(0) << qint64(1) << worked << day;
     QTest::newRow("day before a shift of its own")
         << qint64(1) << qint64(1) << worked << "code=1 n=0 normal=0 devamsiz=1 calisilanGun=0";
+    // A code without a shift row, or with times a day cannot hold, is an empty
+    // day of its own, and as the day before it acts like code 0's entry.
+    QTest::newRow("day before an unknown code") << qint64(99) << qint64(1) << worked << day;
+    QTest::newRow("day before impossible times") << qint64(3) << qint64(1) << worked << day;
 
     // The day itself: start and end 00:00, so nothing is owed and the first
     // punch is late from midnight.
@@ -707,6 +711,9 @@ void Day::codeZeroDays()
     QFETCH(QString, expected);
     DayFixture f;
     setShift(f, ShiftSpec(1, "09:50", "15:05").dayTurn("22:30"));
+    Shift impossible = ShiftSpec(3, "09:50", "15:05").dayTurn("22:30");
+    impossible.BASLAMA = 1500;
+    f.addShift(impossible);
     // The fixture's calendar: code 0 stands for a day without a row.
     auto set = [&f](const QDate &d, qint64 c) { f.calendar[d] = c < 0 ? 0 : c; };
     set(D.addDays(-1), dayBefore);
@@ -742,13 +749,15 @@ void Day::badInputGivesEmptyDays()
     QCOMPARE(summary(f.day(D), empty + " code=3"), empty + " code=3");
 
     // When the day before names a shift that cannot be computed, the window
-    // starts at the day's own day turn (12:00), so the night exit of the day
-    // before is not taken.
+    // opens at 00:00 as after code 0, not at the day's own day turn (12:00):
+    // the night exit of the day before is taken too.
     f.calendar[D] = 2;
-    f.calendar[D.addDays(-1)] = 99;
     f.punches.clear();
     f.punch(D, {"06:00", "22:00", "+06:00"});
-    QCOMPARE(summary(f.day(D), "n=2 normal=480"), QStringLiteral("n=2 normal=480"));
+    for (qint64 before : {99, 3}) {
+        f.calendar[D.addDays(-1)] = before;
+        QCOMPARE(summary(f.day(D), "n=3 normal=0"), QStringLiteral("n=3 normal=0"));
+    }
     f.calendar.erase(D.addDays(-1)); // shift 1 the day before: its day turns at 00:00
     QCOMPARE(f.day(D).VT_HAREKETSAYISI, 3);
 

@@ -27,6 +27,7 @@ private slots:
     void runComputesPeriodsFromTheTables();
     void runSurvivesBadRows();
     void firstDayOfAGroupCalendarIsWorked();
+    void unknownCodeTheDayBeforeOpensAtMidnight();
     void damagedNumbersAreHeld_data();
     void damagedNumbersAreHeld();
     void storedColumnsFitTheTable();
@@ -356,6 +357,39 @@ void EngineRunTest::firstDayOfAGroupCalendarIsWorked()
             QCOMPARE(r.totals.metin(DONEMDEVAMSIZGUN), QStringLiteral("3"));
         }
     }
+}
+
+void EngineRunTest::unknownCodeTheDayBeforeOpensAtMidnight()
+{
+    // Code 99 names no shift: its own day is empty, and the night shift after
+    // it opens its window at 00:00, as after code 0, so it takes both punches.
+    DataDir dir;
+    createMissingDatabases();
+    const QDate day(2024, 6, 16);
+    Database pdks = openDb(PDKS_MDB);
+    insertShift(pdks, ShiftSpec(6, "18:00", "05:30").dayTurn("23:00").daily(690));
+    insertCalendar(pdks, QStringLiteral("GRUPT"), 1, QStringLiteral("MERKEZ"), day.addDays(-1),
+                   day.addDays(-1), 99);
+    insertCalendar(pdks, QStringLiteral("GRUPT"), 1, QStringLiteral("MERKEZ"), day, day, 6);
+    insertPerson(pdks, {.dosyaNo = 1, .kartNo = 1001});
+    insertPunch(pdks, 1001, at(day, "18:01"));
+    insertPunch(pdks, 1001, at(day, "09:19", 1));
+
+    Database gecici = openDb(GECICI_MDB);
+    EngineOptions o;
+    o.copyCalendar = true;
+    EngineRun run(pdks, gecici, nullptr, reportRunContext(pdks, day.addDays(-1), day), o);
+    QVERIFY2(run.isOpen(), qPrintable(run.errorText()));
+    const PersonPeriod person = run.person(1);
+    PUANTAJSONUCU r;
+    person.compute(day.addDays(-1), r);
+    QCOMPARE(summary(r, "code=99 noShift=1 n=0"), QStringLiteral("code=99 noShift=1 n=0"));
+    person.compute(day, r);
+    QCOMPARE(r.VT_HAREKETSAYISI, 2);
+    QCOMPARE(r.VT_GIRISCIKIS(1), QStringLiteral("16.06.2024 18:01:00"));
+    QCOMPARE(r.VT_GIRISCIKIS(2), QStringLiteral("17.06.2024 09:19:00"));
+    QCOMPARE(r.VT_NORMAL(), QStringLiteral("11:29:00"));
+    QCOMPARE(r.VT_GECKALMA(), QStringLiteral("00:01:00"));
 }
 
 void EngineRunTest::damagedNumbersAreHeld_data()

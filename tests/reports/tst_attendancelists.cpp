@@ -7,6 +7,7 @@
 #include "common/tables.h"
 #include "reports/cost.h"
 #include "reports/exceptionlists.h"
+#include "reports/reportdata.h"
 #include "reports/reportrun.h"
 #include "reports/routines.h"
 #include "reports/workforce.h"
@@ -54,6 +55,24 @@ void writeCostIni(const QByteArray &bytes)
 
 const QString P = QStringLiteral("2026-03-02|2026-03-08|");
 
+// GÖKHAN TAŞ (key 7, card 1007, registration 507, department 1) in group 3,
+// whose calendar gives the shift "MESAİLİ" (with a lunch break 12:00-13:00)
+// every day around the week.
+void addOvertimePerson(Database &pdks, ShiftSpec shift)
+{
+    insertShift(pdks, shift.name(QStringLiteral("MESAİLİ")).brk(1, "12:00", "13:00"));
+    insertCalendar(pdks, QStringLiteral("GRUPT"), 3, QStringLiteral("MESAİ"),
+                   F::MONDAY.addDays(-45), F::SUNDAY.addDays(15), 3, QStringLiteral("MESAİLİ"));
+    PersonSpec g;
+    g.dosyaNo = 7;
+    g.adSoyad = QStringLiteral("GÖKHAN TAŞ");
+    g.kartNo = 1007;
+    g.sicilNo = 507;
+    g.grup = 3;
+    g.departman = 1;
+    insertPerson(pdks, g);
+}
+
 } // namespace
 
 class tst_attendancelists : public QObject
@@ -75,11 +94,18 @@ private slots:
     void bloodGroupList();
     void bloodGroupChart();
     void bloodGroupChartNobodyEmployed();
+    void emptyNumbersPrintEmpty_data();
+    void emptyNumbersPrintEmpty();
+    void emptyTextsAreStoredEmpty_data();
+    void emptyTextsAreStoredEmpty();
     void exceptionLists_data();
     void exceptionLists();
     void excuseListOfOneType();
     void exceptionListsOutsideEmployment();
     void overtimeListAndMeals();
+    void negativeOvertimeListsNoDayAndAddsNoMeal();
+    void onlyValuesAboveZeroList_data();
+    void onlyValuesAboveZeroList();
     void costWorkedExample();
     void costCreatesTheIni();
     void costUnreadableLine();
@@ -143,7 +169,7 @@ void tst_attendancelists::salaryList()
                  "AHMET YILMAZ|1001|11111111111|ÜRETİM|10.05.1980|01.01.2020|600|",
                  "BERNA ÇELİK|1002||İDARİ İŞLER|31.12.1995||900|",
                  "CEMİL ŞAHİN|1003|33333333333|ÜRETİM||04.03.2026|750,5|",
-                 "FATMA İNCE|1006||ÜRETİM|  .  .    ||450|",
+                 "FATMA İNCE|1006||ÜRETİM|||450|",
                  "|||||||",
                  "||||||| 4 Personel listelendi.",
              }));
@@ -206,6 +232,92 @@ void tst_attendancelists::bloodGroupChartNobodyEmployed()
     runTitle(c);
     const QStringList rows = tableRows(QStringLiteral("KANGRUBULISTESI"), {"TOPLAMKISI"});
     QCOMPARE(rows, QStringList(9, QStringLiteral("0")));
+}
+
+void tst_attendancelists::emptyNumbersPrintEmpty_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QVariant>("stored"); // AHMET's card and registration numbers
+    QTest::addColumn<QString>("row");
+    const QVariant null, empty(QStringLiteral(""));
+    for (const auto &[form, value] : {std::pair{"Null", null}, std::pair{"empty text", empty}}) {
+        const QByteArray f(form);
+        QTest::newRow("personnel list, " + f)
+            << "Personel Listesi"
+            << "PERSONELLISTESI" << QStringList{"AD", "KARTNO", "SICILNO"} << value
+            << "AHMET YILMAZ||";
+        QTest::newRow("salary list, " + f)
+            << "Personel Maaş Listesi"
+            << "PERSONELMAASLISTESI" << QStringList{"AD", "KARTNO"} << value << "AHMET YILMAZ|";
+        QTest::newRow("blood groups, " + f)
+            << "Kan Grubu Listesi"
+            << "KANGRUBULISTESI" << QStringList{"AD", "KARTNO", "SICILNO"} << value
+            << "AHMET YILMAZ||";
+    }
+}
+
+void tst_attendancelists::emptyNumbersPrintEmpty()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, table);
+    QFETCH(QStringList, fields);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, row);
+    setPerson(F::AHMET, QStringLiteral("KARTNO"), stored);
+    setPerson(F::AHMET, QStringLiteral("SICILNO"), stored);
+    QCOMPARE(runTitle(weekCriteria(title)).kind, ReportOutcome::Shown);
+    QCOMPARE(tableRows(table, fields).filter(QStringLiteral("AHMET")), QStringList{row});
+}
+
+void tst_attendancelists::emptyTextsAreStoredEmpty_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("name");  // the field that tells a person's row
+    QTest::addColumn<QString>("field"); // written empty on some rows
+    QTest::addColumn<int>("empty");
+    QTest::newRow("no excuse") << "Gelenler Raporu"
+                               << "GELENLER"
+                               << "ADSOYAD"
+                               << "MC" << 8;
+    QTest::newRow("no excuse of the late") << "Geç Kalanlar Raporu"
+                                           << "GECKALANLAR"
+                                           << "ADSOYAD"
+                                           << "MAZERETADI" << 1;
+    QTest::newRow("no hire date") << "Personel Listesi"
+                                  << "PERSONELLISTESI"
+                                  << "AD"
+                                  << "ISEGIRIS" << 2;
+    // BERNA's number is empty, FATMA's Null.
+    QTest::newRow("no insurance number") << "Personel Maaş Listesi"
+                                         << "PERSONELMAASLISTESI"
+                                         << "AD"
+                                         << "SSK" << 2;
+}
+
+void tst_attendancelists::emptyTextsAreStoredEmpty()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, table);
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(int, empty);
+    runTitle(weekCriteria(title));
+    Database rapor = openDb(RAPOR_MDB);
+    const QString rows =
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 <> '' AND %3 ").arg(table, name, field);
+    QCOMPARE(rapor.scalar(rows + QStringLiteral("IS NULL")).toInt(), 0);
+    QCOMPARE(rapor.scalar(rows + QStringLiteral("= ''")).toInt(), empty);
+    // The first closing row holds the empty text too; the fields it leaves are Null.
+    if (table != QStringLiteral("GELENLER")) {
+        QCOMPARE(rapor
+                     .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = '' AND %3 IS NULL")
+                                 .arg(table, LISTED_FIELD, name))
+                     .toInt(),
+                 1);
+    }
 }
 
 void tst_attendancelists::exceptionLists_data()
@@ -323,22 +435,10 @@ void tst_attendancelists::overtimeListAndMeals()
     {
         Database pdks = openDb(PDKS_MDB);
         Transaction t(pdks);
-        insertShift(pdks, ShiftSpec(3, "08:00", "17:00")
-                              .name(QStringLiteral("MESAİLİ"))
-                              .brk(1, "12:00", "13:00")
-                              .window(1, "17:00", "20:00", 1)
-                              .window(2, "06:00", "08:00", 2)
-                              .thresholds(15, 30));
-        insertCalendar(pdks, QStringLiteral("GRUPT"), 3, QStringLiteral("MESAİ"),
-                       F::MONDAY.addDays(-45), F::SUNDAY.addDays(15), 3, QStringLiteral("MESAİLİ"));
-        PersonSpec g;
-        g.dosyaNo = 7;
-        g.adSoyad = QStringLiteral("GÖKHAN TAŞ");
-        g.kartNo = 1007;
-        g.sicilNo = 507;
-        g.grup = 3;
-        g.departman = 1;
-        insertPerson(pdks, g);
+        addOvertimePerson(pdks, ShiftSpec(3, "08:00", "17:00")
+                                    .window(1, "17:00", "20:00", 1)
+                                    .window(2, "06:00", "08:00", 2)
+                                    .thresholds(15, 30));
         pdks.execute(
             QStringLiteral("UPDATE PERSONELT SET MAAS = 300, SSK = '7' WHERE DOSYANO = 7"));
         for (const auto &[day, in, out] :
@@ -368,6 +468,84 @@ void tst_attendancelists::overtimeListAndMeals()
                        {"TOPLAMGELENPERSONEL", "TOPLAMCALISANMALIYETI", "TOPLAMYEMEKMALIYETI",
                         "TOPLAMSIGORTAMALIYETI", "TOPLAMMALIYET"}),
              QStringList{"3|30|40|4.5|74.5"});
+}
+
+void tst_attendancelists::negativeOvertimeListsNoDayAndAddsNoMeal()
+{
+    // Window 1 opens at 16:00, the credit after the shift is 30 minutes. On
+    // Monday a second entry at 17:20 costs the credit 80 minutes: type 1
+    // overtime of -00:49. On Tuesday an hour of it.
+    {
+        Database pdks = openDb(PDKS_MDB);
+        Transaction t(pdks);
+        addOvertimePerson(
+            pdks, ShiftSpec(3, "08:00", "17:00").window(1, "16:00", "20:00", 1).thresholds(0, 30));
+        for (const char *time : {"08:00", "12:00", "17:20", "17:31"})
+            insertPunch(pdks, 1007, at(F::MONDAY, time));
+        insertPunch(pdks, 1007, at(F::MONDAY.addDays(1), "08:00"));
+        insertPunch(pdks, 1007, at(F::MONDAY.addDays(1), "18:00"));
+        t.commit();
+    }
+    ReportCriteria c = weekCriteria(QStringLiteral("Puantaj Raporu"));
+    c.kartFrom = c.kartTo = 1007;
+    runTitle(c);
+    const QStringList monday =
+        textBlockLines(tableRows(QStringLiteral("PUANTAJ"), {"SATIR"}).value(0))
+            .filter(QStringLiteral("02.03.2026 Pzt"));
+    QCOMPARE(monday.size(), 1);
+    QVERIFY2(monday[0].contains(QStringLiteral("| 04:00 | -00:49 |")), qPrintable(monday[0]));
+
+    c.title = QStringLiteral("Fazla Mesai Yapanlar Raporu");
+    runTitle(c);
+    QCOMPARE(tableRows(QStringLiteral("FMESAI"), {"TARIH", "FM1", LISTED_FIELD}),
+             (QStringList{"03.03.2026 Sal|01:00|", "||", "|| 1 Personel listelendi."}));
+
+    // Two present days; the meal is doubled on Tuesday alone.
+    writeCostIni("10\r\n0\r\n");
+    c.title = QStringLiteral("Maliyet Raporu");
+    runTitle(c);
+    QCOMPARE(tableRows(QStringLiteral("MALIYET"), {"TOPLAMGELENPERSONEL", "TOPLAMYEMEKMALIYETI"}),
+             QStringList{"2|30"});
+}
+
+void tst_attendancelists::onlyValuesAboveZeroList_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<bool>("listed");
+    const auto rows = [](const char *name, ExceptionList::Kind k) {
+        const QByteArray n(name);
+        QTest::newRow(n + " -00:17") << int(k) << qint64(-17 * 60) << false;
+        QTest::newRow(n + " -00:00:30") << int(k) << qint64(-30) << false;
+        QTest::newRow(n + " 0") << int(k) << qint64(0) << false;
+        QTest::newRow(n + " 00:01") << int(k) << qint64(60) << true;
+    };
+    rows("late", ExceptionList::GecKalanlar);
+    rows("early", ExceptionList::ErkenCikanlar);
+    rows("FM1", ExceptionList::FazlaMesai);
+    // Lateness and early leaving count their seconds; overtime its minutes ("00:00").
+    QTest::newRow("late 00:00:30") << int(ExceptionList::GecKalanlar) << qint64(30) << true;
+    QTest::newRow("FM1 00:00:30") << int(ExceptionList::FazlaMesai) << qint64(30) << false;
+}
+
+void tst_attendancelists::onlyValuesAboveZeroList()
+{
+    QFETCH(int, kind);
+    QFETCH(qint64, seconds);
+    QFETCH(bool, listed);
+    const ExceptionList list{ExceptionList::Kind(kind)};
+    PUANTAJSONUCU r;
+    r.computed = true;
+    r.VT_HAREKETSAYISI = 2;
+    (kind == ExceptionList::GecKalanlar     ? r.gecKalma
+     : kind == ExceptionList::ErkenCikanlar ? r.erkenCikma
+                                            : r.fm1) = seconds;
+    QCOMPARE(list.qualifies(r), listed);
+    if (kind == ExceptionList::FazlaMesai) {
+        // The same on the other two types.
+        std::swap(r.fm1, r.fm3);
+        QCOMPARE(list.qualifies(r), listed);
+    }
 }
 
 void tst_attendancelists::costWorkedExample()

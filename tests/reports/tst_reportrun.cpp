@@ -125,6 +125,8 @@ private slots:
     void progressPerPersonDay();
     void perPersonCourse();
     void perPersonKeyZero();
+    void keyZeroEndsEveryRun_data();
+    void keyZeroEndsEveryRun();
     void perPersonCancel();
     void totalsAfterTheDays();
     void cancelDuringThirdPerson();
@@ -428,6 +430,51 @@ void tst_reportrun::perPersonKeyZero()
     QCOMPARE(out.message->text, QStringLiteral("PERSONEL SEÇİLMEDEN HESAPLAMA YAPILAMAZ"));
     QCOMPARE(out.message->title, QString());
     QCOMPARE(tableRows(QStringLiteral("PERSONELLISTESI"), {"AD"}), before);
+}
+
+void tst_reportrun::keyZeroEndsEveryRun_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("entry and exit") << "Giriş Çıkış Raporu"
+                                    << "GIRISCIKIS";
+    QTest::newRow("absentees") << "Gelmeyenler Raporu"
+                               << "GELMEYENLER";
+    QTest::newRow("overtime") << "Fazla Mesai Yapanlar Raporu"
+                              << "FMESAI";
+    QTest::newRow("timesheet") << "Puantaj Raporu"
+                               << "PUANTAJ";
+    QTest::newRow("cost") << "Maliyet Raporu"
+                          << "MALIYET";
+    QTest::newRow("personnel list") << "Personel Listesi"
+                                    << "PERSONELLISTESI";
+    QTest::newRow("leave book") << "Yıllık İzin Defteri"
+                                << "YILLIKIZINDEFTERI";
+}
+
+void tst_reportrun::keyZeroEndsEveryRun()
+{
+    // A person row whose key is 0 (CEMİL, third by name): the engine's message
+    // ends the run, which keeps nothing it wrote.
+    QFETCH(QString, title);
+    QFETCH(QString, table);
+    DataDir dir;
+    buildReportFixture();
+    QCOMPARE(runReport(weekCriteria(title), {}).kind, ReportOutcome::Shown);
+    const int before =
+        openDb(RAPOR_MDB).scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+    QVERIFY(before > 0);
+    {
+        Database pdks = openDb(PDKS_MDB);
+        pdks.execute(QStringLiteral("UPDATE PERSONELT SET DOSYANO=0 WHERE DOSYANO=3"));
+    }
+    const ReportOutcome out = runReport(weekCriteria(title), {});
+    QCOMPARE(out.kind, ReportOutcome::Done);
+    QVERIFY(!out.view);
+    QCOMPARE(out.message->text, QStringLiteral("PERSONEL SEÇİLMEDEN HESAPLAMA YAPILAMAZ"));
+    QCOMPARE(out.message->title, QString());
+    QCOMPARE(openDb(RAPOR_MDB).scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(),
+             before);
 }
 
 void tst_reportrun::perPersonCancel()

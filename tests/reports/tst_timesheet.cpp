@@ -72,6 +72,8 @@ private slots:
     void cleanup() { m_dir.reset(); }
 
     void layoutWidths();
+    void belowOneMinuteNegativePrintsAsZero_data();
+    void belowOneMinuteNegativePrintsAsZero();
     void weekFromWorkingDay();
     void periodFromHoliday();
     void punchCounts();
@@ -107,6 +109,68 @@ void tst_timesheet::layoutWidths()
     QCOMPARE(TextBlock::padCut(QStringLiteral("AHMET YILMAZ"), 20, 40).size(), 32);
     QCOMPARE(TextBlock::time0(59), QStringLiteral("     "));
     QCOMPARE(TextBlock::time0(60), QStringLiteral("00:01"));
+}
+
+void tst_timesheet::belowOneMinuteNegativePrintsAsZero_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<bool>("asZero");
+    for (const auto &[width, name] : {std::pair{TimesheetLayout::Plain, "plain"},
+                                      std::pair{TimesheetLayout::Detailed, "detailed"}}) {
+        QStringList fields{"borc", "fm1", "fm2", "fm3"};
+        if (width == TimesheetLayout::Detailed)
+            fields << "gecKalma"
+                   << "erkenCikma"
+                   << "ucretliMcSure"
+                   << "ucretsizMcSure";
+        for (const QString &f : fields) {
+            const QByteArray row = QByteArray(name) + ' ' + f.toLatin1();
+            QTest::newRow(row + " -1 s") << int(width) << f << qint64(-1) << true;
+            QTest::newRow(row + " -59 s") << int(width) << f << qint64(-59) << true;
+            QTest::newRow(row + " -1 min") << int(width) << f << qint64(-60) << false;
+        }
+    }
+}
+
+void tst_timesheet::belowOneMinuteNegativePrintsAsZero()
+{
+    QFETCH(int, width);
+    QFETCH(QString, field);
+    QFETCH(qint64, seconds);
+    QFETCH(bool, asZero);
+    // A worked day 08:00-17:00 with every figure zero but the one under test.
+    PUANTAJSONUCU r;
+    r.computed = true;
+    r.day = F::MONDAY;
+    r.VT_HAREKETSAYISI = 2;
+    r.hareketler[0] = momentOf(F::MONDAY, 8 * 60);
+    r.hareketler[1] = momentOf(F::MONDAY, 17 * 60);
+    auto lineWith = [&](qint64 value) {
+        PUANTAJSONUCU x = r;
+        const QHash<QString, qint64 *> at{{"borc", &x.borc},
+                                          {"fm1", &x.fm1},
+                                          {"fm2", &x.fm2},
+                                          {"fm3", &x.fm3},
+                                          {"gecKalma", &x.gecKalma},
+                                          {"erkenCikma", &x.erkenCikma},
+                                          {"ucretliMcSure", &x.ucretliMcSure},
+                                          {"ucretsizMcSure", &x.ucretsizMcSure}};
+        *at.value(field) = value;
+        TimesheetLayout layout{TimesheetLayout::Width(width)};
+        layout.day(x);
+        return layout.take();
+    };
+    const QString zero = lineWith(0);
+    const QString line = lineWith(seconds);
+    if (asZero) {
+        QCOMPARE(line, zero);
+        QCOMPARE(TextBlock::time0(seconds), TextBlock::time0(0));
+    } else {
+        QVERIFY2(line.contains(QStringLiteral("-00:01")), qPrintable(line));
+        QCOMPARE(TextBlock::time0(seconds), QStringLiteral("-00:01"));
+    }
 }
 
 void tst_timesheet::weekFromWorkingDay()
