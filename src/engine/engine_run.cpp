@@ -4,6 +4,7 @@
 #include "common/paths.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
+#include "common/util.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -15,17 +16,6 @@
 namespace pdks {
 
 namespace {
-
-// A number as plain digits (card and registration numbers are stored as numbers).
-QString plainDigits(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    const double d = v.toDouble();
-    if (std::abs(d) < 0x1p63 && d == std::trunc(d)) // whole and within qint64
-        return QString::number(qint64(d));
-    return QString::number(d, 'f', 0);
-}
 
 // A stored number as T, held within T's range: a damaged value (1e12 in a
 // minutes field) becomes T's bound rather than an undefined conversion.
@@ -330,8 +320,8 @@ void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
         i.ADSOYAD = pq.value(1).toString();
         i.hasCard = !pq.value(2).isNull();
         i.KARTNO = pq.value(2).toDouble();
-        i.kartNoText = plainDigits(pq.value(2));
-        i.sicilNoText = plainDigits(pq.value(3));
+        i.kartNoText = storedNumberText(pq.value(2));
+        i.sicilNoText = storedNumberText(pq.value(3));
         i.ISEGIRISTARIHI = parseIsoDate(pq.value(4).toString());
         i.ISTENCIKISTARIHI = parseIsoDate(pq.value(5).toString());
         i.GRUP = keyOf(pq.value(6));
