@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <cmath>
 
 namespace pdks {
 
@@ -15,6 +16,16 @@ UserMessage unknownError(int number, UserMessage::Icon icon)
 UserMessage unknownError(const QString &code, UserMessage::Icon icon)
 {
     return {UNKNOWN_ERROR_TEXT + code, QStringLiteral("Hata"), icon};
+}
+
+QString storedNumberText(const QVariant &v)
+{
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return {};
+    const double d = v.toDouble();
+    if (std::abs(d) < 0x1p63 && d == std::trunc(d)) // whole and within qint64
+        return QString::number(qint64(d));
+    return QString::number(d, 'f', 0);
 }
 
 void PauseK(const QVariant &seconds)

@@ -11,6 +11,16 @@ void PauseK(const QVariant &seconds);
 // True when the file exists and can be opened for reading.
 bool DOSYAVARMI(const QString &path);
 
+// A stored card or registration number as plain digits; an empty or NULL one
+// is the empty text, never "0".
+QString storedNumberText(const QVariant &v);
+// A text as a table stores it: a null text becomes the empty text, which the
+// database keeps as "" rather than NULL.
+inline QString storedText(const QString &s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 // A failure the user is told about: the exact Turkish text and title.
 struct UserMessage
 {

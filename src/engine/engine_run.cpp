@@ -4,6 +4,7 @@
 #include "common/paths.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
+#include "common/util.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -319,8 +320,8 @@ void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
         i.ADSOYAD = pq.value(1).toString();
         i.hasCard = !pq.value(2).isNull();
         i.KARTNO = pq.value(2).toDouble();
-        i.kartNoText = plainDigits(pq.value(2));
-        i.sicilNoText = plainDigits(pq.value(3));
+        i.kartNoText = storedNumberText(pq.value(2));
+        i.sicilNoText = storedNumberText(pq.value(3));
         i.ISEGIRISTARIHI = parseIsoDate(pq.value(4).toString());
         i.ISTENCIKISTARIHI = parseIsoDate(pq.value(5).toString());
         i.GRUP = keyOf(pq.value(6));

@@ -53,10 +53,11 @@ std::optional<qint64> advanceCents(const BulkAdvance &a, const QVariant &maas)
 {
     if (!a.percentMode)
         return fixedCents(a);
-    const qint64 salary = toCents(maas);
-    if (salary == 0)
+    // Only an empty or zero salary is skipped: 0.0001 still gets its row.
+    const Currency salary = Currency::fromStored(maas);
+    if (salary.units == 0)
         return std::nullopt;
-    return percentOfCents(salary, readNumber(a.percentText));
+    return percentInCents(salary, readNumber(a.percentText));
 }
 
 int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<AdvancePerson> &persons,

@@ -29,7 +29,7 @@ LedgerRow rowFrom(const QSqlQuery &q)
 {
     LedgerRow r;
     r.DOSYANO = q.value(0).toLongLong();
-    r.cents = toCents(q.value(1));
+    r.TUTAR = Currency::fromStored(q.value(1));
     r.date = dateFromIso(q.value(2));
     r.PERSONELDOSYANO = q.value(3).toLongLong();
     r.NOT = q.value(4).toString();
@@ -75,7 +75,7 @@ void ensureLedgerTable(Database &db, Ledger l)
 
 QString ledgerLine(const LedgerRow &r)
 {
-    const QString amount = amountIn15(r.cents);
+    const QString amount = amountIn15(r.TUTAR.roundedCents());
     const QString blanks5(5, QLatin1Char(' '));
     return amount + blanks5 + showDate(r.date) + blanks5 + r.NOT + QString(32, QLatin1Char(' ')) +
            QString::number(r.DOSYANO);
@@ -112,7 +112,7 @@ qint64 saveLedgerRow(Database &db, Ledger l, const LedgerRow &r)
 {
     ensureLedgerTable(db, l);
     const LedgerDef &d = ledgerDef(l);
-    const QVariantList values{fromCents(r.cents), isoDate(r.date), r.PERSONELDOSYANO, r.NOT};
+    const QVariantList values{r.TUTAR.toDouble(), isoDate(r.date), r.PERSONELDOSYANO, r.NOT};
     if (r.DOSYANO == 0) {
         const qint64 key = newKey(db, d.table);
         db.execute(
@@ -163,36 +163,37 @@ void deleteLedgerRow(Ledger l, qint64 key)
     deleteLedgerRow(pdks, l, key);
 }
 
-qint64 ledgerSumCents(Database &db, Ledger l, qint64 person, const QDate &from, const QDate &to)
+namespace {
+
+// Each amount in ten-thousandths first, so the sum is exact.
+const QString SUM_UNITS = QStringLiteral("SUM(CAST(ROUND(TUTAR*10000) AS INTEGER))");
+
+} // namespace
+
+Currency ledgerSum(Database &db, Ledger l, qint64 person, const QDate &from, const QDate &to)
 {
     ensureLedgerTable(db, l);
     const LedgerDef &d = ledgerDef(l);
-    // Each amount in whole cents first, so the sum is exact.
-    return db
-        .scalar(QStringLiteral("SELECT COALESCE(SUM(CAST(ROUND(TUTAR*100) AS INTEGER)),0) FROM %1 "
-                               "WHERE PERSONELDOSYANO=? AND %2 AND %3 BETWEEN ? AND ?")
-                    .arg(d.table, LIVE_ROW, dayOf(d.dateField)),
-                {person, isoDate(from), isoDate(to)})
-        .toLongLong();
+    return Currency::fromUnits(
+        db.scalar(QStringLiteral("SELECT COALESCE(%1,0) FROM %2 "
+                                 "WHERE PERSONELDOSYANO=? AND %3 AND %4 BETWEEN ? AND ?")
+                      .arg(SUM_UNITS, d.table, LIVE_ROW, dayOf(d.dateField)),
+                  {person, isoDate(from), isoDate(to)})
+            .toLongLong());
 }
 
-double ledgerSum(Database &db, Ledger l, qint64 person, const QDate &from, const QDate &to)
-{
-    return fromCents(ledgerSumCents(db, l, person, from, to));
-}
-
-QHash<qint64, qint64> ledgerSumsByPerson(Database &db, Ledger l, const QDate &from, const QDate &to)
+QHash<qint64, Currency> ledgerSumsByPerson(Database &db, Ledger l, const QDate &from,
+                                           const QDate &to)
 {
     ensureLedgerTable(db, l);
     const LedgerDef &d = ledgerDef(l);
-    QSqlQuery q = db.exec(
-        QStringLiteral("SELECT PERSONELDOSYANO, SUM(CAST(ROUND(TUTAR*100) AS INTEGER)) FROM %1 "
-                       "WHERE %2 AND %3 BETWEEN ? AND ? GROUP BY PERSONELDOSYANO")
-            .arg(d.table, LIVE_ROW, dayOf(d.dateField)),
-        {isoDate(from), isoDate(to)});
-    QHash<qint64, qint64> sums;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT PERSONELDOSYANO, %1 FROM %2 "
+                                         "WHERE %3 AND %4 BETWEEN ? AND ? GROUP BY PERSONELDOSYANO")
+                              .arg(SUM_UNITS, d.table, LIVE_ROW, dayOf(d.dateField)),
+                          {isoDate(from), isoDate(to)});
+    QHash<qint64, Currency> sums;
     while (q.next())
-        sums.insert(q.value(0).toLongLong(), q.value(1).toLongLong());
+        sums.insert(q.value(0).toLongLong(), Currency::fromUnits(q.value(1).toLongLong()));
     return sums;
 }
 

@@ -5,6 +5,7 @@
 // have one layout and differ in the table's name and its date field.
 
 #include "common/keys.h"
+#include "payroll/currency.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -46,8 +47,8 @@ void ensureLedgerTable(Database &db, Ledger l);
 struct LedgerRow
 {
     qint64 DOSYANO = 0;
-    qint64 cents = 0; // TUTAR
-    QDate date;       // the date field
+    Currency TUTAR;
+    QDate date; // the date field
     qint64 PERSONELDOSYANO = 0;
     QString NOT;
 };
@@ -74,12 +75,11 @@ qint64 saveLedgerRow(Ledger l, const LedgerRow &r);
 void deleteLedgerRow(Ledger l, qint64 key);
 
 // What the payroll reads: the sum of a person's live rows whose date lies in
-// the period, both ends included, in cents.
-qint64 ledgerSumCents(Database &db, Ledger l, qint64 person, const QDate &from, const QDate &to);
-double ledgerSum(Database &db, Ledger l, qint64 person, const QDate &from, const QDate &to);
-// The same for every person at once: person -> cents (persons without rows are absent).
-QHash<qint64, qint64> ledgerSumsByPerson(Database &db, Ledger l, const QDate &from,
-                                         const QDate &to);
+// the period, both ends included, each amount taken at its four decimals.
+Currency ledgerSum(Database &db, Ledger l, qint64 person, const QDate &from, const QDate &to);
+// The same for every person at once (persons without rows are absent).
+QHash<qint64, Currency> ledgerSumsByPerson(Database &db, Ledger l, const QDate &from,
+                                           const QDate &to);
 // The live rows of every person whose date lies in the period, both ends
 // included: person -> rows by date (rows of one date in table order).
 QHash<qint64, QList<LedgerRow>> ledgerRowsByPerson(Database &db, Ledger l, const QDate &from,

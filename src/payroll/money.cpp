@@ -104,11 +104,11 @@ QString plainNumber(double value)
     return s;
 }
 
-qint64 percentOfCents(qint64 cents, double percent)
+qint64 percentInCents(Currency amount, double percent)
 {
     // The percentage in millionths keeps a typed decimal exact.
     const Wide p = microsExact(percent);
-    return qint64(divRound(Wide(cents) * p, Wide(100) * 1'000'000));
+    return qint64(divRound(Wide(amount.units) * p, Wide(100) * 100 * 1'000'000));
 }
 
 std::optional<QString> roundingTest(const QString &amount, const QString &step,

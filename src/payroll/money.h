@@ -4,6 +4,8 @@
 // so that sums and percentages are exact decimals, never round-tripped
 // through display text.
 
+#include "payroll/currency.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -30,8 +32,8 @@ QString plainNumber(double value);
 QString amountIn15(qint64 cents);
 
 // `percent` % of an amount, rounded to cents with halves away from zero
-// (50 % of 1000.25 is 500.13).
-qint64 percentOfCents(qint64 cents, double percent);
+// (50 % of 1000.25 is 500.13; 50 % of 0.0001 is 0).
+qint64 percentInCents(Currency amount, double percent);
 
 // The net-pay rounding test: the amount a rounded by the step s at the point
 // p, all three taken by the leading-number rule. Step 0 gives the text "0";

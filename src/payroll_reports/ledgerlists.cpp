@@ -1,5 +1,6 @@
 #include "payroll_reports/ledgerlists.h"
 
+#include "common/util.h"
 #include "payroll/money.h"
 #include "reports/reportfmt.h"
 
@@ -25,9 +26,9 @@ QVariantList personHead(const QVariant &start, const QVariant &end, PersonNames 
     return {start,
             end,
             p.ADSOYAD,
-            names.department(p.DEPARTMAN),
+            storedText(names.department(p.DEPARTMAN)),
             reportDate(p.ISEGIRISTARIHI),
-            numberText(p.KARTNO)};
+            storedText(storedNumberText(p.value(QStringLiteral("KARTNO"))))};
 }
 
 QStringList headColumns()
@@ -70,16 +71,16 @@ void LedgerListRoutine::begin(ReportRun &run)
     m_start = reportDate(c.start);
     m_end = reportDate(c.end);
     // A missing other-payment or other-deduction ledger is created empty.
-    m_cents = ledgerSumsByPerson(run.pdks(), m_ledger, c.start, c.end);
+    m_totals = ledgerSumsByPerson(run.pdks(), m_ledger, c.start, c.end);
     m_writer = &run.writer(headColumns() << ledgerListDef(m_ledger).totalField);
 }
 
 void LedgerListRoutine::person(ReportRun &, const SelectedPerson &p)
 {
-    const qint64 cents = m_cents.value(p.DOSYANO);
-    if (cents == 0)
+    const Currency total = m_totals.value(p.DOSYANO);
+    if (total.units == 0)
         return;
-    m_writer->add(personHead(m_start, m_end, m_names, p) << fromCents(cents));
+    m_writer->add(personHead(m_start, m_end, m_names, p) << total.toDouble());
 }
 
 // --- the detailed advance list
@@ -108,7 +109,7 @@ void DETAYLIAVANSLISTESIRAPORU::person(ReportRun &, const SelectedPerson &p)
         return;
     const QVariantList head = personHead(m_start, m_end, m_names, p);
     for (const LedgerRow &r : *it)
-        m_writer->add(QVariantList(head) << reportDate(r.date) << r.NOT << fromCents(r.cents));
+        m_writer->add(QVariantList(head) << reportDate(r.date) << r.NOT << r.TUTAR.toDouble());
 }
 
 void registerLedgerListRoutines()

@@ -34,7 +34,7 @@ private:
     Ledger m_ledger;
     PersonNames m_names;
     QVariant m_start, m_end;
-    QHash<qint64, qint64> m_cents; // person -> the period's total
+    QHash<qint64, Currency> m_totals; // person -> the period's total
     RowWriter *m_writer = nullptr;
 };
 

@@ -10,8 +10,8 @@
 // wage (0), never a division by zero.
 
 #include "engine/puantaj.h"
+#include "payroll/currency.h"
 #include "payroll/profiles.h"
-#include "payroll_reports/currency.h"
 
 #include <QDate>
 #include <array>

@@ -11,14 +11,15 @@ QString labelled(const char *label, const QString &amount)
 
 } // namespace
 
-std::array<double, 3> overtimeHourRates(const ProfileRecord &profile, Currency H)
+std::array<Currency, 3> overtimeHourRates(const ProfileRecord &profile, Currency H)
 {
-    std::array<double, 3> R{};
+    std::array<Currency, 3> R{};
     for (int n = 0; n < 3; ++n) {
         if (profile.ORANKULLAN == 1)
-            R[n] = H.toDouble() * double(float((profile.FMKATSAYI[n] + 100) / 100));
+            R[n] =
+                Currency::round(H.toDouble() * double(float((profile.FMKATSAYI[n] + 100) / 100)));
         else
-            R[n] = profile.FMTUTAR[n];
+            R[n] = Currency::round(profile.FMTUTAR[n]);
     }
     return R;
 }

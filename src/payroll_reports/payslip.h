@@ -17,7 +17,7 @@ namespace pdks {
 
 // The overtime hour rates R1..R3: H x Kn (Kn in single precision) when the
 // profile pays by rate, otherwise the profile's amounts per hour.
-std::array<double, 3> overtimeHourRates(const ProfileRecord &profile, Currency H);
+std::array<Currency, 3> overtimeHourRates(const ProfileRecord &profile, Currency H);
 
 // The payslip's figures: the detailed payroll's three deductions and normal
 // pay, overtime with single-precision factors.
@@ -25,7 +25,7 @@ struct PayslipPay
 {
     double MAAS = 0; // as stored, also without a profile
     Currency D, H;
-    std::array<double, 3> R{};
+    std::array<Currency, 3> R{};
     Currency NORMAL, DEVAMSIZKESINTI, UCRETSIZIZINKESINTI, EKSIKKESINTI, AVANS, EKODEME;
     std::array<Currency, 3> FM{};
     Currency HAKEDIS;
@@ -50,7 +50,7 @@ QStringList payslipPayLines(const PayslipPay &p);
 struct VoucherPay
 {
     double MAAS = 0;
-    std::array<double, 2> R{};
+    std::array<Currency, 2> R{};
     Currency EKSIKKESINTI, FM1, FM2, HAKEDIS;
 };
 VoucherPay voucherPay(const PayPerson &person, const ProfileRecord *profile, const PeriodTotals &t,

@@ -29,8 +29,7 @@ void PayrollRoutine::begin(ReportRun &run)
 
 void PayrollRoutine::personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJSONUCU &r)
 {
-    const RowHead head{m_start, m_end, p.ADSOYAD, r.VT_DEPARTMANADI,
-                       QString::number(qint64(p.SICILNO))};
+    const RowHead head{m_start, m_end, p.ADSOYAD, r.VT_DEPARTMANADI, r.VT_SICILNO};
     const ProfileRecord *profile = m_sources->profileOf(p);
     if (auto row = payrollRow(m_report, head, m_period, payPerson(p), profile, r.totals,
                               m_sources->ledgers(p.DOSYANO)))

@@ -1,5 +1,7 @@
 #include "payroll_reports/rows.h"
 
+#include "common/util.h"
+
 namespace pdks {
 
 namespace {
@@ -16,7 +18,8 @@ QStringList withHead(std::initializer_list<const char *> rest)
 
 QVariantList head(const RowHead &h, double maas)
 {
-    return {h.BASLAMATARIHI, h.BITISTARIHI, h.AD, h.DEPARTMAN, h.SICIL, maas};
+    return {h.BASLAMATARIHI,         h.BITISTARIHI,       storedText(h.AD),
+            storedText(h.DEPARTMAN), storedText(h.SICIL), maas};
 }
 
 QVariant money(Currency c)

@@ -148,19 +148,14 @@ QString slipTotalsLine(SlipKind kind, const PeriodTotals &t)
 
 QString slipAmount(Currency x)
 {
-    // Ten-thousandths to cents, halves away from zero.
-    qint64 cents = x.units / 100;
-    const qint64 rest = x.units % 100;
-    if (rest >= 50)
-        ++cents;
-    else if (rest <= -50)
-        --cents;
-    return amountIn15(cents);
+    return amountIn15(x.roundedCents());
 }
 
 QString slipAmount(double x)
 {
-    return amountIn15(std::isfinite(x) ? std::llround(x * 100) : 0);
+    // Taken at four decimals first, so a half cent in decimal (1000.005)
+    // rounds up even when its binary value lies a hair below.
+    return slipAmount(Currency::round(x));
 }
 
 QString slipSignatureLine()

@@ -13,7 +13,7 @@
 // starts at 89.
 
 #include "engine/puantaj.h"
-#include "payroll_reports/currency.h"
+#include "payroll/currency.h"
 #include "reports/textblock.h"
 
 #include <QStringList>

@@ -32,10 +32,10 @@ const ProfileRecord *PaySources::profile(qint64 MAASTANIMI)
 PayLedgers PaySources::ledgers(qint64 DOSYANO) const
 {
     PayLedgers l;
-    l.AVANS = Currency::fromCents(m_avans.value(DOSYANO));
-    l.EKODEME = Currency::fromCents(m_ekodeme.value(DOSYANO));
+    l.AVANS = m_avans.value(DOSYANO);
+    l.EKODEME = m_ekodeme.value(DOSYANO);
     for (int i = 0; i < 3; ++i)
-        l.DIGERKESINTI[i] = Currency::fromCents(m_kesinti[i].value(DOSYANO));
+        l.DIGERKESINTI[i] = m_kesinti[i].value(DOSYANO);
     return l;
 }
 

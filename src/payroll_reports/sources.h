@@ -36,8 +36,8 @@ public:
 private:
     Database &m_pdks;
     std::unordered_map<qint64, std::optional<ProfileRecord>> m_profiles; // stable addresses
-    QHash<qint64, qint64> m_avans, m_ekodeme;
-    std::array<QHash<qint64, qint64>, 3> m_kesinti;
+    QHash<qint64, Currency> m_avans, m_ekodeme;
+    std::array<QHash<qint64, Currency>, 3> m_kesinti;
 };
 
 } // namespace pdks

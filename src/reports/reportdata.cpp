@@ -88,6 +88,12 @@ ReportData loadReport(const ReportView &view)
     if (view.start.isValid())
         d.period = showDate(view.start) + QStringLiteral(" - ") + showDate(view.end);
 
+    if (!view.summary.isEmpty()) {
+        for (const QString &s : view.summary)
+            d.lines.append({{}, s});
+        return d;
+    }
+
     Database rapor = openDb(RAPOR_MDB);
     QStringList fields = rapor.fields(view.table);
     for (QString &f : fields)

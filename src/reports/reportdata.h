@@ -43,7 +43,8 @@ struct ReportData
 // not text) shows every column.
 QList<ReportColumn> templateColumns(const QString &templateName, const QStringList &tableFields);
 
-// Reads the table of the view. Throws DbError.
+// Reads the table of the view; a view with a summary shows its lines as notes
+// instead. Throws DbError.
 ReportData loadReport(const ReportView &view);
 
 // A text block's lines: broken at CR LF, CR or LF.

@@ -276,7 +276,7 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
         out.closeCriteriaWindow = run.m_closeCriteria;
         if (run.m_show && !shape.templateName.isEmpty()) {
             out.view = ReportView{c.title, shape.table,      shape.templateName, c.start,
-                                  c.end,   shape.chartLabel, shape.chartValue};
+                                  c.end,   shape.chartLabel, shape.chartValue,   run.m_summary};
         } else if (!cancelled) {
             out.kind = ReportOutcome::Done;
         }

@@ -139,6 +139,9 @@ struct ReportView
     QString templateName; // names a template file beside the program, if any
     QDate start, end;
     QString chartLabel, chartValue;
+    // Lines that say what a run did (a transfer's persons and files): when
+    // given, the report shows them in place of the table's rows.
+    QStringList summary = {};
 };
 
 struct ReportOutcome
@@ -186,6 +189,8 @@ public:
     void setMessage(const UserMessage &m) { m_message = m; }
     void setShowReport(bool show) { m_show = show; }
     void setCloseCriteriaWindow(bool close) { m_closeCriteria = close; }
+    // The lines the report shows in place of the table's rows.
+    void setSummary(const QStringList &lines) { m_summary = lines; }
     // Ends the run now without a report: what was written is rolled back and
     // the message shown.
     [[noreturn]] void abort(const UserMessage &m);
@@ -205,6 +210,7 @@ private:
     std::optional<UserMessage> m_message;
     bool m_show = true;
     bool m_closeCriteria = false;
+    QStringList m_summary;
 };
 
 // The text of the failure of a run, for a database error.

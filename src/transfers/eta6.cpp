@@ -10,17 +10,15 @@ namespace {
 // A blank, then the day figure with at least two digits.
 QByteArray dayField(double days, const QString &name, FieldNotes *notes)
 {
-    const QByteArray t = formatFigureBytes(days, u"##00");
-    notes->fit(t, 2, name);
-    return ' ' + t;
+    return ' ' + notes->fit(formatFigureBytes(days, u"##00"), 2, name);
 }
 
-// The hours of a minute total right-justified in 6.
+// The hours of a minute total right-justified in 6; a longer text is
+// written whole rather than losing its leading digits.
 QByteArray hourText(double minutes, const QString &name, FieldNotes *notes)
 {
-    const QByteArray t = formatFigureBytes(minutes / 60.0, u"####0.0");
-    notes->fit(t, 6, name);
-    return t.rightJustified(6, ' ');
+    return notes->fit(formatFigureBytes(minutes / 60.0, u"####0.0"), 6, name)
+        .rightJustified(6, ' ');
 }
 
 } // namespace
@@ -64,7 +62,7 @@ void ETA6AKTARIM::begin(ReportRun &run)
 {
     m_fileName = eta6FileName(run.criteria().start);
     m_bytes.clear();
-    m_leftOut.clear();
+    m_unfit.clear();
     m_rows = &run.writer(
         {QStringLiteral("SICILNO"), QStringLiteral("FAZLAMESAI1"), QStringLiteral("FAZLAMESAI2")});
     run.setShowReport(false);
@@ -73,16 +71,14 @@ void ETA6AKTARIM::begin(ReportRun &run)
 void ETA6AKTARIM::personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJSONUCU &r)
 {
     const Eta6Line e = eta6Line(p.value(QStringLiteral("SSK")).toString(), r.totals);
-    m_leftOut.add(p, e.notes);
-    if (!e.notes.fits())
-        return;
+    m_unfit.add(p, e.notes);
     m_rows->add({fromCp1254(e.sicil), fromCp1254(e.fm1), fromCp1254(e.fm2)});
     m_bytes += e.line + CRLF;
 }
 
 void ETA6AKTARIM::finish(ReportRun &run, bool cancelled)
 {
-    finishExportFile(run, QStringLiteral("ETA6"), m_fileName, m_bytes, cancelled, m_leftOut.note());
+    finishExportFile(run, QStringLiteral("ETA6"), m_fileName, m_bytes, cancelled, m_unfit.note());
 }
 
 } // namespace pdks

@@ -21,7 +21,7 @@ struct Eta6Line
     QByteArray line;     // the ten fields, without line end
     QByteArray sicil;    // field 1: the SSK number padded or cut to 7
     QByteArray fm1, fm2; // fields 7 and 8 without their leading blank
-    FieldNotes notes;    // a figure wider than its field leaves the line out
+    FieldNotes notes;    // the figures written wider than their fields
 };
 Eta6Line eta6Line(const QString &ssk, const PeriodTotals &t);
 
@@ -38,7 +38,7 @@ private:
     QString m_fileName;
     QByteArray m_bytes;
     RowWriter *m_rows = nullptr;
-    LeftOut m_leftOut;
+    UnfitFields m_unfit;
 };
 
 } // namespace pdks

@@ -26,9 +26,8 @@ QByteArray departmentCode(const QString &description)
 // The PRN line's parts before its figure.
 QByteArray prnHead(const QString &department, qint64 sicil, FieldNotes *notes)
 {
-    const QByteArray number = zeroPadded(sicil, 8);
-    notes->fit(number, 8, QStringLiteral("sicil numarası"));
-    return " 01    " + departmentCode(department) + "   " + number + "  ";
+    return " 01    " + departmentCode(department) + "   " +
+           notes->fit(zeroPadded(sicil, 8), 8, QStringLiteral("sicil numarası")) + "  ";
 }
 
 } // namespace
@@ -45,12 +44,12 @@ void setLinkExportFolder(const QString &folder)
     Settings::setValue(FOLDER_KEY, folder);
 }
 
-std::optional<QByteArray> hoursTenths(double minutes)
+QByteArray hoursTenths(double minutes)
 {
     const qint64 m = std::llround(minutes);
-    if (m < 0 || m / 60 >= 1000)
-        return std::nullopt;
-    return zeroPadded(m / 60, 3) + '.' + QByteArray::number((m % 60) * 10 / 60);
+    if (m < 0)
+        return '-' + hoursTenths(double(-m));
+    return zeroPadded(double(m / 60), 3) + '.' + QByteArray::number((m % 60) * 10 / 60);
 }
 
 int linkPresenceDays(const PeriodTotals &t, int notEmployed)
@@ -59,12 +58,11 @@ int linkPresenceDays(const PeriodTotals &t, int notEmployed)
     return std::max(0, int(std::llround(days)));
 }
 
-std::optional<QByteArray> linkR42Record(qint64 sicil, int presenceDays, const PeriodTotals &t,
-                                        FieldNotes *notes)
+QByteArray linkR42Record(qint64 sicil, int presenceDays, const PeriodTotals &t, FieldNotes *notes)
 {
     // The layout itself keeps the last four digits of a longer number.
-    const QByteArray number = notes->cut(zeroPadded(sicil, 4), 4, QStringLiteral("sicil numarası"),
-                                         FieldNotes::Keep::End);
+    const QByteArray number = notes->cut(zeroPadded(double(sicil), 4), 4,
+                                         QStringLiteral("sicil numarası"), FieldNotes::Keep::End);
     QByteArray r = "\"   \",\"     \",\"" + number + "    \"," + zeroPadded(presenceDays, 3) + ',' +
                    "000,000,000,000,000,000,000,000,000.0,000.0,000.0,000.0,000.0,000.0,";
     // Overtime 2 comes before overtime 1.
@@ -76,36 +74,30 @@ std::optional<QByteArray> linkR42Record(qint64 sicil, int presenceDays, const Pe
                  {DONEMFM2, "fazla mesai 2"},
                  {DONEMFM1, "fazla mesai 1"},
                  {DONEMFM3, "fazla mesai 3"}};
-    for (const auto &h : hours) {
-        if (const auto v = hoursTenths(t[h.total]))
-            r += *v + (h.total == DONEMFM3 ? QByteArray("///") : QByteArray(","));
-        else
-            notes->leaveOut(QString::fromUtf8(h.name));
-    }
-    return notes->fits() ? std::optional<QByteArray>(r) : std::nullopt;
+    for (const auto &h : hours)
+        r += notes->fit(hoursTenths(t[h.total]), 5, QString::fromUtf8(h.name)) +
+             (h.total == DONEMFM3 ? QByteArray("///") : QByteArray(","));
+    return r;
 }
 
-std::optional<QByteArray> linkAbsenceLine(const QString &department, qint64 sicil,
-                                          const PeriodTotals &t, FieldNotes *notes)
+QByteArray linkAbsenceLine(const QString &department, qint64 sicil, const PeriodTotals &t,
+                           FieldNotes *notes)
 {
-    QByteArray line = prnHead(department, sicil, notes);
-    const QByteArray days = zeroPadded(qint64(t[DONEMDEVAMSIZGUN]), 3);
-    notes->fit(days, 3, QStringLiteral("devamsız gün"));
-    if (!notes->fits())
-        return std::nullopt;
-    return line + days + '"';
+    const QByteArray head = prnHead(department, sicil, notes);
+    return head +
+           notes->fit(zeroPadded(qint64(t[DONEMDEVAMSIZGUN]), 3), 3,
+                      QStringLiteral("devamsız gün")) +
+           '"';
 }
 
-std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sicil,
-                                           const PeriodTotals &t, FieldNotes *notes)
+QByteArray linkOvertimeLine(const QString &department, qint64 sicil, const PeriodTotals &t,
+                            FieldNotes *notes)
 {
-    QByteArray line = prnHead(department, sicil, notes);
-    const auto figure = hoursTenths(double(netOvertimeMinutes(t)));
-    if (!figure)
-        notes->leaveOut(QStringLiteral("net fazla mesai"));
-    if (!notes->fits())
-        return std::nullopt;
-    return line + *figure + '"';
+    const QByteArray head = prnHead(department, sicil, notes);
+    return head +
+           notes->fit(hoursTenths(double(netOvertimeMinutes(t))), 5,
+                      QStringLiteral("net fazla mesai")) +
+           '"';
 }
 
 // --- The shared run
@@ -122,7 +114,7 @@ ReportShape PuantajTransfer::shape(const ReportCriteria &) const
 
 void PuantajTransfer::begin(ReportRun &run)
 {
-    m_leftOut.clear();
+    m_unfit.clear();
     prepare(run);
     m_period = PayPeriod{run.criteria().start, run.criteria().end};
     m_start = reportDate(m_period.S);
@@ -146,13 +138,15 @@ void PuantajTransfer::personEnd(ReportRun &, const SelectedPerson &p, const PUAN
 
 void PuantajTransfer::note(const SelectedPerson &p, const QString &file, const FieldNotes &n)
 {
-    m_leftOut.add(p, n, file);
+    m_unfit.add(p, n, file);
 }
 
 void PuantajTransfer::finishFiles(ReportRun &run, bool cancelled, const QString &package,
                                   const QList<ExportFile> &files)
 {
-    finishExport(run, package, files, cancelled, m_leftOut.note(), ExportEnd::OnReport);
+    finishExport(run, package, files, cancelled, m_unfit.note(), ExportEnd::OnReport);
+    // One PUANTAJ row per exported person.
+    run.setSummary(exportSummary(run.rowsWritten(), files));
 }
 
 // --- Link
@@ -184,17 +178,13 @@ void LINKAKTARIM::exportPerson(const SelectedPerson &p, const PeriodTotals &t, i
     const qint64 sicil = qint64(p.SICILNO);
     const QString department = m_departments.value(p.DEPARTMAN);
     FieldNotes n;
-    if (const auto r = linkR42Record(sicil, linkPresenceDays(t, notEmployed), t, &n)) {
-        m_r42 += *r;
-    }
+    m_r42 += linkR42Record(sicil, linkPresenceDays(t, notEmployed), t, &n);
     note(p, QStringLiteral("DEVAMSIZ.R42, MESAI.R42"), n);
     n = {};
-    if (const auto l = linkAbsenceLine(department, sicil, t, &n))
-        m_absence += *l + CRLF;
+    m_absence += linkAbsenceLine(department, sicil, t, &n) + CRLF;
     note(p, QStringLiteral("DEVAMSIZ.PRN"), n);
     n = {};
-    if (const auto l = linkOvertimeLine(department, sicil, t, &n))
-        m_overtime += *l + CRLF;
+    m_overtime += linkOvertimeLine(department, sicil, t, &n) + CRLF;
     note(p, QStringLiteral("MESAI.PRN"), n);
 }
 

@@ -27,24 +27,24 @@ inline const QStringList LINK_FILES = {QStringLiteral("DEVAMSIZ.R42"), QStringLi
                                        QStringLiteral("DEVAMSIZ.PRN"), QStringLiteral("MESAI.PRN")};
 
 // "HHH.T" of a number of minutes (rounded to whole minutes first): hours of at
-// least three digits, a point, the tenths rounded down. Nothing when the
-// minutes are negative or make 1000 hours or more (the field is five wide).
-std::optional<QByteArray> hoursTenths(double minutes);
+// least three digits, a point, the tenths rounded down. 1000 hours or more
+// print all their digits; a negative total is the text of its size after a
+// minus ("-001.5").
+QByteArray hoursTenths(double minutes);
 
 // 30 less the absent days, the whole days of unpaid excuse and the days not
 // employed; never below 0.
 int linkPresenceDays(const PeriodTotals &t, int notEmployed);
 
-// One person's R42 record (no line end), or nothing when an hour figure does
-// not fit; `notes` (fresh for each line) gets the fields by name.
-std::optional<QByteArray> linkR42Record(qint64 sicil, int presenceDays, const PeriodTotals &t,
-                                        FieldNotes *notes);
+// One person's R42 record (no line end); `notes` (fresh for each line) gets
+// the fields written wider than their places, by name.
+QByteArray linkR42Record(qint64 sicil, int presenceDays, const PeriodTotals &t, FieldNotes *notes);
 // The PRN lines (without line end): absent days, and overtime 1 less the
-// missing time (0 when less); nothing when a figure does not fit.
-std::optional<QByteArray> linkAbsenceLine(const QString &department, qint64 sicil,
-                                          const PeriodTotals &t, FieldNotes *notes);
-std::optional<QByteArray> linkOvertimeLine(const QString &department, qint64 sicil,
-                                           const PeriodTotals &t, FieldNotes *notes);
+// missing time (0 when less).
+QByteArray linkAbsenceLine(const QString &department, qint64 sicil, const PeriodTotals &t,
+                           FieldNotes *notes);
+QByteArray linkOvertimeLine(const QString &department, qint64 sicil, const PeriodTotals &t,
+                            FieldNotes *notes);
 
 // The run of the Link and Sentez transfers; the output is the subclass's.
 class PuantajTransfer : public TransferRoutine
@@ -62,7 +62,8 @@ protected:
 
     // The person's notes as "name (number): file field" lines.
     void note(const SelectedPerson &p, const QString &file, const FieldNotes &n);
-    // Writes the files and says what the run left out; the run ends on its report.
+    // Writes the files and says what the run left out; the run ends on its
+    // report, which tells the persons exported and the files written.
     void finishFiles(ReportRun &run, bool cancelled, const QString &package,
                      const QList<ExportFile> &files);
 
@@ -71,7 +72,7 @@ private:
     QVariant m_start, m_end;
     std::optional<PaySources> m_sources;
     RowWriter *m_writer = nullptr;
-    LeftOut m_leftOut;
+    UnfitFields m_unfit;
 };
 
 class LINKAKTARIM : public PuantajTransfer

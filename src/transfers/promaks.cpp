@@ -171,7 +171,7 @@ ReportShape PromaksRoutine::shape(const ReportCriteria &) const
 void PromaksRoutine::begin(ReportRun &run)
 {
     m_bytes.clear();
-    m_leftOut.clear();
+    m_unfit.clear();
     m_settings = readPromaksSettings();
     QStringList columns{QStringLiteral("SATIR")};
     for (const QString &c : promaksColumns())
@@ -185,9 +185,7 @@ void PromaksRoutine::personEnd(ReportRun &run, const SelectedPerson &p, const PU
 {
     const PromaksLine l =
         promaksLine(m_variant, p.SICILNO, run.criteria().start, r.totals, m_settings);
-    m_leftOut.add(p, l.notes);
-    if (!l.notes.fits())
-        return;
+    m_unfit.add(p, l.notes);
     QVariantList values{fromCp1254(l.line)};
     for (const QByteArray &f : l.fields)
         values << fromCp1254(f);
@@ -198,7 +196,7 @@ void PromaksRoutine::personEnd(ReportRun &run, const SelectedPerson &p, const PU
 
 void PromaksRoutine::finish(ReportRun &run, bool cancelled)
 {
-    QString notes = m_leftOut.note();
+    QString notes = m_unfit.note();
     if (!m_settings.warning.isEmpty())
         notes += QStringLiteral("\n\n") + m_settings.warning;
     finishExportFile(run, QStringLiteral("Promaks"), PROMAKS_FILE, m_bytes, cancelled, notes,

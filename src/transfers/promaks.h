@@ -42,8 +42,8 @@ struct PromaksLine
 {
     std::array<QByteArray, PROMAKS_FIELDS> fields;
     QByteArray line; // the fields joined, no line end
-    // A field wider than its place leaves the line out; the Sakmen
-    // registration number is cut as its layout says.
+    // The fields written wider than their places; the Sakmen registration
+    // number is cut as its layout says.
     FieldNotes notes;
 };
 
@@ -75,7 +75,7 @@ private:
     QByteArray m_bytes;
     PromaksSettings m_settings;
     RowWriter *m_rows = nullptr;
-    LeftOut m_leftOut;
+    UnfitFields m_unfit;
 };
 
 class PROMAKSAKTARIM : public PromaksRoutine

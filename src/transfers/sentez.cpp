@@ -1,6 +1,7 @@
 #include "transfers/sentez.h"
 
 #include "common/paths.h"
+#include "common/util.h"
 #include "platform/textcodec.h"
 
 #include <cmath>
@@ -12,11 +13,11 @@ QString sentezFileName(const QDate &start)
     return start.toString(QStringLiteral("MMyyyy")) + QStringLiteral(".TXT");
 }
 
-QByteArray sentezLine(qint64 kartNo, const PeriodTotals &t, FieldNotes *notes)
+QByteArray sentezLine(const QString &cardDigits, const PeriodTotals &t, FieldNotes *notes)
 {
     // The layout itself keeps the last ten digits of a longer card number.
-    const QByteArray card = notes->cut(QByteArray::number(kartNo), 10,
-                                       QStringLiteral("kart numarası"), FieldNotes::Keep::End);
+    const QByteArray card = notes->cut(cardDigits.toLatin1(), 10, QStringLiteral("kart numarası"),
+                                       FieldNotes::Keep::End);
     const qint64 days = 30 - qint64(t[DONEMDEVAMSIZGUN]);
     const qint64 net = netOvertimeMinutes(t);
     return card.rightJustified(10, ' ') + ' ' + QByteArray::number(days) + ' ' +
@@ -32,7 +33,7 @@ void SENTEZAKTARIM::prepare(ReportRun &run)
 void SENTEZAKTARIM::exportPerson(const SelectedPerson &p, const PeriodTotals &t, int)
 {
     FieldNotes n;
-    m_bytes += sentezLine(qint64(p.KARTNO), t, &n) + CRLF;
+    m_bytes += sentezLine(storedNumberText(p.value(QStringLiteral("KARTNO"))), t, &n) + CRLF;
     note(p, m_fileName, n);
 }
 

@@ -10,10 +10,11 @@ namespace pdks {
 
 // "MMYYYY.TXT" of the period start.
 QString sentezFileName(const QDate &start);
-// A person's line without line end: the card number right-justified in ten
-// (a longer one keeps its last ten digits and is noted), 30 less the absent
-// days, and the whole hours of overtime 1 less the missing time (0 when less).
-QByteArray sentezLine(qint64 kartNo, const PeriodTotals &t, FieldNotes *notes);
+// A person's line without line end: the card number's digits right-justified
+// in ten (a longer one keeps its last ten digits and is noted; none give ten
+// blanks), 30 less the absent days, and the whole hours of overtime 1 less
+// the missing time (0 when less).
+QByteArray sentezLine(const QString &card, const PeriodTotals &t, FieldNotes *notes);
 
 class SENTEZAKTARIM : public PuantajTransfer
 {

@@ -6,18 +6,16 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace pdks {
 
 namespace {
 
-// A settings number as its plain text (a whole number without decimals).
 QByteArray numberText(double v)
 {
-    if (v == std::trunc(v) && std::fabs(v) < 1e15)
-        return QByteArray::number(qint64(v));
-    return toCp1254(QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+    return tigerNumberText(v).toLatin1();
 }
 
 std::optional<double> readNumber(const QString &s)
@@ -28,6 +26,20 @@ std::optional<double> readNumber(const QString &s)
 }
 
 } // namespace
+
+QString tigerNumberText(double v)
+{
+    if (v == std::trunc(v))
+        return QString::number(v, 'f', 0);
+    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+double tigerBoxNumber(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?\\d+)"));
+    const QRegularExpressionMatch m = re.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0;
+}
 
 QStringList tigerFieldCaptions()
 {
@@ -61,8 +73,8 @@ TigerSettings readTigerSettings()
             b = readNumber(parts[1]);
             c = readNumber(parts[2]);
         }
-        if (a && b && c && *b == std::trunc(*b) && *b >= -1 && *b <= 7) {
-            row = {*a, int(*b), *c};
+        if (a && b && c && *b == std::trunc(*b)) {
+            row = {*a, int(std::clamp(*b, -1e9, 1e9)), *c};
         } else {
             bad << i + 1;
         }
@@ -167,7 +179,7 @@ void TIGERAKTARIM::begin(ReportRun &run)
     m_fileName = tigerFileName(run.criteria().start);
     m_bytes = "#Logo Data Transfer File#" + CRLF + "#Type PNT.DEF#" + CRLF + CRLF;
     m_settings = readTigerSettings();
-    m_leftOut.clear();
+    m_unfit.clear();
     run.setShowReport(false);
 }
 
@@ -188,13 +200,13 @@ QByteArray tigerPersonBlock(const SelectedPerson &p, const QList<TigerRow> &rows
 
 void TIGERAKTARIM::personEnd(ReportRun &, const SelectedPerson &p, const PUANTAJSONUCU &r)
 {
-    m_bytes += tigerPersonBlock(p, m_settings.rows, r.totals, &m_leftOut);
+    m_bytes += tigerPersonBlock(p, m_settings.rows, r.totals, &m_unfit);
 }
 
 QString TIGERAKTARIM::leftOutText() const
 {
-    QString t = leftOutNote(QStringLiteral("1000 saati aştığı için dosyaya yazılmayan değerler:"),
-                            m_leftOut);
+    QString t =
+        leftOutNote(QStringLiteral("1000 saati aştığı için dosyaya yazılmayan değerler:"), m_unfit);
     if (!m_settings.warning.isEmpty())
         t += QStringLiteral("\n\n") + m_settings.warning;
     return t;

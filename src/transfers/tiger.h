@@ -34,9 +34,18 @@ struct TigerSettings
 {
     QList<TigerRow> rows; // always 13
     // Set when the file was missing, short or malformed: those rows read as
-    // the default (1, "Normal Gün", 1).
+    // the default (1, "Normal Gün", 1). A whole field index outside 0-7 is
+    // read as it stands (its row gives no line).
     QString warning;
 };
+
+// A settings number as the file and the boxes write it: a whole number as
+// all its digits, another with a decimal comma.
+QString tigerNumberText(double v);
+// A box read by the leading-number rule: blanks skipped, the leading whole
+// number taken ("-3,5" gives -3, "12abc" 12), 0 when the box does not begin
+// with one. A whole number is what a saved line reads back as it was.
+double tigerBoxNumber(const QString &text);
 
 // The settings file in the data folder, found whatever its letter case.
 QString tigerSettingsPath();
@@ -76,7 +85,7 @@ private:
     QString m_fileName;
     QByteArray m_bytes;
     TigerSettings m_settings;
-    QStringList m_leftOut; // "name: field" of hour figures that did not fit
+    QStringList m_unfit; // "name: field" of hour figures that did not fit
 };
 
 } // namespace pdks

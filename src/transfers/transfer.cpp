@@ -71,12 +71,11 @@ QByteArray FieldNotes::cut(const QByteArray &text, qsizetype width, const QStrin
     return keep == Keep::Start ? text.left(width) : text.right(width);
 }
 
-bool FieldNotes::fit(const QByteArray &text, qsizetype width, const QString &field)
+const QByteArray &FieldNotes::fit(const QByteArray &text, qsizetype width, const QString &field)
 {
-    if (text.size() <= width)
-        return true;
-    leaveOut(field);
-    return false;
+    if (text.size() > width)
+        wider << field;
+    return text;
 }
 
 QString leftOutItem(const SelectedPerson &p, const QString &field)
@@ -91,33 +90,30 @@ QString leftOutNote(const QString &heading, const QStringList &items)
     return QStringLiteral("\n\n") + heading + QLatin1Char('\n') + items.join(QLatin1Char('\n'));
 }
 
-void LeftOut::clear()
+void UnfitFields::clear()
 {
-    m_unfit.clear();
+    m_wider.clear();
     m_shortened.clear();
 }
 
-void LeftOut::add(const SelectedPerson &p, const FieldNotes &n, const QString &file)
+void UnfitFields::add(const SelectedPerson &p, const FieldNotes &n, const QString &file)
 {
     const QString where = file.isEmpty() ? QString() : file + QLatin1Char(' ');
-    for (const QString &f : n.unfit)
-        m_unfit << leftOutItem(p, where + f);
+    for (const QString &f : n.wider)
+        m_wider << leftOutItem(p, where + f);
     for (const QString &f : n.shortened)
         m_shortened << leftOutItem(p, where + f);
 }
 
-QString LeftOut::note() const
+QString UnfitFields::note() const
 {
-    return leftOutNote(QStringLiteral("Alanına sığmadığı için dosyaya yazılmayan kayıtlar:"),
-                       m_unfit) +
+    return leftOutNote(QStringLiteral("Alanına sığmadığı için alanından geniş yazılan değerler:"),
+                       m_wider) +
            leftOutNote(QStringLiteral("Alanına sığmadığı için kısaltılarak yazılan değerler:"),
                        m_shortened);
 }
 
-namespace {
-
-// "A", "A ve B", "A, B ve C".
-QString fileNames(const QList<ExportFile> &files)
+QString exportFileNames(const QList<ExportFile> &files)
 {
     QStringList names;
     for (const ExportFile &f : files)
@@ -127,7 +123,14 @@ QString fileNames(const QList<ExportFile> &files)
                            : names.join(QStringLiteral(", ")) + QStringLiteral(" ve ") + last;
 }
 
-} // namespace
+QStringList exportSummary(int persons, const QList<ExportFile> &files)
+{
+    const QString folder =
+        files.isEmpty() ? QString() : QFileInfo(files.first().path).absolutePath();
+    return {QStringLiteral("Aktarılan personel sayısı: %1").arg(persons),
+            QStringLiteral("Yazılan dosyalar: ") + exportFileNames(files),
+            QStringLiteral("Klasör: ") + QDir::toNativeSeparators(folder)};
+}
 
 void finishExport(ReportRun &run, const QString &package, const QList<ExportFile> &files,
                   bool cancelled, const QString &notes, ExportEnd end)
@@ -146,7 +149,7 @@ void finishExport(ReportRun &run, const QString &package, const QList<ExportFile
     const bool several = files.size() > 1;
     if (cancelled)
         run.setMessage(
-            {package + QStringLiteral(" aktarımı iptal edildi. ") + fileNames(files) +
+            {package + QStringLiteral(" aktarımı iptal edildi. ") + exportFileNames(files) +
                  (several ? QStringLiteral(" dosyalarında") : QStringLiteral(" dosyasında")) +
                  QStringLiteral(" yalnız iptalden önce tamamlanan personeller var.") + notes,
              QStringLiteral("Aktarım İptal Edildi"), UserMessage::Warning});
@@ -158,7 +161,7 @@ void finishExport(ReportRun &run, const QString &package, const QList<ExportFile
         run.setMessage({package +
                             (several ? QStringLiteral(" aktarım dosyaları ")
                                      : QStringLiteral(" aktarım dosyası ")) +
-                            fileNames(files) +
+                            exportFileNames(files) +
                             (several ? QStringLiteral(" adlarıyla oluşturuldu.")
                                      : QStringLiteral(" adıyla oluşturuldu.")) +
                             notes,

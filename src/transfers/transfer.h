@@ -41,19 +41,18 @@ qint64 netOvertimeMinutes(const PeriodTotals &t);
 // The fields of one person's line or record that its layout could not hold.
 struct FieldNotes
 {
-    QStringList unfit;     // wider than their field: the line is left out of its file
+    QStringList wider;     // written in full, wider than their field
     QStringList shortened; // written cut, as the layout itself cuts them
 
     // The one rule for a figure in a fixed-width field: a text wider than
-    // `width` is never cut or let push the later fields; it is noted as unfit
-    // under `field` and the caller leaves the person's line out.
-    bool fit(const QByteArray &text, qsizetype width, const QString &field);
-    void leaveOut(const QString &field) { unfit << field; }
+    // `width` is written in full all the same, pushing the later fields to
+    // the right; it is noted under `field` so that the clerk checks the line.
+    // Gives the text.
+    const QByteArray &fit(const QByteArray &text, qsizetype width, const QString &field);
     // A value the layout itself cuts to `width`: its first or last `width`
     // characters, noted as shortened under `field` when it was longer.
     enum class Keep { Start, End };
     QByteArray cut(const QByteArray &text, qsizetype width, const QString &field, Keep keep);
-    bool fits() const { return unfit.isEmpty(); }
 };
 
 // A transfer whose end after the last person and after a cancel differ only
@@ -75,18 +74,18 @@ QString leftOutItem(const SelectedPerson &p, const QString &field);
 QString leftOutNote(const QString &heading, const QStringList &items);
 
 // The persons and fields of a run that did not fit, named at its end: the
-// lines left out first, then the values written cut.
-class LeftOut
+// figures written wider than their fields first, then the values written cut.
+class UnfitFields
 {
 public:
     void clear();
     // A person's notes; `file` (if any) goes before each field's name.
     void add(const SelectedPerson &p, const FieldNotes &n, const QString &file = {});
-    bool isEmpty() const { return m_unfit.isEmpty() && m_shortened.isEmpty(); }
+    bool isEmpty() const { return m_wider.isEmpty() && m_shortened.isEmpty(); }
     QString note() const;
 
 private:
-    QStringList m_unfit, m_shortened;
+    QStringList m_wider, m_shortened;
 };
 
 struct ExportFile
@@ -94,6 +93,12 @@ struct ExportFile
     QString path;
     QByteArray bytes;
 };
+
+// The files' names without folder: "A", "A ve B", "A, B ve C".
+QString exportFileNames(const QList<ExportFile> &files);
+// What a transfer that ends on its report shows: the persons exported, the
+// files written and their folder.
+QStringList exportSummary(int persons, const QList<ExportFile> &files);
 
 // The end of a transfer: the files are written whole (an earlier file stays
 // when that fails, and the run ends undone with a message naming it), then

@@ -112,6 +112,21 @@ private slots:
             if (e.visible) // Qt reports every hidden action as disabled
                 QVERIFY2(a->isEnabled() == e.enabled, e.name);
         }
+        // Tiger lies under Logo in the transfers, and Logo is a menu, not an
+        // empty entry beside it.
+        QMenu *transfers = w->action(QStringLiteral("mnuAktarimlar"))->menu();
+        QAction *logo = w->action(QStringLiteral("mnuLogo"));
+        QVERIFY(logo->menu());
+        QVERIFY(transfers->actions().contains(logo));
+        QAction *tiger = w->action(QStringLiteral("mnuTiger"));
+        QVERIFY(logo->menu()->actions().contains(tiger));
+        QVERIFY(!transfers->actions().contains(tiger));
+        const QList<QAction *> tigerEntries = tiger->menu()->actions();
+        QCOMPARE(tigerEntries.size(), 2);
+        QCOMPARE(tigerEntries[0]->objectName(), QStringLiteral("mnuTigerAktarim"));
+        QCOMPARE(tigerEntries[1]->objectName(), QStringLiteral("mnuTigerAktarimAyarlari"));
+        for (QAction *a : {logo, tiger, tigerEntries[0], tigerEntries[1]})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         // The daily view's pop-up menu is reachable through its entry.
         QVERIFY(w->action(QStringLiteral("mnuGunlukPopup"))->menu());
         // Toolbar buttons are usable exactly when their menu entries are.

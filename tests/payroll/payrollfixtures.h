@@ -38,7 +38,7 @@ inline qint64 addLedgerRow(Database &db, Ledger l, qint64 person, double amount,
                            const QString &note = {}, bool deleted = false)
 {
     LedgerRow r;
-    r.cents = qRound64(amount * 100);
+    r.TUTAR = Currency::round(amount);
     r.date = date;
     r.PERSONELDOSYANO = person;
     r.NOT = note;

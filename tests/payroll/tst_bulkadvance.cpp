@@ -84,6 +84,11 @@ private slots:
         QTest::newRow("12.5 % of 0.36") << 0.36 << "12.5" << qint64(5); // 0.045 -> 0.05
         QTest::newRow("empty percent") << 1000.0 << "" << qint64(0);
         QTest::newRow("0 %") << 1000.0 << "0" << qint64(0);
+        // A salary of four decimals is taken as it is, not rounded to cents first.
+        QTest::newRow("50 % of 0.0001") << 0.0001 << "50" << qint64(0);
+        QTest::newRow("50 % of 0.0099") << 0.0099 << "50" << qint64(0);    // 0.00495
+        QTest::newRow("50 % of 0.0101") << 0.0101 << "50" << qint64(1);    // 0.00505
+        QTest::newRow("100 % of 1.0050") << 1.005 << "100" << qint64(101); // a half cent
     }
     void percentage()
     {
@@ -97,6 +102,9 @@ private slots:
     {
         QVERIFY(!advanceCents(percentAdvance("50"), QVariant()));
         QVERIFY(!advanceCents(percentAdvance("50"), 0.0));
+        QVERIFY(!advanceCents(percentAdvance("50"), QString()));
+        // Only an empty or zero salary is skipped: a ten-thousandth gets a row.
+        QCOMPARE(advanceCents(percentAdvance("50"), 0.0001), 0);
         BulkAdvance fixed;
         fixed.fixedText = "250.5";
         QCOMPARE(advanceCents(fixed, QVariant()), 25050);

@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -57,6 +58,12 @@ private slots:
         QTest::newRow("blank note")
             << 0.0 << QStringLiteral(" ") << qint64(99999)
             << "           0,00" + b5 + "01.12.2026" + b5 + " " + b32 + "99999";
+        // Four decimals print rounded to cents, halves away from zero.
+        QTest::newRow("half cent") << 0.005 << QString() << qint64(1)
+                                   << "           0,01" + b5 + "01.12.2026" + b5 + b32 + "1";
+        QTest::newRow("negative half cent")
+            << -1262.985 << QString() << qint64(1)
+            << "      -1.262,99" + b5 + "01.12.2026" + b5 + b32 + "1";
         // Wider than 15 characters: the last 15 are kept.
         QTest::newRow("cut") << 12345678901234.0 << QString() << qint64(1)
                              << ".678.901.234,00" + b5 + "01.12.2026" + b5 + b32 + "1";
@@ -69,7 +76,7 @@ private slots:
         QFETCH(QString, line);
         LedgerRow r;
         r.DOSYANO = key;
-        r.cents = toCents(amount);
+        r.TUTAR = Currency::round(amount);
         r.date = QDate(2026, 12, 1);
         r.NOT = note;
         QCOMPARE(ledgerLine(r), line);
@@ -152,17 +159,41 @@ private slots:
         // A row whose deleted mark is blank is live.
         db.execute("INSERT INTO DIGEREKODEME1T (DOSYANO,TUTAR,VERILECEKTARIH,PERSONELDOSYANO,"
                    "SILINDIMI) VALUES (100, 0.2, '2026-11-20', 1, '')");
-        QCOMPARE(ledgerSumCents(db, Ledger::DigerEkOdeme1, 1, from, to), 30051);
-        QCOMPARE(ledgerSum(db, Ledger::DigerEkOdeme1, 1, from, to), 300.51);
-        QCOMPARE(ledgerSumCents(db, Ledger::DigerEkOdeme1, 1, to.addDays(1), to.addDays(30)), 800);
-        QCOMPARE(ledgerSumCents(db, Ledger::DigerEkOdeme1, 3, from, to), 0);
-        const QHash<qint64, qint64> all = ledgerSumsByPerson(db, Ledger::DigerEkOdeme1, from, to);
-        QCOMPARE(all.value(1), 30051);
-        QCOMPARE(all.value(2), 5000);
+        QCOMPARE(ledgerSum(db, Ledger::DigerEkOdeme1, 1, from, to).text(), "300.5100");
+        QCOMPARE(ledgerSum(db, Ledger::DigerEkOdeme1, 1, to.addDays(1), to.addDays(30)).text(),
+                 "8.0000");
+        QCOMPARE(ledgerSum(db, Ledger::DigerEkOdeme1, 3, from, to).text(), "0.0000");
+        const QHash<qint64, Currency> all = ledgerSumsByPerson(db, Ledger::DigerEkOdeme1, from, to);
+        QCOMPARE(all.value(1).text(), "300.5100");
+        QCOMPARE(all.value(2).text(), "50.0000");
         QCOMPARE(all.size(), 2);
         // A ledger whose table is missing sums to 0 and is made.
-        QCOMPARE(ledgerSumCents(db, Ledger::DigerKesinti2, 1, from, to), 0);
+        QCOMPARE(ledgerSum(db, Ledger::DigerKesinti2, 1, from, to).text(), "0.0000");
         QVERIFY(db.hasTable("DIGERKESINTI2T"));
+    }
+
+    // Amounts are summed at their four decimals and rounded only when shown:
+    // no half cent is rounded up before adding, and a ten-thousandth counts.
+    void sumKeepsFourDecimals_data()
+    {
+        QTest::addColumn<QList<double>>("amounts");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("half cents") << QList<double>{0.005, 0.005, 0.005} << "0.0150";
+        QTest::newRow("thirds") << QList<double>{33.3333, 33.3333, 33.3333} << "99.9999";
+        QTest::newRow("a ten-thousandth") << QList<double>{0.0001} << "0.0001";
+        QTest::newRow("cancelling") << QList<double>{10.0049, -10.0049} << "0.0000";
+    }
+    void sumKeepsFourDecimals()
+    {
+        QFETCH(QList<double>, amounts);
+        QFETCH(QString, sum);
+        DataDir dir;
+        Database db = openOrCreateDb(PDKS_MDB);
+        const QDate day(2026, 11, 10);
+        for (double a : amounts)
+            addLedgerRow(db, Ledger::Avans, 1, a, day);
+        QCOMPARE(ledgerSum(db, Ledger::Avans, 1, day, day).text(), sum);
+        QCOMPARE(ledgerSumsByPerson(db, Ledger::Avans, day, day).value(1).text(), sum);
     }
 
     void rewriteKeepsTheKeyAndMovesNothingElse()
@@ -173,14 +204,14 @@ private slots:
         const qint64 key = addLedgerRow(db, Ledger::EkOdeme, 1, 20, QDate(2026, 1, 2), "b");
         LedgerRow r;
         r.DOSYANO = key;
-        r.cents = 2550;
+        r.TUTAR = Currency::fromCents(2550);
         r.date = QDate(2026, 2, 3);
         r.PERSONELDOSYANO = 4;
         r.NOT = "c";
         QCOMPARE(saveLedgerRow(db, Ledger::EkOdeme, r), key);
         const std::optional<LedgerRow> back = ledgerRow(db, Ledger::EkOdeme, key);
         QVERIFY(back);
-        QCOMPARE(back->cents, 2550);
+        QCOMPARE(back->TUTAR.text(), "25.5000");
         QCOMPARE(back->date, QDate(2026, 2, 3));
         QCOMPARE(back->PERSONELDOSYANO, 4);
         QCOMPARE(back->NOT, QStringLiteral("c"));
@@ -269,7 +300,8 @@ private slots:
         QCOMPARE(w->maskTutar->text(), QStringLiteral("1500.5"));
         w->close();
         Database db = openDb(PDKS_MDB);
-        QCOMPARE(ledgerSumCents(db, ledger, 1, QDate(2026, 12, 1), QDate(2026, 12, 1)), 150050);
+        QCOMPARE(ledgerSum(db, ledger, 1, QDate(2026, 12, 1), QDate(2026, 12, 1)).text(),
+                 "1500.5000");
     }
 
     void emptyOrLonePointIsRefused_data()
@@ -313,7 +345,7 @@ private slots:
             QVERIFY(w->isRecordSelected());
         }
         Database db = openDb(PDKS_MDB);
-        QCOMPARE(ledgerRow(db, Ledger::EkOdeme, 1)->cents, 500);
+        QCOMPARE(ledgerRow(db, Ledger::EkOdeme, 1)->TUTAR.text(), "5.0000");
         CurrentPerson::instance().set(0, 0);
         w->close();
     }
@@ -375,7 +407,7 @@ private slots:
         QCOMPARE(w->scheme()->buttonStates(), (ButtonStates{true, true, true, true, true}));
         Database db = openDb(PDKS_MDB);
         QCOMPARE(db.scalar("SELECT count(*) FROM AVANST").toInt(), 2);
-        QCOMPARE(ledgerRow(db, Ledger::Avans, 1)->cents, 1575);
+        QCOMPARE(ledgerRow(db, Ledger::Avans, 1)->TUTAR.text(), "15.7500");
         // Leaving without changes closes at once.
         QTest::mouseClick(w->cmdcikis, Qt::LeftButton);
         QVERIFY(!w->isVisible());
@@ -418,6 +450,58 @@ private slots:
         QCOMPARE(addLedgerRow(db, Ledger::DigerKesinti1, 1, 1, QDate(2026, 1, 1)), 2);
         CurrentPerson::instance().set(0, 0);
         w->close();
+    }
+
+    // "Çıkış" right after a confirmed "Sil" closes at once in every ledger
+    // window: the delete leaves nothing unsaved. A change typed before the
+    // delete is still asked about.
+    void leaveAfterDelete_data()
+    {
+        QTest::addColumn<Ledger>("ledger");
+        QTest::addColumn<bool>("typedBefore");
+        for (Ledger l : allLedgers) {
+            const QByteArray name = LedgerWindow::title(l).toUtf8();
+            QTest::newRow(name.constData()) << l << false;
+        }
+        QTest::newRow("typed before the delete") << Ledger::EkOdeme << true;
+    }
+    void leaveAfterDelete()
+    {
+        QFETCH(Ledger, ledger);
+        QFETCH(bool, typedBefore);
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {});
+            addLedgerRow(db, ledger, 1, 12.5, QDate(2026, 1, 1), "n");
+        }
+        CurrentPerson::instance().set(1, 0);
+        QPointer<LedgerWindow> w = new LedgerWindow(ledger);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->list->setCurrentRow(0);
+        QCOMPARE(w->maskTutar->text(), QStringLiteral("12.5"));
+        if (typedBefore)
+            typeText(w->txtNot, QStringLiteral("x"));
+        {
+            ModalAnswerer a{QMessageBox::Yes};
+            QTest::mouseClick(w->cmdSil, Qt::LeftButton);
+            QCOMPARE(a.answered(), 1);
+        }
+        QCOMPARE(w->list->count(), 0);
+        if (!typedBefore) {
+            QueuedAnswers none; // any question fails here
+            QTest::mouseClick(w->cmdcikis, Qt::LeftButton);
+            QVERIFY(!w || !w->isVisible());
+        } else {
+            QueuedAnswers cancel{QMessageBox::Cancel};
+            QTest::mouseClick(w->cmdcikis, Qt::LeftButton);
+            QCOMPARE(cancel.texts(),
+                     QStringList{"Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?"});
+            QVERIFY(w && w->isVisible());
+            w->close();
+        }
+        CurrentPerson::instance().set(0, 0);
     }
 };
 

@@ -136,6 +136,23 @@ private slots:
                               "2026-03-02|2026-03-08|AYŞE DEMİR|||1002|-30"}));
     }
 
+    // Four-decimal amounts add up as they are: a total of a ten-thousandth is
+    // listed and three thirds make 99.9999. An empty card number is the empty
+    // text, never "0", and a missing department "" rather than NULL.
+    void fourDecimalsAndEmptyNumbers()
+    {
+        Database pdks = openDb(PDKS_MDB);
+        pdks.execute(QStringLiteral("UPDATE PERSONELT SET KARTNO=NULL WHERE DOSYANO=2"));
+        addLedgerRow(pdks, Ledger::Avans, ALI, 0.0001, S);
+        for (int i = 0; i < 3; ++i)
+            addLedgerRow(pdks, Ledger::Avans, AYSE, 33.3333, S);
+        QCOMPARE(runReport(week(QStringLiteral("Avans Listesi")), {}).kind, ReportOutcome::Shown);
+        QCOMPARE(
+            tableRows(QStringLiteral("AVANSLISTESI"),
+                      {"AD", "quote(DEPARTMAN)", "quote(KARTNO)", "printf('%.4f', AVANSTOPLAMI)"}),
+            (QStringList{"ALİ KAYA|'ÜRETİM'|'1001'|0.0001", "AYŞE DEMİR|''|''|99.9999"}));
+    }
+
     // An other-payment ledger that no window has made yet: made empty, no rows.
     void missingLedger()
     {

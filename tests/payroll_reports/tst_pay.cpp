@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(amount(slip.H), QStringLiteral("30.0000"));
         QCOMPARE(amount(cus.H), QStringLiteral("20.0000"));
         QCOMPARE(cus.D, slip.D);
-        QCOMPARE(cus.R[0], 30.0);                                      // 20 x 1.5
+        QCOMPARE(amount(cus.R[0]), QStringLiteral("30.0000"));         // 20 x 1.5
         QCOMPARE(amount(cus.EKSIKKESINTI), QStringLiteral("10.0000")); // 30 minutes at 20
         QCOMPARE(amount(cus.FM[0]), QStringLiteral("30.0000"));
         QCOMPARE(amount(slip.NORMAL), QStringLiteral("4035.0000")); // 4500 - 15 - 3 x 150

@@ -224,6 +224,31 @@ private slots:
         QCOMPARE(out.view->title, payrollReportDef(report).title);
     }
 
+    // A person without a registration number or a department has empty texts
+    // in the payroll tables, never "0" or NULL.
+    void emptyNumbersAreEmptyTexts_data()
+    {
+        QTest::addColumn<PayrollReport>("report");
+        QTest::newRow("Bordro") << PayrollReport::Bordro;
+        QTest::newRow("Bordro (2)") << PayrollReport::Bordro2;
+        QTest::newRow("Bordro (Detaylı)") << PayrollReport::Detailed;
+        QTest::newRow("Deru Bordro Raporu") << PayrollReport::Customer;
+    }
+    void emptyNumbersAreEmptyTexts()
+    {
+        QFETCH(PayrollReport, report);
+        {
+            Database pdks = openDb(PDKS_MDB);
+            pdks.execute(QStringLiteral("UPDATE PERSONELT SET SICILNO=NULL WHERE SICILNO=502"));
+            pdks.execute(QStringLiteral("UPDATE PERSONELT SET SICILNO='' WHERE SICILNO=503"));
+        }
+        QCOMPARE(runReport(weekOf(report), {}).kind, ReportOutcome::Shown);
+        QCOMPARE(
+            tableRows(payrollReportDef(report).table, {"AD", "quote(DEPARTMAN)", "quote(SICIL)"}),
+            (QStringList{"ALİ KAYA|'ÜRETİM'|'501'", "AYŞE DEMİR|''|''", "BURAK SON|'ÜRETİM'|''",
+                         "ZEYNEP ÖZ|'ÜRETİM'|'505'"}));
+    }
+
     // Every selected person is computed day by day, also those who get no row.
     void progressCountsEveryPersonDay()
     {

@@ -115,6 +115,8 @@ private slots:
     void thousandHourTotals();
     void amounts_data();
     void amounts();
+    void rateLines_data();
+    void rateLines();
 
 private:
     void use(Folder f) { QVERIFY(copyFolder(*m_built[f], m_dir)); }
@@ -610,6 +612,8 @@ void tst_payslip::amounts_data()
     QTest::newRow("zero") << qint64(0) << "           0,00";
     QTest::newRow("grouped") << qint64(12345678900) << "   1.234.567,89";
     QTest::newRow("half a cent up") << qint64(66667) << "           6,67";
+    QTest::newRow("a decimal half cent") << qint64(10000050) << "       1.000,01";
+    QTest::newRow("a decimal half cent below") << qint64(12629850) << "       1.262,99";
     QTest::newRow("half a cent away from zero") << qint64(-50) << "          -0,01";
     QTest::newRow("below half a cent") << qint64(-49) << "           0,00";
     QTest::newRow("negative") << qint64(-1000000) << "        -100,00";
@@ -623,6 +627,41 @@ void tst_payslip::amounts()
     QFETCH(QString, cell);
     QCOMPARE(slipAmount(Currency::fromUnits(units)), cell);
     QCOMPARE(slipAmount(Currency::fromUnits(units).toDouble()), cell);
+}
+
+// An overtime hour rate is the hourly wage times the factor at four decimals,
+// rounded to cents on its decimal value when printed; a rate from the
+// profile's amounts per hour prints the same way.
+void tst_payslip::rateLines_data()
+{
+    QTest::addColumn<int>("byRate");
+    QTest::addColumn<double>("perHour");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("631.4925 x 2") << 1 << 0.0 << "1262.9850"
+                                  << "       1.262,99";
+    QTest::newRow("amount per hour") << 0 << 1262.985 << "1262.9850"
+                                     << "       1.262,99";
+}
+
+void tst_payslip::rateLines()
+{
+    QFETCH(int, byRate);
+    QFETCH(double, perHour);
+    QFETCH(QString, rate);
+    QFETCH(QString, line);
+    ProfileRecord p;
+    p.ORANKULLAN = byRate;
+    p.FMKATSAYI = {100, 100, 100};
+    p.FMTUTAR = {perHour, perHour, perHour};
+    PayslipPay pay;
+    pay.R = overtimeHourRates(p, Currency::fromUnits(6314925));
+    QCOMPARE(pay.R[0].text(), rate);
+    const QStringList lines = payslipPayLines(pay);
+    QVERIFY(lines.contains(QStringLiteral("FM1 Saat Ücreti   :") + line));
+    VoucherPay v;
+    v.R = {pay.R[0], pay.R[1]};
+    QVERIFY(voucherPayLines(v).contains(QStringLiteral("FM2 Saat Ücreti   :") + line));
 }
 
 PDKS_GUILESS_TEST_MAIN(tst_payslip)

@@ -18,6 +18,7 @@ ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer, int timeoutMs, 
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             m_texts << box->text();
             m_titles << box->windowTitle();
+            m_owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
             if (auto *b = box->button(answer))
                 b->click();
             else

@@ -28,11 +28,14 @@ public:
     QString title() const { return m_titles.isEmpty() ? QString() : m_titles.last(); }
     QStringList texts() const { return m_texts; }
     int answered() const { return m_texts.size(); }
+    // The window the last box belonged to (the one it was shown over).
+    QWidget *owner() const { return m_owner; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_elapsed;
     QPointer<QWidget> m_under; // the window active before the box
+    QPointer<QWidget> m_owner;
     QStringList m_texts, m_titles;
 };
 

@@ -63,7 +63,7 @@ private slots:
         QTest::addColumn<QList<double>>("figures"); // worked, ht, paid, unpaid, absent, fm1-3
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<QStringList>("cut");
-        QTest::addColumn<QStringList>("unfit"); // the line is left out
+        QTest::addColumn<QStringList>("wider"); // written in full
 
         const QByteArray zero = "   0,0";
         const QList<QByteArray> days{"22", "04", "01", "02"};
@@ -82,6 +82,12 @@ private slots:
             << "1" << QList<double>{0, 0, 0, 28, 3, 0, 0, 0}
             << line("1      ", {"00", "00", "00", "28"}, zero, zero, zero, "-01") << QStringList()
             << QStringList{QStringLiteral("Ödenecek Gün")};
+        // Absent on all 32 working days of 05.01-18.02.2025, whose 13
+        // Saturdays and Sundays are weekly holidays: 30 - 32 days to pay.
+        QTest::newRow("days to pay of -2")
+            << "1234567" << QList<double>{0, 13, 0, 0, 32, 0, 0, 0}
+            << QByteArray("1234567 00 13 00 00 04    0,0    0,0    0,0 -02") << QStringList()
+            << QStringList{QStringLiteral("Ödenecek Gün")};
         QTest::newRow("three-digit days")
             << "1" << QList<double>{123, 0, 0, 0, 0, 0, 0, 0}
             << line("1      ", {"123", "00", "00", "00"}, zero, zero, zero, "30") << QStringList()
@@ -96,7 +102,7 @@ private slots:
         fm1("6000 min", 6000, " 100,0");
         fm1("60000 min", 60000, "1000,0");
         fm1("599996 min", 599996, "9999,9");
-        QTest::newRow("600000 min leaves the line out")
+        QTest::newRow("600000 min printed in full")
             << "1" << QList<double>{0, 0, 0, 0, 0, 600000, 0, 0}
             << line("1      ", {"00", "00", "00", "00"}, "10000,0", zero, zero, "30")
             << QStringList() << QStringList{QStringLiteral("Fazla Mesai 1")};
@@ -111,7 +117,7 @@ private slots:
         QFETCH(QList<double>, figures);
         QFETCH(QByteArray, expected);
         QFETCH(QStringList, cut);
-        QFETCH(QStringList, unfit);
+        QFETCH(QStringList, wider);
         PeriodTotals t;
         t.zeroAll();
         const Donem order[] = {DONEMCALISILANGUN, DONEMHTGUN, DONEMUCRETLIMCGUN, DONEMUCRETSIZMCGUN,
@@ -122,8 +128,8 @@ private slots:
         QCOMPARE(e.line, expected);
         QCOMPARE(e.sicil, expected.left(7));
         QCOMPARE(e.notes.shortened, cut);
-        QCOMPARE(e.notes.unfit, unfit);
-        if (unfit.isEmpty()) {
+        QCOMPARE(e.notes.wider, wider);
+        if (wider.isEmpty()) {
             QCOMPARE(e.line.size(), 46);
             QCOMPARE(e.fm1, expected.mid(23, 6));
             QCOMPARE(e.fm2, expected.mid(30, 6));
@@ -163,8 +169,9 @@ private slots:
 
     // A figure wider than its field: HASAN, absent every working day of a
     // six-week period, has more days off than the 30 days to pay count from;
-    // his line and row are left out and the run names him; the others stay.
-    void wideFigureLeavesLineOut()
+    // his days to pay print with their minus, wider than their field, and
+    // the run names him; nobody is left out.
+    void wideFigureWrittenInFull()
     {
         {
             Database pdks = openDb(PDKS_MDB);
@@ -178,7 +185,7 @@ private slots:
         QCOMPARE(out.message->icon, UserMessage::Warning);
         QCOMPARE(out.message->text,
                  QStringLiteral("ETA6 aktarım dosyası ETA0308 adıyla oluşturuldu.\n\n"
-                                "Alanına sığmadığı için dosyaya yazılmayan kayıtlar:\n"
+                                "Alanına sığmadığı için alanından geniş yazılan değerler:\n"
                                 "HASAN BOŞ (900): Ödenecek Gün\n\n"
                                 "Alanına sığmadığı için kısaltılarak yazılan değerler:\n"
                                 "AYŞE DEMİR (502): SSK numarası"));
@@ -186,13 +193,15 @@ private slots:
         QCOMPARE(exported(QStringLiteral("ETA0308")),
                  line("12345  ", {"31", "06", "01", "02"}, "   2,5", zero, zero, "26") + "\r\n" +
                      line("1234567", {"26", "06", "00", "00"}, "  26,0", zero, zero, "20") +
+                     "\r\n" + line("99999  ", {"00", "06", "00", "00"}, zero, zero, zero, "-06") +
                      "\r\n" + line("44444  ", {"00", "02", "00", "00"}, zero, zero, zero, "20") +
                      "\r\n" + line(sp(7), {"13", "02", "00", "00"}, zero, zero, zero, "30") +
                      "\r\n");
         QCOMPARE(raporRows(QStringLiteral("ETA6")),
                  (QList<QVariantMap>{
                      row("12345  ", "   2,5", "   0,0"), row("1234567", "  26,0", "   0,0"),
-                     row("44444  ", "   0,0", "   0,0"), row("       ", "   0,0", "   0,0")}));
+                     row("99999  ", "   0,0", "   0,0"), row("44444  ", "   0,0", "   0,0"),
+                     row("       ", "   0,0", "   0,0")}));
     }
 
     // A period starting on the 15th names the file after its start month.

@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "common/paths.h"
+#include "common/util.h"
 #include "platform/textcodec.h"
 #include "transfers/link.h"
 #include "transfers/routines.h"
@@ -122,7 +123,7 @@ private slots:
     void hoursTenths_data()
     {
         QTest::addColumn<double>("minutes");
-        QTest::addColumn<QByteArray>("text"); // empty: does not fit
+        QTest::addColumn<QByteArray>("text");
         QTest::newRow("0") << 0.0 << QByteArray("000.0");
         QTest::newRow("59") << 59.0 << QByteArray("000.9");
         QTest::newRow("90") << 90.0 << QByteArray("001.5");
@@ -130,15 +131,15 @@ private slots:
         QTest::newRow("600") << 600.0 << QByteArray("010.0");
         QTest::newRow("6000") << 6000.0 << QByteArray("100.0");
         QTest::newRow("59999") << 59999.0 << QByteArray("999.9");
-        QTest::newRow("60000") << 60000.0 << QByteArray();
+        QTest::newRow("60000 prints in full") << 60000.0 << QByteArray("1000.0");
         QTest::newRow("89.6 rounds to 90") << 89.6 << QByteArray("001.5");
-        QTest::newRow("negative") << -30.0 << QByteArray();
+        QTest::newRow("negative keeps its minus") << -90.0 << QByteArray("-001.5");
     }
     void hoursTenths()
     {
         QFETCH(double, minutes);
         QFETCH(QByteArray, text);
-        QCOMPARE(pdks::hoursTenths(minutes).value_or(QByteArray()), text);
+        QCOMPARE(pdks::hoursTenths(minutes), text);
     }
 
     void r42Record_data()
@@ -151,8 +152,8 @@ private slots:
         QTest::addColumn<double>("fm1");
         QTest::addColumn<double>("fm2");
         QTest::addColumn<double>("fm3");
-        QTest::addColumn<QByteArray>("record"); // empty: left out
-        QTest::addColumn<QString>("unfit");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("wider");
         QTest::addColumn<QString>("shortened");
 
         QTest::newRow("worked example")
@@ -172,10 +173,12 @@ private slots:
             << qint64(7) << 20.0 << 5.0 << 9 << 0.0 << 0.0 << 0.0 << 0.0
             << r42("0007", "000", "000.0", "000.0", "000.0", "000.0") << QString() << QString();
         QTest::newRow("1000 hours of overtime 3")
-            << qint64(7) << 0.0 << 0.0 << 0 << 0.0 << 0.0 << 0.0 << 60000.0 << QByteArray()
+            << qint64(7) << 0.0 << 0.0 << 0 << 0.0 << 0.0 << 0.0 << 60000.0
+            << r42("0007", "030", "000.0", "000.0", "000.0", "1000.0")
             << QStringLiteral("fazla mesai 3") << QString();
         QTest::newRow("negative missing time")
-            << qint64(7) << 0.0 << 0.0 << 0 << -45.0 << 0.0 << 0.0 << 0.0 << QByteArray()
+            << qint64(7) << 0.0 << 0.0 << 0 << -45.0 << 0.0 << 0.0 << 0.0
+            << r42("0007", "030", "-000.7", "000.0", "000.0", "000.0")
             << QStringLiteral("eksik süre") << QString();
     }
     void r42Record()
@@ -189,15 +192,14 @@ private slots:
         QFETCH(double, fm2);
         QFETCH(double, fm3);
         QFETCH(QByteArray, record);
-        QFETCH(QString, unfit);
+        QFETCH(QString, wider);
         QFETCH(QString, shortened);
         const PeriodTotals t = totals({absent, unpaid, borc, fm1, fm2, fm3});
         FieldNotes n;
-        const auto got = linkR42Record(sicil, linkPresenceDays(t, notEmployed), t, &n);
-        QCOMPARE(got.value_or(QByteArray()), record);
-        if (!record.isEmpty())
+        QCOMPARE(linkR42Record(sicil, linkPresenceDays(t, notEmployed), t, &n), record);
+        if (wider.isEmpty())
             QCOMPARE(record.size(), 123);
-        QCOMPARE(n.unfit.join(QLatin1Char(',')), unfit);
+        QCOMPARE(n.wider.join(QLatin1Char(',')), wider);
         QCOMPARE(n.shortened.join(QLatin1Char(',')), shortened);
     }
 
@@ -208,9 +210,9 @@ private slots:
         QTest::addColumn<double>("absent");
         QTest::addColumn<double>("borc");
         QTest::addColumn<double>("fm1");
-        QTest::addColumn<QByteArray>("absence");  // empty: left out
-        QTest::addColumn<QByteArray>("overtime"); // empty: left out
-        QTest::addColumn<QString>("unfit");
+        QTest::addColumn<QByteArray>("absence");
+        QTest::addColumn<QByteArray>("overtime");
+        QTest::addColumn<QString>("wider");
 
         QTest::newRow("worked example")
             << QStringLiteral("MERKEZ ŞUBE") << qint64(12345) << 2.0 << 90.0 << 600.0
@@ -230,10 +232,12 @@ private slots:
             << QString();
         QTest::newRow("1000 hours net")
             << QStringLiteral("ABC") << qint64(1) << 0.0 << 30.0 << 60030.0
-            << prn("ABC  ", "00000001", "000") << QByteArray() << QStringLiteral("net fazla mesai");
+            << prn("ABC  ", "00000001", "000") << prn("ABC  ", "00000001", "1000.0")
+            << QStringLiteral("net fazla mesai");
         QTest::newRow("nine-digit registration")
-            << QStringLiteral("ABC") << qint64(123456789) << 0.0 << 0.0 << 0.0 << QByteArray()
-            << QByteArray() << QStringLiteral("sicil numarası,sicil numarası");
+            << QStringLiteral("ABC") << qint64(123456789) << 0.0 << 0.0 << 0.0
+            << prn("ABC  ", "123456789", "000") << prn("ABC  ", "123456789", "000.0")
+            << QStringLiteral("sicil numarası,sicil numarası");
     }
     void prnLines()
     {
@@ -244,16 +248,16 @@ private slots:
         QFETCH(double, fm1);
         QFETCH(QByteArray, absence);
         QFETCH(QByteArray, overtime);
-        QFETCH(QString, unfit);
+        QFETCH(QString, wider);
         const PeriodTotals t = totals({absent, 0, borc, fm1, 0, 0});
         FieldNotes n;
-        QCOMPARE(linkAbsenceLine(department, sicil, t, &n).value_or(QByteArray()), absence);
-        QCOMPARE(linkOvertimeLine(department, sicil, t, &n).value_or(QByteArray()), overtime);
-        QCOMPARE(n.unfit.join(QLatin1Char(',')), unfit);
-        if (!absence.isEmpty())
+        QCOMPARE(linkAbsenceLine(department, sicil, t, &n), absence);
+        QCOMPARE(linkOvertimeLine(department, sicil, t, &n), overtime);
+        QCOMPARE(n.wider.join(QLatin1Char(',')), wider);
+        if (wider.isEmpty()) {
             QCOMPARE(absence.size(), 29);
-        if (!overtime.isEmpty())
             QCOMPARE(overtime.size(), 31);
+        }
     }
 
     // Days not employed: the hire side less one in a 31-day period with its
@@ -318,42 +322,47 @@ private slots:
 
     void sentezLine_data()
     {
-        QTest::addColumn<qint64>("card");
+        QTest::addColumn<QVariant>("card"); // as stored
         QTest::addColumn<double>("absent");
         QTest::addColumn<double>("unpaid");
         QTest::addColumn<double>("borc");
         QTest::addColumn<double>("fm1");
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("shortened");
-        QTest::newRow("worked example")
-            << qint64(4711) << 2.0 << 0.0 << 90.0 << 600.0 << sp(6) + "4711 28 008" << QString();
+        QTest::newRow("worked example") << QVariant(qint64(4711)) << 2.0 << 0.0 << 90.0 << 600.0
+                                        << sp(6) + "4711 28 008" << QString();
         QTest::newRow("missing time above overtime")
-            << qint64(4711) << 0.0 << 0.0 << 600.0 << 120.0 << sp(6) + "4711 30 000" << QString();
+            << QVariant(qint64(4711)) << 0.0 << 0.0 << 600.0 << 120.0 << sp(6) + "4711 30 000"
+            << QString();
         QTest::newRow("30 absent")
-            << qint64(1) << 30.0 << 0.0 << 0.0 << 0.0 << sp(9) + "1 0 000" << QString();
+            << QVariant(qint64(1)) << 30.0 << 0.0 << 0.0 << 0.0 << sp(9) + "1 0 000" << QString();
         QTest::newRow("31 absent")
-            << qint64(1) << 31.0 << 0.0 << 0.0 << 0.0 << sp(9) + "1 -1 000" << QString();
+            << QVariant(qint64(1)) << 31.0 << 0.0 << 0.0 << 0.0 << sp(9) + "1 -1 000" << QString();
         QTest::newRow("unpaid days not subtracted")
-            << qint64(1) << 5.0 << 3.0 << 0.0 << 0.0 << sp(9) + "1 25 000" << QString();
+            << QVariant(qint64(1)) << 5.0 << 3.0 << 0.0 << 0.0 << sp(9) + "1 25 000" << QString();
         QTest::newRow("119 net minutes")
-            << qint64(1) << 0.0 << 0.0 << 1.0 << 120.0 << sp(9) + "1 30 001" << QString();
-        QTest::newRow("599") << qint64(1) << 0.0 << 0.0 << 0.0 << 599.0 << sp(9) + "1 30 009"
-                             << QString();
-        QTest::newRow("600") << qint64(1) << 0.0 << 0.0 << 0.0 << 600.0 << sp(9) + "1 30 010"
-                             << QString();
-        QTest::newRow("6000") << qint64(1) << 0.0 << 0.0 << 0.0 << 6000.0 << sp(9) + "1 30 100"
-                              << QString();
-        QTest::newRow("60000") << qint64(1) << 0.0 << 0.0 << 0.0 << 60000.0 << sp(9) + "1 30 1000"
-                               << QString();
-        QTest::newRow("ten-digit card") << qint64(1234567890) << 0.0 << 0.0 << 0.0 << 0.0
+            << QVariant(qint64(1)) << 0.0 << 0.0 << 1.0 << 120.0 << sp(9) + "1 30 001" << QString();
+        QTest::newRow("599") << QVariant(qint64(1)) << 0.0 << 0.0 << 0.0 << 599.0
+                             << sp(9) + "1 30 009" << QString();
+        QTest::newRow("600") << QVariant(qint64(1)) << 0.0 << 0.0 << 0.0 << 600.0
+                             << sp(9) + "1 30 010" << QString();
+        QTest::newRow("6000") << QVariant(qint64(1)) << 0.0 << 0.0 << 0.0 << 6000.0
+                              << sp(9) + "1 30 100" << QString();
+        QTest::newRow("60000") << QVariant(qint64(1)) << 0.0 << 0.0 << 0.0 << 60000.0
+                               << sp(9) + "1 30 1000" << QString();
+        QTest::newRow("ten-digit card") << QVariant(qint64(1234567890)) << 0.0 << 0.0 << 0.0 << 0.0
                                         << QByteArray("1234567890 30 000") << QString();
         QTest::newRow("eleven-digit card")
-            << qint64(12345678901) << 0.0 << 0.0 << 0.0 << 0.0 << QByteArray("2345678901 30 000")
-            << QStringLiteral("kart numarası");
+            << QVariant(qint64(12345678901)) << 0.0 << 0.0 << 0.0 << 0.0
+            << QByteArray("2345678901 30 000") << QStringLiteral("kart numarası");
+        QTest::newRow("no card") << QVariant() << 0.0 << 0.0 << 0.0 << 0.0 << sp(10) + " 30 000"
+                                 << QString();
+        QTest::newRow("empty card")
+            << QVariant(QString()) << 0.0 << 0.0 << 0.0 << 0.0 << sp(10) + " 30 000" << QString();
     }
     void sentezLine()
     {
-        QFETCH(qint64, card);
+        QFETCH(QVariant, card);
         QFETCH(double, absent);
         QFETCH(double, unpaid);
         QFETCH(double, borc);
@@ -361,7 +370,9 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(QString, shortened);
         FieldNotes n;
-        QCOMPARE(pdks::sentezLine(card, totals({absent, unpaid, borc, fm1, 0, 0}), &n), line);
+        QCOMPARE(
+            pdks::sentezLine(storedNumberText(card), totals({absent, unpaid, borc, fm1, 0, 0}), &n),
+            line);
         QCOMPARE(n.shortened.join(QLatin1Char(',')), shortened);
     }
 
@@ -552,9 +563,9 @@ private slots:
         QCOMPARE(puantajRows(), weekRows(1));
     }
 
-    // A registration number too long for the PRN lines: those lines are left
-    // out, the R42 record carries its last four digits, and the end message
-    // names both.
+    // A registration number too long for the PRN lines: those lines carry it
+    // in full, pushing the rest right, the R42 record carries its last four
+    // digits, and the end message names both.
     void figuresThatDoNotFit()
     {
         {
@@ -576,9 +587,14 @@ private slots:
             QStringLiteral("kısaltılarak yazılan değerler:\nAYŞE DEMİR (123456789): "
                            "DEVAMSIZ.R42, MESAI.R42 sicil numarası")));
         QVERIFY(linkFile(QStringLiteral("MESAI.R42")).contains("\"6789    \""));
-        QVERIFY(!linkFile(QStringLiteral("MESAI.PRN")).contains("123456789"));
-        // BURAK and ZEYNEP keep their lines; VELİ is outside the period.
-        QCOMPARE(linkFile(QStringLiteral("MESAI.PRN")).count(CRLF), 2);
+        QVERIFY(out.message->text.contains(
+            QStringLiteral("alanından geniş yazılan değerler:\nAYŞE DEMİR (123456789): "
+                           "DEVAMSIZ.PRN sicil numarası")));
+        QVERIFY(linkFile(QStringLiteral("MESAI.PRN")).contains("   123456789  "));
+        QVERIFY(linkFile(QStringLiteral("DEVAMSIZ.PRN")).contains("   123456789  "));
+        // Nobody is left out: AYŞE, BURAK and ZEYNEP; VELİ is outside the period.
+        QCOMPARE(linkFile(QStringLiteral("MESAI.PRN")).count(CRLF), 3);
+        QCOMPARE(linkFile(QStringLiteral("DEVAMSIZ.PRN")).count(CRLF), 3);
         QCOMPARE(linkFile(QStringLiteral("MESAI.R42")).count("///"), 3);
     }
 

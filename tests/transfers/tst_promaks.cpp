@@ -251,10 +251,10 @@ private slots:
         const PromaksLine l = promaksLine(sakmen ? PromaksVariant::Sakmen : PromaksVariant::Bordro,
                                           sicil, QDate(2008, 1, 15), ::totals(totals), settings);
         QCOMPARE(l.line, line);
-        QStringList unfit, shortened;
+        QStringList wider, shortened;
         for (int i : tooWide)
-            (sakmen && i == 0 ? shortened : unfit) << promaksCaptions()[size_t(i)];
-        QCOMPARE(l.notes.unfit, unfit);
+            (sakmen && i == 0 ? shortened : wider) << promaksCaptions()[size_t(i)];
+        QCOMPARE(l.notes.wider, wider);
         QCOMPARE(l.notes.shortened, shortened);
         if (tooWide.isEmpty() || (sakmen && tooWide == QList<int>{0}))
             QCOMPARE(l.line.size(), 63);
@@ -454,18 +454,14 @@ private slots:
             QCOMPARE(exported(), QByteArray());
             return;
         }
-        // A minus sign does not fit the SSK field: the person is left out of
-        // the file and the table, and the run names the field.
+        // A minus sign makes the SSK days wider than their field: they are
+        // written in full all the same, and the run names the field.
         QCOMPARE(bool(out.message), ssk.startsWith(QLatin1Char('-')));
-        if (out.message) {
+        if (out.message)
             QCOMPARE(out.message->text,
                      QStringLiteral("Promaks aktarımı tamamlandı.\n\n"
-                                    "Alanına sığmadığı için dosyaya yazılmayan kayıtlar:\n"
+                                    "Alanına sığmadığı için alanından geniş yazılan değerler:\n"
                                     "DENİZ AK (620): SSK Gün"));
-            QCOMPARE(rows.size(), 0);
-            QCOMPARE(exported(), QByteArray());
-            return;
-        }
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].value("hSskGun").toString(), ssk);
         QCOMPARE(rows[0].value("hDevamsizGun").toString(), absent);
@@ -494,8 +490,9 @@ private slots:
     }
 
     // The same number under Bordro is wider than its field: AYŞE's line and
-    // row are left out, the others kept whole, and the run names her.
-    void wideNumberLeavesLineOut()
+    // row carry it in full, pushing her other fields right, and the run
+    // names her.
+    void wideNumberWrittenInFull()
     {
         QVERIFY(writeFileAtomic(dataPath(QStringLiteral("PROMAKSBORDRO.INI")),
                                 promaksDefaultSettings()));
@@ -505,14 +502,16 @@ private slots:
         }
         const ReportOutcome out = runReport(week(BORDRO), {});
         QCOMPARE(out.kind, ReportOutcome::Shown);
-        QCOMPARE(exported(), weekLine(0, false) + CRLF + weekLine(2, false) + CRLF);
+        const QByteArray ayse = "1234567890" + weekLine(1, false).mid(9);
+        QCOMPARE(exported(), weekLine(0, false) + CRLF + ayse + CRLF + weekLine(2, false) + CRLF);
         const QList<QSqlRecord> rows = stagingRows();
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[1].value("SATIR").toString(), QString::fromLatin1(weekLine(2, false)));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[1].value("SATIR").toString(), QString::fromLatin1(ayse));
+        QCOMPARE(rows[1].value("dPersonelid").toString(), QStringLiteral("1234567890"));
         QCOMPARE(out.message->title, QStringLiteral("Aktarım"));
         QCOMPARE(out.message->text,
                  QStringLiteral("Promaks aktarımı tamamlandı.\n\n"
-                                "Alanına sığmadığı için dosyaya yazılmayan kayıtlar:\n"
+                                "Alanına sığmadığı için alanından geniş yazılan değerler:\n"
                                 "AYŞE DEMİR (1234567890): Sicil No"));
     }
 

@@ -210,6 +210,29 @@ private slots:
         QCOMPARE(raporCount(QStringLiteral("LINKGUNES")), 0);
     }
 
+    // A row whose field index lies outside 0-7 gives no line: no default line
+    // in its place and no warning about it.
+    void fieldIndexOutsideGivesNoLine()
+    {
+        QByteArray ini = "1,0,1\r\n2,8,2\r\n3,-2,3\r\n 4" + sp(13) + "99" + sp(12) + "4 \r\n";
+        ini += QByteArray("1,0,1\r\n").repeated(9);
+        writeIni(ini);
+        const TigerSettings s = readTigerSettings();
+        QVERIFY(s.warning.isEmpty());
+        QCOMPARE(s.rows[1], (TigerRow{2, 8, 2}));
+        QCOMPARE(s.rows[3], (TigerRow{4, 99, 4}));
+        const ReportOutcome out = runReport(week(), {});
+        QCOMPARE(out.kind, ReportOutcome::Done);
+        QCOMPARE(out.message->text,
+                 QStringLiteral("LOGO TIGER aktarım dosyası 032026.LTX adıyla oluşturuldu."));
+        const QByteArray file = exported();
+        QCOMPARE(file.count("@1"), 3);
+        QCOMPARE(file.count("@2"), 3 * 10);
+        QVERIFY(!file.contains("@2  2 "));
+        QVERIFY(!file.contains("@2  3 "));
+        QVERIFY(!file.contains("@2  4 "));
+    }
+
     // A figure of 1000 hours or more has no line and is named.
     void hoursThatDoNotFit()
     {
@@ -308,6 +331,53 @@ private slots:
         w->c5[5]->setText(QStringLiteral("77"));
         w->Command2_Click();
         QCOMPARE(*readFileBytes(tigerSettingsPath()), saved);
+    }
+
+    // Whatever a box holds, "Kaydet" writes what reading the file gives back:
+    // the leading whole number, so a reopened window shows the same row
+    // without a warning.
+    void boxValuesSurviveSaveAndRead_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("decimal comma") << "-3,5" << -3.0 << "-3";
+        QTest::newRow("decimal point") << "3.7" << 3.0 << "3";
+        QTest::newRow("trailing letters") << "12abc" << 12.0 << "12";
+        QTest::newRow("empty") << "" << 0.0 << "0";
+        QTest::newRow("blanks first") << "   7" << 7.0 << "7";
+        QTest::newRow("plus sign") << "+5" << 5.0 << "5";
+        QTest::newRow("letters") << "abc" << 0.0 << "0";
+        QTest::newRow("fraction only") << ",5" << 0.0 << "0";
+        QTest::newRow("negative") << "-40" << -40.0 << "-40";
+        QTest::newRow("twenty digits")
+            << "12345678901234567890" << 12345678901234567890.0 << "12345678901234567168";
+    }
+    void boxValuesSurviveSaveAndRead()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFile::remove(tigerSettingsPath());
+        QCOMPARE(tigerBoxNumber(typed), value);
+        auto *w = new frmTigerAktarimAyarlari;
+        w->c5[3]->setText(typed);
+        w->field[3]->setCurrentIndex(5);
+        w->c75[3]->setText(typed);
+        w->cmdKaydet_Click();
+        const QByteArray saved = *readFileBytes(tigerSettingsPath());
+        const TigerSettings s = readTigerSettings();
+        QVERIFY(s.warning.isEmpty());
+        QCOMPARE(s.rows[3], (TigerRow{value, 5, value}));
+
+        QueuedAnswers none; // a warning box would fail here
+        w = new frmTigerAktarimAyarlari;
+        QCOMPARE(w->c5[3]->text(), shown);
+        QCOMPARE(w->field[3]->currentIndex(), 5);
+        QCOMPARE(w->c75[3]->text(), shown);
+        w->cmdKaydet_Click();
+        QCOMPARE(*readFileBytes(tigerSettingsPath()), saved);
+        QVERIFY(none.texts().isEmpty());
     }
 
 private:

@@ -62,39 +62,38 @@ private slots:
             QStringLiteral("\n\nSığmayan:\nA\nB"));
     }
 
-    // A figure wider than its field is named, and its line is then left out.
+    // A figure wider than its field is written whole and named.
     void fit()
     {
         FieldNotes n;
-        QVERIFY(n.fit("12", 2, QStringLiteral("A")));
-        QVERIFY(n.fit("", 2, QStringLiteral("A")));
-        QVERIFY(n.fits());
-        QVERIFY(!n.fit("-01", 2, QStringLiteral("B")));
-        QVERIFY(!n.fit("10000,0", 6, QStringLiteral("C")));
-        QCOMPARE(n.unfit, (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+        QCOMPARE(n.fit("12", 2, QStringLiteral("A")), QByteArray("12"));
+        QCOMPARE(n.fit("", 2, QStringLiteral("A")), QByteArray());
+        QVERIFY(n.wider.isEmpty());
+        QCOMPARE(n.fit("-01", 2, QStringLiteral("B")), QByteArray("-01"));
+        QCOMPARE(n.fit("10000,0", 6, QStringLiteral("C")), QByteArray("10000,0"));
+        QCOMPARE(n.wider, (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
         QVERIFY(n.shortened.isEmpty());
-        QVERIFY(!n.fits());
     }
 
-    // The end message names the persons left out first, then the values cut,
+    // The end message names the figures written wider first, then the values cut,
     // each with the file they belong to when given.
     void leftOutList()
     {
         SelectedPerson p;
         p.ADSOYAD = QStringLiteral("ALİ KAYA");
         p.SICILNO = 123;
-        LeftOut l;
+        UnfitFields l;
         QVERIFY(l.isEmpty());
         QCOMPARE(l.note(), QString());
         FieldNotes n;
-        n.unfit << QStringLiteral("Fazla Mesai 1");
+        n.wider << QStringLiteral("Fazla Mesai 1");
         n.shortened << QStringLiteral("SSK numarası");
         l.add(p, n);
         l.add(p, n, QStringLiteral("MESAI.PRN"));
         l.add(p, FieldNotes{});
         QVERIFY(!l.isEmpty());
         QCOMPARE(l.note(),
-                 QStringLiteral("\n\nAlanına sığmadığı için dosyaya yazılmayan kayıtlar:\n"
+                 QStringLiteral("\n\nAlanına sığmadığı için alanından geniş yazılan değerler:\n"
                                 "ALİ KAYA (123): Fazla Mesai 1\n"
                                 "ALİ KAYA (123): MESAI.PRN Fazla Mesai 1\n\n"
                                 "Alanına sığmadığı için kısaltılarak yazılan değerler:\n"

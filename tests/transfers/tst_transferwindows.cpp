@@ -6,11 +6,15 @@
 #include "support/windowtest.h"
 
 #include "common/paths.h"
+#include "platform/fileio.h"
 #include "reports/ui/frmRaporGoster.h"
 #include "reports/ui/frmRaporKriter.h"
+#include "transfers/promaks.h"
 #include "transfers/routines.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QPushButton>
 
 using namespace pdks;
@@ -61,6 +65,79 @@ private slots:
         QVERIFY(v);
         QCOMPARE(v->data().title, QStringLiteral("Link Güneş Sistemi"));
         QCOMPARE(v->data().lines.size(), 3);
+    }
+
+    // The Link and Sentez reports say what their run did: the persons
+    // exported, the files written and their folder, under the period.
+    void linkAndSentezReportsSayWhatWasWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("Link") << "Link Aktarım"
+                              << "DEVAMSIZ.R42, MESAI.R42, DEVAMSIZ.PRN ve MESAI.PRN"
+                              << "Z8Link";
+        QTest::newRow("Sentez") << "Sentez Puantaj Aktarımı"
+                                << "042008.TXT"
+                                << "";
+    }
+    void linkAndSentezReportsSayWhatWasWritten()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, files);
+        QFETCH(QString, folder);
+        const QString dir = QDir(dataDir()).absoluteFilePath(folder);
+        QVERIFY(QDir().mkpath(dir));
+        frmRaporKriter *w = open(title);
+        w->cmdOnizleme->click();
+        QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
+        frmRaporGoster *v = frmRaporGoster::last();
+        QVERIFY(v);
+        QCOMPARE(v->data().title, title);
+        QCOMPARE(v->data().period, QStringLiteral("01.04.2008 - 30.04.2008"));
+        QStringList lines;
+        for (const ReportLine &l : v->data().lines) {
+            QVERIFY(l.cells.isEmpty());
+            lines << l.note;
+        }
+        QCOMPARE(lines, (QStringList{QStringLiteral("Aktarılan personel sayısı: 6"),
+                                     QStringLiteral("Yazılan dosyalar: ") + files,
+                                     QStringLiteral("Klasör: ") +
+                                         QDir::toNativeSeparators(QDir::cleanPath(dir))}));
+        QCOMPARE(w->lastOutcome().rows, 6);
+        QVERIFY(v->pageCount() >= 1);
+    }
+
+    // The Promaks preview is the window in front after its run, also when a
+    // missing settings file was recreated and the run said so: the warning
+    // is the preview's own box and the preview is active once it is answered.
+    void promaksPreviewInFront_data()
+    {
+        QTest::addColumn<bool>("settingsMissing");
+        QTest::newRow("settings present") << false;
+        QTest::newRow("settings missing") << true;
+    }
+    void promaksPreviewInFront()
+    {
+        QFETCH(bool, settingsMissing);
+        if (settingsMissing)
+            QFile::remove(promaksSettingsPath());
+        else
+            QVERIFY(writeFileAtomic(promaksSettingsPath(), promaksDefaultSettings()));
+        frmRaporKriter *w = open(QStringLiteral("Promaks Bordro"));
+        w->activateWindow();
+        ModalAnswerer answer{QMessageBox::Ok};
+        w->cmdOnizleme->click();
+        QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
+        frmRaporGoster *v = frmRaporGoster::last();
+        QVERIFY(v);
+        QCOMPARE(answer.answered(), settingsMissing ? 1 : 0);
+        if (settingsMissing) {
+            QVERIFY(answer.texts()[0].contains(QStringLiteral("PROMAKSBORDRO.INI")));
+            QCOMPARE(answer.owner(), v);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), v);
     }
 
 private:

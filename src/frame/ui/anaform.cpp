@@ -238,8 +238,7 @@ void anaform::buildMenus()
     s = menu(m, "mnuLink", QStringLiteral("Link"));
     item(s, "mnuLinkXaAp", QStringLiteral("Link xa/ap Versiyonları"));
     item(s, "mnuGunesSistemi", QStringLiteral("Güneş Sistemi"));
-    item(m, "mnuLogo", QStringLiteral("Logo"));
-    s = menu(m, "mnuTiger", QStringLiteral("Tiger"));
+    s = menu(menu(m, "mnuLogo", QStringLiteral("Logo")), "mnuTiger", QStringLiteral("Tiger"));
     item(s, "mnuTigerAktarim", QStringLiteral("Tiger Aktarım"));
     item(s, "mnuTigerAktarimAyarlari", QStringLiteral("Tiger Aktarım Ayarları"));
     item(m, "mnuPromaks", QStringLiteral("Promaks"));

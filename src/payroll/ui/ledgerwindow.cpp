@@ -126,13 +126,14 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
             return EditScheme::SaveResult::refused(NO_AMOUNT, maskTutar);
         LedgerRow r;
         r.DOSYANO = key;
-        r.cents = *cents;
+        r.TUTAR = Currency::fromCents(*cents);
         r.date = dtTarih->date();
         r.PERSONELDOSYANO = SECILIPERSONEL();
         r.NOT = txtNot->text();
         return EditScheme::SaveResult::saved(saveLedgerRow(m_ledger, r));
     };
     hooks.remove = [this](qint64 key) -> std::optional<UserMessage> {
+        m_changedBeforeDelete = m_scheme->hasChanges();
         deleteLedgerRow(m_ledger, key);
         m_deleting = true;
         return std::nullopt;
@@ -152,7 +153,10 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
     options.afterApply = EditScheme::AfterApply::Editing;
     options.sortList = false;
     m_scheme = new EditScheme(this, list, {maskTutar, dtTarih, txtNot}, hooks, options);
-    connect(m_scheme, &EditScheme::recordDeleted, this, [this] { m_deleting = false; });
+    connect(m_scheme, &EditScheme::recordDeleted, this, [this] {
+        m_deleting = false;
+        m_scheme->setChanged(m_changedBeforeDelete);
+    });
 
     cmdEkle = m_scheme->button(EditButton::Ekle);
     cmdSil = m_scheme->button(EditButton::Sil);
@@ -255,7 +259,7 @@ void LedgerWindow::loadRow(qint64 key)
     const std::optional<LedgerRow> r = ledgerRow(m_ledger, key);
     if (!r)
         return;
-    maskTutar->setText(plainAmount(r->cents));
+    maskTutar->setText(plainAmount(r->TUTAR.roundedCents()));
     dtTarih->setDate(r->date);
     txtNot->setText(r->NOT);
 }

@@ -68,7 +68,8 @@ private:
 
     Ledger m_ledger;
     EditScheme *m_scheme = nullptr;
-    bool m_deleting = false; // a delete keeps the fields as they were
+    bool m_deleting = false;            // a delete keeps the fields as they were
+    bool m_changedBeforeDelete = false; // and leaves nothing newly unsaved
 };
 
 } // namespace pdks

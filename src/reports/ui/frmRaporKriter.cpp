@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace pdks {
@@ -127,11 +128,18 @@ void frmRaporKriter::cmdOnizleme_Click()
     }
 
     runWaiting({}, [&](const Progress &p) { m_last = runRoutine(*routine, c, p); });
+    QPointer<frmRaporGoster> viewer;
     if (m_last.view)
-        frmRaporGoster::showReport(*m_last.view);
+        viewer = frmRaporGoster::showReport(*m_last.view);
+    // A message after a shown report is the report's own, so that closing it
+    // gives the report back rather than the window behind it.
     if (m_last.message)
-        showMessage(this, *m_last.message);
+        showMessage(viewer ? static_cast<QWidget *>(viewer) : this, *m_last.message);
     endRun(m_last.closeCriteriaWindow);
+    if (viewer && m_last.message) {
+        viewer->raise();
+        viewer->activateWindow();
+    }
 }
 
 void frmRaporKriter::chkGrafikOlustur_Click()

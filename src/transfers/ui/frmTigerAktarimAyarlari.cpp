@@ -11,30 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace pdks {
-
-namespace {
-
-// The leading number of a box: blanks skipped, the longest leading number
-// taken, 0 when it does not begin with one ("12abc" gives 12).
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?(\\d+([.,]\\d*)?|[.,]\\d+))"));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch())
-        return 0;
-    return m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
-
-QString numberText(double v)
-{
-    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-} // namespace
 
 frmTigerAktarimAyarlari::frmTigerAktarimAyarlari(QWidget *parent)
     : QWidget(parent)
@@ -110,9 +89,9 @@ void frmTigerAktarimAyarlari::Form_Load()
     const TigerSettings s = readTigerSettings();
     for (int r = 0; r < TIGER_ROWS; ++r) {
         const TigerRow &row = s.rows[r];
-        c5[r]->setText(numberText(row.c5));
+        c5[r]->setText(tigerNumberText(row.c5));
         field[r]->setCurrentIndex(row.field);
-        c75[r]->setText(numberText(row.c75));
+        c75[r]->setText(tigerNumberText(row.c75));
     }
     if (!s.warning.isEmpty())
         showMessage(this,
@@ -123,8 +102,8 @@ void frmTigerAktarimAyarlari::cmdKaydet_Click()
 {
     QList<TigerRow> rows;
     for (int r = 0; r < TIGER_ROWS; ++r)
-        rows << TigerRow{leadingNumber(c5[r]->text()), field[r]->currentIndex(),
-                         leadingNumber(c75[r]->text())};
+        rows << TigerRow{tigerBoxNumber(c5[r]->text()), field[r]->currentIndex(),
+                         tigerBoxNumber(c75[r]->text())};
     if (!saveTigerSettings(rows)) {
         showMessage(this, {QStringLiteral("Tiger aktarım ayarları dosyası (TIGER.INI) "
                                           "yazılamadı; ayarlar kaydedilmedi."),

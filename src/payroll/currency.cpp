@@ -1,4 +1,4 @@
-#include "payroll_reports/currency.h"
+#include "payroll/currency.h"
 
 #include <cmath>
 
@@ -31,7 +31,20 @@ Currency Currency::round(double value)
     // The long double product keeps the digits a double holds, so a tie that
     // the amount really has (0.00005) is seen as one.
     const long double scaled = static_cast<long double>(value) * 10000.0L;
+    // A damaged value beyond the range of the units is held at its bound.
+    constexpr long double bound = 9.2e18L;
+    if (std::fabs(scaled) >= bound)
+        return {scaled < 0 ? -qint64(bound) : qint64(bound)};
     return {qint64(std::nearbyintl(scaled))}; // the default mode: ties to even
+}
+
+Currency Currency::fromStored(const QVariant &stored)
+{
+    bool ok = false;
+    const double v = stored.toDouble(&ok);
+    if (!ok || !(std::fabs(v) < 9e14))
+        return {};
+    return round(v);
 }
 
 QString Currency::text() const

@@ -1,11 +1,13 @@
 #pragma once
 
-// Currency as the payroll reports compute it: a signed fixed-point amount of
-// four decimals. Products and quotients are formed in double precision and
+// Money as every payroll amount is held: a signed fixed-point amount of four
+// decimals. Products and quotients are formed in double precision and
 // rounded to it once (to the nearest 0.0001, a tie to the even neighbour);
-// sums and differences of amounts are exact.
+// sums and differences of amounts are exact. Amounts are rounded to cents
+// only where they are printed, halves away from zero on the decimal value.
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 namespace pdks {
@@ -17,10 +19,18 @@ struct Currency
     static Currency fromUnits(qint64 u) { return Currency{u}; }
     // Rounded to currency: nearest 0.0001, a tie to the even neighbour.
     static Currency round(double value);
-    // A ledger sum in cents (the ledgers hold two decimals).
     static Currency fromCents(qint64 cents) { return Currency{cents * 100}; }
+    // A stored amount (a REAL); Null, text or a value out of range gives 0.
+    static Currency fromStored(const QVariant &stored);
 
     double toDouble() const { return double(units) / 10000.0; }
+    // The amount in whole cents as it prints: halves away from zero
+    // (1262.9850 gives 126299).
+    qint64 roundedCents() const
+    {
+        const qint64 half = units < 0 ? -50 : 50;
+        return (units + half) / 100;
+    }
     // "-1234.5600": the four decimals, a point, no grouping (tests and logs).
     QString text() const;
 
