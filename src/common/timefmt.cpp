@@ -81,16 +81,6 @@ int minutesOf(const QString &hhmm)
     return h * 60 + m;
 }
 
-QString plainDigits(const QVariant &v)
-{
-    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
-        return {};
-    const double d = v.toDouble();
-    if (std::abs(d) < 0x1p63 && d == std::trunc(d)) // whole and within qint64
-        return QString::number(qint64(d));
-    return QString::number(d, 'f', 0);
-}
-
 QString padNumber(qint64 n, int width)
 {
     return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));

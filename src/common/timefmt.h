@@ -35,10 +35,6 @@ int minutesOf(const QString &hhmm);
 // number; no digits give 0.
 double readNumber(const QString &text);
 
-// A stored number (a card or registration number) as plain digits: 1001 gives
-// "1001"; Null or an empty text gives "", never "0".
-QString plainDigits(const QVariant &v);
-
 // Whole numbers zero-padded to a width ("000000000123").
 QString padNumber(qint64 n, int width);
 

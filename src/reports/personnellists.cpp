@@ -2,6 +2,7 @@
 
 #include "common/tables.h"
 #include "common/timefmt.h"
+#include "common/util.h"
 #include "personnel/person.h"
 
 namespace pdks {
@@ -38,7 +39,7 @@ QString dateText(const QVariant &v)
 
 QString numberField(const SelectedPerson &p, const QString &field)
 {
-    return plainDigits(p.value(field));
+    return storedNumberText(p.value(field));
 }
 
 // An amount as its plain text on a Turkish system: "4500", "750,5".
