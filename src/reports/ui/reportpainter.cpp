@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -29,10 +30,14 @@ const QImage &measureDevice()
     return image;
 }
 
-std::function<double(const QString &)> measurer(const QFont &font)
+// A report repeats its dates, times and names: each text is measured once.
+std::function<double(const QString &)> measurer(const QFont &font, QHash<QString, double> *known)
 {
-    return [fm = QFontMetricsF(font, &measureDevice())](const QString &s) {
-        return fm.horizontalAdvance(s) * MM_PER_INCH / MEASURE_DPI;
+    return [fm = QFontMetricsF(font, &measureDevice()), known](const QString &s) {
+        auto it = known->constFind(s);
+        if (it == known->cend())
+            it = known->insert(s, fm.horizontalAdvance(s) * MM_PER_INCH / MEASURE_DPI);
+        return *it;
     };
 }
 
@@ -66,9 +71,9 @@ LayoutMetrics ReportPainter::metrics(double width, double height) const
     const QFontMetricsF fm(m_font, &measureDevice()), fb(m_bold, &measureDevice()),
         ft(m_title, &measureDevice()), fmono(m_mono, &measureDevice());
     LayoutMetrics m;
-    m.textWidth = measurer(m_font);
-    m.headingWidth = measurer(m_bold);
-    m.monoWidth = measurer(m_mono);
+    m.textWidth = measurer(m_font, &m_widths[0]);
+    m.headingWidth = measurer(m_bold, &m_widths[1]);
+    m.monoWidth = measurer(m_mono, &m_widths[2]);
     m.charWidth = mmOf(fm.averageCharWidth());
     m.pad = m.charWidth;
     m.lineHeight = mmOf(fm.height() * 1.25);

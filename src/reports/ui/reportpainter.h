@@ -8,6 +8,7 @@
 #include "reports/reportlayout.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPageLayout>
 
 class QPagedPaintDevice;
@@ -30,7 +31,8 @@ private:
 
     const ReportData &m_data;
     QFont m_font, m_bold, m_title, m_mono;
-    ReportLayout m_a4; // on A4 with the viewer's margins
+    mutable QHash<QString, double> m_widths[3]; // of the cell, heading and text-block fonts
+    ReportLayout m_a4;                          // on A4 with the viewer's margins
 };
 
 } // namespace pdks
