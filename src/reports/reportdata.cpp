@@ -7,7 +7,6 @@
 #include "common/timefmt.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -19,29 +18,6 @@ namespace {
 const QString START = QStringLiteral("BASLAMATARIHI");
 const QString END = QStringLiteral("BITISTARIHI");
 const QString SATIR = QStringLiteral("SATIR");
-
-QString cellText(const QVariant &v, FieldType type)
-{
-    if (v.isNull())
-        return {};
-    switch (type) {
-    case FieldType::Date: {
-        const QDate d = dateFromIso(v);
-        return d.isValid() ? showDate(d) : v.toString();
-    }
-    case FieldType::Single:
-    case FieldType::Double:
-    case FieldType::Currency: {
-        const double d = v.toDouble();
-        static const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-        if (d == double(qint64(d)))
-            return QString::number(qint64(d));
-        return tr.toString(d, 'f', 2);
-    }
-    default:
-        return v.toString();
-    }
-}
 
 } // namespace
 
@@ -76,7 +52,7 @@ QList<ReportColumn> templateColumns(const QString &templateName, const QStringLi
         if (!tableFields.contains(field))
             continue;
         const QString caption = m.captured(2).trimmed();
-        out.append({field, caption.isEmpty() ? field : caption});
+        out.append({field, caption});
     }
     return out;
 }
@@ -108,11 +84,16 @@ ReportData loadReport(const ReportView &view)
     if (d.columns.isEmpty()) {
         for (const QString &f : std::as_const(fields))
             if (f != START && f != END && f != LISTED_FIELD)
-                d.columns.append({f, f});
+                d.columns.append({f, {}});
     }
-    for (int i = 0; i < d.columns.size(); ++i)
-        if (d.columns[i].field == SATIR)
+    for (int i = 0; i < d.columns.size(); ++i) {
+        ReportColumn &c = d.columns[i];
+        c.style = columnStyle(view.table, c.field, typeOf(c.field));
+        if (c.caption.isEmpty())
+            c.caption = c.style.heading;
+        if (c.field == SATIR)
             d.textColumn = i;
+    }
 
     QSqlQuery q = rapor.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(view.table));
     const QSqlRecord rec = q.record();
@@ -129,7 +110,9 @@ ReportData loadReport(const ReportView &view)
         ReportLine line;
         bool any = false;
         for (int i = 0; i < at.size(); ++i) {
-            line.cells << (at[i] < 0 ? QString() : cellText(q.value(at[i]), types[i]));
+            line.cells << (at[i] < 0
+                               ? QString()
+                               : columnText(q.value(at[i]), types[i], d.columns[i].style.kind));
             any = any || !line.cells.last().isEmpty();
         }
         if (!any && listed >= 0 && !q.value(listed).isNull()) {

@@ -5,6 +5,7 @@
 // insertion order as texts, the period and the count lines. The two period
 // dates go to the heading and the listed-person field to lines of their own.
 
+#include "reports/reportcolumns.h"
 #include "reports/reportrun.h"
 
 #include <QList>
@@ -16,7 +17,8 @@ namespace pdks {
 struct ReportColumn
 {
     QString field;
-    QString caption;
+    QString caption; // the template's caption, else the column table's heading
+    ColumnStyle style = {};
 };
 
 struct ReportLine
@@ -38,9 +40,9 @@ struct ReportData
 };
 
 // A template file (the name plus ".RPT", any letter case) lists the columns
-// to show, one "FIELD" or "FIELD=Caption" a line; lines naming no column of
-// the table are passed over, and a file that names none (or a file that is
-// not text) shows every column.
+// to show, one "FIELD" or "FIELD=Caption" a line (the caption empty where the
+// line gives none); lines naming no column of the table are passed over, and
+// a file that names none (or a file that is not text) shows every column.
 QList<ReportColumn> templateColumns(const QString &templateName, const QStringList &tableFields);
 
 // Reads the table of the view; a view with a summary shows its lines as notes

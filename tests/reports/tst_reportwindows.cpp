@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace pdks;
 using namespace pdks::test;
@@ -38,14 +39,52 @@ namespace {
 
 using F = ReportFixture;
 
-QString pdfText(const QString &path)
+QString pdfText(const QString &path, int page = 0)
 {
+    QStringList args{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
     if (!p.waitForFinished(20000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct PdfWord
+{
+    QString text;
+    qreal xMin = 0, yMin = 0, xMax = 0;
+};
+
+// The words of a PDF with their boxes, in points.
+QList<PdfWord> pdfWords(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<PdfWord> out;
+    auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                    m.captured(3).toDouble()});
+    }
+    return out;
+}
+
+bool pdfLandscape(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(20000);
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+    const QRegularExpressionMatch m = size.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() && m.captured(1).toDouble() > m.captured(2).toDouble();
 }
 
 QString pdfFonts(const QString &path)
@@ -65,6 +104,41 @@ ReportView girisCikisView()
             F::SUNDAY,
             {},
             {}};
+}
+
+ReportView bordroView()
+{
+    return {QStringLiteral("Bordro"),
+            QStringLiteral("BORDRO"),
+            QStringLiteral("BORDRO"),
+            QDate(2026, 3, 1),
+            QDate(2026, 3, 31),
+            {},
+            {}};
+}
+
+// Three payroll rows whose amounts print as texts found once each.
+void insertBordroRows()
+{
+    Database rapor = openOrCreateDb(RAPOR_MDB);
+    const struct
+    {
+        const char *name;
+        double maas, normal, fm1, fm2, fm3, avans, ekodeme, borc, hakedis;
+    } rows[] = {
+        {"AHMET YILMAZ", 20000, 18000, 1250.25, 10, 20, 500, 750.5, 12.75, 19000},
+        {"BERNA ÇELİK", 33670.5, 30303.45, 2, 3, 4, 5, 6, 7, 30300},
+        {"CEMİL ŞAHİN", 0, 1, 8, 9, 11, 13, 14, 15, 16},
+    };
+    int sicil = 100;
+    for (const auto &r : rows)
+        rapor.execute(QStringLiteral("INSERT INTO BORDRO (BASLAMATARIHI, BITISTARIHI, AD, "
+                                     "DEPARTMAN, SICIL, MAAS, NORMAL, FM1, FM2, FM3, AVANS, "
+                                     "EKODEME, BORC, HAKEDIS) VALUES ('2026-03-01', "
+                                     "'2026-03-31', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {QString::fromUtf8(r.name), QStringLiteral("ÜRETİM"),
+                       QString::number(++sicil), r.maas, r.normal, r.fm1, r.fm2, r.fm3, r.avans,
+                       r.ekodeme, r.borc, r.hakedis});
 }
 
 frmRaporKriter *weekWindow(const QString &title = QStringLiteral("Giriş Çıkış Raporu"))
@@ -120,6 +194,10 @@ private slots:
     void viewerChart();
     void viewerTemplateColumns();
     void viewerZoom();
+    void viewerHeadingsInWords_data();
+    void viewerHeadingsInWords();
+    void viewerAmountsRightAligned();
+    void viewerWideReportContinues();
     void windowKeepsCriteria();
     void numberBoxes();
     void f2IntoNumberBoxes();
@@ -153,7 +231,7 @@ void tst_reportwindows::viewerPdfHoldsTheRows()
     QVERIFY(v->saveAsPdf(pdf));
     const QString text = pdfText(pdf);
     for (const char *s :
-         {"Giriş Çıkış Raporu", "02.03.2026 - 08.03.2026", "ADSOYAD", "AHMET YILMAZ",
+         {"Giriş Çıkış Raporu", "02.03.2026 - 08.03.2026", "Adı Soyadı", "AHMET YILMAZ",
           "02.03.2026 Pzt", "07:55", "17:05", "Devamsız", "Tatil", "YILLIK İZİN", "BERNA ÇELİK",
           "CEMİL ŞAHİN", "FATMA İNCE", "İDARİ İŞLER", "4 Personel listelendi.", "Sayfa 1 /"})
         QVERIFY2(text.contains(QString::fromUtf8(s)), s);
@@ -213,6 +291,9 @@ void tst_reportwindows::viewerChart()
     QVERIFY(text.contains(QStringLiteral("A Rh+")));
     QVERIFY(text.contains(QStringLiteral("TANIMSIZ")));
     QVERIFY(v->pageCount() >= 2); // the chart, then the rows
+    // The headings stand over the rows, not over the chart.
+    QVERIFY(!pdfText(pdf, 1).contains(QStringLiteral("Sayısı")));
+    QVERIFY(pdfText(pdf, 2).contains(QStringLiteral("Sayısı")));
 }
 
 void tst_reportwindows::viewerTemplateColumns()
@@ -227,7 +308,7 @@ void tst_reportwindows::viewerTemplateColumns()
     QCOMPARE(c[0].field, QStringLiteral("ADSOYAD"));
     QCOMPARE(c[0].caption, QStringLiteral("Ad Soyad"));
     QCOMPARE(c[1].caption, QStringLiteral("Giriş"));
-    QCOMPARE(c[2].caption, QStringLiteral("CIKIS"));
+    QVERIFY(c[2].caption.isEmpty()); // the viewer gives it the column table's heading
     // A file that is not text (the old engine's binary templates) shows every column.
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("ADSOYAD\0\x01\x02", 10));
@@ -247,6 +328,145 @@ void tst_reportwindows::viewerZoom()
     v->zoomOut();
     v->zoomOut();
     QVERIFY(v->zoomFactor() < before);
+}
+
+// The heading row as the clerk reads it, in the viewer's columns and in the PDF.
+void tst_reportwindows::viewerHeadingsInWords_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QStringList>("fieldNames");
+    QTest::newRow("entry and exit")
+        << QStringLiteral("giriscikis")
+        << QStringList{"Tarih", "Adı Soyadı", "Departman", "Kart No", "Sicil No", "Giriş",
+                       "Çıkış", "Toplam",     "Normal",    "Mazeret", "Açıklama"}
+        << QStringList{"TARIH", "ADSOYAD", "KARTNO", "SICILNO", "GIRIS", "ACIKLAMA"};
+    QTest::newRow("payroll") << QStringLiteral("bordro")
+                             << QStringList{"Adı Soyadı",    "Departman",     "Sicil No",
+                                            "Maaş",          "Normal",        "Fazla Mesai 1",
+                                            "Fazla Mesai 2", "Fazla Mesai 3", "Avans",
+                                            "Ek Ödeme",      "Borç",          "Hakediş"}
+                             << QStringList{"SICIL", "MAAS", "EKODEME", "HAKEDIS", "AVANS"};
+}
+
+void tst_reportwindows::viewerHeadingsInWords()
+{
+    QFETCH(QString, report);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, fieldNames);
+    ReportView view = girisCikisView();
+    if (report == QLatin1String("giriscikis")) {
+        GIRISCIKISRAPORU routine;
+        QCOMPARE(runRoutine(routine, weekCriteria(), {}).kind, ReportOutcome::Shown);
+    } else {
+        insertBordroRows();
+        view = bordroView();
+    }
+    frmRaporGoster *v = frmRaporGoster::showReport(view);
+    QVERIFY(v);
+    QStringList captions;
+    for (const ReportColumn &c : v->data().columns)
+        captions << c.caption;
+    QCOMPARE(captions, headings);
+    const QString pdf = m_dir->file(report + QStringLiteral(".pdf"));
+    QVERIFY(v->saveAsPdf(pdf));
+    const QString text = pdfText(pdf);
+    // The columns fit a landscape page with their headings on one line.
+    QVERIFY(pdfLandscape(pdf));
+    for (const QString &h : std::as_const(headings))
+        QVERIFY2(text.contains(h), qPrintable(h));
+    QVERIFY(!text.contains(QChar(0x2026))); // nothing cut short
+    for (const QString &f : std::as_const(fieldNames))
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(f))),
+                 qPrintable(f));
+}
+
+// Every amount of a payroll column prints with two decimals and grouping,
+// the right edges of a column under one another.
+void tst_reportwindows::viewerAmountsRightAligned()
+{
+    insertBordroRows();
+    frmRaporGoster *v = frmRaporGoster::showReport(bordroView());
+    QVERIFY(v);
+    const QString pdf = m_dir->file(QStringLiteral("bordro.pdf"));
+    QVERIFY(v->saveAsPdf(pdf));
+    QMap<QString, PdfWord> words;
+    for (const PdfWord &w : pdfWords(pdf))
+        words.insert(w.text, w);
+    for (const char *s : {"20000", "33670", "33670,5", "1250,25", "750,5"})
+        QVERIFY2(!words.contains(QString::fromLatin1(s)), s);
+    const QStringList columns[] = {{"20.000,00", "33.670,50", "0,00"},   // MAAS
+                                   {"1.250,25", "2,00", "8,00"},         // FM1
+                                   {"750,50", "6,00", "14,00"},          // EKODEME
+                                   {"19.000,00", "30.300,00", "16,00"}}; // HAKEDIS
+    for (const QStringList &column : columns) {
+        for (const QString &s : column)
+            QVERIFY2(words.contains(s), qPrintable(s));
+        const PdfWord top = words.value(column[0]);
+        for (const QString &s : column) {
+            QVERIFY2(qAbs(words.value(s).xMax - top.xMax) < 0.5, qPrintable(s));
+            QVERIFY(words.value(s).yMin >= top.yMin);
+        }
+        QVERIFY(words.value(column[2]).xMin > top.xMin); // the shorter text starts further right
+    }
+}
+
+// A report wider than a landscape page continues its columns on the next
+// pages, the registration number opening each, every heading and value whole.
+void tst_reportwindows::viewerWideReportContinues()
+{
+    {
+        Database rapor = openOrCreateDb(RAPOR_MDB);
+        const QStringList cols = rapor.fields(QStringLiteral("LINKGUNES"));
+        for (int i = 0; i < 3; ++i) {
+            QVariantList values;
+            for (const QString &c : cols) {
+                if (c == QLatin1String("dPersonelid"))
+                    values << QString::number(1234 + i);
+                else if (c.startsWith(QLatin1String("dt")))
+                    values << (c == QLatin1String("dtBasTar") ? "2026-03-01" : "2026-03-31");
+                else if (c == QLatin1String("hYil"))
+                    values << 2026;
+                else if (c == QLatin1String("dcFazMesSaat1"))
+                    values << QStringLiteral("12,5");
+                else if (c == QLatin1String("dcRaporSaat"))
+                    values << 77;
+                else
+                    values << 0;
+            }
+            rapor.execute(QStringLiteral("INSERT INTO LINKGUNES (%1) VALUES (%2)")
+                              .arg(cols.join(QLatin1Char(',')),
+                                   QStringList(cols.size(), QStringLiteral("?")).join(',')),
+                          values);
+        }
+    }
+    frmRaporGoster *v = frmRaporGoster::showReport({QStringLiteral("Link Güneş Sistemi"),
+                                                    QStringLiteral("LINKGUNES"),
+                                                    QStringLiteral("LINKGUNES"),
+                                                    F::MONDAY,
+                                                    F::SUNDAY,
+                                                    {},
+                                                    {}});
+    QVERIFY(v);
+    QCOMPARE(v->data().columns.size(), 47);
+    const QString pdf = m_dir->file(QStringLiteral("linkgunes.pdf"));
+    QVERIFY(v->saveAsPdf(pdf));
+    QVERIFY(pdfLandscape(pdf));
+    const int pages = v->pageCount();
+    QVERIFY(pages >= 2);
+    QString all;
+    for (int p = 1; p <= pages; ++p) {
+        const QString page = pdfText(pdf, p);
+        for (const char *s : {"Sicil", "1234", "1235", "1236"})
+            QVERIFY2(page.contains(QString::fromLatin1(s)), s);
+        all += page;
+    }
+    QVERIFY(!all.contains(QChar(0x2026)));
+    for (const ReportColumn &c : v->data().columns)
+        for (const QString &word : c.caption.split(QLatin1Char(' ')))
+            QVERIFY2(all.contains(word), qPrintable(word));
+    for (const char *s : {"01.03.2026", "31.03.2026", "2026", "12,5", "77"})
+        QVERIFY2(all.contains(QString::fromLatin1(s)), s);
 }
 
 void tst_reportwindows::windowKeepsCriteria()

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -10,6 +12,39 @@ namespace pdks {
 namespace {
 
 constexpr int CHART_MAX_BARS = 40;
+// Text is measured as a 1200 dpi printer sets it, and lengths kept in millimetres.
+constexpr double MEASURE_DPI = 1200;
+constexpr double MM_PER_INCH = 25.4;
+// The text area of an A4 page with the viewer's 12 mm margins.
+constexpr double A4_SHORT = 210 - 24, A4_LONG = 297 - 24;
+
+const QImage &measureDevice()
+{
+    static const QImage image = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        const int dpm = int(MEASURE_DPI / MM_PER_INCH * 1000);
+        i.setDotsPerMeterX(dpm);
+        i.setDotsPerMeterY(dpm);
+        return i;
+    }();
+    return image;
+}
+
+// A report repeats its dates, times and names: each text is measured once.
+std::function<double(const QString &)> measurer(const QFont &font, QHash<QString, double> *known)
+{
+    return [fm = QFontMetricsF(font, &measureDevice()), known](const QString &s) {
+        auto it = known->constFind(s);
+        if (it == known->cend())
+            it = known->insert(s, fm.horizontalAdvance(s) * MM_PER_INCH / MEASURE_DPI);
+        return *it;
+    };
+}
+
+double mmOf(qreal px)
+{
+    return px * MM_PER_INCH / MEASURE_DPI;
+}
 
 } // namespace
 
@@ -24,48 +59,37 @@ ReportPainter::ReportPainter(const ReportData &data)
     m_mono.setFamily(QStringLiteral("DejaVu Sans Mono"));
     m_mono.setStyleHint(QFont::Monospace);
     m_mono.setPointSize(8);
-    layoutItems();
+    LayoutMetrics m = metrics(A4_SHORT, A4_LONG);
+    const LayoutMetrics wide = metrics(A4_LONG, A4_SHORT);
+    m.landscapeWidth = wide.landscapeWidth;
+    m.landscapeHeight = wide.landscapeHeight;
+    m_a4 = layoutReport(m_data, m);
 }
 
-void ReportPainter::layoutItems()
+LayoutMetrics ReportPainter::metrics(double width, double height) const
 {
-    m_items.clear();
-    for (int i = 0; i < m_data.lines.size(); ++i) {
-        const ReportLine &l = m_data.lines[i];
-        if (l.cells.isEmpty()) {
-            m_items.append({-1, l.note, false});
-            continue;
-        }
-        if (m_data.textColumn >= 0) {
-            const QString block = l.cells.value(m_data.textColumn);
-            for (const QString &t : textBlockLines(block))
-                m_items.append({-1, t, true});
-            m_items.append({-1, QString(), false}); // a blank line between blocks
-            continue;
-        }
-        m_items.append({i, QString(), false});
-    }
+    const QFontMetricsF fm(m_font, &measureDevice()), fb(m_bold, &measureDevice()),
+        ft(m_title, &measureDevice()), fmono(m_mono, &measureDevice());
+    LayoutMetrics m;
+    m.textWidth = measurer(m_font, &m_widths[0]);
+    m.headingWidth = measurer(m_bold, &m_widths[1]);
+    m.monoWidth = measurer(m_mono, &m_widths[2]);
+    m.charWidth = mmOf(fm.averageCharWidth());
+    m.pad = m.charWidth;
+    m.lineHeight = mmOf(fm.height() * 1.25);
+    m.headingLineHeight = mmOf(fb.height() * 1.15);
+    m.monoLineHeight = mmOf(fmono.height() * 1.1);
+    // Below the title and the period, above the page number.
+    const double body =
+        height - mmOf(ft.height() * 1.4 + fm.height() * 1.6) - mmOf(fm.height() * 2);
+    m.portraitWidth = m.landscapeWidth = width;
+    m.portraitHeight = m.landscapeHeight = body;
+    return m;
 }
 
 QPageLayout::Orientation ReportPainter::orientation() const
 {
-    if (m_data.textColumn >= 0) {
-        // Timesheet blocks run to 164 characters: wider than about 110 needs a landscape page.
-        qsizetype widest = 0;
-        for (const Item &it : m_items)
-            widest = qMax(widest, it.text.size());
-        return widest > 110 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    }
-    const QFontMetricsF fm(m_font);
-    qreal width = 0;
-    for (int c = 0; c < m_data.columns.size(); ++c) {
-        qreal w = fm.horizontalAdvance(m_data.columns[c].caption);
-        for (int i = 0; i < m_data.lines.size() && i < 500; ++i)
-            w = qMax(w, fm.horizontalAdvance(m_data.lines[i].cells.value(c)));
-        width += w + 8;
-    }
-    // A4 portrait gives about 700 screen pixels of text width.
-    return width > 700 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return m_a4.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 int ReportPainter::paint(QPagedPaintDevice *device)
@@ -73,66 +97,36 @@ int ReportPainter::paint(QPagedPaintDevice *device)
     QPainter p(device);
     if (!p.isActive())
         return 0;
+    // The device's own page: the one the layout above was made for, or the
+    // paper a print dialog chose.
+    const double k = device->logicalDpiX() / MM_PER_INCH; // device pixels per millimetre
     const QRectF page(0, 0, device->width(), device->height());
-    // Text blocks keep their columns: the fixed-pitch font shrinks until the widest line fits.
+    const ReportLayout layout = layoutReport(m_data, metrics(page.width() / k, page.height() / k));
+
     QFont mono = m_mono;
-    for (qreal size = m_mono.pointSizeF(); size > 4; size -= 0.5) {
-        mono.setPointSizeF(size);
-        const QFontMetricsF f(mono, device);
-        qreal widest = 0;
-        for (const Item &it : std::as_const(m_items))
-            if (it.mono)
-                widest = qMax(widest, f.horizontalAdvance(it.text));
-        if (widest <= page.width())
-            break;
-    }
+    mono.setPointSizeF(m_mono.pointSizeF() * layout.monoScale);
     const QFontMetricsF fm(m_font, device), fb(m_bold, device), ft(m_title, device),
         fmono(mono, device);
     const qreal lineH = fm.height() * 1.25;
     const qreal monoH = fmono.height() * 1.1;
+    const qreal headH = fb.height() * 1.15;
     const qreal pad = fm.averageCharWidth();
+    const qreal bodyTop = ft.height() * 1.4 + fm.height() * 1.6;
+    const qreal bodyH = page.height() - bodyTop - fm.height() * 2;
+    auto align = [this](int column) {
+        return (m_data.columns[column].style.rightAligned() ? Qt::AlignRight : Qt::AlignLeft) |
+               Qt::AlignVCenter;
+    };
+    // A cell's text keeps a pad from the column's aligned side and may run
+    // into the other: the layout measured it to fit, and the sums in
+    // millimetres round.
+    auto cellRect = [&](int column, qreal x, qreal w, qreal y, qreal h) {
+        return m_data.columns[column].style.rightAligned() ? QRectF(x, y, w - pad, h)
+                                                           : QRectF(x + pad, y, w - pad, h);
+    };
 
-    // Column widths: the widest text of each column, scaled to the page.
-    QList<qreal> widths;
-    qreal total = 0;
-    for (int c = 0; c < m_data.columns.size(); ++c) {
-        qreal w = fb.horizontalAdvance(m_data.columns[c].caption);
-        for (int i = 0; i < m_data.lines.size() && i < 2000; ++i)
-            w = qMax(w, fm.horizontalAdvance(m_data.lines[i].cells.value(c)));
-        widths << w + 2 * pad;
-        total += w + 2 * pad;
-    }
-    if (total > page.width() && total > 0)
-        for (qreal &w : widths)
-            w *= page.width() / total;
-
-    const qreal headerH =
-        ft.height() * 1.4 + fm.height() * 1.6 + (m_data.textColumn >= 0 ? 0 : fb.height() * 1.5);
-    const qreal footerH = fm.height() * 2;
-    const qreal bodyH = page.height() - headerH - footerH;
-
-    // Pages: runs of items that fit the body; the chart takes the first page.
-    QList<QPair<int, int>> pages; // first item, item count
-    const bool chart = !m_data.bars.isEmpty();
-    if (chart)
-        pages.append({0, 0});
-    for (int i = 0; i < m_items.size();) {
-        qreal y = 0;
-        int n = 0;
-        while (i + n < m_items.size()) {
-            const qreal h = m_items[i + n].mono ? monoH : lineH;
-            if (y + h > bodyH && n > 0)
-                break;
-            y += h;
-            ++n;
-        }
-        pages.append({i, n});
-        i += n;
-    }
-    if (pages.isEmpty())
-        pages.append({0, 0});
-
-    for (int pg = 0; pg < pages.size(); ++pg) {
+    for (int pg = 0; pg < layout.pages.size(); ++pg) {
+        const ReportPage &pageModel = layout.pages[pg];
         if (pg > 0)
             device->newPage();
         qreal y = 0;
@@ -143,23 +137,28 @@ int ReportPainter::paint(QPagedPaintDevice *device)
         p.setFont(m_font);
         p.drawText(QRectF(0, y, page.width(), fm.height() * 1.4), Qt::AlignHCenter | Qt::AlignTop,
                    m_data.period);
-        y += fm.height() * 1.6;
-        if (m_data.textColumn < 0) {
+        y = bodyTop;
+
+        const ColumnBand *band = pageModel.band >= 0 ? &layout.bands[pageModel.band] : nullptr;
+        if (band) {
             p.setFont(m_bold);
+            const qreal h = headH * layout.headingLines;
             qreal x = 0;
-            for (int c = 0; c < m_data.columns.size(); ++c) {
-                p.drawText(
-                    QRectF(x + pad, y, widths[c] - pad, fb.height()),
-                    Qt::AlignLeft | Qt::AlignVCenter,
-                    fb.elidedText(m_data.columns[c].caption, Qt::ElideRight, widths[c] - pad));
-                x += widths[c];
+            for (int i = 0; i < band->columns.size(); ++i) {
+                const int c = band->columns[i];
+                const qreal w = band->widths[i] * k;
+                p.drawText(cellRect(c, x, w, y, h),
+                           (align(c) & Qt::AlignHorizontal_Mask) | Qt::AlignBottom |
+                               Qt::TextWordWrap,
+                           m_data.columns[c].caption);
+                x += w;
             }
-            y += fb.height() * 1.2;
-            p.drawLine(QPointF(0, y), QPointF(page.width(), y));
-            y += fb.height() * 0.3;
+            y += h + headH * 0.2;
+            p.drawLine(QPointF(0, y), QPointF(x, y));
+            y += headH * 0.3;
         }
 
-        if (chart && pg == 0) {
+        if (pageModel.chart) {
             // Horizontal bars, one per row of the chart, scaled to the largest value.
             double most = 0;
             for (const auto &b : m_data.bars)
@@ -183,39 +182,39 @@ int ReportPainter::paint(QPagedPaintDevice *device)
                            Qt::AlignLeft | Qt::AlignVCenter,
                            QLocale(QLocale::Turkish).toString(b.second));
             }
-        } else {
-            for (int k = 0; k < pages[pg].second; ++k) {
-                const Item &it = m_items[pages[pg].first + k];
-                if (it.mono) {
-                    p.setFont(mono);
-                    p.drawText(QPointF(0, y + fmono.ascent()), it.text);
-                    y += monoH;
-                    continue;
-                }
-                p.setFont(m_font);
-                if (it.line < 0) {
-                    p.drawText(QRectF(0, y, page.width(), lineH), Qt::AlignLeft | Qt::AlignVCenter,
-                               it.text);
-                } else {
-                    const QStringList &cells = m_data.lines[it.line].cells;
-                    qreal x = 0;
-                    for (int c = 0; c < widths.size(); ++c) {
-                        p.drawText(QRectF(x + pad, y, widths[c] - pad, lineH),
-                                   Qt::AlignLeft | Qt::AlignVCenter,
-                                   fm.elidedText(cells.value(c), Qt::ElideRight, widths[c] - pad));
-                        x += widths[c];
-                    }
-                }
-                y += lineH;
+        }
+        for (int n = 0; n < pageModel.count; ++n) {
+            const ReportItem &it = layout.items[pageModel.first + n];
+            if (it.mono) {
+                p.setFont(mono);
+                p.drawText(QPointF(0, y + fmono.ascent()), it.text);
+                y += monoH;
+                continue;
             }
+            p.setFont(m_font);
+            if (it.line < 0 || !band) {
+                p.drawText(QRectF(0, y, page.width(), lineH), Qt::AlignLeft | Qt::AlignVCenter,
+                           it.text);
+            } else {
+                const QStringList &cells = m_data.lines[it.line].cells;
+                qreal x = 0;
+                for (int i = 0; i < band->columns.size(); ++i) {
+                    const int c = band->columns[i];
+                    const qreal w = band->widths[i] * k;
+                    p.drawText(cellRect(c, x, w, y, lineH), align(c),
+                               fm.elidedText(cells.value(c), Qt::ElideRight, w - pad));
+                    x += w;
+                }
+            }
+            y += lineH;
         }
 
         p.setFont(m_font);
         p.drawText(QRectF(0, page.height() - fm.height() * 1.5, page.width(), fm.height() * 1.5),
                    Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("Sayfa %1 / %2").arg(pg + 1).arg(pages.size()));
+                   QStringLiteral("Sayfa %1 / %2").arg(pg + 1).arg(layout.pages.size()));
     }
-    return int(pages.size());
+    return int(layout.pages.size());
 }
 
 } // namespace pdks

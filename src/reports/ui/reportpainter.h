@@ -1,17 +1,17 @@
 #pragma once
 
-// Lays a report out on pages and paints them: the title, the period and the
-// column captions at the top of every page, the rows in order, the page
-// number at the bottom; text blocks in a fixed-pitch font line by line; a
-// bar chart first where the report has one.
+// Paints a report's pages as the layout (reports/reportlayout.h) gives them:
+// the title, the period and the column headings at the top of every page,
+// the rows, the page number at the bottom; text blocks in a fixed-pitch font
+// line by line; a bar chart on a page of its own first where the report has one.
 
-#include "reports/reportdata.h"
+#include "reports/reportlayout.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPageLayout>
 
 class QPagedPaintDevice;
-class QPainter;
 
 namespace pdks {
 
@@ -19,23 +19,20 @@ class ReportPainter
 {
 public:
     explicit ReportPainter(const ReportData &data);
-    // Landscape when the columns need more width than a portrait page gives.
+    // Landscape when the columns (or the text blocks) need more width than a
+    // portrait A4 page with the viewer's margins gives.
     QPageLayout::Orientation orientation() const;
     // Paints every page on the device (a printer or a PDF writer); returns the page count.
     int paint(QPagedPaintDevice *device);
 
 private:
-    struct Item // one printed line
-    {
-        int line = -1;     // index into the data's lines; -1 for a blank
-        QString text;      // a note, or a line of a text block
-        bool mono = false; // a text-block line
-    };
-    void layoutItems();
+    // The fonts' sizes in millimetres for a text area of the given size.
+    LayoutMetrics metrics(double width, double height) const;
 
     const ReportData &m_data;
-    QList<Item> m_items;
     QFont m_font, m_bold, m_title, m_mono;
+    mutable QHash<QString, double> m_widths[3]; // of the cell, heading and text-block fonts
+    ReportLayout m_a4;                          // on A4 with the viewer's margins
 };
 
 } // namespace pdks
