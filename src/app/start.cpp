@@ -48,6 +48,7 @@ QIcon programIcon()
 bool startProgram()
 {
     QApplication::setWindowIcon(programIcon());
+    pressFocusedButtonsOnEnter();
     QDir().mkpath(dataDir());
     // Before anything reads or writes the folder: one program per folder, and
     // no damaged database is opened for writing.

@@ -3,6 +3,7 @@
 // The logic of the start-up road: short date, terminal model, the splash's
 // reading of the opening options and its messages.
 
+#include "common/programname.h"
 #include "common/util.h"
 #include "platform/database.h"
 
@@ -10,7 +11,6 @@
 
 namespace pdks {
 
-inline const QString PROGRAM_TITLE = QStringLiteral("Z8");
 inline const QString SHORT_DATE_FORMAT = QStringLiteral("dd.MM.yyyy");
 inline const QString MODEL_PROMAG = QStringLiteral("Promag TR-510");
 inline const QString MODEL_USTR = QStringLiteral("USTR");

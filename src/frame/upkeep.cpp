@@ -2,12 +2,12 @@
 
 #include "common/globals.h"
 #include "common/paths.h"
+#include "common/programname.h"
 #include "common/settings.h"
 #include "common/tables.h"
 #include "platform/database.h"
 #include "platform/textcodec.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -225,7 +225,7 @@ void renumberKeys(const QString &table, const MessageSink &tell)
         t.commit();
     } catch (const DbError &e) {
         if (tell)
-            tell({e.description(), QCoreApplication::applicationName(), UserMessage::None});
+            tell({e.description(), PROGRAM_TITLE, UserMessage::None});
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "common/dbfiles.h"
 #include "common/keys.h"
+#include "common/programname.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "personnel/person.h"
 #include "platform/database.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -330,7 +330,7 @@ LeaveVerdict checkLeave(Database &yillikIzin, const LeaveCheck &in)
     if (in.hired.daysTo(in.first) < 365)
         return {false, UserMessage{QStringLiteral("İzin işlemeye çalıştığınız personel 1 senesini "
                                                   "doldurmamış."),
-                                   QCoreApplication::applicationName(), UserMessage::None}};
+                                   PROGRAM_TITLE, UserMessage::None}};
     // The entry being edited is counted by its new days only.
     const ServiceYear y = serviceYear(in.hired, in.first);
     const int taken =

@@ -516,13 +516,13 @@ private slots:
         s->start();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        const QColor plain = combo->palette().color(QPalette::Button);
         combo->setFocus();
-        // A drop-down list paints its ground with the button colour: that one shows the focus.
-        QCOMPARE(combo->palette().color(QPalette::Button), QColor(255, 255, 192));
+        // A focused drop-down list shows a solid light-yellow ground, as an edit box.
+        QCOMPARE(groundColours(combo), QSet<QRgb>{QColor(255, 255, 192).rgb()});
         QTest::keyClick(combo, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(combo->palette().color(QPalette::Button), plain);
+        QVERIFY(!groundColours(combo).contains(QColor(255, 255, 192).rgb()));
+        QCOMPARE(groundColours(edit), QSet<QRgb>{QColor(255, 255, 192).rgb()});
         QVERIFY(!s->hasChanges());
         combo->showPopup();
         QAbstractItemView *view = combo->view();

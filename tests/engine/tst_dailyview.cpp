@@ -120,6 +120,11 @@ private slots:
     void escapeCancelsAddingQuietly();
     void excuseButtonOpensExcuseEntry();
     void typedDateComputesWhenComplete();
+    void secondClickInTheTimeBox_data();
+    void secondClickInTheTimeBox();
+    void untypedTimeMakesNoPunch();
+    void personChangeClearsTheTime();
+    void yearOfTheDateStaysInRange();
 };
 
 void tst_dailyview::walkCountsNormalAndTotalWork_data()
@@ -671,6 +676,117 @@ void tst_dailyview::typedDateComputesWhenComplete()
     w->DTTarih->setDate(D);
     QCOMPARE(w->shown().day, D);
     QCOMPARE(w->GunlukList->count(), 1);
+}
+
+// The time box clicked twice takes the digits typed after the second click;
+// Enter then stores the time shown.
+void tst_dailyview::secondClickInTheTimeBox_data()
+{
+    QTest::addColumn<bool>("adding"); // else the 08:00 punch is corrected
+    QTest::addColumn<int>("place");   // -1: right of the text
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("adding, right part") << true << -1 << "1710"
+                                        << "2026-12-14 17:10:00";
+    QTest::newRow("adding, on the minutes") << true << 4 << "1710"
+                                            << "2026-12-14 17:10:00";
+    QTest::newRow("correcting, on the hours") << false << 1 << "07"
+                                              << "2026-12-14 07:00:00";
+    QTest::newRow("correcting, right part") << false << -1 << "0930"
+                                            << "2026-12-14 09:30:00";
+}
+
+void tst_dailyview::secondClickInTheTimeBox()
+{
+    QFETCH(bool, adding);
+    QFETCH(int, place);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Fixture f;
+    f.punch(at(D, "08:00"));
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    if (adding)
+        QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+    else
+        clickLine(w->GunlukList, 0);
+    clickPlace(w->maskSaat, 0);
+    QCoreApplication::processEvents();
+    clickPlace(w->maskSaat, place);
+    QCOMPARE(typeIntoFocused(typed), w->maskSaat);
+    QTest::keyClick(w->maskSaat, Qt::Key_Return);
+    QStringList expected{stored};
+    if (adding)
+        expected.prepend("2026-12-14 08:00:00");
+    QCOMPARE(f.stored(), expected);
+}
+
+// A time box left untouched makes no punch, by Enter, by a click on
+// "Uygula" or by "Tamam".
+void tst_dailyview::untypedTimeMakesNoPunch()
+{
+    Fixture f;
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w->maskSaat);
+    {
+        QueuedAnswers answers{QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+        QTest::keyClick(w->maskSaat, Qt::Key_Return);
+        QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+        QTest::mouseClick(w->cmdTamam, Qt::LeftButton);
+        QCOMPARE(answers.texts(), QStringList(3, TIME_RANGE_TEXT));
+    }
+    QVERIFY(w->maskSaat->isBlank());
+    QVERIFY(w->GUNLUKYENIKAYIT());
+    QVERIFY(f.stored().isEmpty());
+}
+
+// The disabled time box shows nothing of the person shown before.
+void tst_dailyview::personChangeClearsTheTime()
+{
+    Fixture f;
+    f.punch(at(D, "08:00"));
+    {
+        Database pdks = openDb(PDKS_MDB);
+        PersonSpec other;
+        other.dosyaNo = 2;
+        other.kartNo = 2002;
+        other.adSoyad = "AYŞE KAYA";
+        insertPerson(pdks, other);
+    }
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    clickLine(w->GunlukList, 0);
+    QCOMPARE(w->maskSaat->displayText(), QStringLiteral("08:00"));
+    QueuedAnswers none{QMessageBox::Ok}; // the other person's day may have no shift
+    CurrentPerson::instance().set(2, 2002);
+    QVERIFY(!w->maskSaat->isEnabled());
+    QVERIFY(w->maskSaat->isBlank());
+}
+
+// Digits typed into the year of the day never show a day of another age.
+void tst_dailyview::yearOfTheDateStaysInRange()
+{
+    Fixture f;
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->DTTarih->setFocus();
+    QCoreApplication::processEvents();
+    w->DTTarih->setSelectedSection(QDateTimeEdit::YearSection);
+    QueuedAnswers none{QMessageBox::Ok, QMessageBox::Ok};
+    QTest::keyClicks(w->DTTarih, "01122026");
+    QTest::keyClick(w->DTTarih, Qt::Key_Return);
+    QVERIFY2(w->shown().day.year() >= 1900 && w->shown().day.year() <= 2099,
+             qPrintable(w->shown().day.toString()));
 }
 
 PDKS_TEST_MAIN(tst_dailyview)

@@ -79,6 +79,8 @@ private slots:
     void followsTheCurrentPerson();
     void leaveAsksAndWordsItsOwnMessages();
     void typingReachesTheMaskedBoxes();
+    void secondClickAndTyping_data();
+    void secondClickAndTyping();
 };
 
 void tst_excuseentry::checks_data()
@@ -327,6 +329,62 @@ void tst_excuseentry::typingReachesTheMaskedBoxes()
     QCOMPARE(w->MCislemelist->count(), 1);
     QVERIFY(w->MCislemelist->item(0)->text().startsWith(
         "01.03.2026     08:00     02.03.2026     12:00"));
+}
+
+// After "Ekle" a box clicked twice (the second click anywhere in it) takes
+// the digits typed, part by part; what it shows is what is stored.
+void tst_excuseentry::secondClickAndTyping_data()
+{
+    QTest::addColumn<int>("box"); // start date, start time, end date, end time
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("place"); // -1: right of the text
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    const QString emptyDate = QStringLiteral("  .  .    ");
+    QTest::newRow("start date, right part") << 0 << emptyDate << -1 << "10122026"
+                                            << "10.12.2026     08:00     31.12.2026     12:00";
+    QTest::newRow("start date, on the month") << 0 << "01.03.2026" << 4 << "11"
+                                              << "01.11.2026     08:00     31.12.2026     12:00";
+    QTest::newRow("start time, right part of an empty box")
+        << 1 << "" << -1 << "0930"
+        << "01.03.2026     09:30     31.12.2026     12:00";
+    QTest::newRow("start time, on the hours") << 1 << "08:00" << 0 << "07"
+                                              << "01.03.2026     07:00     31.12.2026     12:00";
+    QTest::newRow("end date, right part") << 2 << emptyDate << -1 << "13122026"
+                                          << "01.03.2026     08:00     13.12.2026     12:00";
+    QTest::newRow("end time, on the minutes") << 3 << "12:00" << 4 << "45"
+                                              << "01.03.2026     08:00     31.12.2026     12:45";
+}
+
+void tst_excuseentry::secondClickAndTyping()
+{
+    QFETCH(int, box);
+    QFETCH(QString, before);
+    QFETCH(int, place);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    Fixture f;
+    CurrentPerson::instance().set(1, 1001);
+    std::unique_ptr<frmMCisleme> w(new frmMCisleme);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+    QLineEdit *const boxes[4] = {w->maskBaslama, w->maskBaslamaSaat, w->maskBitis,
+                                 w->maskBitisSaat};
+    const QString filled[4] = {"01.03.2026", "08:00", "31.12.2026", "12:00"};
+    for (int i = 0; i < 4; ++i)
+        boxes[i]->setText(i == box ? before : filled[i]);
+    w->cmbMazeret->setCurrentIndex(w->cmbMazeret->findText("RAPOR"));
+
+    QLineEdit *target = boxes[box];
+    clickPlace(target, 0);
+    QCoreApplication::processEvents();
+    clickPlace(target, place);
+    QCOMPARE(typeIntoFocused(typed), target);
+    QTest::keyClick(target, Qt::Key_F9);
+    QCOMPARE(w->MCislemelist->count(), 1);
+    QVERIFY2(w->MCislemelist->item(0)->text().startsWith(line),
+             qPrintable(w->MCislemelist->item(0)->text()));
 }
 
 PDKS_TEST_MAIN(tst_excuseentry)

@@ -172,6 +172,7 @@ void tst_recompute::windowRecomputesStoredDays()
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d \\d\\d:\\d\\d:\\d\\d$")
                     .match(ok.text())
                     .hasMatch());
+        QCOMPARE(ok.title(), QStringLiteral("Z8"));
     }
     QCOMPARE(steps, (QStringList{"max 2", "1", "2", "0"})); // the end empties the bar
     Database pdks = openDb(PDKS_MDB);

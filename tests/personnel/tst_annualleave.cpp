@@ -341,7 +341,7 @@ void tst_annualleave::check()
     QCOMPARE(v.accepted, message.isEmpty());
     QCOMPARE(v.message ? v.message->text : QString(), message);
     if (message == NOT_A_YEAR) {
-        QCOMPARE(v.message->title, QCoreApplication::applicationName());
+        QCOMPARE(v.message->title, QStringLiteral("Z8")); // the program's name
         QCOMPARE(v.message->icon, UserMessage::None);
     } else if (message == TOO_MANY) {
         QCOMPARE(v.message->title, QStringLiteral("Uyarı"));

@@ -321,6 +321,25 @@ private slots:
         QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::Editing));
     }
 
+    // Both date boxes show a whole date, and take one typed after a second click.
+    void dateBoxesShowWholeDates()
+    {
+        QPointer<FrmYILLIKizinisleme> w = openEntry(1);
+        QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+        for (QLineEdit *box : {w->maskBaslama, w->maskBitis}) {
+            box->setText(QStringLiteral("17.12.2026"));
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->displayText()) + 2 * frame + 4 <=
+                         box->width(),
+                     qPrintable(QString::number(box->width())));
+        }
+        clickPlace(w->maskBitis, 0);
+        QCoreApplication::processEvents();
+        clickPlace(w->maskBitis, -1);
+        QCOMPARE(typeIntoFocused("18122026"), w->maskBitis);
+        QCOMPARE(w->maskBitis->displayText(), QStringLiteral("18.12.2026"));
+    }
+
     void uygulaRefusesThenDecidesAfresh()
     {
         QPointer<FrmYILLIKizinisleme> w = openEntry(1);
@@ -351,6 +370,7 @@ private slots:
             QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
             QCOMPARE(ok.text(),
                      QStringLiteral("İzin işlemeye çalıştığınız personel 1 senesini doldurmamış."));
+            QCOMPARE(ok.title(), QStringLiteral("Z8"));
         }
         QCOMPARE(w->YILLIKIZINKONTROLSONUCU(), 0);
         QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::Working));

@@ -238,6 +238,34 @@ private slots:
         QVERIFY(!s->hasChanges());
     }
 
+    // Ticking "İzin ücretli mi ?" swaps the pair shown in the same place;
+    // the list and the other columns do not move.
+    void paidPairKeepsItsPlace()
+    {
+        auto w = openWindow();
+        click(w->scheme->button(EditButton::Ekle));
+        QWidget *const steady[] = {w->MClist,      w->chkUcretli, w->chkSaatlik,
+                                   w->chkTatiller, w->chkCalisma, w->txtMcAdi};
+        const auto places = [&] {
+            QCoreApplication::processEvents();
+            QList<QRect> out;
+            for (QWidget *x : steady)
+                out << QRect(x->mapTo(w, QPoint(0, 0)), x->size());
+            return out;
+        };
+        const QList<QRect> unpaid = places();
+        const QRect unpaidDays(w->maskUcretsizGun->mapTo(w, QPoint(0, 0)),
+                               w->maskUcretsizGun->size());
+        click(w->chkUcretli);
+        QVERIFY(w->maskUcretliGun->isVisible());
+        QVERIFY(!w->maskUcretsizGun->isVisible());
+        QCOMPARE(places(), unpaid);
+        QCOMPARE(QRect(w->maskUcretliGun->mapTo(w, QPoint(0, 0)), w->maskUcretliGun->size()),
+                 unpaidDays);
+        click(w->chkUcretli);
+        QCOMPARE(places(), unpaid);
+    }
+
     // A stored record shows as stored; a duration with hour 24 is refused.
     void windowLoad()
     {

@@ -327,6 +327,51 @@ private slots:
         QCOMPARE(field("maskisegiris")->displayText(), QStringLiteral("29.02.2024"));
     }
 
+    // A second click into a date box selects the part clicked, so a date
+    // typed after it lands whole.
+    void dateBoxesTakeClicksAndTyping_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("place"); // -1: right of the text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hire date, right part of an empty box")
+            << "maskisegiris" << EMPTY_DATE_BOX << -1 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("hire date, on the day") << "maskisegiris"
+                                               << "01.12.2020" << 1 << "05"
+                                               << "05.12.2020";
+        QTest::newRow("leave date, on the year") << "maskcikis"
+                                                 << "01.12.2020" << 7 << "2021"
+                                                 << "01.12.2021";
+        QTest::newRow("birth date, right part of a full box") << "maskDogumtarihi"
+                                                              << "01.12.2020" << -1 << "17121980"
+                                                              << "17.12.1980";
+    }
+    void dateBoxesTakeClicksAndTyping()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        openWindow();
+        button(EditButton::Ekle)->click();
+        auto *b = win->findChild<QLineEdit *>(box);
+        b->setText(before);
+        leaveField();
+        QTabWidget *tabs = win->tabs();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(b))
+                tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        clickPlace(b, 0);
+        QCoreApplication::processEvents();
+        clickPlace(b, place);
+        QCOMPARE(typeIntoFocused(typed), b);
+        QTEST(b->displayText(), "shown");
+    }
+
     void numberAndSalaryBoxes_data()
     {
         QTest::addColumn<QString>("box");
@@ -435,8 +480,9 @@ private slots:
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        // No title of its own: the program's name.
         QTest::newRow("broken write") << false << "Bilinmeyen bir hata oluştu hata numarası: 3000"
-                                      << "";
+                                      << "Z8";
         QTest::newRow("read-only folder")
             << true << "PDKS.MDB veritabanı açılamadı: dosyaya erişim izni yok."
             << "Erişim yok";

@@ -2,6 +2,7 @@
 // daily time is computed at the save, bad input writes nothing, the keys and
 // the rounding preview.
 
+#include "support/builders_engine.h"
 #include "support/builders_groups.h"
 #include "support/builders_personnel.h"
 #include "support/buttons.h"
@@ -91,6 +92,9 @@ private slots:
     void roundingPreview_data();
     void roundingPreview();
     void closingReloadsTheCache();
+    void timesTakeClicksAndTyping_data();
+    void timesTakeClicksAndTyping();
+    void freshWindowKeysMissTheButtons();
 };
 
 void tst_shiftwindow::savedShiftIsCachedAtOnce_data()
@@ -447,6 +451,100 @@ void tst_shiftwindow::closingReloadsTheCache()
     w->close(); // the frame's close button: no question, nothing written
     QTRY_VERIFY(w.isNull());
     QCOMPARE(TANIMLAR::VARDIYADIZILERI()[1].BITIS, 120);
+}
+
+// A time box clicked twice takes the digits typed after the second click;
+// a time out of range is refused on leaving and never stored.
+void tst_shiftwindow::timesTakeClicksAndTyping_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("place"); // -1: right of the text
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("end, right part") << "maskBitis"
+                                     << "17:00" << -1 << "1800"
+                                     << "18:00"
+                                     << "";
+    QTest::newRow("end, inside the hours") << "maskBitis"
+                                           << "11:00" << 1 << "18"
+                                           << "18:00"
+                                           << "";
+    QTest::newRow("start, on the minutes") << "maskBaslama"
+                                           << "08:00" << 3 << "30"
+                                           << "08:30"
+                                           << "";
+    QTest::newRow("tolerance, right part") << "maskGiristolerans"
+                                           << "00:00" << -1 << "0010"
+                                           << "00:10"
+                                           << "";
+    QTest::newRow("minutes out of range") << "maskBitis"
+                                          << "11:00" << 4 << "80"
+                                          << "11:80"
+                                          << "Geçerli bir dakika giriniz";
+    QTest::newRow("hours out of range") << "maskBaslama"
+                                        << "08:00" << 0 << "25"
+                                        << "25:00"
+                                        << "Geçerli bir saat giriniz";
+}
+
+void tst_shiftwindow::timesTakeClicksAndTyping()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(int, place);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    auto w = open();
+    QTest::keyClick(w->VardiyaList(), Qt::Key_Insert);
+    typeText(field(w, "txtVardiyaadi"), QStringLiteral("Gündüz"));
+    auto *b = field<TimeBox>(w, box.toLatin1().constData());
+    b->setText(before);
+    clickPlace(b, 0);
+    QCoreApplication::processEvents();
+    clickPlace(b, place);
+    QCOMPARE(typeIntoFocused(typed), b);
+    QCOMPARE(b->displayText(), shown);
+    {
+        // Leaving the box checks it; a refused time keeps the focus.
+        QueuedAnswers answers{QMessageBox::Ok, QMessageBox::Ok};
+        field(w, "txtVardiyaadi")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        if (message.isEmpty()) {
+            QVERIFY(answers.texts().isEmpty());
+        } else {
+            QCOMPARE(answers.texts().value(0), message);
+            QCOMPARE(QApplication::focusWidget(), b);
+        }
+    }
+    Database db = openDb(PDKS_MDB);
+    const int rows = db.scalar(QStringLiteral("SELECT count(*) FROM VARDIYAT")).toInt();
+    QCOMPARE(rows, message.isEmpty() ? 1 : 0);
+    if (message.isEmpty())
+        QCOMPARE(SAATECEVIR(field<TimeBox>(w, box.toLatin1().constData())->minutes()), shown);
+}
+
+// Keys typed on a freshly opened window reach the list, not "Ekle"; Enter on
+// a focused button presses it.
+void tst_shiftwindow::freshWindowKeysMissTheButtons()
+{
+    {
+        Database db = openDb(PDKS_MDB);
+        insertShift(db, ShiftSpec(1, "08:00", "17:00").name("Gündüz"));
+    }
+    auto w = open();
+    QCOMPARE(QApplication::focusWidget(), w->VardiyaList());
+    // Space would press a focused "Ekle"; in the list it picks nothing.
+    QTest::keyClicks(QApplication::focusWidget(), " g ");
+    QVERIFY(w->scheme()->mode() != EditScheme::Mode::Adding);
+
+    QPushButton *ekle = w->scheme()->button(EditButton::Ekle);
+    ekle->setFocus();
+    QTest::keyClick(ekle, Qt::Key_Return);
+    QCOMPARE(w->scheme()->mode(), EditScheme::Mode::Adding);
+    QCOMPARE(QApplication::focusWidget(), field(w, "txtVardiyaadi"));
 }
 
 PDKS_TEST_MAIN(tst_shiftwindow)

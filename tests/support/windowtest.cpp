@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
 
 namespace pdks::test {
 
@@ -73,6 +76,37 @@ QWidget *typeIntoFocused(const QString &text)
     if (w)
         QTest::keyClicks(w, text);
     return w;
+}
+
+void installProgramWide()
+{
+    pressFocusedButtonsOnEnter();
+}
+
+QSet<QRgb> groundColours(QWidget *w)
+{
+    const QImage image = w->window()->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 3; y < w->height() - 3; ++y)
+        colours.insert(image.pixel(w->mapTo(w->window(), QPoint(w->width() * 2 / 3, y))));
+    return colours;
+}
+
+void clickPlace(QLineEdit *box, int place)
+{
+    const int y = box->height() / 2;
+    int x = box->width() - 3;
+    if (place >= 0) {
+        // Just left of the point where the nearest caret place turns from
+        // before the character to after it: inside the character.
+        for (int i = 0; i < box->width(); ++i) {
+            if (box->cursorPositionAt(QPoint(i, y)) > place) {
+                x = i - 1;
+                break;
+            }
+        }
+    }
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, y));
 }
 
 void typeText(QWidget *w, const QString &text)

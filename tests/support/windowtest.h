@@ -9,9 +9,12 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRgb>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
+class QLineEdit;
 class QWidget;
 
 namespace pdks::test {
@@ -61,6 +64,18 @@ private:
 // queued select-all). Returns the widget typed into.
 QWidget *typeIntoFocused(const QString &text);
 
+// What the program sets up on its application object for every window (Enter
+// on a focused button); window tests run with it as the program does.
+void installProgramWide();
+
+// The colours of a widget's ground as its window shows it: a column of
+// pixels two thirds across it, inside its frame.
+QSet<QRgb> groundColours(QWidget *w);
+
+// Clicks a text box as a mouse user does: on the character at `place` (from
+// 0), or past the end of its text when `place` is -1.
+void clickPlace(QLineEdit *box, int place);
+
 // Types each character as a key press and release carrying that text
 // (QTest::keyClicks takes ASCII only).
 void typeText(QWidget *w, const QString &text);
@@ -73,6 +88,7 @@ void typeText(QWidget *w, const QString &text);
         pdks::test::initTestProcess();                                                             \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        pdks::test::installProgramWide();                                                          \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \

@@ -460,7 +460,7 @@ private slots:
             w->maskIlkTerminalNumarasi->setFocus();
             QTRY_COMPARE(ok.answered(), 1);
             QCOMPARE(ok.text(), QStringLiteral("En fazla 65535 mili saniye girebilirsiniz."));
-            QCOMPARE(ok.title(), QString());
+            QCOMPARE(ok.title(), QStringLiteral("Z8")); // no title of its own: the program's name
         }
         QTRY_COMPARE(w->focusWidget(), w->maskYavaslatma);
 

@@ -1,16 +1,25 @@
 #include "common/ui/widgets.h"
 
 #include "common/dbmessages.h"
+#include "common/programname.h"
 
 #include "common/timefmt.h"
 #include "platform/database.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace pdks {
 
@@ -39,18 +48,146 @@ QValidator::State AmountValidator::validate(QString &input, int &) const
     return Acceptable;
 }
 
+namespace {
+
+// Which places of a masked box take a typed character; the others hold the
+// mask's separators. Empty when the box has no mask.
+QList<bool> typedPlaces(const QString &mask)
+{
+    static const QString takers = QStringLiteral("AaNnXx90Dd#HhBb");
+    QList<bool> places;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (c == QLatin1Char(';'))
+            break;
+        if (c == QLatin1Char('\\')) {
+            if (++i < mask.size())
+                places.append(false);
+        } else if (c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('!')) {
+            places.append(takers.contains(c));
+        }
+    }
+    return places;
+}
+
+QChar blankOf(const QString &mask)
+{
+    const qsizetype at = mask.lastIndexOf(QLatin1Char(';'));
+    return at >= 0 && at + 1 < mask.size() && (at == 0 || mask.at(at - 1) != QLatin1Char('\\'))
+               ? mask.at(at + 1)
+               : QLatin1Char(' ');
+}
+
+} // namespace
+
 MaskedBox::MaskedBox(const QString &mask, QWidget *parent)
     : QLineEdit(parent)
 {
-    if (!mask.isEmpty())
-        setInputMask(mask);
+    if (mask.isEmpty())
+        return;
+    setInputMask(mask);
+    // Wide enough for the whole of a full box ("17.12.2026"), whatever the
+    // layout gives it.
+    QString full = displayText();
+    const QList<bool> places = typedPlaces(mask);
+    for (qsizetype i = 0; i < places.size() && i < full.size(); ++i)
+        if (places[i])
+            full[i] = QLatin1Char('0');
+    setMinimumWidth(fontMetrics().horizontalAdvance(full) +
+                    2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12);
 }
 
 void MaskedBox::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
-    // Queued: a mouse press that gave the focus places the caret after this.
-    QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    // A click selects on its own (selectClicked).
+    if (e->reason() == Qt::MouseFocusReason)
+        return;
+    // Queued: the control finishes its own focus handling first.
+    const quint64 moves = m_moves;
+    QTimer::singleShot(0, this, [this, moves] {
+        if (moves == m_moves)
+            selectAll();
+    });
+}
+
+void MaskedBox::mousePressEvent(QMouseEvent *e)
+{
+    ++m_moves;
+    m_pressed = e->button() == Qt::LeftButton;
+    m_pressedAt = e->position().toPoint();
+    QLineEdit::mousePressEvent(e);
+}
+
+void MaskedBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    const bool click = m_pressed && e->button() == Qt::LeftButton &&
+                       (e->position().toPoint() - m_pressedAt).manhattanLength() <
+                           QApplication::startDragDistance();
+    m_pressed = false;
+    if (!click)
+        return;
+    selectClicked(m_pressedAt);
+    // Once more after whatever the focus change queued (a window's select-all).
+    const quint64 moves = m_moves;
+    const QPoint at = m_pressedAt;
+    QTimer::singleShot(0, this, [this, moves, at] {
+        if (moves == m_moves && hasFocus())
+            selectClicked(at);
+    });
+}
+
+void MaskedBox::keyPressEvent(QKeyEvent *e)
+{
+    ++m_moves;
+    QLineEdit::keyPressEvent(e);
+}
+
+void MaskedBox::selectClicked(QPoint at)
+{
+    const QList<bool> places = typedPlaces(inputMask());
+    const QString shown = displayText();
+    if (places.isEmpty() || places.size() != shown.size()) {
+        selectAll();
+        return;
+    }
+    const QChar blank = blankOf(inputMask());
+    const int length = int(shown.size());
+    int lastTyped = -1, firstEmpty = -1;
+    for (int i = 0; i < length; ++i) {
+        if (!places[i])
+            continue;
+        if (shown.at(i) != blank)
+            lastTyped = i;
+        else if (firstEmpty < 0)
+            firstEmpty = i;
+    }
+    // The place under the pointer: the caret position nearest to a point half
+    // a digit to the left.
+    const int half = fontMetrics().horizontalAdvance(QLatin1Char('0')) / 2;
+    const int under = qBound(0, cursorPositionAt(at - QPoint(half, 0)), length);
+    if (under > lastTyped) {
+        if (firstEmpty < 0)
+            selectAll();
+        else
+            setCursorPosition(firstEmpty);
+        return;
+    }
+    // A separator clicked stands for the part after it, else the one before.
+    int place = under;
+    if (!places[place])
+        place = place + 1 < length && places[place + 1] ? place + 1 : place - 1;
+    if (place < 0 || !places[place]) {
+        selectAll();
+        return;
+    }
+    int start = place, end = place + 1;
+    while (start > 0 && places[start - 1])
+        --start;
+    while (end < length && places[end])
+        ++end;
+    setSelection(start, end - start);
 }
 
 bool MaskedBox::checksOnLeaving(const QFocusEvent *e) const
@@ -62,9 +199,6 @@ bool MaskedBox::checksOnLeaving(const QFocusEvent *e) const
 TimeBox::TimeBox(QWidget *parent)
     : MaskedBox(QStringLiteral("99:99;_"), parent)
 {
-    // Wide enough for the whole time, whatever the layout gives it.
-    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00:00")) +
-                    2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12);
     setText(QStringLiteral("00:00"));
 }
 
@@ -78,8 +212,16 @@ void TimeBox::setMinutes(int m)
     setText(SAATECEVIR(m));
 }
 
+bool TimeBox::isBlank() const
+{
+    const QString shown = displayText();
+    return std::none_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); });
+}
+
 bool TimeBox::check()
 {
+    if (m_keepsBlank && isBlank())
+        return true;
     const TimeCheck c = SAATIFORMATLA(displayText());
     if (c.ok) {
         setText(c.text);
@@ -100,14 +242,107 @@ void TimeBox::focusOutEvent(QFocusEvent *e)
     check();
 }
 
+namespace {
+
+const char *const FOCUS_LOOK = "pdksFocusLook";
+
+// Paints a drop-down list that shows the focus look with a solid ground, as
+// an edit box has: the style draws a list's ground as a button, shaded.
+class SolidListGround : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *list = static_cast<QComboBox *>(watched);
+        if (event->type() != QEvent::Paint || !list->property(FOCUS_LOOK).toBool() ||
+            list->isEditable())
+            return false;
+        // The list's own painting first (frame, focus), then the ground over it.
+        static_cast<QObject *>(list)->event(event);
+        QStyleOptionComboBox opt;
+        opt.initFrom(list);
+        opt.editable = false;
+        opt.frame = list->hasFrame();
+        opt.currentText = list->currentText();
+        opt.currentIcon = list->itemIcon(list->currentIndex());
+        opt.iconSize = list->iconSize();
+        opt.subControls = QStyle::SC_All;
+        QStylePainter painter(list);
+        painter.fillRect(list->rect().adjusted(1, 1, -1, -1), FOCUS_COLOUR);
+        QStyleOption arrow;
+        arrow.initFrom(list);
+        arrow.rect = list->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                   QStyle::SC_ComboBoxArrow, list);
+        painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+        painter.setPen(list->palette().color(QPalette::Text));
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+        return true;
+    }
+};
+
+} // namespace
+
 void showFocusLook(QWidget *field, bool focused)
 {
     QPalette p = field->palette();
     p.setColor(QPalette::Base, focused ? FOCUS_COLOUR : QColor(Qt::white));
-    if (qobject_cast<QComboBox *>(field))
-        p.setColor(QPalette::Button,
-                   focused ? FOCUS_COLOUR : QApplication::palette(field).color(QPalette::Button));
     field->setPalette(p);
+    if (auto *list = qobject_cast<QComboBox *>(field)) {
+        // The property is there once the painter is.
+        if (!list->property(FOCUS_LOOK).isValid())
+            list->installEventFilter(new SolidListGround(list));
+        list->setProperty(FOCUS_LOOK, focused);
+        list->update();
+    }
+}
+
+namespace {
+
+class EnterPressesButtons : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Seen where a key that nothing took has come up to its window.
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+            !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) || key->isAutoRepeat())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (!button || button == window || button->window() != window || !button->isEnabled() ||
+            !button->isVisible())
+            return false;
+        for (QWidget *w = button; w; w = w->parentWidget())
+            if (qobject_cast<QDialog *>(w))
+                return false;
+        // The window's own key handling first.
+        key->ignore();
+        static_cast<QObject *>(window)->event(key);
+        if (!key->isAccepted()) {
+            key->accept();
+            button->click();
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void pressFocusedButtonsOnEnter()
+{
+    static QPointer<EnterPressesButtons> filter;
+    if (filter || !qApp)
+        return;
+    filter = new EnterPressesButtons(qApp);
+    qApp->installEventFilter(filter);
 }
 
 void showMessage(QWidget *parent, const UserMessage &m)
@@ -129,11 +364,14 @@ void showMessage(QWidget *parent, const UserMessage &m)
     case UserMessage::None:
         break;
     }
+    // A box with no title of its own carries the program's name, never the
+    // executable's, which the toolkit would put there.
+    const QString title = m.title.isEmpty() ? PROGRAM_TITLE : m.title;
     if (answerer()) {
-        answerer()(m.text, m.title, QMessageBox::Ok);
+        answerer()(m.text, title, QMessageBox::Ok);
         return;
     }
-    QMessageBox box(icon, m.title, m.text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, m.text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -153,9 +391,10 @@ void showUnknownError(QWidget *parent, const std::exception &e, UserMessage::Ico
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
                                 QMessageBox::StandardButtons buttons)
 {
+    const QString shownTitle = title.isEmpty() ? PROGRAM_TITLE : title;
     if (answerer())
-        return answerer()(text, title, buttons);
-    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+        return answerer()(text, shownTitle, buttons);
+    QMessageBox box(QMessageBox::NoIcon, shownTitle, text, buttons, parent);
     if (buttons & QMessageBox::Yes)
         box.setDefaultButton(QMessageBox::Yes);
     return QMessageBox::StandardButton(box.exec());
@@ -225,6 +464,8 @@ DatePicker::DatePicker(const QDate &date, QWidget *parent)
     : QDateEdit(date, parent)
 {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // Digits typed into the year never make a day of another age.
+    setDateRange(FIRST_PICKED_DAY, LAST_PICKED_DAY);
     typeWholeDates(this);
 }
 

@@ -23,9 +23,16 @@ public:
     State validate(QString &input, int &pos) const override;
 };
 
-// A text box, usually masked, that selects its whole text whenever it gets the
-// focus, by mouse or by key: typing then replaces the text instead of landing
-// past the mask's end, where it is dropped. Every masked box is one of these.
+// A text box, usually masked, that typing always reaches: keys typed after any
+// click or focus change replace what is selected instead of landing past the
+// mask's end, where they are dropped. Every masked box is one of these.
+// - Getting the focus by key (Tab, Enter, a window's own move) selects the
+//   whole text.
+// - Every click, the first or a later one, selects the part clicked (the run
+//   of digits between two separators: a day, a month, an hour), so digits
+//   typed replace it and carry on into the next part. A click past the typed
+//   text puts the caret on the first empty place, or selects the whole text
+//   of a full box. A drag keeps the text it selected.
 class MaskedBox : public QLineEdit
 {
     Q_OBJECT
@@ -34,11 +41,23 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     // Whether a box that checks its text on leaving checks on this focus-out:
     // not when the focus goes to another window (a message box) or a popup,
     // nor when the box is read-only or switched off, nor when its window is
     // closed or going away.
     bool checksOnLeaving(const QFocusEvent *e) const;
+
+private:
+    void selectClicked(QPoint at);
+
+    QPoint m_pressedAt;
+    bool m_pressed = false;
+    // Counts the keys and clicks, so a selection queued for a click is not
+    // made after the user has gone on.
+    quint64 m_moves = 0;
 };
 
 // A masked "HH:MM" box that runs SAATIFORMATLA when it loses the focus (as
@@ -53,12 +72,18 @@ public:
     void setMinutes(int minutes);
     // Runs the check now; false after a rejection (message shown).
     bool check();
+    // No digit typed.
+    bool isBlank() const;
+    // A box left blank stays blank instead of becoming "00:00", for a time
+    // that must be typed (a punch).
+    void keepBlank() { m_keepsBlank = true; }
 
 protected:
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
     bool m_checking = false;
+    bool m_keepsBlank = false;
 };
 
 // Lets a date or time box take a whole date or time typed over it
@@ -68,7 +93,10 @@ private:
 // following part, whose digits would then be lost.
 void typeWholeDates(QDateTimeEdit *box);
 
-// The windows' date picker: "dd.MM.yyyy", taking whole dates as above.
+// The windows' date picker: "dd.MM.yyyy", taking whole dates as above, and
+// only days of the years 1900 to 2099.
+inline const QDate FIRST_PICKED_DAY{1900, 1, 1};
+inline const QDate LAST_PICKED_DAY{2099, 12, 31};
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
@@ -80,10 +108,16 @@ public:
     }
 };
 
-// The look of a field that has the focus: a light-yellow ground. A drop-down
-// list paints its ground with the button colour, so that is set as well.
+// The look of a field that has the focus: a light-yellow ground, solid in a
+// drop-down list as in an edit box.
 inline const QColor FOCUS_COLOUR{255, 255, 192};
 void showFocusLook(QWidget *field, bool focused);
+
+// Enter on a focused push button presses it, in every window of the program,
+// unless a handler of the button or its window takes the key first. Dialogs
+// keep their own rule (their default button). Installed once on the
+// application.
+void pressFocusedButtonsOnEnter();
 
 // Shows a message box for a user message (text, title, icon).
 void showMessage(QWidget *parent, const UserMessage &m);

@@ -5,6 +5,7 @@
 #include "engine/ui/frmMCisleme.h"
 
 #include "common/globals.h"
+#include "common/programname.h"
 #include "common/timefmt.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
@@ -13,7 +14,6 @@
 #include "shifts/shiftrecord.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,6 +47,8 @@ frmGunluk::frmGunluk(QWidget *parent)
     cmdOncekiGun = new QPushButton(QStringLiteral("<<"), this);
     cmdSonrakiGun = new QPushButton(QStringLiteral(">>"), this);
     maskSaat = new TimeBox(this);
+    // A punch is never made of a time nobody typed.
+    maskSaat->keepBlank();
     cmbGunlukVardiya = new QComboBox(this);
     lblVardiya = new QLabel(this);
     lblVardiya->hide(); // lies under the shift list
@@ -249,7 +251,7 @@ void frmGunluk::GUNLUKHESAP(const QDate &HESAPLANACAKTARIH)
 QList<KeyedRow> frmGunluk::dayRows()
 {
     if (SECILIPERSONEL() == 0)
-        throw UserError(NO_PERSON_TEXT, QCoreApplication::applicationName(), UserMessage::None);
+        throw UserError(NO_PERSON_TEXT, PROGRAM_TITLE, UserMessage::None);
     if (auto gone = personGone()) {
         m_scheme->setButtons(EditScheme::Buttons::LeaveOnly);
         throw UserError(*gone);
@@ -341,8 +343,8 @@ void frmGunluk::cmdcikis_Click()
 EditScheme::SaveResult frmGunluk::savePunch(qint64 key)
 {
     const TimeCheck c = SAATIFORMATLA(maskSaat->text());
-    if (!c.ok) {
-        // Both saves tell why: a refused time is never written silently. The box
+    if (!c.ok || maskSaat->isBlank()) {
+        // Both saves tell why: a refused or untyped time is never written silently. The box
         // keeps quiet meanwhile, so the time is not refused twice.
         maskSaat->setReadOnly(true);
         showMessage(this, {TIME_RANGE_TEXT, QStringLiteral("Uyarı"), UserMessage::Critical});
@@ -391,7 +393,8 @@ void frmGunluk::personChanged()
     setTabOrder(cmdEkle, cmdSil);
     setNavigation(true);
     maskSaat->setEnabled(false);
-    // A time typed for the person before is not written for this one.
+    // A time typed or shown for the person before is neither written nor shown for this one.
+    maskSaat->clear();
     m_scheme->browse(EditScheme::Buttons::Browsing);
     GUNLUKHESAP(DTTarih->date());
 }

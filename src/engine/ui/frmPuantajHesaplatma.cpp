@@ -1,5 +1,6 @@
 #include "engine/ui/frmPuantajHesaplatma.h"
 
+#include "common/programname.h"
 #include "common/timefmt.h"
 #include "common/ui/listfill.h"
 #include "common/ui/widgets.h"
@@ -8,8 +9,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,7 +147,7 @@ void frmPuantajHesaplatma::cmdHesapla_Click()
     const QTime ended = QTime::currentTime();
     showMessage(this, {started.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') +
                            ended.toString(QStringLiteral("HH:mm:ss")),
-                       QGuiApplication::applicationDisplayName(), UserMessage::None});
+                       PROGRAM_TITLE, UserMessage::None});
 }
 
 bool frmPuantajHesaplatma::eventFilter(QObject *watched, QEvent *event)

@@ -51,7 +51,7 @@ QLineEdit *amountBox(QWidget *parent, const QString &name)
 
 QLineEdit *stepBox(QWidget *parent, const QString &name, bool checked)
 {
-    QLineEdit *e = checked ? new TimeBox(parent) : new QLineEdit(parent);
+    QLineEdit *e = checked ? new TimeBox(parent) : new MaskedBox(QString(), parent);
     e->setObjectName(name);
     e->setInputMask(STEP_MASK);
     e->clear();

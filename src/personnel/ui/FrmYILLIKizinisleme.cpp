@@ -153,12 +153,13 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
     addFigure(2, 0, QStringLiteral("Hakedilen İzin:"), lblHakedilenIzin);
     addFigure(0, 2, QStringLiteral("Kullanılan İzin:"), lblKullanilanIzin);
     addFigure(1, 2, QStringLiteral("Bakiye Gün:"), lblBakiye);
+    // Each date's label above its box, so both boxes show a whole date.
     auto *fields = new QGridLayout;
-    fields->addWidget(fieldLabel(QStringLiteral("Başlangıç Tarihi"), this), 0, 0);
-    fields->addWidget(maskBaslama, 0, 1);
-    fields->addWidget(txtGun, 0, 2);
-    fields->addWidget(fieldLabel(QStringLiteral("Bitiş     Tarihi"), this), 0, 3);
-    fields->addWidget(maskBitis, 0, 4);
+    fields->addWidget(fieldLabel(QStringLiteral("Başlangıç Tarihi"), this), 0, 0, Qt::AlignLeft);
+    fields->addWidget(maskBaslama, 1, 0);
+    fields->addWidget(txtGun, 1, 1);
+    fields->addWidget(fieldLabel(QStringLiteral("Bitiş     Tarihi"), this), 0, 2, Qt::AlignLeft);
+    fields->addWidget(maskBitis, 1, 2);
     auto *ekleRow = new QHBoxLayout;
     ekleRow->addWidget(cmdEkle);
     ekleRow->addStretch(1);

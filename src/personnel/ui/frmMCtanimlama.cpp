@@ -67,6 +67,17 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
     lblUcretliSure = fieldLabel(QStringLiteral("Ücretli hesaplanacak süre :"), this);
     lblUcretsizSure = fieldLabel(QStringLiteral("Ücretsiz hesaplanacak süre :"), this);
     connect(chkUcretli, &QCheckBox::toggled, this, &frmMCtanimlama::setPaidLayout);
+    // The hidden pair keeps its room, so the columns stay where they are
+    // whichever pair is shown.
+    for (QWidget *w :
+         {static_cast<QWidget *>(lblUcretliGun), static_cast<QWidget *>(maskUcretliGun),
+          static_cast<QWidget *>(lblUcretliSure), static_cast<QWidget *>(maskUcretliSure),
+          static_cast<QWidget *>(lblUcretsizGun), static_cast<QWidget *>(maskUcretsizGun),
+          static_cast<QWidget *>(lblUcretsizSure), static_cast<QWidget *>(maskUcretsizSure)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 
     EditScheme::Hooks h;
     h.rows = [] { return ExcuseTypes::list(); };

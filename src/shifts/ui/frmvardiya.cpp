@@ -75,7 +75,9 @@ frmvardiya::frmvardiya(QWidget *parent)
     setWindowTitle(QStringLiteral("Vardiya Bilgileri"));
     setFixedSize(twips(10455), twips(5640));
 
-    m_list = new QListWidget;
+    // First in the window's focus order, so a freshly opened window gives its
+    // keys to the list, not to the "Ekle" button.
+    m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("VardiyaList"));
     m_list->setMaximumWidth(twips(3000));
     m_tabs = new QTabWidget;

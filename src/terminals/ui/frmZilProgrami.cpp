@@ -20,9 +20,8 @@ frmZilProgrami::frmZilProgrami(QWidget *parent)
 {
     auto *grid = new QGridLayout;
     for (int slot = 1; slot <= BellSchedule::SLOTS; ++slot) {
-        auto *box = new QLineEdit(this);
+        auto *box = new MaskedBox(QStringLiteral("99:99"), this);
         box->setObjectName(QStringLiteral("maskZaman%1").arg(slot));
-        box->setInputMask(QStringLiteral("99:99"));
         box->setText(BellSchedule::EMPTY_TIME);
         box->installEventFilter(this);
         maskZaman.append(box);

@@ -1,0 +1,327 @@
+// The shared boxes as a clerk meets them: clicks and typing in masked date
+// and time boxes, the date picker's years, the focus look of a drop-down
+// list, Enter on a focused button and the titles of message boxes.
+
+#include "common/programname.h"
+#include "common/ui/widgets.h"
+#include "support/windowtest.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+using namespace pdks;
+using namespace pdks::test;
+
+namespace {
+
+const QString DATE_MASK = QStringLiteral("00.00.0000; ");
+const QString TIME_MASK = QStringLiteral("99:99;_");
+
+// A window holding one masked box and another field to leave it for.
+struct BoxWindow
+{
+    QWidget window;
+    MaskedBox *box;
+    QLineEdit *other;
+
+    explicit BoxWindow(const QString &mask)
+    {
+        auto *layout = new QHBoxLayout(&window);
+        box = new MaskedBox(mask, &window);
+        other = new QLineEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("window not active");
+    }
+};
+
+// A window that takes Enter itself.
+class EnterTaker : public QWidget
+{
+public:
+    int taken = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Return) {
+            ++taken;
+            e->accept();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+class tst_boxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Two clicks, the second on a place of the box, then typing: the part
+    // clicked is replaced and typing carries on into the next parts.
+    void clickSelectsThePartClicked_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("place"); // -1: past the end of the text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("day's first digit") << DATE_MASK << "01.12.2020" << 0 << "05"
+                                           << "05.12.2020";
+        QTest::newRow("day's second digit") << DATE_MASK << "01.12.2020" << 1 << "05"
+                                            << "05.12.2020";
+        QTest::newRow("month") << DATE_MASK << "01.12.2020" << 4 << "03"
+                               << "01.03.2020";
+        QTest::newRow("year") << DATE_MASK << "01.12.2020" << 8 << "2018"
+                              << "01.12.2018";
+        QTest::newRow("whole date from the day") << DATE_MASK << "01.12.2020" << 0 << "02022018"
+                                                 << "02.02.2018";
+        QTest::newRow("month and year from the month") << DATE_MASK << "01.12.2020" << 3 << "032019"
+                                                       << "01.03.2019";
+        QTest::newRow("past the end of a full date")
+            << DATE_MASK << "01.12.2020" << -1 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("past the end of an empty date") << DATE_MASK << "" << -1 << "02022018"
+                                                       << "02.02.2018";
+        QTest::newRow("on the year of an empty date") << DATE_MASK << "" << 8 << "02022018"
+                                                      << "02.02.2018";
+        QTest::newRow("past what was typed") << DATE_MASK << "171" << -1 << "22026"
+                                             << "17.12.2026";
+        QTest::newRow("empty part before typed ones") << DATE_MASK << "  .12.2026" << 1 << "17"
+                                                      << "17.12.2026";
+        QTest::newRow("hours") << TIME_MASK << "11:00" << 1 << "18"
+                               << "18:00";
+        QTest::newRow("minutes") << TIME_MASK << "11:00" << 3 << "45"
+                                 << "11:45";
+        QTest::newRow("whole time from the hours") << TIME_MASK << "11:00" << 0 << "1710"
+                                                   << "17:10";
+        QTest::newRow("past the end of a full time") << TIME_MASK << "11:00" << -1 << "1800"
+                                                     << "18:00";
+        QTest::newRow("past the end of an empty time") << TIME_MASK << "" << -1 << "1710"
+                                                       << "17:10";
+        QTest::newRow("telephone group")
+            << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "444"
+            << "(212)-444-12-34";
+    }
+    void clickSelectsThePartClicked()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, before);
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        BoxWindow w(mask);
+        w.box->setText(before);
+        w.other->setFocus();
+        // The first click gives the focus, the second lands where the clerk looks.
+        clickPlace(w.box, 4);
+        QCoreApplication::processEvents();
+        clickPlace(w.box, place);
+        QCOMPARE(typeIntoFocused(typed), w.box);
+        QCOMPARE(w.box->displayText(), shown);
+    }
+
+    // The first click selects the part too; the focus by key selects it all.
+    void firstClickAndKeyFocus()
+    {
+        BoxWindow w(DATE_MASK);
+        w.box->setText(QStringLiteral("01.12.2020"));
+        w.other->setFocus();
+        clickPlace(w.box, 8);
+        QCOMPARE(typeIntoFocused("2019"), w.box);
+        QCOMPARE(w.box->displayText(), QStringLiteral("01.12.2019"));
+
+        w.other->setFocus();
+        QTest::keyClick(w.other, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(typeIntoFocused("17122026"), w.box);
+        QCOMPARE(w.box->displayText(), QStringLiteral("17.12.2026"));
+    }
+
+    // A drag keeps the text it selected.
+    void dragKeepsItsSelection()
+    {
+        BoxWindow w(DATE_MASK);
+        w.box->setText(QStringLiteral("01.12.2020"));
+        w.box->setFocus();
+        QCoreApplication::processEvents();
+        w.box->setSelection(0, 5);
+        const int y = w.box->height() / 2;
+        QTest::mousePress(w.box, Qt::LeftButton, {}, QPoint(3, y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(w.box->width() - 3, y),
+                         w.box->mapToGlobal(QPointF(w.box->width() - 3, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.box, &move);
+        QTest::mouseRelease(w.box, Qt::LeftButton, {}, QPoint(w.box->width() - 3, y));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.box->selectedText(), QStringLiteral("01.12.2020"));
+    }
+
+    // Every masked box shows the whole of a full text.
+    void wideEnoughForItsMask_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("full");
+        QTest::newRow("date") << DATE_MASK << "17.12.2026";
+        QTest::newRow("time") << TIME_MASK << "23:59";
+        QTest::newRow("card") << QStringLiteral("000000000000; ") << "000000000123";
+    }
+    void wideEnoughForItsMask()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, full);
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *box = new MaskedBox(mask, &window);
+        row->addWidget(box);
+        row->addWidget(new QLineEdit(&window), 10);
+        window.resize(60, 30); // a layout that squeezes
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setText(full);
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(full) + 2 * frame + 4 <= box->width(),
+                 qPrintable(QString::number(box->width())));
+    }
+
+    // Digits typed into a picker's year never leave the years 1900 to 2099.
+    void datePickerYears_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date"); // invalid: any day of the range
+        QTest::newRow("a year of the range") << "2025" << QDate(2025, 12, 14);
+        QTest::newRow("the first year") << "1900" << QDate(1900, 12, 14);
+        QTest::newRow("the last year") << "2099" << QDate(2099, 12, 14);
+        QTest::newRow("the year 112") << "01122026" << QDate();
+        QTest::newRow("a year before 1900") << "1752" << QDate();
+        QTest::newRow("a year after 2099") << "2100" << QDate();
+    }
+    void datePickerYears()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        DatePicker box(QDate(2026, 12, 14));
+        QCOMPARE(box.minimumDate(), QDate(1900, 1, 1));
+        QCOMPARE(box.maximumDate(), QDate(2099, 12, 31));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.setFocus();
+        box.setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(&box, typed);
+        QTest::keyClick(&box, Qt::Key_Return);
+        if (date.isValid())
+            QCOMPARE(box.date(), date);
+        QVERIFY2(box.date().year() >= 1900 && box.date().year() <= 2099,
+                 qPrintable(box.date().toString()));
+    }
+
+    // A focused drop-down list shows the same solid ground as an edit box.
+    void dropDownFocusLookIsSolid()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new QComboBox(&window);
+        list->addItems({QStringLiteral("FM1"), QStringLiteral("FM2")});
+        auto *edit = new QLineEdit(&window);
+        layout->addWidget(list);
+        layout->addWidget(edit);
+        window.resize(200, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Right of the text, clear of the arrow and the frame.
+        showFocusLook(list, true);
+        QCOMPARE(groundColours(list), QSet<QRgb>{FOCUS_COLOUR.rgb()});
+        showFocusLook(edit, true);
+        QCOMPARE(groundColours(edit), QSet<QRgb>{FOCUS_COLOUR.rgb()});
+        showFocusLook(list, false);
+        QVERIFY(!groundColours(list).contains(FOCUS_COLOUR.rgb()));
+    }
+
+    // Enter on a focused push button presses it, as Space does, unless its
+    // window takes the key; a dialog keeps its own rule.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter of the number pad") << int(Qt::Key_Enter);
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *first = new QPushButton(QStringLiteral("Ekle"), &window);
+        auto *second = new QPushButton(QStringLiteral("Sil"), &window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy firstClicks(first, &QPushButton::clicked);
+        QSignalSpy secondClicks(second, &QPushButton::clicked);
+        second->setFocus();
+        const Qt::KeyboardModifiers pad =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(second, Qt::Key(key), pad);
+        QCOMPARE(secondClicks.count(), 1);
+        QCOMPARE(firstClicks.count(), 0);
+        second->setEnabled(false);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key(key), pad);
+        QCOMPARE(firstClicks.count(), 1);
+        QCOMPARE(secondClicks.count(), 1);
+    }
+    void enterLeftToWindowsAndDialogs()
+    {
+        EnterTaker window;
+        auto *button = new QPushButton(QStringLiteral("Tamam"), &window);
+        (new QHBoxLayout(&window))->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(window.taken, 1);
+        QCOMPARE(clicks.count(), 0);
+
+        // In a dialog Enter presses the default button, once.
+        QDialog dialog;
+        auto *plain = new QPushButton(QStringLiteral("Vazgeç"), &dialog);
+        plain->setAutoDefault(false);
+        auto *chosen = new QPushButton(QStringLiteral("Tamam"), &dialog);
+        chosen->setDefault(true);
+        auto *row = new QHBoxLayout(&dialog);
+        row->addWidget(plain);
+        row->addWidget(chosen);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy plainClicks(plain, &QPushButton::clicked);
+        QSignalSpy chosenClicks(chosen, &QPushButton::clicked);
+        plain->setFocus();
+        QTest::keyClick(plain, Qt::Key_Return);
+        QCOMPARE(plainClicks.count(), 0);
+        QCOMPARE(chosenClicks.count(), 1);
+    }
+
+    // A box with no title of its own carries the program's name.
+    void untitledBoxesCarryTheProgramName()
+    {
+        QueuedAnswers answers{QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok};
+        showMessage(nullptr, {QStringLiteral("Bir"), QString(), UserMessage::None});
+        ask(nullptr, QStringLiteral("İki"), QString());
+        showMessage(nullptr, {QStringLiteral("Üç"), QStringLiteral("Uyarı"), UserMessage::None});
+        QCOMPARE(answers.titles(), (QStringList{PROGRAM_TITLE, PROGRAM_TITLE, "Uyarı"}));
+        QCOMPARE(PROGRAM_TITLE, QStringLiteral("Z8"));
+    }
+};
+
+PDKS_TEST_MAIN(tst_boxes)
+#include "tst_boxes.moc"
