@@ -31,12 +31,7 @@ QStringList fileLines(const QString &path, bool *ok)
     *ok = bytes.has_value();
     if (!bytes)
         return {};
-    QString text = fromCp1254(*bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return textLines(fromCp1254(*bytes));
 }
 
 // The text after the first "=" to the end of the line; false without one.

@@ -62,6 +62,8 @@ class tst_fileio : public QObject
     Q_OBJECT
 
 private slots:
+    void lineEnds_data();
+    void lineEnds();
     void writesAndReplaces();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
@@ -69,6 +71,31 @@ private slots:
     void databaseOnFullDiskKeepsRows();
     void upkeepOnFullDiskKeepsDatabase();
 };
+
+void tst_fileio::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+    QTest::newRow("no end") << QByteArray("a") << QStringList{"a"};
+    QTest::newRow("one end") << QByteArray("a\r\n") << QStringList{"a"};
+    QTest::newRow("each kind") << QByteArray("a\rb\nc\r\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty lines") << QByteArray("\n\r\r\n") << QStringList{"", "", ""};
+}
+
+void tst_fileio::lineEnds()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(textLines(QString::fromLatin1(text)), lines);
+    QStringList fromBytes;
+    for (const QByteArrayView &l : byteLines(text))
+        fromBytes << QString::fromLatin1(l.toByteArray());
+    QCOMPARE(fromBytes, lines);
+    QCOMPARE(firstLine(QString::fromLatin1(text)), lines.value(0));
+}
 
 void tst_fileio::writesAndReplaces()
 {

@@ -232,6 +232,63 @@ private slots:
         QCOMPARE(punches(db), rows);
     }
 
+    // A line ends at CR LF, LF or CR alone, as the terminal's program wrote it.
+    // A line that cannot be read, after lines of any kind, stops the file by
+    // its name and line number and keeps it.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::addColumn<bool>("damagedThird");
+        for (const bool damaged : {false, true}) {
+            const char *what = damaged ? ", third line damaged" : "";
+            QTest::addRow("CR LF%s", what) << QByteArray("\r\n") << damaged;
+            QTest::addRow("LF%s", what) << QByteArray("\n") << damaged;
+            QTest::addRow("CR alone%s", what) << QByteArray("\r") << damaged;
+            QTest::addRow("mixed%s", what) << QByteArray() << damaged;
+        }
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, end);
+        QFETCH(bool, damagedThird);
+        test::DataDir data;
+        QDir(data.path()).mkdir("term");
+        const QString src = data.file("term/BILGI.TXT");
+        const QList<QByteArray> lines{
+            rec(18, {{1, "123456"}, {7, "0830"}, {11, "01122026"}}),
+            rec(18, {{1, "123456"}, {7, "1705"}, {11, "01122026"}}),
+            damagedThird ? QByteArray("123456 08")
+                         : rec(18, {{1, "000042"}, {7, "0800"}, {11, "02122026"}})};
+        const QList<QByteArray> mixed{"\r", "\n", "\r\n"};
+        QByteArray bytes;
+        for (int i = 0; i < lines.size(); ++i)
+            bytes += lines[i] + (end.isEmpty() ? mixed[i] : end);
+        {
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+        Database db = openOrCreateDb(PDKS_MDB);
+        const Outcome o = runDirectAt(db, terminalOf("TMC 6 HANE", data.file("term")));
+        if (damagedThird) {
+            QVERIFY(o.message);
+            QVERIFY2(o.message->text.contains("BILGI.TXT dosyasının 3. satırı okunamadı"),
+                     qPrintable(o.message->text));
+            QCOMPARE(punches(db), QStringList{});
+            QCOMPARE(fileBytes(src), bytes);
+            QVERIFY(!QFile::exists(data.file("YEDEK.TXT")));
+            return;
+        }
+        QVERIFY2(!o.message, qPrintable(o.message ? o.message->text : QString()));
+        QCOMPARE(punches(db), (QStringList{"123456|2026-12-01 08:30", "123456|2026-12-01 17:05",
+                                           "42|2026-12-02 08:00"}));
+        QByteArray yedek;
+        for (const QByteArray &l : lines)
+            yedek += l + "\r\n";
+        QCOMPARE(fileBytes(data.file("YEDEK.TXT")), yedek);
+        QVERIFY(!QFile::exists(src));
+    }
+
     // Monthly files: previous month, then current month; January reads December.
     void monthlyFiles_data()
     {
