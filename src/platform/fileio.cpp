@@ -190,6 +190,44 @@ bool copyFileAtomic(const QString &from, const QString &to, QString *error)
 #endif
 }
 
+bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, modeFor(path));
+    if (fd < 0) {
+        setError(error, failed(path, fileErrorText(errno)));
+        return false;
+    }
+    const off_t old = ::lseek(fd, 0, SEEK_END);
+    bool ok = old >= 0 && writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
+    int err = ok ? 0 : errno;
+    if (!ok && old >= 0 && ::ftruncate(fd, old) == 0)
+        ::fsync(fd);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        setError(error, failed(path, fileErrorText(err)));
+        return false;
+    }
+    return true;
+#else
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) {
+        setError(error, failed(path, f.errorString()));
+        return false;
+    }
+    const qint64 old = f.size();
+    const bool ok = f.seek(old) && f.write(bytes) == bytes.size() && f.flush();
+    if (!ok) {
+        setError(error, failed(path, f.errorString()));
+        f.resize(old);
+    }
+    return ok;
+#endif
+}
+
 bool replaceFile(const QString &from, const QString &to, QString *error)
 {
 #ifdef Q_OS_UNIX

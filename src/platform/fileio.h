@@ -16,6 +16,10 @@ bool writeFileAtomic(const QString &path, const QByteArray &bytes, QString *erro
 // Copies a file the same way: the target appears only when complete.
 bool copyFileAtomic(const QString &from, const QString &to, QString *error = nullptr);
 
+// Appends bytes to a file (made when missing): all of them, or on any failure
+// none, the file cut back to its old length.
+bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // Renames a file over another (replacing it in one step on one file system)
 // and makes the rename durable.
 bool replaceFile(const QString &from, const QString &to, QString *error = nullptr);

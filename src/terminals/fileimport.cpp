@@ -345,31 +345,29 @@ void removeSource(const QString &path)
 
 void copyFileSafely(const QString &from, const QString &to)
 {
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(from, part))
-        throw ImportError{75,
-                          QStringLiteral("%1 dosyası %2 olarak kopyalanamadı.")
-                              .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to))};
-    QFile::remove(to);
-    if (!QFile::rename(part, to)) {
-        QFile::remove(part);
+    QString error;
+    if (!copyFileAtomic(from, to, &error))
         throw ImportError{
-            75, QStringLiteral("%1 dosyası yazılamadı.").arg(QDir::toNativeSeparators(to))};
-    }
+            75, QStringLiteral("%1 dosyası %2 olarak kopyalanamadı: %3")
+                    .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), error)};
 }
 
 namespace {
 
-// The records of a file as YEDEK.TXT keeps them, each ended by CR LF.
+// The records of a file as YEDEK.TXT keeps them, each ended by CR LF: all of
+// them or, with the user told, none (the source is then kept).
 void appendYedek(const QByteArray &out)
 {
     if (out.isEmpty())
         return;
-    QFile f(findFileNoCase(dataDir(), QStringLiteral("YEDEK.TXT")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return; // the copy is a convenience; the punches are already stored
-    f.write(out);
+    QString error;
+    if (!appendFileWhole(findFileNoCase(dataDir(), QStringLiteral("YEDEK.TXT")), out, &error))
+        throw UserError(UserMessage{
+            QStringLiteral("Bilgiler programa aktarıldı, fakat kopyaları YEDEK.TXT dosyasına "
+                           "yazılamadı:\n%1\nKaynak dosya silinmedi; yer açıp bu işlemi "
+                           "tekrarlarsanız aynı bilgiler yeniden eklenmez.")
+                .arg(error),
+            QStringLiteral("Uyarı"), UserMessage::Warning});
 }
 
 qint64 readKayitno()

@@ -1,6 +1,7 @@
 #include "common/dbfiles.h"
 #include "common/settings.h"
 #include "common/tables.h"
+#include "support/failingdb.h"
 #include "support/windowtest.h"
 #include "terminals/fileimport.h"
 #include "terminals/terminaldefs.h"
@@ -531,6 +532,50 @@ private slots:
         QVERIFY(QFile::exists(src));
         const Outcome again = runDirectAt(db, terminalOf("ArexTek TR3800", data.file("term")));
         QCOMPARE(again.added, 0);
+    }
+
+    // YEDEK.TXT on a full disk: the punches are in, the copy is not cut short,
+    // the user is told and the source stays for the next run.
+    void yedekOnFullDisk()
+    {
+        test::DataDir data;
+        test::SmallDisk disk(data.path(), "size=2m");
+        if (!disk.mounted())
+            QSKIP("this process may not mount a file system");
+        QDir(data.path()).mkdir("term");
+        const QString src = data.file("term/BILGI.TXT");
+        // Many copies of one punch: one row in the database, a long copy.
+        const QByteArray line = rec(18, {{1, "000042"}, {7, "0830"}, {11, "01122026"}});
+        writeLines(src, QList<QByteArray>(20000, line));
+        const QByteArray source = fileBytes(src);
+        const QByteArray earlier = "EARLIER RECORD\r\n";
+        {
+            QFile y(data.file("YEDEK.TXT"));
+            QVERIFY(y.open(QIODevice::WriteOnly));
+            QCOMPARE(y.write(earlier), earlier.size());
+        }
+        Database db = openOrCreateDb(PDKS_MDB);
+        // Room for the database's one row, not for the copy's 400 KB.
+        disk.fill(200 * 1024);
+        const Terminal t = terminalOf("TMC 6 HANE", data.file("term"));
+
+        const Outcome o = runDirectAt(db, t);
+        QVERIFY(o.message);
+        QVERIFY2(o.message->text.contains("YEDEK.TXT dosyasına yazılamadı"),
+                 qPrintable(o.message->text));
+        QVERIFY2(o.message->text.contains("diskte yer kalmadı"), qPrintable(o.message->text));
+        QCOMPARE(punches(db), QStringList{"42|2026-12-01 08:30"});
+        QCOMPARE(fileBytes(data.file("YEDEK.TXT")), earlier);
+        QCOMPARE(fileBytes(src), source);
+
+        // With room again the same file completes the copy and adds nothing twice.
+        QVERIFY(QFile::remove(data.file("filler")));
+        const Outcome again = runDirectAt(db, t);
+        QVERIFY2(!again.message, qPrintable(again.message ? again.message->text : QString()));
+        QCOMPARE(again.added, 0);
+        QCOMPARE(punches(db), QStringList{"42|2026-12-01 08:30"});
+        QCOMPARE(fileBytes(data.file("YEDEK.TXT")), earlier + source);
+        QVERIFY(!QFile::exists(src));
     }
 
     // The vendor program stood in by a script that writes RETURN.TXT.
