@@ -145,28 +145,12 @@ QString backupStamp(const QDateTime &moment)
     return moment.toString(QStringLiteral("dd-MM-yyyy_HH-mm-ss"));
 }
 
-QString backupFolderSetting()
-{
-    bool ok = false;
-    const QStringList lines = fileLines(dataPath(BACKUP_INI), &ok);
-    QString folder;
-    if (!ok || lines.isEmpty() || !valueOf(lines.first(), &folder))
-        return {};
-    globals().YEDEKKLASORU = folder;
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (folder.trimmed().isEmpty())
-        return {};
-    return QDir(dataDir()).absoluteFilePath(folder);
-}
-
 void REPAIR_DATABASE(const MessageSink &tell, const QDateTime &now)
 {
     QElapsedTimer clock;
     clock.start();
-    QString folder = backupFolderSetting();
     // A backup folder that does not exist takes the copies into the data folder.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = dataDir();
+    const QString folder = backupFolder();
 
     const struct
     {

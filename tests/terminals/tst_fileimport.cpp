@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <thread>
 
@@ -1008,6 +1009,58 @@ private slots:
         QVERIFY(bad.message);
         QVERIFY(
             bad.message->text.startsWith("Programın çalışmasında bir hata oluştu.Hata kodu:3049"));
+    }
+
+    // The copy of the vendor database goes where the upkeep puts its copies,
+    // wherever the program was started from.
+    void attendanceDbBackupFolder_data()
+    {
+        QTest::addColumn<QString>("setting"); // "@" stands for the data folder
+        QTest::addColumn<QString>("copyIn");  // relative to the data folder
+        QTest::newRow("relative folder") << "yedek"
+                                         << "yedek";
+        QTest::newRow("relative with backslashes") << "yedek\\alt"
+                                                   << "yedek/alt";
+        QTest::newRow("the default, another system's path") << "C:\\PROGRAM FILES\\Z8"
+                                                            << ".";
+        QTest::newRow("absolute folder") << "@/yedek"
+                                         << "yedek";
+        QTest::newRow("missing folder") << "@/yok"
+                                        << ".";
+    }
+    void attendanceDbBackupFolder()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, copyIn);
+        test::DataDir data;
+        QDir(data.path()).mkpath("term");
+        QDir(data.path()).mkpath("yedek/alt");
+        const QString att = data.file("term/ATT2000.MDB");
+        {
+            Database v = Database::create(att, {});
+            v.exec("CREATE TABLE USERINFO (USERID INTEGER, BADGENUMBER TEXT)");
+            v.exec("CREATE TABLE CHECKINOUT (USERID INTEGER, CHECKTIME DATETIME, CHECKTYPE TEXT)");
+            v.exec("INSERT INTO USERINFO VALUES (1,'00042')");
+            v.exec("INSERT INTO CHECKINOUT VALUES (1,'2008-01-15 08:30:00','I')");
+        }
+        setting.replace("@", data.path());
+        writeLines(data.file("BACKUP.INI"), {"BACKUP KLASORU=" + setting.toLatin1()});
+        Database db = openOrCreateDb(PDKS_MDB);
+
+        const QString startedIn = QDir::currentPath();
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        Context ctx{db, terminalOf("Fingerprint 4", data.file("term")), Progress{},
+                    QDateTime(QDate(2008, 1, 15), QTime(18, 0, 1))};
+        const Outcome o = runDirect(ctx);
+        QDir::setCurrent(startedIn);
+
+        QVERIFY2(!o.message, qPrintable(o.message ? o.message->text : QString()));
+        QCOMPARE(punches(db), QStringList{"42|2008-01-15 08:30"});
+        QVERIFY(QFile::exists(data.file(copyIn + "/ATT2000.MDB15012008180001")));
+        Database v = Database::open(att);
+        QCOMPARE(v.scalar("SELECT count(*) FROM CHECKINOUT").toInt(), 0);
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
     }
 
     // Run in a child process that the test kills midway.
