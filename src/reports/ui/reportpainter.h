@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QPageLayout>
+#include <QString>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -21,7 +22,8 @@ public:
     explicit ReportPainter(const ReportData &data);
     // Landscape when the columns need more width than a portrait page gives.
     QPageLayout::Orientation orientation() const;
-    // Paints every page on the device (a printer or a PDF writer); returns the page count.
+    // Paints every page on the device (a printer or a PDF writer); returns the
+    // page count, 0 when the device did not take the pages.
     int paint(QPagedPaintDevice *device);
 
 private:
@@ -37,5 +39,12 @@ private:
     QList<Item> m_items;
     QFont m_font, m_bold, m_title, m_mono;
 };
+
+// Saves the report as a PDF file: written under a hidden name beside `path`,
+// checked (the writer's end, a file that ends with its end-of-file mark) and
+// only then put in place. On failure the file at `path` is kept as it was and
+// *error says in Turkish why.
+bool writeReportPdf(ReportPainter &painter, const QString &path, const QPageLayout &layout,
+                    const QString &title, QString *error = nullptr);
 
 } // namespace pdks
