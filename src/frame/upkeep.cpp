@@ -264,9 +264,28 @@ void NULL_KAYIT_TEMIZLE()
     }
 }
 
+namespace {
+
+// What a backup cut off by a kill or a power cut leaves behind: the hidden
+// copy in the making and its journal. Only the backup writes these names.
+void removeUnfinishedBackups()
+{
+    for (const QString &folder : {backupFolder(), dataDir()}) {
+        const QDir dir(folder);
+        const QStringList left = dir.entryList(
+            {QStringLiteral(".backup*.mdb.part"), QStringLiteral(".backup*.mdb.part-*")},
+            QDir::Files | QDir::Hidden);
+        for (const QString &name : left)
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+} // namespace
+
 void VERITABANIBAKIMIYAP(const MessageSink &tell, const QDateTime &now)
 {
     writeIfMissing(BACKUP_INI, defaultBackupIni());
+    removeUnfinishedBackups();
     writeIfMissing(BAKIM_INI, defaultBakimIni());
     writeIfMissing(RETURN_INI, defaultReturnIni());
 
