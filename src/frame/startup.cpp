@@ -106,6 +106,21 @@ std::optional<UserMessage> lockDataFolder()
                                           "Aynı veri klasöründe program ikinci kez açılamaz.")
                                .arg(QDir::toNativeSeparators(folder)),
                            PROGRAM_TITLE, UserMessage::Warning};
+    case FolderLock::Result::HeldOnOtherComputer:
+        return UserMessage{
+            QStringLiteral("Program bu veri klasöründe %1 adlı bilgisayarda çalışıyor "
+                           "görünüyor:\n%2\nAynı veri klasöründe program ikinci kez açılamaz. "
+                           "Program o bilgisayarda açık değilse %3 dosyasını silip programı "
+                           "yeniden başlatın.")
+                .arg(lock->holder(), QDir::toNativeSeparators(folder),
+                     QDir::toNativeSeparators(lock->filePath())),
+            PROGRAM_TITLE, UserMessage::Warning};
+    case FolderLock::Result::DiskFull:
+        return UserMessage{QStringLiteral("Veri klasörüne yazılamıyor:\n%1\nDiskte yer kalmadı. "
+                                          "Diskte yer açıp programı yeniden başlatın. Program "
+                                          "kapatılacak.")
+                               .arg(QDir::toNativeSeparators(folder)),
+                           PROGRAM_TITLE, UserMessage::Critical};
     case FolderLock::Result::CannotWrite:
         break;
     }

@@ -31,12 +31,7 @@ QStringList fileLines(const QString &path, bool *ok)
     *ok = bytes.has_value();
     if (!bytes)
         return {};
-    QString text = fromCp1254(*bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return textLines(fromCp1254(*bytes));
 }
 
 // The text after the first "=" to the end of the line; false without one.
@@ -150,28 +145,12 @@ QString backupStamp(const QDateTime &moment)
     return moment.toString(QStringLiteral("dd-MM-yyyy_HH-mm-ss"));
 }
 
-QString backupFolderSetting()
-{
-    bool ok = false;
-    const QStringList lines = fileLines(dataPath(BACKUP_INI), &ok);
-    QString folder;
-    if (!ok || lines.isEmpty() || !valueOf(lines.first(), &folder))
-        return {};
-    globals().YEDEKKLASORU = folder;
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (folder.trimmed().isEmpty())
-        return {};
-    return QDir(dataDir()).absoluteFilePath(folder);
-}
-
 void REPAIR_DATABASE(const MessageSink &tell, const QDateTime &now)
 {
     QElapsedTimer clock;
     clock.start();
-    QString folder = backupFolderSetting();
     // A backup folder that does not exist takes the copies into the data folder.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = dataDir();
+    const QString folder = backupFolder();
 
     const struct
     {
@@ -285,9 +264,28 @@ void NULL_KAYIT_TEMIZLE()
     }
 }
 
+namespace {
+
+// What a backup cut off by a kill or a power cut leaves behind: the hidden
+// copy in the making and its journal. Only the backup writes these names.
+void removeUnfinishedBackups()
+{
+    for (const QString &folder : {backupFolder(), dataDir()}) {
+        const QDir dir(folder);
+        const QStringList left = dir.entryList(
+            {QStringLiteral(".backup*.mdb.part"), QStringLiteral(".backup*.mdb.part-*")},
+            QDir::Files | QDir::Hidden);
+        for (const QString &name : left)
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+} // namespace
+
 void VERITABANIBAKIMIYAP(const MessageSink &tell, const QDateTime &now)
 {
     writeIfMissing(BACKUP_INI, defaultBackupIni());
+    removeUnfinishedBackups();
     writeIfMissing(BAKIM_INI, defaultBakimIni());
     writeIfMissing(RETURN_INI, defaultReturnIni());
 

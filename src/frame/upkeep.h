@@ -4,6 +4,7 @@
 // twelve tasks run on which weekday, BACKUP.INI names the backup folder and
 // RETURN.INI remembers the day of the last upkeep.
 
+#include "common/paths.h"
 #include "frame/messagesink.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@
 namespace pdks {
 
 inline const QString BAKIM_INI = QStringLiteral("BAKIM.INI");
-inline const QString BACKUP_INI = QStringLiteral("BACKUP.INI");
 inline const QString RETURN_INI = QStringLiteral("RETURN.INI");
 
 // The contents written when a settings file is missing (Windows-1254, CRLF).
@@ -51,9 +51,5 @@ void NULL_KAYIT_TEMIZLE();
 
 // "dd-MM-yyyy_HH-mm-ss", the stamp in the backup copies' names.
 QString backupStamp(const QDateTime &moment);
-// The backup folder that BACKUP.INI names, as a path of this machine
-// ("\" read as "/", a relative path taken from the data folder); empty when
-// the file cannot be read.
-QString backupFolderSetting();
 
 } // namespace pdks

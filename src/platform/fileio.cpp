@@ -75,15 +75,16 @@ mode_t modeFor(const QString &target)
     return 0666 & ~mask;
 }
 
-// The body of a writer: fills fd, false with errno set on failure.
-template <typename Fill> bool writeThrough(const QString &path, Fill fill, QString *error)
+// Writes a temporary file beside `path` through `fill` and pushes it to the
+// disk; its name, or empty (the temporary removed, *error set) on failure.
+template <typename Fill> QString stage(const QString &path, Fill fill, QString *error)
 {
     const QString temp = temporaryBeside(path);
     const int fd =
         ::open(native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modeFor(path));
     if (fd < 0) {
         setError(error, failed(path, fileErrorText(errno)));
-        return false;
+        return {};
     }
     ::fchmod(fd, modeFor(path)); // the umask must not narrow a kept file's mode
     bool ok = fill(fd) && ::fsync(fd) == 0;
@@ -92,15 +93,32 @@ template <typename Fill> bool writeThrough(const QString &path, Fill fill, QStri
         ok = false;
         err = errno;
     }
-    if (ok && ::rename(native(temp).constData(), native(path).constData()) != 0) {
-        ok = false;
-        err = errno;
-    }
     if (!ok) {
+        ::unlink(native(temp).constData());
+        setError(error, failed(path, fileErrorText(err)));
+        return {};
+    }
+    return temp;
+}
+
+// Puts a staged file in place.
+bool commitStaged(const QString &temp, const QString &path, QString *error)
+{
+    if (::rename(native(temp).constData(), native(path).constData()) != 0) {
+        const int err = errno;
         ::unlink(native(temp).constData());
         setError(error, failed(path, fileErrorText(err)));
         return false;
     }
+    return true;
+}
+
+// The body of a writer: fills fd, false with errno set on failure.
+template <typename Fill> bool writeThrough(const QString &path, Fill fill, QString *error)
+{
+    const QString temp = stage(path, fill, error);
+    if (temp.isEmpty() || !commitStaged(temp, path, error))
+        return false;
     syncFolder(QFileInfo(path).absolutePath());
     return true;
 }
@@ -155,6 +173,34 @@ bool writeFileAtomic(const QString &path, const QByteArray &bytes, QString *erro
 #endif
 }
 
+bool writeFilesAtomic(const QList<std::pair<QString, QByteArray>> &files, QString *error)
+{
+#ifdef Q_OS_UNIX
+    QStringList staged;
+    for (const auto &[path, bytes] : files) {
+        const QString temp = stage(
+            path, [&](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); }, error);
+        if (temp.isEmpty()) {
+            for (const QString &t : staged)
+                ::unlink(native(t).constData());
+            return false;
+        }
+        staged << temp;
+    }
+    bool ok = true;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        ok = commitStaged(staged[i], files[i].first, ok ? error : nullptr) && ok;
+        syncFolder(QFileInfo(files[i].first).absolutePath());
+    }
+    return ok;
+#else
+    for (const auto &[path, bytes] : files)
+        if (!writeFileAtomic(path, bytes, error))
+            return false;
+    return true;
+#endif
+}
+
 bool copyFileAtomic(const QString &from, const QString &to, QString *error)
 {
     QFile in(from);
@@ -187,6 +233,44 @@ bool copyFileAtomic(const QString &from, const QString &to, QString *error)
     return ok;
 #else
     return writeFileAtomic(to, in.readAll(), error);
+#endif
+}
+
+bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, modeFor(path));
+    if (fd < 0) {
+        setError(error, failed(path, fileErrorText(errno)));
+        return false;
+    }
+    const off_t old = ::lseek(fd, 0, SEEK_END);
+    bool ok = old >= 0 && writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
+    int err = ok ? 0 : errno;
+    if (!ok && old >= 0 && ::ftruncate(fd, old) == 0)
+        ::fsync(fd);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        setError(error, failed(path, fileErrorText(err)));
+        return false;
+    }
+    return true;
+#else
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) {
+        setError(error, failed(path, f.errorString()));
+        return false;
+    }
+    const qint64 old = f.size();
+    const bool ok = f.seek(old) && f.write(bytes) == bytes.size() && f.flush();
+    if (!ok) {
+        setError(error, failed(path, f.errorString()));
+        f.resize(old);
+    }
+    return ok;
 #endif
 }
 

@@ -5,7 +5,9 @@
 // are checked, and only then is the temporary renamed over the target.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace pdks {
 
@@ -13,8 +15,17 @@ namespace pdks {
 // removed and *error (when given) says in Turkish what went wrong.
 bool writeFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Several files that belong together, written the same way as one: each goes
+// to a temporary name beside it, and only when every one is whole are they
+// renamed into place. On any failure none is changed and *error names it.
+bool writeFilesAtomic(const QList<std::pair<QString, QByteArray>> &files, QString *error = nullptr);
+
 // Copies a file the same way: the target appears only when complete.
 bool copyFileAtomic(const QString &from, const QString &to, QString *error = nullptr);
+
+// Appends bytes to a file (made when missing): all of them, or on any failure
+// none, the file cut back to its old length.
+bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Renames a file over another (replacing it in one step on one file system)
 // and makes the rename durable.

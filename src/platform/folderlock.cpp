@@ -1,7 +1,10 @@
 #include "platform/folderlock.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QStorageInfo>
+#include <QSysInfo>
 
 namespace pdks {
 
@@ -20,8 +23,32 @@ FolderLock::Result FolderLock::lock()
 {
     if (m_lock->isLocked() || m_lock->tryLock(0))
         return Result::Locked;
-    return m_lock->error() == QLockFile::LockFailedError ? Result::HeldByOther
-                                                         : Result::CannotWrite;
+    switch (m_lock->error()) {
+    case QLockFile::LockFailedError:
+        break;
+    case QLockFile::PermissionError:
+        return Result::CannotWrite;
+    default: {
+        const QStorageInfo disk(QFileInfo(m_path).absolutePath());
+        return disk.isValid() && disk.bytesAvailable() < qMax(disk.blockSize(), 1)
+                   ? Result::DiskFull
+                   : Result::CannotWrite;
+    }
+    }
+    qint64 pid = 0;
+    QString host, app;
+    if (!m_lock->getLockInfo(&pid, &host, &app)) {
+        // Empty or garbled: a start cut off while writing it. Removed only
+        // when no running program holds the system's lock on it.
+        if (m_lock->removeStaleLockFile() && m_lock->tryLock(0))
+            return Result::Locked;
+        return Result::HeldByOther;
+    }
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+        m_holder = host;
+        return Result::HeldOnOtherComputer;
+    }
+    return Result::HeldByOther;
 }
 
 bool FolderLock::isLocked() const

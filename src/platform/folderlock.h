@@ -1,7 +1,9 @@
 #pragma once
 
 // One program per data folder: a lock file in the folder, held for as long as
-// the program runs. A lock left by a program that died is taken over.
+// the program runs. The file is also locked by the system for its holder, so
+// a lock left by a program that died (or a file cut short while being made)
+// is taken over; one made on another computer cannot be judged from here.
 
 #include <QString>
 #include <memory>
@@ -13,7 +15,7 @@ namespace pdks {
 class FolderLock
 {
 public:
-    enum class Result { Locked, HeldByOther, CannotWrite };
+    enum class Result { Locked, HeldByOther, HeldOnOtherComputer, CannotWrite, DiskFull };
 
     explicit FolderLock(const QString &folder);
     ~FolderLock();
@@ -23,9 +25,12 @@ public:
     Result lock();
     bool isLocked() const;
     QString filePath() const { return m_path; }
+    // The computer named in the lock file, after HeldOnOtherComputer.
+    QString holder() const { return m_holder; }
 
 private:
     QString m_path;
+    QString m_holder;
     std::unique_ptr<QLockFile> m_lock;
 };
 

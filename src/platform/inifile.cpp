@@ -49,12 +49,7 @@ bool IniFile::load(const QString &path)
 
 void IniFile::parse(const QByteArray &bytes)
 {
-    QString text = fromCp1254(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_lines = text.split(QLatin1Char('\n'));
-    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
-        m_lines.removeLast();
+    m_lines = textLines(fromCp1254(bytes));
 }
 
 QByteArray IniFile::toBytes() const

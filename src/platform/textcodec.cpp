@@ -45,4 +45,53 @@ std::optional<QByteArray> readFileBytes(const QString &path)
     return bytes;
 }
 
+namespace {
+
+// Calls line(start, length) for each line of text[0, size).
+template <typename Ch, typename F> void forEachLine(const Ch *text, qsizetype size, F line)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] != Ch('\r') && text[i] != Ch('\n'))
+            continue;
+        line(start, i - start);
+        if (text[i] == Ch('\r') && i + 1 < size && text[i + 1] == Ch('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        line(start, size - start);
+}
+
+} // namespace
+
+std::vector<QByteArrayView> byteLines(QByteArrayView bytes)
+{
+    std::vector<QByteArrayView> out;
+    out.reserve(size_t(bytes.size() / 24 + 1));
+    forEachLine(bytes.data(), bytes.size(),
+                [&](qsizetype a, qsizetype n) { out.push_back(bytes.sliced(a, n)); });
+    return out;
+}
+
+QStringList textLines(QStringView text)
+{
+    QStringList out;
+    forEachLine(text.data(), text.size(),
+                [&](qsizetype a, qsizetype n) { out << text.sliced(a, n).toString(); });
+    return out;
+}
+
+QString firstLine(QStringView text)
+{
+    QString out;
+    bool first = true;
+    forEachLine(text.data(), text.size(), [&](qsizetype a, qsizetype n) {
+        if (first)
+            out = text.sliced(a, n).toString();
+        first = false;
+    });
+    return out;
+}
+
 } // namespace pdks

@@ -5,8 +5,11 @@
 #include "platform/fileio.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace pdks {
 
@@ -15,5 +18,13 @@ QString fromCp1254(const QByteArray &bytes);
 QByteArray toCp1254(const QString &text);
 
 std::optional<QByteArray> readFileBytes(const QString &path);
+
+// The lines of a text, without their ends. A line ends at CR LF, LF or CR
+// alone, whichever program wrote the file; the last line needs no end, and
+// an end at the very end of the text starts no further line.
+std::vector<QByteArrayView> byteLines(QByteArrayView bytes);
+QStringList textLines(QStringView text);
+// The first line of a text (empty when it has none).
+QString firstLine(QStringView text);
 
 } // namespace pdks

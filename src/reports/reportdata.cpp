@@ -5,6 +5,7 @@
 #include "common/schema.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
+#include "platform/textcodec.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -23,13 +24,7 @@ const QString SATIR = QStringLiteral("SATIR");
 
 QStringList textBlockLines(const QString &block)
 {
-    QString s = block;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = s.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return textLines(block);
 }
 
 QList<ReportColumn> templateColumns(const QString &templateName, const QStringList &tableFields)

@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <limits>
 
 namespace pdks {
 
@@ -40,6 +41,8 @@ QDate calendarStartDate(int year)
     // 2009's calendar started a week late, and that start is kept.
     if (year == 2009)
         return QDate(2008, 9, 8);
+    if (year == std::numeric_limits<int>::min())
+        return {}; // no year before it to start in
     QDate d(year - 1, 9, 1);
     if (!d.isValid())
         return {}; // no year before it (year 1, or beyond the calendar's range)

@@ -3,7 +3,6 @@
 // after our commit), an old Jet file through mdbtools, read-only (its rows
 // stay; the insertion rule keeps a second import from adding them twice).
 
-#include "common/globals.h"
 #include "common/paths.h"
 #include "platform/database.h"
 #include "platform/textcodec.h"
@@ -228,23 +227,15 @@ Outcome importAttendanceDb(Context &ctx)
         tx.commit();
     }
 
-    // The backup folder: the text after the first "=" of BACKUP.INI's first line.
-    const QString ini = findFileNoCase(dataDir(), QStringLiteral("BACKUP.INI"));
-    const auto bytes = readFileBytes(ini);
+    // The backup folder as the upkeep finds it.
+    const auto bytes = readFileBytes(findFileNoCase(dataDir(), BACKUP_INI));
     if (!bytes) {
         o.message = notFoundMessage(ctx.now.date());
         return o;
     }
-    const QString first =
-        fromCp1254(*bytes).section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
-    if (first.isEmpty())
+    if (firstLine(fromCp1254(*bytes)).isEmpty())
         return o;
-    QString folder = first.section(QLatin1Char('='), 1);
-    globals().YEDEKKLASORU = folder;
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        throw ImportError{76, QStringLiteral("Yedek klasörü bulunamadı: ") +
-                                  first.section(QLatin1Char('='), 1)};
+    const QString folder = backupFolder();
     copyFileSafely(path, QDir(folder).filePath(QStringLiteral("ATT2000.MDB") +
                                                ctx.now.toString(QStringLiteral("ddMMyyyyHHmmss"))));
 

@@ -36,20 +36,13 @@ struct Line
 std::vector<Line> splitLines(const QByteArray &bytes)
 {
     std::vector<Line> out;
-    out.reserve(size_t(bytes.size() / 24 + 1));
-    const char *p = bytes.constData();
-    const char *end = p + bytes.size();
-    while (p < end) {
-        const char *nl = static_cast<const char *>(memchr(p, '\n', size_t(end - p)));
-        const char *stop = nl ? nl : end;
-        int n = int(stop - p);
-        if (n > 0 && p[n - 1] == '\r')
-            --n;
-        // An end-of-file mark some DOS programs leave is not a line.
-        if (!(nl == nullptr && n == 1 && p[0] == 0x1A))
-            out.push_back({p, n});
-        p = nl ? nl + 1 : end;
-    }
+    const std::vector<QByteArrayView> lines = byteLines(bytes);
+    out.reserve(lines.size());
+    for (const QByteArrayView &l : lines)
+        out.push_back({l.data(), int(l.size())});
+    // An end-of-file mark some DOS programs leave is not a line.
+    if (!out.empty() && out.back().size == 1 && out.back().data[0] == 0x1A)
+        out.pop_back();
     return out;
 }
 
@@ -352,31 +345,29 @@ void removeSource(const QString &path)
 
 void copyFileSafely(const QString &from, const QString &to)
 {
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(from, part))
-        throw ImportError{75,
-                          QStringLiteral("%1 dosyası %2 olarak kopyalanamadı.")
-                              .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to))};
-    QFile::remove(to);
-    if (!QFile::rename(part, to)) {
-        QFile::remove(part);
+    QString error;
+    if (!copyFileAtomic(from, to, &error))
         throw ImportError{
-            75, QStringLiteral("%1 dosyası yazılamadı.").arg(QDir::toNativeSeparators(to))};
-    }
+            75, QStringLiteral("%1 dosyası %2 olarak kopyalanamadı: %3")
+                    .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), error)};
 }
 
 namespace {
 
-// The records of a file as YEDEK.TXT keeps them, each ended by CR LF.
+// The records of a file as YEDEK.TXT keeps them, each ended by CR LF: all of
+// them or, with the user told, none (the source is then kept).
 void appendYedek(const QByteArray &out)
 {
     if (out.isEmpty())
         return;
-    QFile f(findFileNoCase(dataDir(), QStringLiteral("YEDEK.TXT")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return; // the copy is a convenience; the punches are already stored
-    f.write(out);
+    QString error;
+    if (!appendFileWhole(findFileNoCase(dataDir(), QStringLiteral("YEDEK.TXT")), out, &error))
+        throw UserError(UserMessage{
+            QStringLiteral("Bilgiler programa aktarıldı, fakat kopyaları YEDEK.TXT dosyasına "
+                           "yazılamadı:\n%1\nKaynak dosya silinmedi; yer açıp bu işlemi "
+                           "tekrarlarsanız aynı bilgiler yeniden eklenmez.")
+                .arg(error),
+            QStringLiteral("Uyarı"), UserMessage::Warning});
 }
 
 qint64 readKayitno()
@@ -384,7 +375,7 @@ qint64 readKayitno()
     const auto bytes = readFileBytes(findFileNoCase(dataDir(), QStringLiteral("KAYITNO")));
     if (!bytes)
         return 0;
-    return qint64(readNumber(fromCp1254(*bytes).section(QLatin1Char('\n'), 0, 0)));
+    return qint64(readNumber(firstLine(fromCp1254(*bytes))));
 }
 
 void writeKayitno(qint64 n)
@@ -759,7 +750,7 @@ std::optional<int> readResultFile(const QString &folder)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = QString::fromLatin1(f.read(64)).section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QString text = firstLine(QString::fromLatin1(f.read(64))).trimmed();
     // A file the program has created but not yet written is no result yet
     // (read as 0 it would pass for a communication error).
     const QString digits = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;

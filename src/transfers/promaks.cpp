@@ -63,7 +63,7 @@ PromaksSettings readPromaksSettings()
         return s;
     }
     // By position: the label before the comma is not looked at.
-    const QStringList lines = fromCp1254(*bytes).split(QLatin1Char('\n'));
+    const QStringList lines = textLines(fromCp1254(*bytes));
     QStringList bad;
     for (int i = 0; i < PROMAKS_SWITCHES; ++i) {
         const QString line = i < lines.size() ? lines[i].trimmed() : QString();

@@ -60,7 +60,7 @@ TigerSettings readTigerSettings()
     const std::optional<QByteArray> bytes = readFileBytes(tigerSettingsPath());
     QStringList lines;
     if (bytes)
-        lines = fromCp1254(*bytes).split(QLatin1Char('\n'));
+        lines = textLines(fromCp1254(*bytes));
     static const QRegularExpression sep(QStringLiteral("[ ,\\r\\t]+"));
     QList<int> bad;
     for (int i = 0; i < TIGER_ROWS; ++i) {

@@ -135,16 +135,16 @@ QStringList exportSummary(int persons, const QList<ExportFile> &files)
 void finishExport(ReportRun &run, const QString &package, const QList<ExportFile> &files,
                   bool cancelled, const QString &notes, ExportEnd end)
 {
-    QStringList failed;
-    for (const ExportFile &f : files) {
-        QString error;
-        if (!writeFileAtomic(f.path, f.bytes, &error))
-            failed << QDir::toNativeSeparators(f.path) +
-                          (error.isEmpty() ? QString() : QStringLiteral(": ") + error);
-    }
-    if (!failed.isEmpty())
-        run.abort({package + QStringLiteral(" aktarım dosyası yazılamadı:\n") +
-                       failed.join(QLatin1Char('\n')),
+    // All files of the package or none: a package of new and old files mixed
+    // would pass for a whole one.
+    QList<std::pair<QString, QByteArray>> staged;
+    for (const ExportFile &f : files)
+        staged.append({f.path, f.bytes});
+    QString error;
+    if (!writeFilesAtomic(staged, &error))
+        run.abort({package + QStringLiteral(" aktarım dosyası yazılamadı:\n") + error +
+                       (files.size() > 1 ? QStringLiteral("\nDosyaların hiçbiri değiştirilmedi.")
+                                         : QString()),
                    QStringLiteral("Aktarım"), UserMessage::Critical});
     const bool several = files.size() > 1;
     if (cancelled)

@@ -67,7 +67,8 @@ private slots:
 
     void calendarOfTheFirstYear()
     {
-        QVERIFY(!calendarStartDate(1).isValid()); // returns, no endless search
+        QVERIFY(!calendarStartDate(1).isValid());       // returns, no endless search
+        QVERIFY(!calendarStartDate(INT_MIN).isValid()); // no year before the first
         QCOMPARE(calendarStartDate(2027), QDate(2026, 9, 7));
     }
 

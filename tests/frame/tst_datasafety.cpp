@@ -3,6 +3,7 @@
 // The program instances run as child processes of this same executable
 // (PDKS_CHILD names what the child does).
 
+#include "support/failingdb.h"
 #include "support/testenv.h"
 #include "support/windowtest.h"
 
@@ -209,6 +210,11 @@ class tst_datasafety : public QObject
 private slots:
     void cleanup();
     void secondProgramOnFolderRefusesAndTouchesNothing();
+    void lockLeftBehindIsTakenOver_data();
+    void lockLeftBehindIsTakenOver();
+    void lockOfAnotherComputerNamesItAndTheFile();
+    void startOnFullOrReadOnlyDisk_data();
+    void startOnFullOrReadOnlyDisk();
     void upkeepSurvivesKillsAtRandomMoments();
     void damagedDatabaseStopsTheStart();
     void damagedDatabaseIsNeitherCompactedNorBackedUp();
@@ -265,6 +271,92 @@ void tst_datasafety::secondProgramOnFolderRefusesAndTouchesNothing()
     const Child third = runChild(QStringLiteral("program"), dir.path());
     QVERIFY2(third.output.contains(QStringLiteral("STARTED 1")), qPrintable(third.output));
     QVERIFY(!third.output.contains(QStringLiteral("MESSAGE")));
+}
+
+// A lock file that no running program holds never blocks a start: one cut
+// off while being made (empty or garbled) or one of a program killed.
+void tst_datasafety::lockLeftBehindIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "killed": left by a killed program
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbled") << QByteArray("\x93\x01?\nPDKS\xff");
+    QTest::newRow("killed program") << QByteArray("killed");
+}
+
+void tst_datasafety::lockLeftBehindIsTakenOver()
+{
+    QFETCH(QByteArray, content);
+    DataDir dir;
+    const QString lockPath = dir.file(FOLDER_LOCK_FILE);
+    if (content == "killed") {
+        std::unique_ptr<QProcess> p(startChild(QStringLiteral("program"), dir.path(), true));
+        QString out;
+        QVERIFY2(waitForLine(p.get(), QStringLiteral("READY"), &out), qPrintable(out));
+        p->kill();
+        QVERIFY(p->waitForFinished(30000));
+        QVERIFY(QFileInfo::exists(lockPath));
+    } else {
+        QFile f(lockPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(content), content.size());
+    }
+
+    const auto refused = lockDataFolder();
+    QVERIFY2(!refused, qPrintable(refused ? refused->text : QString()));
+    // Taken over for real: the next start on the folder is refused.
+    FolderLock second(dir.path());
+    QCOMPARE(second.lock(), FolderLock::Result::HeldByOther);
+    unlockDataFolder();
+    QCOMPARE(second.lock(), FolderLock::Result::Locked);
+}
+
+// A lock made on another computer of a shared folder cannot be judged from
+// here: the start names that computer and the file to remove, and leaves it.
+void tst_datasafety::lockOfAnotherComputerNamesItAndTheFile()
+{
+    DataDir dir;
+    const QString lockPath = dir.file(FOLDER_LOCK_FILE);
+    const QByteArray content = "4242\npdks\nmuhasebe-pc\n";
+    QVERIFY(writeFileAtomic(lockPath, content));
+    const auto refused = lockDataFolder();
+    QVERIFY(refused);
+    QVERIFY2(refused->text.contains(QStringLiteral("muhasebe-pc adlı bilgisayarda")),
+             qPrintable(refused->text));
+    QVERIFY2(refused->text.contains(QDir::toNativeSeparators(lockPath) +
+                                    QStringLiteral(" dosyasını silip")),
+             qPrintable(refused->text));
+    QCOMPARE(readFileBytes(lockPath).value_or(QByteArray()), content);
+    // Once the user has removed it, the start goes on.
+    QVERIFY(QFile::remove(lockPath));
+    QVERIFY(!lockDataFolder());
+}
+
+void tst_datasafety::startOnFullOrReadOnlyDisk_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("full disk") << true << "Diskte yer kalmadı.";
+    QTest::newRow("read-only disk") << false << "Klasör salt okunur olabilir.";
+}
+
+void tst_datasafety::startOnFullOrReadOnlyDisk()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, says);
+    DataDir dir;
+    SmallDisk disk(dir.path(), "size=64k");
+    if (!disk.mounted())
+        QSKIP("this process may not mount a file system");
+    if (full)
+        disk.fill();
+    else
+        disk.makeReadOnly();
+    const auto refused = lockDataFolder();
+    QVERIFY(refused);
+    QVERIFY2(refused->text.startsWith(QStringLiteral("Veri klasörüne yazılamıyor:")),
+             qPrintable(refused->text));
+    QVERIFY2(refused->text.contains(says), qPrintable(refused->text));
+    QVERIFY(!QFileInfo::exists(dir.file(FOLDER_LOCK_FILE)));
 }
 
 void tst_datasafety::upkeepSurvivesKillsAtRandomMoments()

@@ -110,6 +110,9 @@ private slots:
     void compactionFailureKeepsOriginal();
     void readOnlyBackupFolderKeepsDatabase();
     void backupGoesToNamedFolder();
+    void unfinishedBackupIsRemoved();
+    void settingsWithAnyLineEnds_data();
+    void settingsWithAnyLineEnds();
 };
 
 void tst_upkeep::firstStartCreatesDefaults_data()
@@ -412,6 +415,72 @@ void tst_upkeep::backupGoesToNamedFolder()
     QCOMPARE(backups(dir.file("Yedekler/Z8")), QStringList{"backup14-12-2026_14-05-09.mdb"});
     QVERIFY(backups(dir.path()).isEmpty());
     QCOMPARE(globals().YEDEKKLASORU, QStringLiteral("Yedekler\\Z8"));
+}
+
+// A backup cut off part-way (the program killed, the power gone) leaves a
+// hidden copy in the making and its journal; the next upkeep removes them,
+// whatever its schedule, and nothing else.
+void tst_upkeep::unfinishedBackupIsRemoved()
+{
+    DataDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("yedek")));
+    writeLines(dir.file(BACKUP_INI), {QStringLiteral("BACKUP KLASORU=yedek")});
+    writeLines(dir.file(BAKIM_INI), only({}));
+    const QStringList cut{QStringLiteral(".backup13-12-2026_10-00-00.mdb.part"),
+                          QStringLiteral(".backup13-12-2026_10-00-00.mdb.part-journal"),
+                          QStringLiteral(".backupKISISELTAKVIM13-12-2026_10-00-01.mdb.part")};
+    const QStringList kept{QStringLiteral("backup13-12-2026_09-00-00.mdb"),
+                           QStringLiteral(".other.mdb.part"), QStringLiteral("notes.part")};
+    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))})
+        for (const QString &name : cut + kept)
+            QVERIFY(writeFileAtomic(QDir(folder).filePath(name), "x"));
+    VERITABANIBAKIMIYAP({}, TUESDAY);
+    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))}) {
+        for (const QString &name : cut)
+            QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+    }
+}
+
+void tst_upkeep::settingsWithAnyLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR alone") << QByteArray("\r");
+}
+
+// The schedule and the day of the last upkeep read the same whatever ends
+// their lines: the removal of punches without a time (the last section)
+// runs at the first start of the day, not at a second.
+void tst_upkeep::settingsWithAnyLineEnds()
+{
+    QFETCH(QByteArray, end);
+    DataDir dir;
+    auto write = [&](const QString &name, const QStringList &lines) {
+        QByteArray b;
+        for (const QString &l : lines)
+            b += toCp1254(l) + end;
+        QVERIFY(writeFileAtomic(dir.file(name), b));
+    };
+    write(BAKIM_INI, only({11}, QStringLiteral("HAYIR")));
+    write(RETURN_INI, {QStringLiteral("14.12.2026")});
+    {
+        Database db = openOrCreateDb(PDKS_MDB);
+        addPunch(db, 1, "2026-12-01 08:00:00");
+        addPunch(db, 2, QVariant());
+    }
+    VERITABANIBAKIMIYAP({}, TUESDAY);
+    {
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(keys(db, "HAREKETT"), (QList<qint64>{1}));
+        addPunch(db, 3, QVariant());
+    }
+    write(RETURN_INI, {QStringLiteral("15.12.2026")});
+    VERITABANIBAKIMIYAP({}, TUESDAY);
+    Database db = openDb(PDKS_MDB);
+    QCOMPARE(keys(db, "HAREKETT"), (QList<qint64>{1, 3}));
 }
 
 PDKS_GUILESS_TEST_MAIN(tst_upkeep)

@@ -2,6 +2,7 @@
 // tmpfs where this process may mount one), a file-size limit, a read-only
 // place. Databases on a full disk keep their rows and give the Turkish message.
 
+#include "support/failingdb.h"
 #include "support/testenv.h"
 
 #include "common/dbfiles.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <csignal>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,43 +24,6 @@ using namespace pdks;
 using namespace pdks::test;
 
 namespace {
-
-// A small file system of its own, filled up on demand. Needs the right to mount.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &path, const char *size = "size=256k")
-        : m_path(path)
-    {
-        m_mounted = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, size) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    // Takes every free byte.
-    void fill() const
-    {
-        QFile f(QDir(m_path).filePath(QStringLiteral("filler")));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return;
-        const QByteArray block(4096, 'f');
-        while (f.write(block) == block.size()) {
-        }
-        f.close();
-    }
-    void makeReadOnly() const
-    {
-        ::mount(nullptr, QFile::encodeName(m_path).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                nullptr);
-    }
-
-private:
-    QString m_path;
-    bool m_mounted = false;
-};
 
 // Writes past the given size fail (EFBIG) for as long as it lives.
 class FileSizeLimit
@@ -99,6 +62,8 @@ class tst_fileio : public QObject
     Q_OBJECT
 
 private slots:
+    void lineEnds_data();
+    void lineEnds();
     void writesAndReplaces();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
@@ -106,6 +71,31 @@ private slots:
     void databaseOnFullDiskKeepsRows();
     void upkeepOnFullDiskKeepsDatabase();
 };
+
+void tst_fileio::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+    QTest::newRow("no end") << QByteArray("a") << QStringList{"a"};
+    QTest::newRow("one end") << QByteArray("a\r\n") << QStringList{"a"};
+    QTest::newRow("each kind") << QByteArray("a\rb\nc\r\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty lines") << QByteArray("\n\r\r\n") << QStringList{"", "", ""};
+}
+
+void tst_fileio::lineEnds()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(textLines(QString::fromLatin1(text)), lines);
+    QStringList fromBytes;
+    for (const QByteArrayView &l : byteLines(text))
+        fromBytes << QString::fromLatin1(l.toByteArray());
+    QCOMPARE(fromBytes, lines);
+    QCOMPARE(firstLine(QString::fromLatin1(text)), lines.value(0));
+}
 
 void tst_fileio::writesAndReplaces()
 {

@@ -13,6 +13,7 @@
 #include "frame/ui/anaform.h"
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/personboxes.h"
+#include "platform/textcodec.h"
 #include "reports/catalog.h"
 #include "reports/giriscikis.h"
 #include "reports/reportrun.h"
@@ -21,16 +22,19 @@
 #include "reports/ui/frmRaporGoster.h"
 #include "reports/ui/frmRaporKriter.h"
 #include "reports/ui/frmRaporVazgec.h"
+#include "reports/ui/reportpainter.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace pdks;
 using namespace pdks::test;
@@ -190,6 +194,7 @@ private slots:
     }
 
     void viewerPdfHoldsTheRows();
+    void viewerPdfOnFullDiskKeepsOldFile();
     void viewerTextBlocks();
     void viewerChart();
     void viewerTemplateColumns();
@@ -237,6 +242,42 @@ void tst_reportwindows::viewerPdfHoldsTheRows()
         QVERIFY2(text.contains(QString::fromUtf8(s)), s);
     QVERIFY(!text.contains(QStringLiteral("DERYA")));
     QVERIFY(!text.contains(QStringLiteral("EMRE")));
+}
+
+// "PDF olarak kaydet" on a full disk: the earlier PDF of that name stays
+// whole, nothing half written is left, and the user is told why.
+void tst_reportwindows::viewerPdfOnFullDiskKeepsOldFile()
+{
+    GIRISCIKISRAPORU routine;
+    QCOMPARE(runRoutine(routine, weekCriteria(), {}).kind, ReportOutcome::Shown);
+    frmRaporGoster *v = frmRaporGoster::showReport(girisCikisView());
+    QVERIFY(v);
+    QTemporaryDir folder;
+    SmallDisk disk(folder.path(), "size=1m");
+    if (!disk.mounted())
+        QSKIP("this process may not mount a file system");
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("giriscikis.pdf"));
+    ReportPainter painter(v->data());
+    QPageLayout layout(QPageSize(QPageSize::A4), painter.orientation(), QMarginsF(10, 10, 10, 10));
+    QString error;
+    QVERIFY2(writeReportPdf(painter, pdf, layout, v->data().title, &error), qPrintable(error));
+    const QByteArray good = readFileBytes(pdf).value_or(QByteArray());
+    QVERIFY(good.trimmed().endsWith("%%EOF"));
+
+    disk.fill(qint64(good.size()) / 2);
+    QVERIFY(!writeReportPdf(painter, pdf, layout, v->data().title, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("PDF dosyası kaydedilemedi: ") + pdf),
+             qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("diskte yer kalmadı. Eski dosya korundu.")),
+             qPrintable(error));
+    QCOMPARE(readFileBytes(pdf).value_or(QByteArray()), good);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("giriscikis.pdf")}));
+
+    // With room again the same save replaces it.
+    QVERIFY(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("filler"))));
+    QVERIFY2(v->saveAsPdf(pdf, &error), qPrintable(error));
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("AHMET YILMAZ")));
 }
 
 void tst_reportwindows::viewerTextBlocks()

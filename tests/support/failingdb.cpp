@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -79,6 +81,51 @@ bool ReadOnlyFolder::effective() const
         return false;
     }
     return true;
+}
+
+SmallDisk::SmallDisk(const QString &path, const char *size)
+    : m_path(path)
+{
+#ifdef Q_OS_LINUX
+    m_mounted = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, size) == 0;
+#else
+    Q_UNUSED(size);
+#endif
+}
+
+SmallDisk::~SmallDisk()
+{
+#ifdef Q_OS_LINUX
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+#endif
+}
+
+void SmallDisk::fill(qint64 leave) const
+{
+    QFile f(QDir(m_path).filePath(QStringLiteral("filler")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'f');
+#ifdef Q_OS_LINUX
+    struct statvfs st;
+    if (leave > 0 && ::statvfs(QFile::encodeName(m_path).constData(), &st) == 0) {
+        qint64 room = qint64(st.f_bavail) * qint64(st.f_frsize) - leave;
+        while (room >= block.size() && f.write(block) == block.size())
+            room -= block.size();
+        return;
+    }
+#endif
+    while (f.write(block) == block.size()) {
+    }
+}
+
+void SmallDisk::makeReadOnly() const
+{
+#ifdef Q_OS_LINUX
+    ::mount(nullptr, QFile::encodeName(m_path).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+            nullptr);
+#endif
 }
 
 } // namespace pdks::test

@@ -1,7 +1,8 @@
 #pragma once
 
 // A database that fails on purpose, for the error paths of runs and windows:
-// writes that break part-way through a run, and a folder nobody may write into.
+// writes that break part-way through a run, a folder nobody may write into,
+// and a disk that runs full.
 
 #include "platform/database.h"
 
@@ -33,6 +34,26 @@ public:
 private:
     QString m_path;
     bool m_immutable = false;
+};
+
+// A small file system of its own mounted on a folder (tmpfs), filled up on
+// demand. Needs the right to mount; unmounted at its end.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &path, const char *size = "size=256k");
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    // False where this process may not mount one (skip the test).
+    bool mounted() const { return m_mounted; }
+    // Takes every free byte but `leave` (a file named "filler").
+    void fill(qint64 leave = 0) const;
+    void makeReadOnly() const;
+
+private:
+    QString m_path;
+    bool m_mounted = false;
 };
 
 } // namespace pdks::test

@@ -1,6 +1,7 @@
 #include "common/dbfiles.h"
 #include "common/settings.h"
 #include "common/tables.h"
+#include "support/failingdb.h"
 #include "support/windowtest.h"
 #include "terminals/fileimport.h"
 #include "terminals/terminaldefs.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <thread>
 
@@ -230,6 +232,63 @@ private slots:
         QVERIFY(!again.message);
         QCOMPARE(again.added, 0);
         QCOMPARE(punches(db), rows);
+    }
+
+    // A line ends at CR LF, LF or CR alone, as the terminal's program wrote it.
+    // A line that cannot be read, after lines of any kind, stops the file by
+    // its name and line number and keeps it.
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::addColumn<bool>("damagedThird");
+        for (const bool damaged : {false, true}) {
+            const char *what = damaged ? ", third line damaged" : "";
+            QTest::addRow("CR LF%s", what) << QByteArray("\r\n") << damaged;
+            QTest::addRow("LF%s", what) << QByteArray("\n") << damaged;
+            QTest::addRow("CR alone%s", what) << QByteArray("\r") << damaged;
+            QTest::addRow("mixed%s", what) << QByteArray() << damaged;
+        }
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, end);
+        QFETCH(bool, damagedThird);
+        test::DataDir data;
+        QDir(data.path()).mkdir("term");
+        const QString src = data.file("term/BILGI.TXT");
+        const QList<QByteArray> lines{
+            rec(18, {{1, "123456"}, {7, "0830"}, {11, "01122026"}}),
+            rec(18, {{1, "123456"}, {7, "1705"}, {11, "01122026"}}),
+            damagedThird ? QByteArray("123456 08")
+                         : rec(18, {{1, "000042"}, {7, "0800"}, {11, "02122026"}})};
+        const QList<QByteArray> mixed{"\r", "\n", "\r\n"};
+        QByteArray bytes;
+        for (int i = 0; i < lines.size(); ++i)
+            bytes += lines[i] + (end.isEmpty() ? mixed[i] : end);
+        {
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+        Database db = openOrCreateDb(PDKS_MDB);
+        const Outcome o = runDirectAt(db, terminalOf("TMC 6 HANE", data.file("term")));
+        if (damagedThird) {
+            QVERIFY(o.message);
+            QVERIFY2(o.message->text.contains("BILGI.TXT dosyasının 3. satırı okunamadı"),
+                     qPrintable(o.message->text));
+            QCOMPARE(punches(db), QStringList{});
+            QCOMPARE(fileBytes(src), bytes);
+            QVERIFY(!QFile::exists(data.file("YEDEK.TXT")));
+            return;
+        }
+        QVERIFY2(!o.message, qPrintable(o.message ? o.message->text : QString()));
+        QCOMPARE(punches(db), (QStringList{"123456|2026-12-01 08:30", "123456|2026-12-01 17:05",
+                                           "42|2026-12-02 08:00"}));
+        QByteArray yedek;
+        for (const QByteArray &l : lines)
+            yedek += l + "\r\n";
+        QCOMPARE(fileBytes(data.file("YEDEK.TXT")), yedek);
+        QVERIFY(!QFile::exists(src));
     }
 
     // Monthly files: previous month, then current month; January reads December.
@@ -474,6 +533,50 @@ private slots:
         QVERIFY(QFile::exists(src));
         const Outcome again = runDirectAt(db, terminalOf("ArexTek TR3800", data.file("term")));
         QCOMPARE(again.added, 0);
+    }
+
+    // YEDEK.TXT on a full disk: the punches are in, the copy is not cut short,
+    // the user is told and the source stays for the next run.
+    void yedekOnFullDisk()
+    {
+        test::DataDir data;
+        test::SmallDisk disk(data.path(), "size=2m");
+        if (!disk.mounted())
+            QSKIP("this process may not mount a file system");
+        QDir(data.path()).mkdir("term");
+        const QString src = data.file("term/BILGI.TXT");
+        // Many copies of one punch: one row in the database, a long copy.
+        const QByteArray line = rec(18, {{1, "000042"}, {7, "0830"}, {11, "01122026"}});
+        writeLines(src, QList<QByteArray>(20000, line));
+        const QByteArray source = fileBytes(src);
+        const QByteArray earlier = "EARLIER RECORD\r\n";
+        {
+            QFile y(data.file("YEDEK.TXT"));
+            QVERIFY(y.open(QIODevice::WriteOnly));
+            QCOMPARE(y.write(earlier), earlier.size());
+        }
+        Database db = openOrCreateDb(PDKS_MDB);
+        // Room for the database's one row, not for the copy's 400 KB.
+        disk.fill(200 * 1024);
+        const Terminal t = terminalOf("TMC 6 HANE", data.file("term"));
+
+        const Outcome o = runDirectAt(db, t);
+        QVERIFY(o.message);
+        QVERIFY2(o.message->text.contains("YEDEK.TXT dosyasına yazılamadı"),
+                 qPrintable(o.message->text));
+        QVERIFY2(o.message->text.contains("diskte yer kalmadı"), qPrintable(o.message->text));
+        QCOMPARE(punches(db), QStringList{"42|2026-12-01 08:30"});
+        QCOMPARE(fileBytes(data.file("YEDEK.TXT")), earlier);
+        QCOMPARE(fileBytes(src), source);
+
+        // With room again the same file completes the copy and adds nothing twice.
+        QVERIFY(QFile::remove(data.file("filler")));
+        const Outcome again = runDirectAt(db, t);
+        QVERIFY2(!again.message, qPrintable(again.message ? again.message->text : QString()));
+        QCOMPARE(again.added, 0);
+        QCOMPARE(punches(db), QStringList{"42|2026-12-01 08:30"});
+        QCOMPARE(fileBytes(data.file("YEDEK.TXT")), earlier + source);
+        QVERIFY(!QFile::exists(src));
     }
 
     // The vendor program stood in by a script that writes RETURN.TXT.
@@ -906,6 +1009,58 @@ private slots:
         QVERIFY(bad.message);
         QVERIFY(
             bad.message->text.startsWith("Programın çalışmasında bir hata oluştu.Hata kodu:3049"));
+    }
+
+    // The copy of the vendor database goes where the upkeep puts its copies,
+    // wherever the program was started from.
+    void attendanceDbBackupFolder_data()
+    {
+        QTest::addColumn<QString>("setting"); // "@" stands for the data folder
+        QTest::addColumn<QString>("copyIn");  // relative to the data folder
+        QTest::newRow("relative folder") << "yedek"
+                                         << "yedek";
+        QTest::newRow("relative with backslashes") << "yedek\\alt"
+                                                   << "yedek/alt";
+        QTest::newRow("the default, another system's path") << "C:\\PROGRAM FILES\\Z8"
+                                                            << ".";
+        QTest::newRow("absolute folder") << "@/yedek"
+                                         << "yedek";
+        QTest::newRow("missing folder") << "@/yok"
+                                        << ".";
+    }
+    void attendanceDbBackupFolder()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, copyIn);
+        test::DataDir data;
+        QDir(data.path()).mkpath("term");
+        QDir(data.path()).mkpath("yedek/alt");
+        const QString att = data.file("term/ATT2000.MDB");
+        {
+            Database v = Database::create(att, {});
+            v.exec("CREATE TABLE USERINFO (USERID INTEGER, BADGENUMBER TEXT)");
+            v.exec("CREATE TABLE CHECKINOUT (USERID INTEGER, CHECKTIME DATETIME, CHECKTYPE TEXT)");
+            v.exec("INSERT INTO USERINFO VALUES (1,'00042')");
+            v.exec("INSERT INTO CHECKINOUT VALUES (1,'2008-01-15 08:30:00','I')");
+        }
+        setting.replace("@", data.path());
+        writeLines(data.file("BACKUP.INI"), {"BACKUP KLASORU=" + setting.toLatin1()});
+        Database db = openOrCreateDb(PDKS_MDB);
+
+        const QString startedIn = QDir::currentPath();
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        Context ctx{db, terminalOf("Fingerprint 4", data.file("term")), Progress{},
+                    QDateTime(QDate(2008, 1, 15), QTime(18, 0, 1))};
+        const Outcome o = runDirect(ctx);
+        QDir::setCurrent(startedIn);
+
+        QVERIFY2(!o.message, qPrintable(o.message ? o.message->text : QString()));
+        QCOMPARE(punches(db), QStringList{"42|2008-01-15 08:30"});
+        QVERIFY(QFile::exists(data.file(copyIn + "/ATT2000.MDB15012008180001")));
+        Database v = Database::open(att);
+        QCOMPARE(v.scalar("SELECT count(*) FROM CHECKINOUT").toInt(), 0);
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
     }
 
     // Run in a child process that the test kills midway.

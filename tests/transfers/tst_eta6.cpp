@@ -229,9 +229,9 @@ private slots:
         const ReportOutcome out = runReport(c, {});
         QCOMPARE(out.kind, ReportOutcome::Done);
         QCOMPARE(out.message->icon, UserMessage::Critical);
-        QVERIFY(out.message->text.startsWith(
-            QStringLiteral("ETA6 aktarım dosyası yazılamadı:\n") +
-            QDir::toNativeSeparators(dataPath(QStringLiteral("ETA0408")))));
+        QVERIFY(out.message->text.startsWith(QStringLiteral("ETA6 aktarım dosyası yazılamadı:\n'") +
+                                             dataPath(QStringLiteral("ETA0408")) +
+                                             QStringLiteral("' dosyası yazılamadı: ")));
         QCOMPARE(raporRows(QStringLiteral("ETA6")), earlier);
     }
 

@@ -3,6 +3,7 @@
 // compared byte for byte with files written out from the layouts.
 
 #include "../payroll_reports/payrollfixture.h"
+#include "support/failingdb.h"
 #include "support/testenv.h"
 #include "transferfixture.h"
 
@@ -516,6 +517,44 @@ private slots:
         QCOMPARE(steps, 0);
         QVERIFY(!QFileInfo::exists(m_folder.dir().file(QStringLiteral("yok"))));
         QCOMPARE(puantajRows().size(), 1);
+    }
+
+    // A disk that runs full part-way through the four files: none of them
+    // changes, so the package is never new and old files mixed.
+    void fullDiskChangesNoFile()
+    {
+        const QString folder = m_folder.dir().file(QStringLiteral("Z8Link"));
+        SmallDisk disk(folder, "size=64k");
+        if (!disk.mounted())
+            QSKIP("this process may not mount a file system");
+        const QStringList names{"DEVAMSIZ.R42", "MESAI.R42", "DEVAMSIZ.PRN", "MESAI.PRN"};
+        // The earlier package had no absence or overtime lines.
+        QVERIFY(writeFileAtomic(QDir(folder).filePath(names[0]), "earlier"));
+        QVERIFY(writeFileAtomic(QDir(folder).filePath(names[1]), "earlier"));
+        // Room for one new file beside the earlier ones.
+        disk.fill(4096);
+
+        const ReportOutcome out = runReport(week(LINK), {});
+        QVERIFY(out.message);
+        QCOMPARE(out.message->icon, UserMessage::Critical);
+        QVERIFY2(out.message->text.startsWith(QStringLiteral("Link aktarım dosyası yazılamadı:")),
+                 qPrintable(out.message->text));
+        QVERIFY2(out.message->text.contains(QStringLiteral("diskte yer kalmadı")),
+                 qPrintable(out.message->text));
+        QVERIFY(out.message->text.endsWith(QStringLiteral("Dosyaların hiçbiri değiştirilmedi.")));
+        QCOMPARE(linkFile(names[0]), QByteArray("earlier"));
+        QCOMPARE(linkFile(names[1]), QByteArray("earlier"));
+        QCOMPARE(linkFile(names[2]), QByteArray("<none>"));
+        QCOMPARE(linkFile(names[3]), QByteArray("<none>"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{names[0], names[1], QStringLiteral("filler")}));
+
+        // With room again all four are made.
+        QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))));
+        const ReportOutcome again = runReport(week(LINK), {});
+        QVERIFY(!again.message);
+        for (const QString &n : names)
+            QVERIFY2(linkFile(n).startsWith(n.endsWith(".R42") ? "\"" : " 01"), qPrintable(n));
     }
 
     // Nobody selected: "Kayıt yok", and earlier exports are left untouched.

@@ -324,6 +324,16 @@ private slots:
         QCOMPARE(s.on[13], true);
         QVERIFY(s.warning.contains(QStringLiteral("2, 3, 4, 5")));
         QVERIFY(s.warning.contains(QStringLiteral("14. satır")));
+
+        // Lines ended by CR alone read the same.
+        QVERIFY(writeFileAtomic(promaksSettingsPath(), QByteArray(b).replace("\r\n", "\r")));
+        s = readPromaksSettings();
+        QVERIFY2(s.warning.isEmpty(), qPrintable(s.warning));
+        QCOMPARE(s.on[0], true);
+        QCOMPARE(s.on[1], false);
+        QCOMPARE(s.on[2], false);
+        QCOMPARE(s.on[12], true);
+        QCOMPARE(s.on[13], false);
     }
 
     // A whole run of each variant: one line per employed person in the order

@@ -159,6 +159,11 @@ private slots:
         s = readTigerSettings();
         QVERIFY(s.warning.isEmpty());
         QCOMPARE(s.rows, rows);
+        // Lines ended by CR alone read the same.
+        QVERIFY(writeFileAtomic(tigerSettingsPath(), QByteArray(mixed).replace("\r\n", "\r")));
+        s = readTigerSettings();
+        QVERIFY2(s.warning.isEmpty(), qPrintable(s.warning));
+        QCOMPARE(s.rows, rows);
 
         QVERIFY(writeFileAtomic(tigerSettingsPath(), "2,5,2\r\nabc\r\n"));
         s = readTigerSettings();

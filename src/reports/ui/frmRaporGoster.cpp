@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -90,16 +89,9 @@ int frmRaporGoster::pageCount() const
     return preview->pageCount();
 }
 
-bool frmRaporGoster::saveAsPdf(const QString &path)
+bool frmRaporGoster::saveAsPdf(const QString &path, QString *error)
 {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
-    pdf.setPageLayout(m_printer->pageLayout());
-    pdf.setDocName(m_data.title);
-    pdf.setCreator(QStringLiteral("PDKS"));
-    const int pages = m_painter->paint(&pdf);
-    return pages > 0 && QFileInfo::exists(path);
+    return writeReportPdf(*m_painter, path, m_printer->pageLayout(), m_data.title, error);
 }
 
 void frmRaporGoster::print()
@@ -120,9 +112,9 @@ void frmRaporGoster::savePdf()
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    if (!saveAsPdf(path))
-        showMessage(this, {QStringLiteral("PDF dosyası yazılamadı: ") + path,
-                           QStringLiteral("Hata"), UserMessage::Critical});
+    QString error;
+    if (!saveAsPdf(path, &error))
+        showMessage(this, {error, QStringLiteral("Hata"), UserMessage::Critical});
 }
 
 void frmRaporGoster::zoomIn()

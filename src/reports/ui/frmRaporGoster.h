@@ -32,8 +32,9 @@ public:
 
     const ReportData &data() const { return m_data; }
     int pageCount() const;
-    // Writes the report as a PDF file; false when the file cannot be written.
-    bool saveAsPdf(const QString &path);
+    // Writes the report as a PDF file; false, the old file kept and *error
+    // saying why, when it cannot be written whole.
+    bool saveAsPdf(const QString &path, QString *error = nullptr);
 
     void print();
     void savePdf(); // asks for the file

@@ -1,11 +1,18 @@
 #include "reports/ui/reportpainter.h"
 
+#include "platform/fileio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
+#include <QStorageInfo>
 
 namespace pdks {
 
@@ -214,7 +221,60 @@ int ReportPainter::paint(QPagedPaintDevice *device)
                    Qt::AlignRight | Qt::AlignBottom,
                    QStringLiteral("Sayfa %1 / %2").arg(pg + 1).arg(layout.pages.size()));
     }
-    return int(layout.pages.size());
+    return p.end() ? int(layout.pages.size()) : 0;
+}
+
+namespace {
+
+// A whole PDF ends with its end-of-file mark (and at most a line end after it).
+bool wholePdf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 64 || !f.seek(f.size() - 32))
+        return false;
+    return f.read(32).trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
+bool writeReportPdf(ReportPainter &painter, const QString &path, const QPageLayout &layout,
+                    const QString &title, QString *error)
+{
+    const QFileInfo target(path);
+    const QString temp =
+        target.dir().filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".part"));
+    QFile::remove(temp);
+    bool ok = false;
+    {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(temp);
+        pdf.setPageLayout(layout);
+        pdf.setDocName(title);
+        pdf.setCreator(QStringLiteral("PDKS"));
+        ok = painter.paint(&pdf) > 0 && pdf.printerState() != QPrinter::Error;
+    }
+    ok = ok && wholePdf(temp) && syncFile(temp);
+    QString why;
+    if (!ok) {
+        // The writer keeps its errors to itself; an exhausted disk is the usual cause.
+        const QStorageInfo disk(target.absolutePath());
+        why = disk.isValid() && disk.bytesAvailable() < qMax(disk.blockSize(), 1)
+                  ? QStringLiteral("diskte yer kalmadı")
+                  : QStringLiteral("dosya eksik yazıldı");
+    } else if (!replaceFile(temp, path)) {
+        ok = false;
+        why = QStringLiteral("dosya yerine konamadı");
+    }
+    if (!ok) {
+        QFile::remove(temp);
+        if (error)
+            *error = QStringLiteral("PDF dosyası kaydedilemedi: %1\n%2.%3")
+                         .arg(QDir::toNativeSeparators(path), why,
+                              QFileInfo::exists(path) ? QStringLiteral(" Eski dosya korundu.")
+                                                      : QString());
+    }
+    return ok;
 }
 
 } // namespace pdks

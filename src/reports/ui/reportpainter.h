@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPageLayout>
+#include <QString>
 
 class QPagedPaintDevice;
 
@@ -22,7 +23,8 @@ public:
     // Landscape when the columns (or the text blocks) need more width than a
     // portrait A4 page with the viewer's margins gives.
     QPageLayout::Orientation orientation() const;
-    // Paints every page on the device (a printer or a PDF writer); returns the page count.
+    // Paints every page on the device (a printer or a PDF writer); returns the
+    // page count, 0 when the device did not take the pages.
     int paint(QPagedPaintDevice *device);
 
 private:
@@ -34,5 +36,12 @@ private:
     mutable QHash<QString, double> m_widths[3]; // of the cell, heading and text-block fonts
     ReportLayout m_a4;                          // on A4 with the viewer's margins
 };
+
+// Saves the report as a PDF file: written under a hidden name beside `path`,
+// checked (the writer's end, a file that ends with its end-of-file mark) and
+// only then put in place. On failure the file at `path` is kept as it was and
+// *error says in Turkish why.
+bool writeReportPdf(ReportPainter &painter, const QString &path, const QPageLayout &layout,
+                    const QString &title, QString *error = nullptr);
 
 } // namespace pdks
