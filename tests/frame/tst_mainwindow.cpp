@@ -17,15 +17,19 @@
 #include "support/builders_groups.h"
 #include "support/builders_personnel.h"
 #include "support/windowtest.h"
+#include "tools/ui/frmKisiselSMSGonderimi.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -87,6 +91,8 @@ private slots:
             {"mnuDetayliToplamRaporu", "Detaylı Toplam Raporu ", "", true, true},
             {"mnuIlsaMaasRaporu", "Ilsa Maaş Raporu", "", false, false},
             {"mnuSMS", "SMS", "", false, true},
+            {"mnuKisiselMesajGonderimi", "Kişisel Mesaj Gönderimi", "", true, true},
+            {"mnuDevamsizlaraSMSGonderimi", "Devamsızlara SMS Gönderimi", "", true, true},
             {"mnuAktarimlar", "Aktarımlar", "", false, true},
             {"mnuVardiyaTanimlama", "Vardiya Tanımlama", "Ctrl+V", true, true},
             {"mnuGrupOlusturmaSihirbazi", "Grup Oluşturma Sihirbazı", "Ctrl+S", true, true},
@@ -219,6 +225,45 @@ private slots:
         QTRY_COMPARE(w->mdiArea->subWindowList().size(), 0);
     }
 
+    // The personal message window opens from its entry at the top left corner
+    // of the work area; it sends nothing and "Vazgeç" closes it.
+    void personalMessageWindow()
+    {
+        anaform *w = anaform::load();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->action(u"mnuKisiselMesajGonderimi"_s)->trigger();
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        QMdiSubWindow *sub = w->mdiArea->activeSubWindow();
+        auto *sms = qobject_cast<frmKisiselSMSGonderimi *>(sub->widget());
+        QVERIFY(sms);
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        QCOMPARE(sms->windowTitle(), u"Kişisel SMS Gönderimi"_s);
+        QCOMPARE(sms->Label1->text(),
+                 u"Lütfen SMS göndereceğiniz kişi yada kişileri listeden seçiniz."_s);
+        QCOMPARE(sms->Label2->text(), u"Mesaj metni :"_s);
+        QCOMPARE(sms->cmdSMSGonder->text(), u"SMS Gönder"_s);
+        QCOMPARE(sms->cmdVazgec->text(), u"Vazgeç"_s);
+        QCOMPARE(sms->List1->count(), 0);
+        QVERIFY(sms->Text1->toPlainText().isEmpty());
+        // A sizable frame without a maximise button.
+        QVERIFY(sub->minimumSize() != sub->maximumSize());
+        QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The message box takes text; sending does nothing and the window stays.
+        sms->Text1->setFocus();
+        QTest::keyClicks(sms->Text1, u"Saat 08:00"_s);
+        QCOMPARE(sms->Text1->toPlainText(), u"Saat 08:00"_s);
+        QTest::mouseClick(sms->cmdSMSGonder, Qt::LeftButton);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        QCOMPARE(sms->List1->count(), 0);
+        // A second opening brings the same window forward.
+        w->action(u"mnuKisiselMesajGonderimi"_s)->trigger();
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        QTest::mouseClick(sms->cmdVazgec, Qt::LeftButton);
+        QTRY_COMPARE(w->mdiArea->subWindowList().size(), 0);
+    }
+
     void childWindowTakesKeyboard_data()
     {
         QTest::addColumn<QString>("entry");
@@ -231,6 +276,7 @@ private slots:
         QTest::newRow("personnel") << u"mnuPersonelDosyasi"_s << u"txtadsoyad"_s;
         // Opened through its own show routine, which focuses it once more.
         QTest::newRow("excuse entry") << u"mnuMazeretIsleme"_s << u"MCislemelist"_s;
+        QTest::newRow("personal message") << u"mnuKisiselMesajGonderimi"_s << u"List1"_s;
     }
 
     void childWindowTakesKeyboard()
