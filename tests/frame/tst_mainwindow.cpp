@@ -130,6 +130,78 @@ private slots:
         QVERIFY(tb->isEnabled());
     }
 
+    void reportMenuPlaces_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("path");
+        const QString reports = u"Raporlar"_s;
+        const QString pay = u"Raporlar > Maaş Raporları"_s;
+        const QString cuts = u"Raporlar > Maaş Raporları > Kesinti ve Ödeme Raporları"_s;
+        QTest::newRow("head count") << u"mnuMevcutRaporu"_s << reports;
+        QTest::newRow("pay submenu") << u"mnuMaasRaporlari"_s << reports;
+        QTest::newRow("payroll") << u"mnuBordro"_s << pay;
+        QTest::newRow("cost") << u"mnuMaliyetRaporu"_s << pay;
+        QTest::newRow("cuts submenu") << u"mnuKesintiVeOdemeRaporlari"_s << pay;
+        QTest::newRow("salary list") << u"mnuPersonelMaasListesi"_s << pay;
+        QTest::newRow("advances") << u"mnuAvansListesi"_s << cuts;
+        QTest::newRow("extra payments") << u"mnuEkOdemeListesi"_s << cuts;
+        QTest::newRow("other payment 3") << u"mnuDigerEkOdeme3Raporu"_s << cuts;
+    }
+
+    // Where an entry stands: the captions of the menus above it.
+    void reportMenuPlaces()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, path);
+        anaform *w = anaform::load();
+        QAction *a = w->action(entry);
+        QVERIFY(a);
+        QStringList menus;
+        for (;;) {
+            QMenu *holder = nullptr;
+            for (QObject *o : a->associatedObjects())
+                if (auto *m = qobject_cast<QMenu *>(o); m && m->menuAction() != a)
+                    holder = m;
+            if (!holder)
+                break;
+            menus.prepend(holder->title());
+            a = holder->menuAction();
+        }
+        QCOMPARE(menus.join(u" > "_s), path);
+    }
+
+    // The pay reports' submenu ends with the cuts submenu and the salary list,
+    // each after a separator.
+    void payReportsMenuOrder()
+    {
+        anaform *w = anaform::load();
+        QMenu *pay = w->action(u"mnuMaasRaporlari"_s)->menu();
+        QVERIFY(pay);
+        QStringList items;
+        for (QAction *a : pay->actions())
+            items << (a->isSeparator() ? u"-"_s : a->text());
+        const QStringList expected{u"Bordro"_s,
+                                   u"Bordro (Detaylı)"_s,
+                                   u"Bordro (2)"_s,
+                                   u"Kişisel Bordro"_s,
+                                   u"Bordro Zarf Dökümü"_s,
+                                   u"Fazla Mesai Raporu (Zarf Dökümü)"_s,
+                                   u"Fazla Mesai Raporu"_s,
+                                   u"Deru Bordro Raporu"_s,
+                                   u"Deru Kişi Bazlı Bordro"_s,
+                                   u"Ilsa Maaş Raporu"_s,
+                                   u"Mesai Pusulası"_s,
+                                   u"Maliyet Raporu"_s,
+                                   u"-"_s,
+                                   u"Kesinti ve Ödeme Raporları"_s,
+                                   u"-"_s,
+                                   u"Personel Maaş Listesi"_s};
+        QCOMPARE(items, expected);
+        // Nothing of the pay reports is left directly under "Raporlar".
+        QMenu *reports = w->action(u"mnuRaporlar"_s)->menu();
+        QCOMPARE(reports->actions().last()->text(), u"Maaş Raporları"_s);
+    }
+
     void selectorFilterListsInTurkishOrder()
     {
         addPerson(1, QStringLiteral("Şule"), 101);
