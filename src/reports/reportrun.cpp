@@ -120,6 +120,14 @@ bool ReportRun::outsidePeriod(const SelectedPerson &p) const
     return pdks::outsidePeriod(p, m_criteria.start, m_criteria.end);
 }
 
+bool ReportRun::cancelSeen()
+{
+    if (!m_progress->isCancelled())
+        return false;
+    globals().ISLEMIPTAL = false;
+    return true;
+}
+
 void ReportRun::abort(const UserMessage &m)
 {
     throw RunAbort{m};
@@ -144,6 +152,7 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
 {
     globals().ISLEMIPTAL = false;
     ReportRun run(c, routine.shape(c));
+    run.m_progress = &progress;
     const ReportShape &shape = run.m_shape;
     ReportOutcome out;
     bool inTransaction = false;
@@ -184,20 +193,22 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
 
         const int n = int(run.m_persons.size());
         const int d = c.days();
-        progress.start(daily ? n * d : n, QString());
         int step = 0;
         int skipped = 0;
         bool cancelled = false;
         PUANTAJSONUCU r;
         r.DONEMTOPLAMLARINISIFIRLA();
-        auto cancelSeen = [&] {
-            if (!progress.isCancelled())
-                return false;
-            globals().ISLEMIPTAL = false;
-            return true;
-        };
+        auto cancelSeen = [&] { return run.cancelSeen(); };
 
-        for (const SelectedPerson &p : std::as_const(run.m_persons)) {
+        // A routine with its own walk leaves the skeleton no persons to walk.
+        const bool own = shape.course == ReportShape::OwnWalk;
+        if (own)
+            cancelled = !routine.walk(run);
+        else
+            progress.start(daily ? n * d : n, QString());
+        const QList<SelectedPerson> walked = own ? QList<SelectedPerson>{} : run.m_persons;
+
+        for (const SelectedPerson &p : walked) {
             if (shape.employment == ReportShape::SkipBefore && run.outsidePeriod(p)) {
                 ++skipped;
                 progress.advance(++step);

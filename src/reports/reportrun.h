@@ -45,7 +45,9 @@ struct ReportShape
 {
     QString table;        // the RAPOR.MDB table emptied at the start; empty: none
     QString templateName; // what the viewer is given ("GIRCIK"); empty: no report is shown
-    enum Course { PerPersonDay, PerPerson } course = PerPersonDay;
+    // OwnWalk: the routine walks the persons itself (walk()), with the run's
+    // progress and cancel poll.
+    enum Course { PerPersonDay, PerPerson, OwnWalk } course = PerPersonDay;
     // The employment test: a person outside the period is skipped before any
     // day (SkipBefore), after the days and before personEnd (SkipAfterDays),
     // or never.
@@ -97,6 +99,9 @@ public:
     virtual void day(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &) {}
     // After the person's last day, with the period totals (per person and day only).
     virtual void personEnd(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &) {}
+    // The whole walk of an OwnWalk course: starts the progress, polls
+    // run.cancelSeen() as often as it steps; false when cancelled.
+    virtual bool walk(ReportRun &) { return true; }
     // After the last person, before the listed-person rows; not after a cancel.
     virtual void end(ReportRun &) {}
     // After a cancel, instead of end(): what was written is kept (a transfer
@@ -180,6 +185,9 @@ public:
     int rowsWritten() const { return m_rows; }
     int personsListed() const { return m_listed; }
     bool outsidePeriod(const SelectedPerson &p) const;
+    const Progress &progress() const { return *m_progress; }
+    // A cancel asked for since the last poll; the flag is cleared when seen.
+    bool cancelSeen();
 
     // The end of the run: a message shown after it, no report, the criteria
     // window closed (transfers that end with a message).
@@ -196,6 +204,7 @@ private:
 
     ReportCriteria m_criteria;
     ReportShape m_shape;
+    const Progress *m_progress = nullptr;
     Database m_pdks, m_gecici, m_rapor, m_kisisel;
     std::unique_ptr<EngineRun> m_engine;
     QList<SelectedPerson> m_persons;
