@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/paths.h"
 #include "common/tables.h"
+#include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
 #include "frame/ui/anaform.h"
 #include "frame/ui/background.h"
@@ -318,8 +319,11 @@ private slots:
         QCOMPARE(sms->cmdVazgec->text(), u"Vazgeç"_s);
         QCOMPARE(sms->List1->count(), 0);
         QVERIFY(sms->Text1->toPlainText().isEmpty());
-        // A sizable frame without a maximise button.
+        // A sizable frame without a maximise button, at the window's own size.
         QVERIFY(sub->minimumSize() != sub->maximumSize());
+        QCOMPARE(sms->size(), QSize(twips(5520), twips(7260)));
+        QCOMPARE(sub->contentsRect().size(), sms->size());
+        QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint); // its buttons named
         QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
         // The message box takes text; sending does nothing and the window stays.
         sms->Text1->setFocus();

@@ -437,19 +437,25 @@ void anaform::showChildWindow(QWidget *w)
         return;
     }
     const bool fixed = w->minimumSize() == w->maximumSize();
+    // A window that set its own size keeps it (the frame would otherwise take
+    // its size hint), and the frame fits it exactly: no strip beside it.
+    const QSize own = fixed || w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
     QMdiSubWindow *sub = mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     new FrameCloser(w, sub);
     if (fixed)
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint);
+    else if (w->windowFlags() & Qt::WindowTitleHint) // a sizable window naming its buttons
+        sub->setWindowFlags(Qt::SubWindow | (w->windowFlags() & ~Qt::WindowType_Mask));
     sub->move(0, 0);
     sub->show();
-    if (fixed) {
-        // The frame fits the window exactly: its size hint, not its fixed size,
-        // would leave a strip beside it.
-        const QMargins m = sub->contentsMargins();
-        sub->setFixedSize(w->width() + m.left() + m.right(), w->height() + m.top() + m.bottom());
+    if (own.isValid()) {
+        const QSize frame = own.grownBy(sub->contentsMargins());
+        if (fixed)
+            sub->setFixedSize(frame);
+        else
+            sub->resize(frame);
     }
     mdiArea->setActiveSubWindow(sub);
     focusWindow(w);

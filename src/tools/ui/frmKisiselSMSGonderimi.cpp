@@ -17,7 +17,8 @@ frmKisiselSMSGonderimi::frmKisiselSMSGonderimi(QWidget *parent)
     setObjectName(QStringLiteral("frmKisiselSMSGonderimi"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Kişisel SMS Gönderimi"));
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     Label1 = new QLabel(
         QStringLiteral("Lütfen SMS göndereceğiniz kişi yada kişileri listeden seçiniz."), this);
