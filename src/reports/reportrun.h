@@ -11,7 +11,9 @@
 // Adding a report:
 //   1. Derive a class from ReportRoutine. shape() names its table, its
 //      template and its course; writer() in begin() prepares its rows; day()
-//      (per person and day) or person() (per person) or personEnd() writes them.
+//      (per person and day) or person() (per person) or personEnd() writes them;
+//      a routine that walks the persons its own way (the head counts' passes)
+//      takes the OwnWalk course and does it all in walk().
 //      GIRISCIKISRAPORU (giriscikis.h) is the model of the daily course.
 //      end() runs after the last person; a run that ends in a message rather
 //      than a report (a transfer) calls setMessage/setShowReport there, and
