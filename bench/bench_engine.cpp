@@ -4,8 +4,6 @@
 //
 //   bench_engine [data folder]     (a temporary folder when none is given)
 
-#include "common/dbfiles.h"
-#include "common/tables.h"
 #include "engine/engine_run.h"
 #include "enginedata.h"
 #include "measure.h"
@@ -29,17 +27,12 @@ struct Figures
 Figures engineRun()
 {
     Figures f;
-    Database pdks = openDb(PDKS_MDB);
-    EngineOptions o;
-    o.copyCalendar = true;
-    EngineRun run(reportRunContext(pdks, FIRST, LAST), o);
-    if (!run.isOpen()) {
-        std::fprintf(stderr, "run failed: %s\n", qPrintable(run.errorText()));
+    const std::unique_ptr<EngineRun> run = monthEngineRun();
+    if (!run)
         return f;
-    }
     PUANTAJSONUCU r;
-    for (qint64 p : run.livePersons()) {
-        run.person(p).computePeriod(r, [&](const PUANTAJSONUCU &d) {
+    for (qint64 p : run->livePersons()) {
+        run->person(p).computePeriod(r, [&](const PUANTAJSONUCU &d) {
             ++f.personDays;
             f.checksum += d.normal / 60;
         });

@@ -3,6 +3,7 @@
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
+#include "engine/engine_run.h"
 #include "engine/personalcalendar.h"
 #include "support/builders_engine.h"
 
@@ -176,6 +177,19 @@ void useDataFolder(int argc, char **argv, const QTemporaryDir &tmp)
     t.start();
     build();
     std::printf("built %s in %.2f s\n", qPrintable(dir), t.elapsed() / 1000.0);
+}
+
+std::unique_ptr<EngineRun> monthEngineRun()
+{
+    Database pdks = openDb(PDKS_MDB);
+    EngineOptions o;
+    o.copyCalendar = true;
+    auto run = std::make_unique<EngineRun>(reportRunContext(pdks, FIRST, LAST), o);
+    if (!run->isOpen()) {
+        std::fprintf(stderr, "run failed: %s\n", qPrintable(run->errorText()));
+        return nullptr;
+    }
+    return run;
 }
 
 } // namespace pdks::bench

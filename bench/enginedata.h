@@ -5,8 +5,13 @@
 // bare read of the rows a run over it reads.
 
 #include <QDate>
+#include <memory>
 
 class QTemporaryDir;
+
+namespace pdks {
+class EngineRun;
+}
 
 namespace pdks::bench {
 
@@ -22,5 +27,8 @@ void useDataFolder(int argc, char **argv, const QTemporaryDir &tmp);
 // Reads the punch, personal-calendar and calendar-copy rows a run over the
 // folder reads, and nothing else; returns the rows read.
 qint64 bareRead();
+// The engine over the month through a report's path: the calendar copied, one
+// run over PDKS.MDB. nullptr (the reason on stderr) when it cannot open.
+std::unique_ptr<EngineRun> monthEngineRun();
 
 } // namespace pdks::bench

@@ -4,6 +4,7 @@
 #include "common/ui/mdi.h"
 #include "frame/ui/anaform.h"
 #include "tools/ui/batchwindows.h"
+#include "tools/ui/frmKisiselSMSGonderimi.h"
 
 #include <QAction>
 #include <QPointer>
@@ -43,6 +44,7 @@ void wireToolWindows(anaform &w)
     connectEntry<frm24SaatDuzenlemeAyari>(w, "mnuDuzenlemeAyarlari");
     connectEntry<frmOtomatikVardiyaDegistirmeIslemi>(w, "mnuOtomatikVardiyaDegistirmeIslemi");
     connectEntry<frmOtomatikVardiyaDegistirmeAyarlari>(w, "mnuOtomatikVardiyaDegistirmeAyarlari");
+    connectEntry<frmKisiselSMSGonderimi>(w, "mnuKisiselMesajGonderimi");
 }
 
 } // namespace pdks

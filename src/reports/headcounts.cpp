@@ -1,9 +1,11 @@
 #include "reports/headcounts.h"
 
 #include "common/tables.h"
+#include "engine/hesap.h"
 #include "reports/reportfmt.h"
 
 #include <QSqlQuery>
+#include <unordered_map>
 
 namespace pdks {
 
@@ -27,27 +29,44 @@ QList<std::pair<qint64, QString>> namedRows(Database &pdks, const QString &key, 
     return out;
 }
 
-// The person's day: the period's start date.
-PUANTAJSONUCU startDay(ReportRun &run, const SelectedPerson &p)
+// The start dates of a run's persons. A person's day is the same in every
+// pass, so it is computed (with the person's punch copy) at its first pass and
+// reused by the later ones; nothing but these counts reads the computation.
+class StartDays
 {
-    const PersonPeriod period = run.engine().person(p.DOSYANO);
-    if (!period.errorText().isEmpty())
-        throw DbError(ErrUnknown, period.errorText());
-    PUANTAJSONUCU r;
-    period.compute(run.criteria().start, r);
-    return r;
-}
+public:
+    const StartDay &of(ReportRun &run, const SelectedPerson &p)
+    {
+        const auto it = m_days.find(p.DOSYANO);
+        if (it != m_days.end())
+            return it->second;
+        if (p.DOSYANO == 0)
+            run.abort({HESAP::PERSONEL_SECILMEDI, QString(), UserMessage::None});
+        const PersonPeriod period = run.engine().person(p.DOSYANO);
+        if (!period.errorText().isEmpty())
+            throw DbError(ErrUnknown, period.errorText());
+        PUANTAJSONUCU r;
+        period.compute(run.criteria().start, r);
+        return m_days
+            .emplace(p.DOSYANO, StartDay{r.VT_HAREKETSAYISI, r.ucretliMcGun != 0,
+                                         r.ucretsizMcGun != 0, r.VT_VARDIYAKODU})
+            .first->second;
+    }
+
+private:
+    std::unordered_map<qint64, StartDay> m_days;
+};
 
 } // namespace
 
-void HeadCount::add(const PUANTAJSONUCU &r)
+void HeadCount::add(const StartDay &d)
 {
     ++genel;
-    if (r.VT_HAREKETSAYISI != 0)
+    if (d.punches != 0)
         ++hazir;
-    else if (r.ucretliMcGun)
+    else if (d.paid)
         ++ucretli;
-    else if (r.ucretsizMcGun)
+    else if (d.unpaid)
         ++ucretsiz;
 }
 
@@ -58,33 +77,20 @@ ReportShape MEVCUTRAPORU::shape(const ReportCriteria &) const
     ReportShape s;
     s.table = QStringLiteral("MEVCUT");
     s.templateName = s.table;
-    s.course = ReportShape::PerPerson;
+    s.course = ReportShape::OwnWalk;
     s.listed = ReportShape::NoListedRows;
     return s;
 }
 
-void MEVCUTRAPORU::begin(ReportRun &run)
+bool MEVCUTRAPORU::walk(ReportRun &run)
 {
-    m_counts.clear();
-    m_departments = namedRows(run.pdks(), QStringLiteral("DEPARTMANNO"),
-                              QStringLiteral("DEPARTMANADI"), QStringLiteral("DEPARTMANT"));
-    for (const auto &d : std::as_const(m_departments))
-        m_counts.try_emplace(d.first);
-    m_counts.try_emplace(0);
-}
-
-void MEVCUTRAPORU::person(ReportRun &run, const SelectedPerson &p)
-{
-    // A person of a department marked deleted (or not defined) counts nowhere
-    // and is not computed.
-    const auto it = m_counts.find(p.DEPARTMAN);
-    if (it == m_counts.end())
-        return;
-    it->second.add(startDay(run, p));
-}
-
-void MEVCUTRAPORU::end(ReportRun &run)
-{
+    // Persons with department 0 are the "Tanımsız" pass's, not a department's.
+    auto departments = namedRows(run.pdks(), QStringLiteral("DEPARTMANNO"),
+                                 QStringLiteral("DEPARTMANADI"), QStringLiteral("DEPARTMANT"));
+    departments.removeIf([](const auto &d) { return d.first == 0; });
+    const QList<SelectedPerson> &persons = run.persons();
+    const Progress &progress = run.progress();
+    progress.start(int(persons.size()) * int(departments.size() + 1), QString());
     RowWriter &rows = run.writer({"BASLAMATARIHI", "DEPARTMAN", "GENELMEVCUT", "HAZIRMEVCUT",
                                   "IZINLIUCRETLI", "IZINLIUCRETSIZ", "DEVAMSIZ"});
     const QVariant day = reportDate(run.criteria().start);
@@ -92,11 +98,36 @@ void MEVCUTRAPORU::end(ReportRun &run)
         if (c.genel != 0)
             rows.add({day, name, c.genel, c.hazir, c.ucretli, c.ucretsiz, c.devamsiz()});
     };
-    for (const auto &d : std::as_const(m_departments)) {
-        if (d.first != 0)
-            write(d.second, m_counts[d.first]);
+    StartDays days;
+    int visits = 0;
+    QString status;
+    for (const auto &[key, name] : std::as_const(departments)) {
+        status = name + QStringLiteral(" adlı departman için mevcutlar bulunuyor...");
+        HeadCount count;
+        for (const SelectedPerson &p : persons) {
+            ++visits;
+            if (run.outsidePeriod(p))
+                continue;
+            progress.advance(visits, status);
+            if (run.cancelSeen())
+                return false;
+            if (p.DEPARTMAN == key)
+                count.add(days.of(run, p));
+        }
+        write(name, count);
     }
-    write(UNDEFINED, m_counts[0]);
+    // "Tanımsız" polls no cancel and keeps the last department's status.
+    HeadCount count;
+    for (const SelectedPerson &p : persons) {
+        ++visits;
+        if (run.outsidePeriod(p))
+            continue;
+        if (p.DEPARTMAN == 0)
+            count.add(days.of(run, p));
+        progress.advance(visits, status);
+    }
+    write(UNDEFINED, count);
+    return true;
 }
 
 // --- Per shift
@@ -106,37 +137,40 @@ ReportShape VARDIYABAZINDAMEVCUTRAPORU::shape(const ReportCriteria &) const
     ReportShape s;
     s.table = QStringLiteral("VARDIYABAZINDAMEVCUT");
     s.templateName = s.table;
-    s.course = ReportShape::PerPerson;
+    s.course = ReportShape::OwnWalk;
     s.employment = ReportShape::NoTest;
     s.listed = ReportShape::NoListedRows;
     return s;
 }
 
-void VARDIYABAZINDAMEVCUTRAPORU::begin(ReportRun &)
+bool VARDIYABAZINDAMEVCUTRAPORU::walk(ReportRun &run)
 {
-    m_counts.clear();
-}
-
-void VARDIYABAZINDAMEVCUTRAPORU::person(ReportRun &run, const SelectedPerson &p)
-{
-    const PUANTAJSONUCU r = startDay(run, p);
-    // A day outside the employment has shift code 0 and counts nowhere.
-    if (r.VT_VARDIYAKODU != 0)
-        m_counts[r.VT_VARDIYAKODU].add(r);
-}
-
-void VARDIYABAZINDAMEVCUTRAPORU::end(ReportRun &run)
-{
+    const auto shifts = namedRows(run.pdks(), QStringLiteral("DOSYANO"),
+                                  QStringLiteral("VARDIYAADI"), QStringLiteral("VARDIYAT"));
+    const QList<SelectedPerson> &persons = run.persons();
+    const Progress &progress = run.progress();
+    progress.start(int(persons.size()) * int(shifts.size()), QString());
     RowWriter &rows =
         run.writer({"BASLAMATARIHI", "VARDIYA", "GENELMEVCUT", "HAZIRMEVCUT", "GELMEYEN"});
     const QVariant day = reportDate(run.criteria().start);
-    const auto shifts = namedRows(run.pdks(), QStringLiteral("DOSYANO"),
-                                  QStringLiteral("VARDIYAADI"), QStringLiteral("VARDIYAT"));
-    for (const auto &s : shifts) {
-        const auto it = m_counts.find(s.first);
-        if (it != m_counts.end() && it->second.genel != 0)
-            rows.add({day, s.second, it->second.genel, it->second.hazir, it->second.gelmeyen()});
+    StartDays days;
+    int visits = 0;
+    for (const auto &[code, name] : shifts) {
+        const QString status = name + QStringLiteral(" adlı vardiya için mevcutlar bulunuyor...");
+        HeadCount count;
+        for (const SelectedPerson &p : persons) {
+            progress.advance(++visits, status);
+            if (run.cancelSeen())
+                return false;
+            // A day outside the employment has shift code 0 and counts nowhere.
+            const StartDay &d = days.of(run, p);
+            if (d.shift == code && code != 0)
+                count.add(d);
+        }
+        if (count.genel != 0)
+            rows.add({day, name, count.genel, count.hazir, count.gelmeyen()});
     }
+    return true;
 }
 
 } // namespace pdks

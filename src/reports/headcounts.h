@@ -3,14 +3,22 @@
 // The head counts of one day, the period's start date: per department
 // (MEVCUT, with "Tanımsız" for the persons without one) and per shift
 // (VARDIYABAZINDAMEVCUT). Whether a person came is the engine's: at least one
-// punch taken for the day. Each person's day is computed once and counted
-// into its department or shift; the rows then follow the names' order.
+// punch taken for the day. Each department (then "Tanımsız") or each shift is
+// one pass over all selected persons, in the names' order, and its row is
+// written when its pass ends, so a cancel keeps the rows of the passes done.
 
 #include "reports/reportrun.h"
 
-#include <map>
-
 namespace pdks {
+
+// What the head counts read of a person's start date.
+struct StartDay
+{
+    int punches = 0; // VT_HAREKETSAYISI
+    bool paid = false;
+    bool unpaid = false;
+    qint64 shift = 0; // VT_VARDIYAKODU; 0 outside the employment
+};
 
 // One department's or shift's counts.
 struct HeadCount
@@ -24,34 +32,23 @@ struct HeadCount
     // One person's day. A whole-day excuse counts only for a person who did
     // not come, and a paid one before an unpaid one, so nobody is counted
     // twice and the absent count never goes negative.
-    void add(const PUANTAJSONUCU &r);
+    void add(const StartDay &d);
 };
 
 class MEVCUTRAPORU : public ReportRoutine
 {
 public:
     ReportShape shape(const ReportCriteria &c) const override;
-    void begin(ReportRun &run) override;
-    void person(ReportRun &run, const SelectedPerson &p) override;
-    void end(ReportRun &run) override;
+    bool walk(ReportRun &run) override;
 
     static inline const QString UNDEFINED = QStringLiteral("Tanımsız");
-
-private:
-    std::map<qint64, HeadCount> m_counts;            // by department key; 0: none
-    QList<std::pair<qint64, QString>> m_departments; // live ones, by name
 };
 
 class VARDIYABAZINDAMEVCUTRAPORU : public ReportRoutine
 {
 public:
     ReportShape shape(const ReportCriteria &c) const override;
-    void begin(ReportRun &run) override;
-    void person(ReportRun &run, const SelectedPerson &p) override;
-    void end(ReportRun &run) override;
-
-private:
-    std::map<qint64, HeadCount> m_counts; // by shift code
+    bool walk(ReportRun &run) override;
 };
 
 } // namespace pdks

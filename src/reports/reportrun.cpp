@@ -127,6 +127,14 @@ bool ReportRun::outsidePeriod(const SelectedPerson &p) const
     return pdks::outsidePeriod(p, m_criteria.start, m_criteria.end);
 }
 
+bool ReportRun::cancelSeen()
+{
+    if (!m_progress->isCancelled())
+        return false;
+    globals().ISLEMIPTAL = false;
+    return true;
+}
+
 void ReportRun::abort(const UserMessage &m)
 {
     throw RunAbort{m};
@@ -151,6 +159,7 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
 {
     globals().ISLEMIPTAL = false;
     ReportRun run(c, routine.shape(c));
+    run.m_progress = &progress;
     const ReportShape &shape = run.m_shape;
     ReportOutcome out;
     bool inTransaction = false;
@@ -191,7 +200,6 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
 
         const int n = int(run.m_persons.size());
         const int d = c.days();
-        progress.start(daily ? n * d : n, QString());
         int step = 0;
         int skipped = 0;
         bool cancelled = false;
@@ -203,14 +211,17 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
             if (p.DOSYANO == 0)
                 run.abort({HESAP::PERSONEL_SECILMEDI, QString(), UserMessage::None});
         };
-        auto cancelSeen = [&] {
-            if (!progress.isCancelled())
-                return false;
-            globals().ISLEMIPTAL = false;
-            return true;
-        };
+        auto cancelSeen = [&] { return run.cancelSeen(); };
 
-        for (const SelectedPerson &p : std::as_const(run.m_persons)) {
+        // A routine with its own walk leaves the skeleton no persons to walk.
+        const bool own = shape.course == ReportShape::OwnWalk;
+        if (own)
+            cancelled = !routine.walk(run);
+        else
+            progress.start(daily ? n * d : n, QString());
+        const QList<SelectedPerson> walked = own ? QList<SelectedPerson>{} : run.m_persons;
+
+        for (const SelectedPerson &p : walked) {
             if (shape.employment == ReportShape::SkipBefore && run.outsidePeriod(p)) {
                 ++skipped;
                 progress.advance(++step);

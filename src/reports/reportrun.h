@@ -11,7 +11,9 @@
 // Adding a report:
 //   1. Derive a class from ReportRoutine. shape() names its table, its
 //      template and its course; writer() in begin() prepares its rows; day()
-//      (per person and day) or person() (per person) or personEnd() writes them.
+//      (per person and day) or person() (per person) or personEnd() writes them;
+//      a routine that walks the persons its own way (the head counts' passes)
+//      takes the OwnWalk course and does it all in walk().
 //      GIRISCIKISRAPORU (giriscikis.h) is the model of the daily course.
 //      end() runs after the last person; a run that ends in a message rather
 //      than a report (a transfer) calls setMessage/setShowReport there, and
@@ -45,7 +47,9 @@ struct ReportShape
 {
     QString table;        // the RAPOR.MDB table emptied at the start; empty: none
     QString templateName; // what the viewer is given ("GIRCIK"); empty: no report is shown
-    enum Course { PerPersonDay, PerPerson } course = PerPersonDay;
+    // OwnWalk: the routine walks the persons itself (walk()), with the run's
+    // progress and cancel poll.
+    enum Course { PerPersonDay, PerPerson, OwnWalk } course = PerPersonDay;
     // The employment test: a person outside the period is skipped before any
     // day (SkipBefore), after the days and before personEnd (SkipAfterDays),
     // or never.
@@ -97,6 +101,9 @@ public:
     virtual void day(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &) {}
     // After the person's last day, with the period totals (per person and day only).
     virtual void personEnd(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &) {}
+    // The whole walk of an OwnWalk course: starts the progress, polls
+    // run.cancelSeen() as often as it steps; false when cancelled.
+    virtual bool walk(ReportRun &) { return true; }
     // After the last person, before the listed-person rows; not after a cancel.
     virtual void end(ReportRun &) {}
     // After a cancel, instead of end(): what was written is kept (a transfer
@@ -183,6 +190,9 @@ public:
     int rowsWritten() const { return m_rows; }
     int personsListed() const { return m_listed; }
     bool outsidePeriod(const SelectedPerson &p) const;
+    const Progress &progress() const { return *m_progress; }
+    // A cancel asked for since the last poll; the flag is cleared when seen.
+    bool cancelSeen();
 
     // The end of the run: a message shown after it, no report, the criteria
     // window closed (transfers that end with a message).
@@ -201,6 +211,7 @@ private:
 
     ReportCriteria m_criteria;
     ReportShape m_shape;
+    const Progress *m_progress = nullptr;
     Database m_pdks, m_gecici, m_rapor, m_kisisel;
     std::unique_ptr<EngineRun> m_engine;
     QList<SelectedPerson> m_persons;

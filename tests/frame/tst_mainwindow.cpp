@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/paths.h"
 #include "common/tables.h"
+#include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
 #include "frame/ui/anaform.h"
 #include "frame/ui/background.h"
@@ -17,15 +18,19 @@
 #include "support/builders_groups.h"
 #include "support/builders_personnel.h"
 #include "support/windowtest.h"
+#include "tools/ui/frmKisiselSMSGonderimi.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -87,6 +92,8 @@ private slots:
             {"mnuDetayliToplamRaporu", "Detaylı Toplam Raporu ", "", true, true},
             {"mnuIlsaMaasRaporu", "Ilsa Maaş Raporu", "", false, false},
             {"mnuSMS", "SMS", "", false, true},
+            {"mnuKisiselMesajGonderimi", "Kişisel Mesaj Gönderimi", "", true, true},
+            {"mnuDevamsizlaraSMSGonderimi", "Devamsızlara SMS Gönderimi", "", true, true},
             {"mnuAktarimlar", "Aktarımlar", "", false, true},
             {"mnuVardiyaTanimlama", "Vardiya Tanımlama", "Ctrl+V", true, true},
             {"mnuGrupOlusturmaSihirbazi", "Grup Oluşturma Sihirbazı", "Ctrl+S", true, true},
@@ -137,6 +144,78 @@ private slots:
         QVERIFY(!tb->isEnabled());
         w->action(QStringLiteral("mnuPersonelDosyasi"))->setEnabled(true);
         QVERIFY(tb->isEnabled());
+    }
+
+    void reportMenuPlaces_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("path");
+        const QString reports = u"Raporlar"_s;
+        const QString pay = u"Raporlar > Maaş Raporları"_s;
+        const QString cuts = u"Raporlar > Maaş Raporları > Kesinti ve Ödeme Raporları"_s;
+        QTest::newRow("head count") << u"mnuMevcutRaporu"_s << reports;
+        QTest::newRow("pay submenu") << u"mnuMaasRaporlari"_s << reports;
+        QTest::newRow("payroll") << u"mnuBordro"_s << pay;
+        QTest::newRow("cost") << u"mnuMaliyetRaporu"_s << pay;
+        QTest::newRow("cuts submenu") << u"mnuKesintiVeOdemeRaporlari"_s << pay;
+        QTest::newRow("salary list") << u"mnuPersonelMaasListesi"_s << pay;
+        QTest::newRow("advances") << u"mnuAvansListesi"_s << cuts;
+        QTest::newRow("extra payments") << u"mnuEkOdemeListesi"_s << cuts;
+        QTest::newRow("other payment 3") << u"mnuDigerEkOdeme3Raporu"_s << cuts;
+    }
+
+    // Where an entry stands: the captions of the menus above it.
+    void reportMenuPlaces()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, path);
+        anaform *w = anaform::load();
+        QAction *a = w->action(entry);
+        QVERIFY(a);
+        QStringList menus;
+        for (;;) {
+            QMenu *holder = nullptr;
+            for (QObject *o : a->associatedObjects())
+                if (auto *m = qobject_cast<QMenu *>(o); m && m->menuAction() != a)
+                    holder = m;
+            if (!holder)
+                break;
+            menus.prepend(holder->title());
+            a = holder->menuAction();
+        }
+        QCOMPARE(menus.join(u" > "_s), path);
+    }
+
+    // The pay reports' submenu ends with the cuts submenu and the salary list,
+    // each after a separator.
+    void payReportsMenuOrder()
+    {
+        anaform *w = anaform::load();
+        QMenu *pay = w->action(u"mnuMaasRaporlari"_s)->menu();
+        QVERIFY(pay);
+        QStringList items;
+        for (QAction *a : pay->actions())
+            items << (a->isSeparator() ? u"-"_s : a->text());
+        const QStringList expected{u"Bordro"_s,
+                                   u"Bordro (Detaylı)"_s,
+                                   u"Bordro (2)"_s,
+                                   u"Kişisel Bordro"_s,
+                                   u"Bordro Zarf Dökümü"_s,
+                                   u"Fazla Mesai Raporu (Zarf Dökümü)"_s,
+                                   u"Fazla Mesai Raporu"_s,
+                                   u"Deru Bordro Raporu"_s,
+                                   u"Deru Kişi Bazlı Bordro"_s,
+                                   u"Ilsa Maaş Raporu"_s,
+                                   u"Mesai Pusulası"_s,
+                                   u"Maliyet Raporu"_s,
+                                   u"-"_s,
+                                   u"Kesinti ve Ödeme Raporları"_s,
+                                   u"-"_s,
+                                   u"Personel Maaş Listesi"_s};
+        QCOMPARE(items, expected);
+        // Nothing of the pay reports is left directly under "Raporlar".
+        QMenu *reports = w->action(u"mnuRaporlar"_s)->menu();
+        QCOMPARE(reports->actions().last()->text(), u"Maaş Raporları"_s);
     }
 
     void selectorFilterListsInTurkishOrder()
@@ -234,6 +313,48 @@ private slots:
         QTRY_COMPARE(w->mdiArea->subWindowList().size(), 0);
     }
 
+    // The personal message window opens from its entry at the top left corner
+    // of the work area; it sends nothing and "Vazgeç" closes it.
+    void personalMessageWindow()
+    {
+        anaform *w = anaform::load();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->action(u"mnuKisiselMesajGonderimi"_s)->trigger();
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        QMdiSubWindow *sub = w->mdiArea->activeSubWindow();
+        auto *sms = qobject_cast<frmKisiselSMSGonderimi *>(sub->widget());
+        QVERIFY(sms);
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        QCOMPARE(sms->windowTitle(), u"Kişisel SMS Gönderimi"_s);
+        QCOMPARE(sms->Label1->text(),
+                 u"Lütfen SMS göndereceğiniz kişi yada kişileri listeden seçiniz."_s);
+        QCOMPARE(sms->Label2->text(), u"Mesaj metni :"_s);
+        QCOMPARE(sms->cmdSMSGonder->text(), u"SMS Gönder"_s);
+        QCOMPARE(sms->cmdVazgec->text(), u"Vazgeç"_s);
+        QCOMPARE(sms->List1->count(), 0);
+        QVERIFY(sms->Text1->toPlainText().isEmpty());
+        // A sizable frame without a maximise button, at the window's own size.
+        QVERIFY(sub->minimumSize() != sub->maximumSize());
+        QCOMPARE(sms->size(), QSize(twips(5520), twips(7260)));
+        QCOMPARE(sub->contentsRect().size(), sms->size());
+        QVERIFY(sub->windowFlags() & Qt::WindowCloseButtonHint); // its buttons named
+        QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The message box takes text; sending does nothing and the window stays.
+        sms->Text1->setFocus();
+        QTest::keyClicks(sms->Text1, u"Saat 08:00"_s);
+        QCOMPARE(sms->Text1->toPlainText(), u"Saat 08:00"_s);
+        QTest::mouseClick(sms->cmdSMSGonder, Qt::LeftButton);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        QCOMPARE(sms->List1->count(), 0);
+        // A second opening brings the same window forward.
+        w->action(u"mnuKisiselMesajGonderimi"_s)->trigger();
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        QTest::mouseClick(sms->cmdVazgec, Qt::LeftButton);
+        QTRY_COMPARE(w->mdiArea->subWindowList().size(), 0);
+    }
+
     void childWindowTakesKeyboard_data()
     {
         QTest::addColumn<QString>("entry");
@@ -246,6 +367,7 @@ private slots:
         QTest::newRow("personnel") << u"mnuPersonelDosyasi"_s << u"txtadsoyad"_s;
         // Opened through its own show routine, which focuses it once more.
         QTest::newRow("excuse entry") << u"mnuMazeretIsleme"_s << u"MCislemelist"_s;
+        QTest::newRow("personal message") << u"mnuKisiselMesajGonderimi"_s << u"List1"_s;
     }
 
     void childWindowTakesKeyboard()

@@ -10,6 +10,7 @@
 #include "reports/overtimetotals.h"
 #include "reports/reportrun.h"
 #include "reports/routines.h"
+#include "reports/selection.h"
 
 using namespace pdks;
 using namespace pdks::test;
@@ -75,6 +76,10 @@ private slots:
     void headCountByDepartment();
     void headCountExcusesCountOnce();
     void headCountByShift();
+    void headCountPasses_data();
+    void headCountPasses();
+    void headCountCancel_data();
+    void headCountCancel();
     void leaveBookLines_data();
     void leaveBookLines();
     void leaveBookRun();
@@ -243,6 +248,92 @@ void tst_periodreports::headCountByShift()
     runReport(c, {});
     QCOMPARE(tableRows(QStringLiteral("VARDIYABAZINDAMEVCUT"), fields),
              (QStringList{"2026-03-07|GÜNDÜZ|1|1|0", "2026-03-07|HAFTA TATİLİ|3|0|3"}));
+}
+
+void tst_periodreports::headCountPasses_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("passes"); // progress maximum: persons x passes
+    QTest::addColumn<QStringList>("statuses");
+    QTest::newRow("departments")
+        << QStringLiteral("Mevcut Raporu") << 3
+        << QStringList{QStringLiteral("İDARİ İŞLER adlı departman için mevcutlar bulunuyor..."),
+                       QStringLiteral("ÜRETİM adlı departman için mevcutlar bulunuyor...")};
+    QTest::newRow("shifts")
+        << QStringLiteral("Vardiya Bazında Mevcut Raporu") << 2
+        << QStringList{QStringLiteral("GÜNDÜZ adlı vardiya için mevcutlar bulunuyor..."),
+                       QStringLiteral("HAFTA TATİLİ adlı vardiya için mevcutlar bulunuyor...")};
+}
+
+// Each department (then "Tanımsız") or each shift is a pass over every
+// selected person, named in the status line while it runs.
+void tst_periodreports::headCountPasses()
+{
+    QFETCH(QString, title);
+    QFETCH(int, passes);
+    QFETCH(QStringList, statuses);
+    const ReportCriteria c = weekCriteria(title);
+    Database pdks = openDb(PDKS_MDB);
+    const int n = int(PERSONELSEC(pdks, c).size());
+    int maximum = -1;
+    int last = 0;
+    bool rising = true;
+    QStringList seen;
+    Progress p;
+    p.begin = [&](int max, const QString &) { maximum = max; };
+    p.step = [&](int value, const QString &text) {
+        rising = rising && value >= last && value <= maximum;
+        last = value;
+        if (!text.isEmpty() && (seen.isEmpty() || seen.last() != text))
+            seen << text;
+    };
+    QCOMPARE(runReport(c, p).kind, ReportOutcome::Shown);
+    QCOMPARE(maximum, n * passes);
+    QVERIFY(rising);
+    QCOMPARE(seen, statuses);
+}
+
+void tst_periodreports::headCountCancel_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("cancelAt"); // the status of the pass cancelled at its start
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("second department")
+        << QStringLiteral("Mevcut Raporu")
+        << QStringLiteral("ÜRETİM adlı departman için mevcutlar bulunuyor...")
+        << QStringList{"2026-03-02|İDARİ İŞLER|1|0|1|0|0"};
+    QTest::newRow("first department")
+        << QStringLiteral("Mevcut Raporu")
+        << QStringLiteral("İDARİ İŞLER adlı departman için mevcutlar bulunuyor...")
+        << QStringList{};
+    QTest::newRow("second shift") << QStringLiteral("Vardiya Bazında Mevcut Raporu")
+                                  << QStringLiteral(
+                                         "HAFTA TATİLİ adlı vardiya için mevcutlar bulunuyor...")
+                                  << QStringList{"2026-03-02|GÜNDÜZ|5|3|2"};
+}
+
+// A cancel keeps the rows of the groups already walked; the group being
+// walked, and "Tanımsız" after the departments, get none.
+void tst_periodreports::headCountCancel()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, cancelAt);
+    QFETCH(QStringList, rows);
+    addHeadCountPersons(); // İLKER would make a "Tanımsız" row
+    bool cancel = false;
+    Progress p;
+    p.step = [&](int, const QString &text) { cancel = cancel || text == cancelAt; };
+    p.cancelled = [&] { return cancel; };
+    const ReportOutcome out = runReport(weekCriteria(title), p);
+    QCOMPARE(out.kind, ReportOutcome::Cancelled);
+    QVERIFY(out.view); // what was written is shown
+    const QString table = out.view->table;
+    const QStringList fields =
+        table == QStringLiteral("MEVCUT")
+            ? QStringList{"BASLAMATARIHI", "DEPARTMAN",      "GENELMEVCUT", "HAZIRMEVCUT",
+                          "IZINLIUCRETLI", "IZINLIUCRETSIZ", "DEVAMSIZ"}
+            : QStringList{"BASLAMATARIHI", "VARDIYA", "GENELMEVCUT", "HAZIRMEVCUT", "GELMEYEN"};
+    QCOMPARE(tableRows(table, fields), rows);
 }
 
 void tst_periodreports::leaveBookLines_data()

@@ -6,6 +6,7 @@
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "personnel/ui/personboxes.h"
+#include "reports/ui/frmRaporVazgec.h"
 #include "tools/toolsettings.h"
 #include "tools/ui/batchwindows.h"
 
@@ -55,6 +56,8 @@ private slots:
     void shiftSettingsSelectOnlyALiveShift();
     void toolWindowRuns();
     void databaseErrorDuringTheRun();
+    void waitWindowCaption_data();
+    void waitWindowCaption();
 };
 
 void tst_toolwindows::settingsFileCreatedWithDefaults()
@@ -207,6 +210,50 @@ void tst_toolwindows::databaseErrorDuringTheRun()
     Database pdks = openDb(PDKS_MDB);
     QCOMPARE(pdks.scalar(QStringLiteral("SELECT count(*) FROM HAREKETT")).toInt(), 4);
     delete w;
+}
+
+void tst_toolwindows::waitWindowCaption_data()
+{
+    QTest::addColumn<bool>("shiftChange");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("closing punches") << false << QStringLiteral("Lütfen Bekleyiniz");
+    QTest::newRow("shift change") << true << QStringLiteral("Lütfen bekleyiniz...");
+}
+
+// Each tool's cancel window carries its own caption while the run goes on.
+void tst_toolwindows::waitWindowCaption()
+{
+    QFETCH(bool, shiftChange);
+    QFETCH(QString, caption);
+    DataDir dir;
+    buildFolder();
+    QVERIFY(writeToolSettings(CLOSING_SETTINGS_FILE, "07:00", "20:00"));
+    QVERIFY(writeToolSettings(SHIFT_CHANGE_SETTINGS_FILE, "07:00", "20:00", 2));
+    QStringList seen;
+    BatchToolWindow::setRunDisplay(
+        [&] {
+            Progress p;
+            p.step = [&](int, const QString &) {
+                if (frmRaporVazgec *wait = frmRaporVazgec::loaded())
+                    seen << wait->windowTitle();
+            };
+            return p;
+        },
+        {});
+    std::unique_ptr<BatchToolWindow> w;
+    if (shiftChange)
+        w.reset(new frmOtomatikVardiyaDegistirmeIslemi);
+    else
+        w.reset(new frmGirisCikisEkleme);
+    w->show();
+    w->DTBaslama->setDate(D);
+    w->DTBitis->setDate(D);
+    QTest::mouseClick(w->cmdOnizleme, Qt::LeftButton);
+    BatchToolWindow::setRunDisplay({}, {});
+    QCOMPARE(w->lastOutcome().kind, BatchOutcome::Done);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.first(), caption);
+    QCOMPARE(seen.last(), caption);
 }
 
 PDKS_TEST_MAIN(tst_toolwindows)

@@ -215,20 +215,20 @@ void anaform::buildMenus()
     item(s, "mnuIlsaMaasRaporu", QStringLiteral("Ilsa Maaş Raporu"), H);
     item(s, "mnuMesaiPusulasi", QStringLiteral("Mesai Pusulası"));
     item(s, "mnuMaliyetRaporu", QStringLiteral("Maliyet Raporu"), H);
-    separator(m);
-    s = menu(m, "mnuKesintiVeOdemeRaporlari", QStringLiteral("Kesinti ve Ödeme Raporları"));
-    item(s, "mnuAvansListesi", QStringLiteral("Avans Listesi"));
-    item(s, "mnuAvansListesiDetayli", QStringLiteral("Avans Listesi (Detaylı)"));
-    item(s, "mnuDigerKesinti1Raporu", QStringLiteral("Diğer Kesinti 1 Raporu"), H);
-    item(s, "mnuDigerKesinti2Raporu", QStringLiteral("Diğer Kesinti 2 Raporu"), H);
-    item(s, "mnuDigerKesinti3Raporu", QStringLiteral("Diğer Kesinti 3 Raporu"), H);
     separator(s);
-    item(s, "mnuEkOdemeListesi", QStringLiteral("Ek Ödeme Listesi"));
-    item(s, "mnuDigerEkOdeme1Raporu", QStringLiteral("Diğer Ek Ödeme 1 Raporu"), H);
-    item(s, "mnuDigerEkOdeme2Raporu", QStringLiteral("Diğer Ek Ödeme 2 Raporu"), H);
-    item(s, "mnuDigerEkOdeme3Raporu", QStringLiteral("Diğer Ek Ödeme 3 Raporu"), H);
-    separator(m);
-    item(m, "mnuPersonelMaasListesi", QStringLiteral("Personel Maaş Listesi"));
+    QMenu *k = menu(s, "mnuKesintiVeOdemeRaporlari", QStringLiteral("Kesinti ve Ödeme Raporları"));
+    item(k, "mnuAvansListesi", QStringLiteral("Avans Listesi"));
+    item(k, "mnuAvansListesiDetayli", QStringLiteral("Avans Listesi (Detaylı)"));
+    item(k, "mnuDigerKesinti1Raporu", QStringLiteral("Diğer Kesinti 1 Raporu"), H);
+    item(k, "mnuDigerKesinti2Raporu", QStringLiteral("Diğer Kesinti 2 Raporu"), H);
+    item(k, "mnuDigerKesinti3Raporu", QStringLiteral("Diğer Kesinti 3 Raporu"), H);
+    separator(k);
+    item(k, "mnuEkOdemeListesi", QStringLiteral("Ek Ödeme Listesi"));
+    item(k, "mnuDigerEkOdeme1Raporu", QStringLiteral("Diğer Ek Ödeme 1 Raporu"), H);
+    item(k, "mnuDigerEkOdeme2Raporu", QStringLiteral("Diğer Ek Ödeme 2 Raporu"), H);
+    item(k, "mnuDigerEkOdeme3Raporu", QStringLiteral("Diğer Ek Ödeme 3 Raporu"), H);
+    separator(s);
+    item(s, "mnuPersonelMaasListesi", QStringLiteral("Personel Maaş Listesi"));
 
     m = menu(bar, "mnuSMS", QStringLiteral("SMS"), Ready | Hidden);
     item(m, "mnuKisiselMesajGonderimi", QStringLiteral("Kişisel Mesaj Gönderimi"));
@@ -436,19 +436,25 @@ void anaform::showChildWindow(QWidget *w)
         return;
     }
     const bool fixed = w->minimumSize() == w->maximumSize();
+    // A window that set its own size keeps it (the frame would otherwise take
+    // its size hint), and the frame fits it exactly: no strip beside it.
+    const QSize own = fixed || w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
     QMdiSubWindow *sub = mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     new FrameCloser(w, sub);
     if (fixed)
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint);
+    else if (w->windowFlags() & Qt::WindowTitleHint) // a sizable window naming its buttons
+        sub->setWindowFlags(Qt::SubWindow | (w->windowFlags() & ~Qt::WindowType_Mask));
     sub->move(0, 0);
     sub->show();
-    if (fixed) {
-        // The frame fits the window exactly: its size hint, not its fixed size,
-        // would leave a strip beside it.
-        const QMargins m = sub->contentsMargins();
-        sub->setFixedSize(w->width() + m.left() + m.right(), w->height() + m.top() + m.bottom());
+    if (own.isValid()) {
+        const QSize frame = own.grownBy(sub->contentsMargins());
+        if (fixed)
+            sub->setFixedSize(frame);
+        else
+            sub->resize(frame);
     }
     mdiArea->setActiveSubWindow(sub);
     focusWindow(w);

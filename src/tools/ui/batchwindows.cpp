@@ -40,8 +40,9 @@ void BatchToolWindow::cmdOnizleme_Click()
         return;
     }
 
-    auto setUp = [](frmRaporVazgec *wait) {
-        wait->setWindowTitle(QStringLiteral("Lütfen Bekleyiniz"));
+    auto setUp = [this](frmRaporVazgec *wait) {
+        wait->setWindowTitle(m_tool == BatchTool::Closing ? QStringLiteral("Lütfen Bekleyiniz")
+                                                          : QStringLiteral("Lütfen bekleyiniz..."));
         wait->lblMesaj->setText(QStringLiteral("İşlem yapılıyor lütfen bekleyiniz..."));
     };
     runWaiting(setUp, [&](const Progress &p) {
