@@ -27,6 +27,8 @@ inline constexpr int ERASE_AT_LEAST = 3;
 inline constexpr int CLOCK_MORE_THAN = 16;
 // The pacing interval of the download window's count at opening.
 inline constexpr qint64 INITIAL_INTERVAL = 500;
+// Ticks a reply still short of its threshold is given before it is judged.
+inline constexpr int GRACE_TICKS = 2;
 // How often a record is asked for again before the terminal counts as gone.
 inline constexpr int RECORD_RESENDS = 5;
 
@@ -81,8 +83,9 @@ public:
 
     // Drains the line, sends the framed command, waits one tick and returns
     // the number of bytes waiting. A reply that has not reached `expected`
-    // bytes by then gets one more tick before it is judged (a busy line or
-    // machine), so only a terminal that stays silent costs the extra tick.
+    // bytes by then gets up to GRACE_TICKS more ticks before it is judged (a
+    // slow line or a busy machine), so only a terminal that stays silent
+    // costs the extra ticks.
     qint64 send(const QString &command, qint64 expected = 1);
     qint64 waiting() { return m_line.bytesWaiting(); }
     // Reads everything waiting, then waits one tick.
