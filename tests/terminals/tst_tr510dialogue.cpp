@@ -75,6 +75,8 @@ struct Line
         lines.removeAll(QString());
         return lines;
     }
+    // Empty when none came (a failing test goes on to its next check).
+    UserMessage lastMessage() const { return messages.isEmpty() ? UserMessage{} : messages.last(); }
     QStringList titles() const
     {
         QStringList out;
@@ -93,6 +95,14 @@ class tst_tr510dialogue : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        // The tests on frames and typed times alone need no line.
+        static const QList<QByteArray> alone{"commands", "replies", "recordReply", "typedTime"};
+        if (!alone.contains(QTest::currentTestFunction()) && !test::PtyPair().isValid())
+            QSKIP("No pseudo-terminal can be opened here, so there is no line to the terminal.");
+    }
+
     void commands_data()
     {
         QTest::addColumn<QString>("made");
@@ -383,7 +393,7 @@ private slots:
         QVERIFY(!Tr510Download(line.hooks).run());
         QCOMPARE(line.titles(), QStringList{title});
         if (!text.isEmpty())
-            QCOMPARE(line.messages.first().text, text);
+            QCOMPARE(line.lastMessage().text, text);
         // What was read whole stays stored, with its lines.
         QCOMPARE(line.punches().size(), stored);
         QCOMPARE(line.bilgi().size(), stored);
@@ -434,15 +444,14 @@ private slots:
         // A range the settings window refuses.
         line.setRange(5, 3);
         QVERIFY(!Tr510Download(line.hooks).run());
-        QCOMPARE(line.messages.last().text,
+        QCOMPARE(line.lastMessage().text,
                  QStringLiteral("Son terminal numarası ilk terminal numarasından küçük olamaz."));
 
         // A port that does not exist.
         line.setRange(0, 0);
         Settings::setSerialDevice(1, line.dir.file(QStringLiteral("ttyYOK")));
         QVERIFY(!Tr510Download(line.hooks).run());
-        QVERIFY(
-            line.messages.last().text.startsWith(QStringLiteral("İletişim noktası bulunamadı")));
+        QVERIFY(line.lastMessage().text.startsWith(QStringLiteral("İletişim noktası bulunamadı")));
 
         // A port in use by another program, and one another dialogue holds.
         Settings::setSerialDevice(1, line.pty.slaveName());
@@ -451,13 +460,13 @@ private slots:
             holder.setDeviceName(line.pty.slaveName());
             QVERIFY(holder.open());
             QVERIFY(!Tr510Download(line.hooks).run());
-            QCOMPARE(line.messages.last().title, QStringLiteral("İletişim noktası kullanımda"));
+            QCOMPARE(line.lastMessage().title, QStringLiteral("İletişim noktası kullanımda"));
         }
         {
             LineClaim other;
             QVERIFY(other.claim(line.pty.slaveName()));
             QVERIFY(!Tr510Download(line.hooks).run());
-            QCOMPARE(line.messages.last().title, QStringLiteral("İletişim noktası kullanımda"));
+            QCOMPARE(line.lastMessage().title, QStringLiteral("İletişim noktası kullanımda"));
         }
         // No parameter row.
         {
@@ -465,7 +474,7 @@ private slots:
             db.execute(QStringLiteral("DELETE FROM ILETISIMPARAMETRELERIT"));
         }
         QVERIFY(!Tr510Download(line.hooks).run());
-        QCOMPARE(line.messages.last().text,
+        QCOMPARE(line.lastMessage().text,
                  QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:3021"));
 
         QVERIFY(line.sim.commands().isEmpty());
@@ -508,11 +517,11 @@ private slots:
         line.sim.addFault(
             {QStringLiteral("T"), SimFault::Replace, 1, 0, QByteArray("TA20081311140537000")});
         QVERIFY(!Tr510Clock::readAtOpening(line.hooks).clock);
-        QCOMPARE(line.messages.last().text, Tr510Clock::badClockMessage().text);
+        QCOMPARE(line.lastMessage().text, Tr510Clock::badClockMessage().text);
         // 16 bytes are no answer.
         line.sim.addFault({QStringLiteral("T"), SimFault::CutShort, 1, 16});
         QVERIFY(!Tr510Clock::readAtOpening(line.hooks).clock);
-        QCOMPARE(line.messages.last().title, CONNECTION);
+        QCOMPARE(line.lastMessage().title, CONNECTION);
     }
 
     void clockOverRange()
@@ -580,7 +589,7 @@ private slots:
         QCOMPARE(s.times[1], BellSchedule::EMPTY_TIME);
         QCOMPARE(s.duration, 30);
         QCOMPARE(progress.size(), 33);
-        QCOMPARE(progress.last(), 0);
+        QCOMPARE(progress.value(32, -1), 0);
 
         // Edited and sent back.
         s.times[0] = BellSchedule::EMPTY_TIME; // stops ringing, its time stays
@@ -599,10 +608,10 @@ private slots:
         QCOMPARE(line.sim.cell(QStringLiteral("41")), QStringLiteral("01"));
         QCOMPARE(line.sim.cell(QStringLiteral("01")), QStringLiteral("0A"));
         const QStringList sent = line.sim.commands();
-        QCOMPARE(sent.first(), QStringLiteral("D00"));
+        QCOMPARE(sent.value(0), QStringLiteral("D00"));
         QVERIFY(sent.contains(QStringLiteral("C22,00")));
         QVERIFY(!sent.contains(QStringLiteral("C02,0000")));
-        QCOMPARE(sent.last(), QStringLiteral("C01,0A"));
+        QCOMPARE(sent.value(sent.size() - 1), QStringLiteral("C01,0A"));
 
         // Read back: what was sent.
         BellSchedule back;
