@@ -98,8 +98,11 @@ Punch Tr510Download::readRecord(Tr510Link &link, int index, RecordReplies &repli
                 break;
             }
             if (replies.stale > 0 && replies.previous && *p == *replies.previous) {
+                // Asked again too soon: wait for this request's own answer
+                // instead of adding to the terminal's backlog.
                 --replies.stale;
-                waiting = link.waiting(); // this request's own answer may follow
+                link.answeredLate();
+                waiting = link.await(Tr510::RECORD_AT_LEAST);
                 continue;
             }
             replies.previous = p;

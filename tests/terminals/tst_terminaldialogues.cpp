@@ -96,6 +96,38 @@ private slots:
         QTRY_VERIFY(!w);
     }
 
+    void downloadWindowTerminalFallsSilent()
+    {
+        // The terminal answers two records, then nothing more: the message
+        // shows, the punches read stay, nothing is erased and the window can
+        // be closed.
+        Line line(TerminalSimulator::Tr510);
+        for (int i = 0; i < 6; ++i)
+            line.sim.addRecord(0, QString::number(10 + i), at(i));
+        line.sim.addFault({QStringLiteral("G0002"), test::SimFault::Silent, 1000});
+        PacingTick::setClock([&] { line.sim.waitIdle(); });
+        QPointer<frmTerminaldenBilgileriAktar> w = frmTerminaldenBilgileriAktar::open();
+        QCOMPARE(w->lblKayitSayisi->text(), QStringLiteral("6"));
+        {
+            test::ModalAnswerer a{QMessageBox::Ok};
+            QTest::mouseClick(w->cmdTransferIsleminiBaslat, Qt::LeftButton);
+            QCOMPARE(a.answered(), 1);
+            QCOMPARE(a.title(), QStringLiteral("Bağlantı kurulamıyor..."));
+            QCOMPARE(a.text(), DialogueMessages::connection().text);
+        }
+        PacingTick::setClock({});
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->lblAktarilanKayitSayisi->text(), QStringLiteral("2"));
+        // One attempt per opening; "Çıkış" closes.
+        QVERIFY(!w->cmdTransferIsleminiBaslat->isEnabled());
+        QVERIFY(w->cmdCikis->isEnabled());
+        QCOMPARE(line.punches(), 2);
+        QCOMPARE(line.sim.eraseCount(0), 0);
+        QTest::mouseClick(w->cmdCikis, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+    }
+
     void closedDuringDownload()
     {
         Line line(TerminalSimulator::Tr510, 0);
