@@ -513,6 +513,14 @@ private slots:
                  (QStringList{QStringLiteral("D00"), QStringLiteral("S20090203070800")}));
         QVERIFY(line.messages.isEmpty());
 
+        // A terminal that refuses the setting ("SN") is passed over without a
+        // message.
+        line.sim.addFault({QStringLiteral("S"), SimFault::Replace, 1, 0, QByteArray("SN000")});
+        QVERIFY(
+            Tr510Clock::send(line.hooks, [] { return QDateTime(QDate(2010, 5, 6), QTime(7, 8)); }));
+        QVERIFY(line.messages.isEmpty());
+        QCOMPARE(line.sim.commands().value(5), QStringLiteral("S20100506070800"));
+
         // A clock reply that is no date.
         line.sim.addFault(
             {QStringLiteral("T"), SimFault::Replace, 1, 0, QByteArray("TA20081311140537000")});
