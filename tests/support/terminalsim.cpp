@@ -156,7 +156,6 @@ void TerminalSimulator::reply(const QString &command, QByteArray bytes)
             ++it;
         }
     }
-    int lateMs = 0;
     if (fault) {
         switch (fault->kind) {
         case SimFault::Silent:
@@ -167,9 +166,6 @@ void TerminalSimulator::reply(const QString &command, QByteArray bytes)
             break;
         case SimFault::Garbage:
             bytes.prepend(fault->bytes);
-            break;
-        case SimFault::Late:
-            lateMs = fault->value;
             break;
         case SimFault::Replace:
             bytes = fault->bytes;
@@ -182,8 +178,6 @@ void TerminalSimulator::reply(const QString &command, QByteArray bytes)
         }
     }
     m_mutex.unlock();
-    if (lateMs)
-        QThread::msleep(ulong(lateMs));
     write(bytes);
     m_mutex.lock();
 }

@@ -4,7 +4,8 @@
 // the "Promag TR-510" command dialogue (several terminals on one line, punch
 // records, clock, memory cells) or the framed "USTR" dialogue, answering from
 // its own thread as a device would, with faults on demand: silence, replies
-// cut short, garbage before a reply, late replies, punches made meanwhile.
+// cut short, garbage before a reply, replies one command late, punches made
+// meanwhile.
 //
 // "Promag TR-510" replies: the command's letter, "A" (done) or "N" (refused),
 // the data, the terminal's number in three digits, no line end:
@@ -40,11 +41,11 @@ struct SimFault
     // Behind: the reply is held back until the next command comes in, and
     // goes out just before that command's own reply (a terminal one reply
     // behind the program).
-    enum Kind { Silent, CutShort, Garbage, Late, Replace, Behind };
+    enum Kind { Silent, CutShort, Garbage, Replace, Behind };
     QString command; // a received command that starts with this text
     Kind kind = Silent;
     int times = 1;      // how many matching commands it spoils
-    int value = 0;      // CutShort: bytes kept; Late: milliseconds
+    int value = 0;      // CutShort: bytes kept
     QByteArray bytes{}; // Garbage: bytes sent first; Replace: the reply
 };
 
