@@ -1,7 +1,9 @@
 // A download of N punch records from a simulated "Promag TR-510" terminal on
 // a pseudo-terminal, at a pacing delay, with the terminal's replies paced at
 // the line's speed. Prints the time beside the floor that the delay and the
-// line set: bytes on the line ÷ bytes a second + ticks × delay.
+// line set: bytes on the line ÷ bytes a second + ticks × delay. Every record
+// is a different punch, so "added N of M" must show N = M; LOST says a punch
+// was erased from the terminal without being stored.
 //
 //   bench_tr510download [records=2000] [delay ms=100] [baud=19200]
 
@@ -68,9 +70,13 @@ int main(int argc, char **argv)
     const double floor = lineSeconds + tickSeconds;
     std::printf("records %d, delay %d ms, %d baud (%d bytes/s): %s\n", records, delay, baud,
                 bytesPerSecond, ok ? "complete" : "FAILED");
-    std::printf("added %lld, bytes on the line %lld (sent %lld, received %lld), ticks %lld\n",
-                d.added(), bytes, d.bytesSent(), d.bytesReceived(), ticks);
+    // Every record is a different card and minute: each one must be added.
+    const bool lost = d.added() < records;
+    std::printf("added %lld of %d%s, bytes on the line %lld (sent %lld, received %lld), ticks "
+                "%lld\n",
+                d.added(), records, lost ? " LOST" : "", bytes, d.bytesSent(), d.bytesReceived(),
+                ticks);
     std::printf("floor %.2f s = %.2f s line + %.2f s ticks; measured %.2f s; ratio %.3f\n", floor,
                 lineSeconds, tickSeconds, seconds, seconds / floor);
-    return ok ? 0 : 1;
+    return ok && !lost ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "terminals/dialogue.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
@@ -11,6 +12,7 @@ namespace {
 double s_scale = 1.0;
 qint64 s_count = 0;
 QSet<QString> s_claimed;
+std::function<void()> s_clock;
 } // namespace
 
 void PacingTick::wait(qint64 ms, const DialogueHooks &hooks)
@@ -18,6 +20,14 @@ void PacingTick::wait(qint64 ms, const DialogueHooks &hooks)
     if (hooks.isCancelled())
         throw DialogueStopped();
     ++s_count;
+    if (s_clock) {
+        QCoreApplication::processEvents();
+        s_clock();
+        QCoreApplication::processEvents();
+        if (hooks.isCancelled())
+            throw DialogueStopped();
+        return;
+    }
     const qint64 scaled = std::max<qint64>(1, std::llround(double(ms) * s_scale));
     QEventLoop loop;
     QTimer deadline;
@@ -42,6 +52,11 @@ void PacingTick::wait(qint64 ms, const DialogueHooks &hooks)
 void PacingTick::setTimeScale(double scale)
 {
     s_scale = scale > 0 ? scale : 1.0;
+}
+
+void PacingTick::setClock(std::function<void()> clock)
+{
+    s_clock = std::move(clock);
 }
 
 double PacingTick::timeScale()

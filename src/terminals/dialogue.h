@@ -48,6 +48,9 @@ public:
     static void wait(qint64 ms, const DialogueHooks &hooks);
     // Multiplies every wait; 1 by default.
     static void setTimeScale(double scale);
+    // A clock of its own in place of the timer (tests: "until the line's far
+    // end has answered"); empty gives the timer back.
+    static void setClock(std::function<void()> clock);
     static double timeScale();
     // The number of waits since the last reset (for measurements).
     static qint64 count();

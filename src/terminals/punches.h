@@ -28,6 +28,7 @@ struct Punch
     QDate day;
     int hour = 0;
     int minute = 0;
+    bool operator==(const Punch &) const = default;
 };
 
 // A source record that cannot be a punch. The number is the one the routes'

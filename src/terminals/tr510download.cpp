@@ -41,8 +41,7 @@ std::optional<int> Tr510Download::countAtOpening()
         link.open();
         if (!link.select(0))
             throw UserError(DialogueMessages::connection());
-        link.send(QStringLiteral("N"), Tr510::COUNT_AT_LEAST);
-        out = readCountReply(link);
+        out = readCount(link);
         link.close();
     });
     return out;
@@ -50,11 +49,20 @@ std::optional<int> Tr510Download::countAtOpening()
 
 int Tr510Download::readCount(Tr510Link &link)
 {
-    link.send(QStringLiteral("N"), Tr510::COUNT_AT_LEAST);
-    return readCountReply(link);
+    // A reply that is no count may be the late answer to an earlier request
+    // that came in front of it: the count is asked for once more.
+    QString refused;
+    for (int asks = 0; asks < 2; ++asks) {
+        link.send(QStringLiteral("N"), Tr510::COUNT_AT_LEAST);
+        QString reply;
+        if (std::optional<int> c = readCountReply(link, &reply))
+            return *c;
+        refused = reply;
+    }
+    throw UserError(Tr510::badCountMessage(refused));
 }
 
-int Tr510Download::readCountReply(Tr510Link &link)
+std::optional<int> Tr510Download::readCountReply(Tr510Link &link, QString *refused)
 {
     // An empty read is read again while the reply is long enough.
     for (int round = 0; round < 3; ++round) {
@@ -64,21 +72,43 @@ int Tr510Download::readCountReply(Tr510Link &link)
         if (reply.isEmpty())
             continue;
         if (std::optional<int> c = Tr510::parseCount(reply))
-            return *c;
-        throw UserError(Tr510::badCountMessage(reply));
+            return c;
+        if (refused)
+            *refused = reply;
+        return std::nullopt;
     }
     throw UserError(DialogueMessages::connection());
 }
 
-Punch Tr510Download::readRecord(Tr510Link &link, int index)
+Punch Tr510Download::readRecord(Tr510Link &link, int index, RecordReplies &replies)
 {
+    // A request asked again may be answered twice. The terminal answers in
+    // order, so a second answer to the previous record's request comes before
+    // any answer to this one; a record reply is not numbered, so such an
+    // answer is told by being the previous record again while one may still
+    // come. Taking it for this record would skip this record and erase it
+    // unread.
     bool garbled = false;
-    for (int sends = 0; sends <= Tr510::RECORD_RESENDS; ++sends) {
-        if (link.send(Tr510::recordCommand(index), Tr510::RECORD_AT_LEAST) < Tr510::RECORD_AT_LEAST)
-            continue;
-        if (std::optional<Punch> p = Tr510::parseRecord(link.take()))
+    for (int sends = 1; sends <= Tr510::RECORD_RESENDS + 1; ++sends) {
+        qint64 waiting = link.send(Tr510::recordCommand(index), Tr510::RECORD_AT_LEAST);
+        while (waiting >= Tr510::RECORD_AT_LEAST) {
+            const std::optional<Punch> p = Tr510::parseRecord(link.take());
+            if (!p) {
+                garbled = true; // noise on the line: ask again
+                break;
+            }
+            if (replies.stale > 0 && replies.previous && *p == *replies.previous) {
+                // Asked again too soon: wait for this request's own answer
+                // instead of adding to the terminal's backlog.
+                --replies.stale;
+                link.answeredLate();
+                waiting = link.await(Tr510::RECORD_AT_LEAST);
+                continue;
+            }
+            replies.previous = p;
+            replies.stale = sends - 1;
             return *p;
-        garbled = true; // noise on the line: ask again
+        }
     }
     throw UserError(garbled ? Tr510::badRecordMessage(index) : DialogueMessages::connection());
 }
@@ -87,6 +117,7 @@ void Tr510Download::downloadTerminal(Tr510Link &link, Database &db, QFile &bilgi
 {
     for (;;) {
         const int count = readCount(link);
+        int read = 0;
         if (m_hooks.count)
             m_hooks.count(count);
         {
@@ -102,12 +133,14 @@ void Tr510Download::downloadTerminal(Tr510Link &link, Database &db, QFile &bilgi
                     throw UserError(fileMessage(bilgi));
             };
             try {
+                RecordReplies replies;
                 for (int i = 0; i < count; ++i) {
-                    const Punch p = readRecord(link, i);
+                    const Punch p = readRecord(link, i, replies);
                     if (inserter.HAREKETEKLE(p))
                         lines += Tr510::bilgiLine(p);
+                    read = i + 1;
                     if (m_hooks.record)
-                        m_hooks.record(i + 1);
+                        m_hooks.record(read);
                 }
             } catch (const DbError &) {
                 throw;
@@ -121,6 +154,9 @@ void Tr510Download::downloadTerminal(Tr510Link &link, Database &db, QFile &bilgi
         // Punches made meanwhile: read the terminal again from its first record.
         if (readCount(link) > count)
             continue;
+        // Erased only when every record of the count was read and committed.
+        if (read != count)
+            throw UserError(Tr510::badRecordMessage(read));
         if (link.send(QStringLiteral("E"), Tr510::ERASE_AT_LEAST) < Tr510::ERASE_AT_LEAST)
             throw UserError(DialogueMessages::connection());
         link.take();

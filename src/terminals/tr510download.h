@@ -38,10 +38,18 @@ public:
     qint64 bytesReceived() const { return m_received; }
 
 private:
+    // What the record replies of one pass have shown so far.
+    struct RecordReplies
+    {
+        std::optional<Punch> previous; // the last record taken
+        int stale = 0;                 // answers to its request that may still come
+    };
     void downloadTerminal(Tr510Link &link, Database &db, QFile &bilgi);
     int readCount(Tr510Link &link);
-    int readCountReply(Tr510Link &link);
-    Punch readRecord(Tr510Link &link, int index);
+    // The count of a reply waiting; none when the reply is no count (its text
+    // goes to refused).
+    std::optional<int> readCountReply(Tr510Link &link, QString *refused = nullptr);
+    Punch readRecord(Tr510Link &link, int index, RecordReplies &replies);
 
     DownloadHooks m_hooks;
     qint64 m_added = 0;

@@ -181,7 +181,12 @@ qint64 Tr510Link::send(const QString &command, qint64 expected)
         throw UserError(m_line.message());
     m_sent += bytes.size();
     tick();
-    if (m_line.bytesWaiting() < expected)
+    return await(expected);
+}
+
+qint64 Tr510Link::await(qint64 expected)
+{
+    for (int grace = 0; grace < m_grace && m_line.bytesWaiting() < expected; ++grace)
         tick();
     return m_line.bytesWaiting();
 }

@@ -12,6 +12,7 @@
 #include "terminals/serialline.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <optional>
 
 namespace pdks {
@@ -27,6 +28,10 @@ inline constexpr int ERASE_AT_LEAST = 3;
 inline constexpr int CLOCK_MORE_THAN = 16;
 // The pacing interval of the download window's count at opening.
 inline constexpr qint64 INITIAL_INTERVAL = 500;
+// Ticks a reply still short of its threshold is given before it is judged;
+// a terminal seen answering later than that gets more, up to MAX_GRACE_TICKS.
+inline constexpr int GRACE_TICKS = 2;
+inline constexpr int MAX_GRACE_TICKS = 32;
 // How often a record is asked for again before the terminal counts as gone.
 inline constexpr int RECORD_RESENDS = 5;
 
@@ -81,9 +86,16 @@ public:
 
     // Drains the line, sends the framed command, waits one tick and returns
     // the number of bytes waiting. A reply that has not reached `expected`
-    // bytes by then gets one more tick before it is judged (a busy line or
-    // machine), so only a terminal that stays silent costs the extra tick.
+    // bytes by then gets a few more ticks (await) before it is judged (a
+    // slow line or a busy machine), so only a terminal that stays silent
+    // costs the extra ticks.
     qint64 send(const QString &command, qint64 expected = 1);
+    // Waits the grace ticks while fewer than `expected` bytes wait; returns
+    // the number waiting.
+    qint64 await(qint64 expected);
+    // The terminal answered a request after it had been asked again: it is
+    // slower than the grace allowed, so the grace doubles.
+    void answeredLate() { m_grace = std::min(m_grace * 2, Tr510::MAX_GRACE_TICKS); }
     qint64 waiting() { return m_line.bytesWaiting(); }
     // Reads everything waiting, then waits one tick.
     QString take();
@@ -104,6 +116,7 @@ private:
     LineClaim m_claim;
     LineParameters m_params;
     qint64 m_interval = Tr510::INITIAL_INTERVAL;
+    int m_grace = Tr510::GRACE_TICKS;
     qint64 m_sent = 0;
     qint64 m_received = 0;
 };

@@ -188,7 +188,17 @@ bool UstrDialogue::readRecord(int n, bool laterPass, PunchInserter &inserter, QF
     for (int failures = 0;;) {
         const QByteArray reply = ask(Ustr::recordFrame(n), 150);
         PacingTick::wait(100, m_hooks);
-        if (std::optional<Ustr::Record> r = Ustr::parseRecord(reply)) {
+        std::optional<Ustr::Record> r = Ustr::parseRecord(reply);
+        // Replies come in order and carry no record number: the previous
+        // record once more, while an answer to its requests may still come,
+        // is that answer, late; this record's own is asked for again.
+        if (r && m_stale > 0 && reply == m_previousReply) {
+            --m_stale;
+            r.reset();
+        }
+        if (r) {
+            m_previousReply = reply;
+            m_stale = failures;
             const QString line = Ustr::logLine(n, *r, laterPass);
             log(line);
             const QByteArray bytes = (line + QStringLiteral("\r\n")).toLatin1();
@@ -223,6 +233,8 @@ bool UstrDialogue::download()
         }
         int count = *first;
         log(QStringLiteral("%1 kayıt var.").arg(count));
+        m_previousReply.clear();
+        m_stale = 0;
 
         Database db = openDb(PDKS_MDB);
         bool complete = false;

@@ -81,6 +81,10 @@ private:
     bool readRecord(int n, bool laterPass, PunchInserter &inserter, QFile &veri);
 
     UstrHooks m_hooks;
+    // The last record reply taken, and how many more answers to its
+    // requests may still come (a request asked again can be answered twice).
+    QByteArray m_previousReply;
+    int m_stale = 0;
     SerialLine m_line;
     LineClaim m_claim;
     qint64 m_added = 0;

@@ -1,5 +1,6 @@
 #include "terminalsim.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <cerrno>
 #include <poll.h>
@@ -155,7 +156,6 @@ void TerminalSimulator::reply(const QString &command, QByteArray bytes)
             ++it;
         }
     }
-    int lateMs = 0;
     if (fault) {
         switch (fault->kind) {
         case SimFault::Silent:
@@ -167,20 +167,33 @@ void TerminalSimulator::reply(const QString &command, QByteArray bytes)
         case SimFault::Garbage:
             bytes.prepend(fault->bytes);
             break;
-        case SimFault::Late:
-            lateMs = fault->value;
-            break;
         case SimFault::Replace:
             bytes = fault->bytes;
+            break;
+        case SimFault::Behind:
+            // Goes out when the next command comes in, before its reply.
+            m_held += bytes;
+            bytes.clear();
             break;
         }
     }
     m_mutex.unlock();
-    if (lateMs)
-        QThread::msleep(ulong(lateMs));
     write(bytes);
     m_mutex.lock();
 }
+
+namespace {
+
+// A reply of the "Promag TR-510" family: the command's letter, "A" when the
+// command was carried out or "N" when it was refused, the reply's data, and
+// the terminal's number in three digits; no line end.
+QByteArray tr510Reply(QChar letter, bool ok, const QByteArray &data, int terminal)
+{
+    return QByteArray(1, char(letter.unicode())) + (ok ? "A" : "N") + data +
+           QByteArray::number(terminal).rightJustified(3, '0');
+}
+
+} // namespace
 
 void TerminalSimulator::handleTr510(const QString &command)
 {
@@ -190,46 +203,51 @@ void TerminalSimulator::handleTr510(const QString &command)
         const int n = command.mid(1).toInt();
         m_selected = m_terminals.contains(n) && !m_terminals[n].silent ? n : -1;
         if (m_selected >= 0)
-            reply(command, "\x02" + command.toLatin1() + " TR-510\r\n");
+            reply(command, "DA" + QByteArray::number(n).rightJustified(3, '0') + "TR-510");
         return;
     }
     if (m_selected < 0)
         return;
-    Terminal &t = m_terminals[m_selected];
+    const int number = m_selected;
+    Terminal &t = m_terminals[number];
     if (c == QLatin1Char('N')) {
         reply(command,
-              "\x02N" + QByteArray::number(t.records.size(), 16).toUpper().rightJustified(4, '0') +
-                  "OK\r\n");
+              tr510Reply(c, true,
+                         QByteArray::number(t.records.size(), 16).toUpper().rightJustified(4, '0'),
+                         number));
     } else if (c == QLatin1Char('G')) {
         bool ok = false;
         const int i = command.mid(1).toInt(&ok, 16);
-        if (!ok || i < 0 || i >= t.records.size()) {
-            reply(command, "\x02GERR\r\n");
+        if (!ok || command.size() != 5 || i < 0 || i >= t.records.size()) {
+            reply(command, tr510Reply(c, false, {}, number));
             return;
         }
+        // The terminal's number first, then the card in 14 digits, a 0, the
+        // day and the time: 42 bytes.
         const SimRecord &r = t.records[i];
-        reply(command, QStringLiteral("\x02G%1,%2,0,%3,%4\r\n")
-                           .arg(command.mid(1), r.card.rightJustified(10, QLatin1Char('0')),
+        reply(command, QStringLiteral("GA%1,%2,0,%3,%4")
+                           .arg(number, 3, 10, QLatin1Char('0'))
+                           .arg(r.card.rightJustified(14, QLatin1Char('0')),
                                 r.at.toString(QStringLiteral("yyyy/MM/dd")),
                                 r.at.toString(QStringLiteral("HH:mm:ss")))
                            .toLatin1());
     } else if (c == QLatin1Char('E')) {
         t.records.clear();
         ++t.erased;
-        reply(command, "\x02EOK\r\n");
+        reply(command, tr510Reply(c, true, {}, number));
     } else if (c == QLatin1Char('T')) {
         reply(command,
-              "\x02T" + t.clock.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "\r\n");
+              tr510Reply(c, true, t.clock.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1(),
+                         number));
     } else if (c == QLatin1Char('S')) {
         const QDateTime at =
             QDateTime::fromString(command.mid(1), QStringLiteral("yyyyMMddHHmmss"));
         if (command.size() != 15 || !at.isValid()) {
-            reply(command, "\x02NO\r\n");
+            reply(command, tr510Reply(c, false, {}, number));
             return;
         }
         t.clock = at;
-        reply(command, "\x02"
-                       "AOK\r\n");
+        reply(command, tr510Reply(c, true, {}, number));
     } else if (c == QLatin1Char('B')) {
         const QString address = command.mid(1, 2);
         QString value = m_cells.value(address);
@@ -237,16 +255,13 @@ void TerminalSimulator::handleTr510(const QString &command)
             const int a = address.toInt(nullptr, 16);
             value = a >= 2 && a <= 0x21 ? QStringLiteral("0000") : QStringLiteral("00");
         }
-        reply(command, QStringLiteral("\x02"
-                                      "B%1,%2\r\n")
-                           .arg(value, address)
-                           .toLatin1());
+        reply(command, tr510Reply(c, true, value.toLatin1(), number));
     } else if (c == QLatin1Char('C')) {
         const int comma = command.indexOf(QLatin1Char(','));
-        if (comma == 3)
+        const bool ok = comma == 3;
+        if (ok)
             m_cells[command.mid(1, 2)] = command.mid(4);
-        reply(command, "\x02"
-                       "COK\r\n");
+        reply(command, tr510Reply(c, ok, {}, number));
     }
 }
 
@@ -299,9 +314,12 @@ void TerminalSimulator::loop()
         pollfd p{m_pty.masterFd(), POLLIN, 0};
         if (::poll(&p, 1, 10) <= 0)
             continue;
+        m_busy = true;
         const QByteArray in = m_pty.receiveAvailable();
-        if (in.isEmpty())
+        if (in.isEmpty()) {
+            m_busy = false;
             continue;
+        }
         QMutexLocker l(&m_mutex);
         m_buffer += in;
         for (;;) {
@@ -319,6 +337,7 @@ void TerminalSimulator::loop()
                 const QString command =
                     QString::fromLatin1(m_buffer.mid(start + 1, end - start - 1));
                 m_buffer.remove(0, end + 2);
+                releaseHeld();
                 handleTr510(command);
             } else {
                 const int start = m_buffer.indexOf('%');
@@ -336,11 +355,45 @@ void TerminalSimulator::loop()
                 const QByteArray data = m_buffer.mid(3, length - 1);
                 const bool framed = m_buffer[length + 2] == '$';
                 m_buffer.remove(0, framed ? length + 3 : 1);
-                if (framed)
+                if (framed) {
+                    releaseHeld();
                     handleUstr(letter, data);
+                }
             }
         }
+        l.unlock();
+        m_busy = false;
     }
+}
+
+void TerminalSimulator::releaseHeld()
+{
+    // Called with the mutex held.
+    if (m_held.isEmpty())
+        return;
+    const QByteArray held = m_held;
+    m_held.clear();
+    m_mutex.unlock();
+    write(held);
+    m_mutex.lock();
+}
+
+bool TerminalSimulator::idle() const
+{
+    // First the line, then the thread: bytes the thread has taken off the
+    // line keep it busy until their replies are written.
+    pollfd p{m_pty.masterFd(), POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN))
+        return false;
+    return !m_busy;
+}
+
+void TerminalSimulator::waitIdle() const
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!idle() && guard.elapsed() < 10000)
+        QThread::usleep(200);
 }
 
 } // namespace pdks::test

@@ -4,7 +4,18 @@
 // the "Promag TR-510" command dialogue (several terminals on one line, punch
 // records, clock, memory cells) or the framed "USTR" dialogue, answering from
 // its own thread as a device would, with faults on demand: silence, replies
-// cut short, garbage before a reply, late replies, punches made meanwhile.
+// cut short, garbage before a reply, replies one command late, punches made
+// meanwhile.
+//
+// "Promag TR-510" replies: the command's letter, "A" (done) or "N" (refused),
+// the data, the terminal's number in three digits, no line end:
+//   select  DA000TR-510            count  NA00C8000 (hexadecimal)
+//   record  GA000,00000000004711,0,2008/01/11,08:30:00 (42 bytes); none: GN000
+//   erase   EA000                  clock  TA20080111140537000
+//   set     SA000, refused SN000   memory BA0830000, BA01000; written CA000
+// "USTR" replies, positions as the program reads them:
+//   count   %R00012$ (8)           record %V0012308301101080$ (19)
+//   clock   %O4539234111208$ (16)  erase  %D$
 
 #include "ptypair.h"
 
@@ -27,11 +38,14 @@ struct SimRecord
 
 struct SimFault
 {
-    enum Kind { Silent, CutShort, Garbage, Late, Replace };
+    // Behind: the reply is held back until the next command comes in, and
+    // goes out just before that command's own reply (a terminal one reply
+    // behind the program).
+    enum Kind { Silent, CutShort, Garbage, Replace, Behind };
     QString command; // a received command that starts with this text
     Kind kind = Silent;
     int times = 1;      // how many matching commands it spoils
-    int value = 0;      // CutShort: bytes kept; Late: milliseconds
+    int value = 0;      // CutShort: bytes kept
     QByteArray bytes{}; // Garbage: bytes sent first; Replace: the reply
 };
 
@@ -69,6 +83,11 @@ public:
     // The commands received, as text: TR-510 "D00", "G000A"; USTR "R",
     // "V300", "D", "O", "A" followed by the seven data bytes in hexadecimal.
     QStringList commands() const;
+    // True when every command on the line has been taken in and answered (or
+    // left unanswered on purpose): what the program waits for is on its way.
+    bool idle() const;
+    // Waits until idle (a test's pacing clock).
+    void waitIdle() const;
     void clearCommands();
     qint64 bytesSent() const { return m_bytesOut; }
 
@@ -85,6 +104,7 @@ private:
     void handleUstr(char letter, const QByteArray &data);
     void reply(const QString &command, QByteArray bytes);
     void write(const QByteArray &bytes);
+    void releaseHeld();
 
     PtyPair &m_pty;
     Family m_family;
@@ -92,6 +112,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_bps{0};
     std::atomic<qint64> m_bytesOut{0};
+    std::atomic<bool> m_busy{false};
     mutable QMutex m_mutex;
     QMap<int, Terminal> m_terminals;
     QHash<QString, QString> m_cells;
@@ -100,6 +121,7 @@ private:
     QStringList m_commands;
     int m_selected = -1;
     QByteArray m_buffer;
+    QByteArray m_held;
 };
 
 } // namespace pdks::test

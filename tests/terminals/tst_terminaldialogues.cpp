@@ -44,9 +44,16 @@ struct Line
         writeLineParameters(db, p);
         if (family == TerminalSimulator::Tr510)
             sim.addTerminal(0);
+        // A tick lasts until the terminal has answered what it was sent (or
+        // chose silence), however slow the machine.
+        PacingTick::setClock([this] { sim.waitIdle(); });
         sim.start();
     }
-    ~Line() { PacingTick::setTimeScale(1); }
+    ~Line()
+    {
+        PacingTick::setClock({});
+        PacingTick::setTimeScale(1);
+    }
     int punches()
     {
         Database db = openDb(PDKS_MDB);
@@ -96,15 +103,51 @@ private slots:
         QTRY_VERIFY(!w);
     }
 
+    void downloadWindowTerminalFallsSilent()
+    {
+        // The terminal answers two records, then nothing more: the message
+        // shows, the punches read stay, nothing is erased and the window can
+        // be closed.
+        Line line(TerminalSimulator::Tr510);
+        for (int i = 0; i < 6; ++i)
+            line.sim.addRecord(0, QString::number(10 + i), at(i));
+        line.sim.addFault({QStringLiteral("G0002"), test::SimFault::Silent, 1000});
+        QPointer<frmTerminaldenBilgileriAktar> w = frmTerminaldenBilgileriAktar::open();
+        QCOMPARE(w->lblKayitSayisi->text(), QStringLiteral("6"));
+        {
+            test::ModalAnswerer a{QMessageBox::Ok};
+            QTest::mouseClick(w->cmdTransferIsleminiBaslat, Qt::LeftButton);
+            QCOMPARE(a.answered(), 1);
+            QCOMPARE(a.title(), QStringLiteral("Bağlantı kurulamıyor..."));
+            QCOMPARE(a.text(), DialogueMessages::connection().text);
+        }
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->lblAktarilanKayitSayisi->text(), QStringLiteral("2"));
+        // One attempt per opening; "Çıkış" closes.
+        QVERIFY(!w->cmdTransferIsleminiBaslat->isEnabled());
+        QVERIFY(w->cmdCikis->isEnabled());
+        QCOMPARE(line.punches(), 2);
+        QCOMPARE(line.sim.eraseCount(0), 0);
+        QTest::mouseClick(w->cmdCikis, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+    }
+
     void closedDuringDownload()
     {
         Line line(TerminalSimulator::Tr510, 0);
         for (int i = 0; i < 30; ++i)
             line.sim.addRecord(0, QString::number(10 + i), at(i));
         QPointer<frmTerminaldenBilgileriAktar> w = frmTerminaldenBilgileriAktar::open();
-        // A second window that wants the same port meanwhile, then the close.
+        // Once three records are in, a second window that wants the same port,
+        // then the close.
         bool secondTried = false;
-        QTimer::singleShot(700, w, [&] {
+        QTimer watch;
+        watch.setInterval(0); // looked at on every pass of the event loop
+        QObject::connect(&watch, &QTimer::timeout, w, [&] {
+            if (w->lblAktarilanKayitSayisi->text().toInt() < 3)
+                return;
+            watch.stop();
             test::ModalAnswerer a{QMessageBox::Ok};
             QPointer<frmZilProgrami> bell = frmZilProgrami::open();
             QCOMPARE(a.title(), QStringLiteral("İletişim noktası kullanımda"));
@@ -112,6 +155,7 @@ private slots:
             secondTried = true;
             w->close();
         });
+        watch.start();
         QTest::mouseClick(w->cmdTransferIsleminiBaslat, Qt::LeftButton);
         QTRY_VERIFY(!w);
         QVERIFY(secondTried);
@@ -178,6 +222,9 @@ private slots:
 
         // A duration above 255 is told when the box loses the focus, and
         // refused at sending.
+        // Focus moves only in the active window (under a window manager too).
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         w->maskZilSuresi->setFocus();
         w->maskZilSuresi->setText(QStringLiteral("300"));
         {

@@ -18,7 +18,7 @@ using test::TerminalSimulator;
 
 namespace {
 
-const qint64 DELAY = 30; // ms: short ticks keep the run fast, long enough for a loaded machine
+const qint64 DELAY = 30; // ms; the ticks themselves follow the simulator (see Line)
 
 QDateTime at(int day, int hour, int minute)
 {
@@ -41,8 +41,12 @@ struct Line
         setRange(first, last);
         hooks.message = [this](const UserMessage &m) { messages.append(m); };
         hooks.cancelled = [this] { return cancelWhen && cancelWhen(); };
+        // A tick lasts until the terminal has answered what it was sent (or
+        // chose silence), however slow the machine.
+        PacingTick::setClock([this] { sim.waitIdle(); });
         sim.start();
     }
+    ~Line() { PacingTick::setClock({}); }
     void setRange(qint64 first, qint64 last, qint64 delay = DELAY)
     {
         Database db = openOrCreateDb(PDKS_MDB);
@@ -71,6 +75,8 @@ struct Line
         lines.removeAll(QString());
         return lines;
     }
+    // Empty when none came (a failing test goes on to its next check).
+    UserMessage lastMessage() const { return messages.isEmpty() ? UserMessage{} : messages.last(); }
     QStringList titles() const
     {
         QStringList out;
@@ -89,6 +95,14 @@ class tst_tr510dialogue : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        // The tests on frames and typed times alone need no line.
+        static const QList<QByteArray> alone{"commands", "replies", "recordReply", "typedTime"};
+        if (!alone.contains(QTest::currentTestFunction()) && !test::PtyPair().isValid())
+            QSKIP("No pseudo-terminal can be opened here, so there is no line to the terminal.");
+    }
+
     void commands_data()
     {
         QTest::addColumn<QString>("made");
@@ -121,7 +135,8 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<int>("count"); // -1: refused
-        QTest::newRow("0010") << QStringLiteral("\x02N0010OK\r\n") << 16;
+        QTest::newRow("0010") << QStringLiteral("NA0010000") << 16;
+        QTest::newRow("00C8, terminal 12") << QStringLiteral("NA00C8012") << 200;
         QTest::newRow("FFFF") << QStringLiteral("..FFFF...") << 65535;
         QTest::newRow("small letters") << QStringLiteral("..00ff...") << -1;
         QTest::newRow("not hex") << QStringLiteral("..00G1...") << -1;
@@ -140,8 +155,11 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("plain") << QStringLiteral("\x02G0001,0004711,0,2008/01/11,08:30:59\r\n")
-                               << true;
+        QTest::newRow("terminal's reply")
+            << QStringLiteral("GA000,00000000004711,0,2008/01/11,08:30:59") << true;
+        QTest::newRow("short card, line end")
+            << QStringLiteral("..,0004711,0,2008/01/11,08:30:59\r\n") << true;
+        QTest::newRow("refused") << QStringLiteral("GN000") << false;
         QTest::newRow("letters in card")
             << QStringLiteral("..,00A4711,0,2008/01/11,08:30:00") << false;
         QTest::newRow("no day 32") << QStringLiteral("..,4711,0,2008/01/32,08:30:00") << false;
@@ -276,10 +294,13 @@ private slots:
             << SimFault{QStringLiteral("G0001"), SimFault::Silent, 2};
         QTest::newRow("garbage before a record") << SimFault{
             QStringLiteral("G0001"), SimFault::Garbage, 1, 0, QByteArray("\xff\x13zz,,9,,,\x01")};
-        QTest::newRow("late record")
-            << SimFault{QStringLiteral("G0001"), SimFault::Late, 1, int(DELAY * 2)};
-        QTest::newRow("late record, three ticks")
-            << SimFault{QStringLiteral("G0000"), SimFault::Late, 1, int(DELAY * 3)};
+        // A request asked again because its answer was late gets two answers.
+        QTest::newRow("answer after the resend")
+            << SimFault{QStringLiteral("G0001"), SimFault::Behind, 1};
+        QTest::newRow("second answer on the next request")
+            << SimFault{QStringLiteral("G0001"), SimFault::Behind, 2};
+        QTest::newRow("every answer one request behind")
+            << SimFault{QStringLiteral("G"), SimFault::Behind, 1000};
         QTest::newRow("record tail cut")
             << SimFault{QStringLiteral("G0002"), SimFault::CutShort, 1, 37};
     }
@@ -302,6 +323,23 @@ private slots:
         QCOMPARE(line.sim.eraseCount(0), 1);
     }
 
+    void sameRecordTwiceOneBehind()
+    {
+        // Two records alike, on a terminal whose every answer is late: the
+        // second is this record's own answer once no late one is due.
+        Line line;
+        line.sim.addTerminal(0);
+        line.sim.addRecord(0, QStringLiteral("100"), at(11, 8, 0));
+        line.sim.addRecord(0, QStringLiteral("100"), at(11, 8, 0));
+        line.sim.addRecord(0, QStringLiteral("101"), at(11, 8, 1));
+        line.sim.addFault({QStringLiteral("G"), SimFault::Behind, 1000});
+        QVERIFY(Tr510Download(line.hooks).run());
+        QVERIFY(line.messages.isEmpty());
+        QCOMPARE(line.punches(), (QStringList{QStringLiteral("100 2008-01-11 08:00:00"),
+                                              QStringLiteral("101 2008-01-11 08:01:00")}));
+        QCOMPARE(line.sim.eraseCount(0), 1);
+    }
+
     void failedDownloads_data()
     {
         QTest::addColumn<SimFault>("fault");
@@ -316,19 +354,19 @@ private slots:
             << QString() << 1;
         QTest::newRow("record always garbled")
             << SimFault{QStringLiteral("G0000"), SimFault::Replace, 100, 0,
-                        QByteArray("\x02G0000,00X0000001,0,2008/01/11,08:00:00\r\n")}
+                        QByteArray("GA000,0000X000000100,0,2008/01/11,08:00:00")}
             << QStringLiteral("Hata")
             << QStringLiteral("Terminalden 1 numaralı kayıt okunamadı. Terminaldeki kayıtlar "
                               "silinmedi; lütfen işlemi tekrar deneyiniz.")
             << 0;
         QTest::newRow("count not hex")
-            << SimFault{QStringLiteral("N"), SimFault::Replace, 1, 0, QByteArray("\x02N00G1OK\r\n")}
+            << SimFault{QStringLiteral("N"), SimFault::Replace, 2, 0, QByteArray("NA00G1000")}
             << QStringLiteral("Hata")
-            << QStringLiteral("Terminalden okunan kayıt sayısı geçersiz: \"N00G1OK\". "
+            << QStringLiteral("Terminalden okunan kayıt sayısı geçersiz: \"NA00G1000\". "
                               "Terminaldeki kayıtlar silinmedi; lütfen işlemi tekrar deneyiniz.")
             << 0;
         QTest::newRow("count too short")
-            << SimFault{QStringLiteral("N"), SimFault::Replace, 1, 0, QByteArray("\x02N03\r\n")}
+            << SimFault{QStringLiteral("N"), SimFault::Replace, 1, 0, QByteArray("NA03")}
             << CONNECTION << QString() << 0;
         QTest::newRow("second count lost")
             << SimFault{QStringLiteral("N"), SimFault::Silent, 1} << CONNECTION << QString() << 0;
@@ -348,14 +386,14 @@ private slots:
         if (QTest::currentDataTag() == QByteArray("second count lost")) {
             // The first count is answered, the second is not.
             line.sim.addFault(
-                {QStringLiteral("N"), SimFault::Replace, 1, 0, QByteArray("\x02N0003OK\r\n")});
+                {QStringLiteral("N"), SimFault::Replace, 1, 0, QByteArray("NA0003000")});
             stored = 3;
         }
         line.sim.addFault(fault);
         QVERIFY(!Tr510Download(line.hooks).run());
         QCOMPARE(line.titles(), QStringList{title});
         if (!text.isEmpty())
-            QCOMPARE(line.messages.first().text, text);
+            QCOMPARE(line.lastMessage().text, text);
         // What was read whole stays stored, with its lines.
         QCOMPARE(line.punches().size(), stored);
         QCOMPARE(line.bilgi().size(), stored);
@@ -406,15 +444,14 @@ private slots:
         // A range the settings window refuses.
         line.setRange(5, 3);
         QVERIFY(!Tr510Download(line.hooks).run());
-        QCOMPARE(line.messages.last().text,
+        QCOMPARE(line.lastMessage().text,
                  QStringLiteral("Son terminal numarası ilk terminal numarasından küçük olamaz."));
 
         // A port that does not exist.
         line.setRange(0, 0);
         Settings::setSerialDevice(1, line.dir.file(QStringLiteral("ttyYOK")));
         QVERIFY(!Tr510Download(line.hooks).run());
-        QVERIFY(
-            line.messages.last().text.startsWith(QStringLiteral("İletişim noktası bulunamadı")));
+        QVERIFY(line.lastMessage().text.startsWith(QStringLiteral("İletişim noktası bulunamadı")));
 
         // A port in use by another program, and one another dialogue holds.
         Settings::setSerialDevice(1, line.pty.slaveName());
@@ -423,13 +460,13 @@ private slots:
             holder.setDeviceName(line.pty.slaveName());
             QVERIFY(holder.open());
             QVERIFY(!Tr510Download(line.hooks).run());
-            QCOMPARE(line.messages.last().title, QStringLiteral("İletişim noktası kullanımda"));
+            QCOMPARE(line.lastMessage().title, QStringLiteral("İletişim noktası kullanımda"));
         }
         {
             LineClaim other;
             QVERIFY(other.claim(line.pty.slaveName()));
             QVERIFY(!Tr510Download(line.hooks).run());
-            QCOMPARE(line.messages.last().title, QStringLiteral("İletişim noktası kullanımda"));
+            QCOMPARE(line.lastMessage().title, QStringLiteral("İletişim noktası kullanımda"));
         }
         // No parameter row.
         {
@@ -437,7 +474,7 @@ private slots:
             db.execute(QStringLiteral("DELETE FROM ILETISIMPARAMETRELERIT"));
         }
         QVERIFY(!Tr510Download(line.hooks).run());
-        QCOMPARE(line.messages.last().text,
+        QCOMPARE(line.lastMessage().text,
                  QStringLiteral("Bilinmeyen bir hata oluştu.Hata kodu:3021"));
 
         QVERIFY(line.sim.commands().isEmpty());
@@ -476,15 +513,23 @@ private slots:
                  (QStringList{QStringLiteral("D00"), QStringLiteral("S20090203070800")}));
         QVERIFY(line.messages.isEmpty());
 
+        // A terminal that refuses the setting ("SN") is passed over without a
+        // message.
+        line.sim.addFault({QStringLiteral("S"), SimFault::Replace, 1, 0, QByteArray("SN000")});
+        QVERIFY(
+            Tr510Clock::send(line.hooks, [] { return QDateTime(QDate(2010, 5, 6), QTime(7, 8)); }));
+        QVERIFY(line.messages.isEmpty());
+        QCOMPARE(line.sim.commands().value(5), QStringLiteral("S20100506070800"));
+
         // A clock reply that is no date.
-        line.sim.addFault({QStringLiteral("T"), SimFault::Replace, 1, 0,
-                           QByteArray("\x02T2008131114053700\r\n")});
+        line.sim.addFault(
+            {QStringLiteral("T"), SimFault::Replace, 1, 0, QByteArray("TA20081311140537000")});
         QVERIFY(!Tr510Clock::readAtOpening(line.hooks).clock);
-        QCOMPARE(line.messages.last().text, Tr510Clock::badClockMessage().text);
+        QCOMPARE(line.lastMessage().text, Tr510Clock::badClockMessage().text);
         // 16 bytes are no answer.
         line.sim.addFault({QStringLiteral("T"), SimFault::CutShort, 1, 16});
         QVERIFY(!Tr510Clock::readAtOpening(line.hooks).clock);
-        QCOMPARE(line.messages.last().title, CONNECTION);
+        QCOMPARE(line.lastMessage().title, CONNECTION);
     }
 
     void clockOverRange()
@@ -552,7 +597,7 @@ private slots:
         QCOMPARE(s.times[1], BellSchedule::EMPTY_TIME);
         QCOMPARE(s.duration, 30);
         QCOMPARE(progress.size(), 33);
-        QCOMPARE(progress.last(), 0);
+        QCOMPARE(progress.value(32, -1), 0);
 
         // Edited and sent back.
         s.times[0] = BellSchedule::EMPTY_TIME; // stops ringing, its time stays
@@ -571,10 +616,10 @@ private slots:
         QCOMPARE(line.sim.cell(QStringLiteral("41")), QStringLiteral("01"));
         QCOMPARE(line.sim.cell(QStringLiteral("01")), QStringLiteral("0A"));
         const QStringList sent = line.sim.commands();
-        QCOMPARE(sent.first(), QStringLiteral("D00"));
+        QCOMPARE(sent.value(0), QStringLiteral("D00"));
         QVERIFY(sent.contains(QStringLiteral("C22,00")));
         QVERIFY(!sent.contains(QStringLiteral("C02,0000")));
-        QCOMPARE(sent.last(), QStringLiteral("C01,0A"));
+        QCOMPARE(sent.value(sent.size() - 1), QStringLiteral("C01,0A"));
 
         // Read back: what was sent.
         BellSchedule back;

@@ -45,9 +45,16 @@ struct Line
         hooks.message = [this](const UserMessage &m) { messages.append(m); };
         hooks.cancelled = [this] { return cancelWhen && cancelWhen(); };
         hooks.log = [this](const QString &l) { log.append(l); };
+        // A wait lasts until the terminal has answered what it was sent (or
+        // chose silence), however slow the machine.
+        PacingTick::setClock([this] { sim.waitIdle(); });
         sim.start();
     }
-    ~Line() { PacingTick::setTimeScale(1); }
+    ~Line()
+    {
+        PacingTick::setClock({});
+        PacingTick::setTimeScale(1);
+    }
     QStringList punches()
     {
         Database db = openDb(PDKS_MDB);
@@ -66,6 +73,9 @@ struct Line
         lines.removeAll(QString());
         return lines;
     }
+    // Empty when nothing came (a failing test goes on to its next check).
+    QString lastLog() const { return log.isEmpty() ? QString() : log.last(); }
+    UserMessage lastMessage() const { return messages.isEmpty() ? UserMessage{} : messages.last(); }
     QStringList retries() const
     {
         return log.filter(QStringLiteral(".defa tekrar deneniyor.Kayıt no:"));
@@ -79,6 +89,14 @@ class tst_ustrdialogue : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        // Every test but the two on frames alone talks to the simulator.
+        const QByteArray name = QTest::currentTestFunction();
+        if (name != "frames" && name != "replies" && !test::PtyPair().isValid())
+            QSKIP("No pseudo-terminal can be opened here, so there is no line to the terminal.");
+    }
+
     void frames()
     {
         QCOMPARE(Ustr::frame('R'), QByteArray("%\x01R$"));
@@ -178,7 +196,7 @@ private slots:
         QVERIFY(d.download());
         QCOMPARE(line.sim.commands(),
                  (QStringList{QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("D")}));
-        QCOMPARE(line.log.last(), QStringLiteral("Kayıtlar silindi."));
+        QCOMPARE(line.lastLog(), QStringLiteral("Kayıtlar silindi."));
         QVERIFY(line.punches().isEmpty());
     }
 
@@ -190,7 +208,7 @@ private slots:
         line.sim.addRecordAfter(QStringLiteral("V2"), 0, {QStringLiteral("00003"), at(11, 9, 0)});
         QVERIFY(UstrDialogue(line.hooks).download());
         QCOMPARE(line.punches().size(), 3);
-        QCOMPARE(line.veri().last(), QStringLiteral("00003 00003 09:00 11.01.08 0"));
+        QCOMPARE(line.veri().value(2), QStringLiteral("00003 00003 09:00 11.01.08 0"));
         QVERIFY(line.log.contains(QStringLiteral("%R00003$")));
         QCOMPARE(line.sim.commands(),
                  (QStringList{QStringLiteral("R"), QStringLiteral("V1"), QStringLiteral("V2"),
@@ -229,7 +247,7 @@ private slots:
         UstrDialogue d(line.hooks);
         QVERIFY(!d.download());
         QCOMPARE(line.retries().size(), 9);
-        QCOMPARE(line.log.last(), QStringLiteral("Bağlantı hatası."));
+        QCOMPARE(line.lastLog(), QStringLiteral("Bağlantı hatası."));
         QVERIFY(line.messages.isEmpty());
         // Record 1 is stored; nothing is deleted; the port is closed.
         QCOMPARE(line.punches(), QStringList{QStringLiteral("1 2008-01-11 08:01:00")});
@@ -251,7 +269,7 @@ private slots:
         line.sim.addFault({QStringLiteral("R"), SimFault::Replace, 1, 0, QByteArray("%R00001$")});
         line.sim.addFault({QStringLiteral("R"), SimFault::Silent, 1});
         QVERIFY(!UstrDialogue(line.hooks).download());
-        QCOMPARE(line.log.last(), QStringLiteral("Bağlantı yok"));
+        QCOMPARE(line.lastLog(), QStringLiteral("Bağlantı yok"));
         QCOMPARE(line.sim.eraseCount(0), 0);
         QCOMPARE(line.punches().size(), 1);
     }
@@ -280,18 +298,37 @@ private slots:
         QVERIFY(line.veri().isEmpty());
     }
 
-    void lateReplyNotGlued()
+    void lateAnswers_data()
     {
-        // Record 1's reply comes after the wait: it fails, and when it does
-        // arrive it is drained instead of being taken for the retry's reply.
+        QTest::addColumn<SimFault>("fault");
+        QTest::addColumn<bool>("complete");
+        // A record asked again because its answer was late gets two answers.
+        QTest::newRow("answer after the retry")
+            << SimFault{QStringLiteral("V1"), SimFault::Behind, 1} << true;
+        QTest::newRow("second answer on the next request")
+            << SimFault{QStringLiteral("V1"), SimFault::Behind, 2} << true;
+        // The last late answer spoils the recount: nothing is deleted.
+        QTest::newRow("every answer one request behind")
+            << SimFault{QStringLiteral("V"), SimFault::Behind, 1000} << false;
+    }
+    void lateAnswers()
+    {
+        QFETCH(SimFault, fault);
+        QFETCH(bool, complete);
         Line line;
-        line.sim.addRecord(0, QStringLiteral("00001"), at(11, 8, 0));
-        line.sim.addRecord(0, QStringLiteral("00002"), at(11, 8, 1));
-        line.sim.addFault({QStringLiteral("V1"), SimFault::Late, 1, 60});
-        QVERIFY(UstrDialogue(line.hooks).download());
-        QCOMPARE(line.retries().size(), 1);
-        QCOMPARE(line.punches(), (QStringList{QStringLiteral("1 2008-01-11 08:00:00"),
-                                              QStringLiteral("2 2008-01-11 08:01:00")}));
+        for (int i = 1; i <= 3; ++i)
+            line.sim.addRecord(0, QStringLiteral("0000%1").arg(i), at(11, 8, i));
+        line.sim.addFault(fault);
+        QCOMPARE(UstrDialogue(line.hooks).download(), complete);
+        QVERIFY(!line.retries().isEmpty());
+        // Each record stored once, under its own number.
+        QCOMPARE(line.punches(), (QStringList{QStringLiteral("1 2008-01-11 08:01:00"),
+                                              QStringLiteral("2 2008-01-11 08:02:00"),
+                                              QStringLiteral("3 2008-01-11 08:03:00")}));
+        QCOMPARE(line.veri(), (QStringList{QStringLiteral("00001 00001 08:01 11/01/08 0"),
+                                           QStringLiteral("00002 00002 08:02 11/01/08 0"),
+                                           QStringLiteral("00003 00003 08:03 11/01/08 0")}));
+        QCOMPARE(line.sim.eraseCount(0), complete ? 1 : 0);
     }
 
     void closedDuringDownload()
@@ -320,12 +357,13 @@ private slots:
         QVERIFY(!d.isOpen());
         QVERIFY(d.setClock(QDateTime(QDate(2008, 1, 9), QTime(8, 5, 9))));
         QTRY_COMPARE(line.sim.clock(0), QDateTime(QDate(2008, 1, 9), QTime(8, 5, 9)));
-        QCOMPARE(line.sim.commands().last(), QStringLiteral("A09050804090108"));
+        QCOMPARE(line.sim.commands().value(line.sim.commands().size() - 1),
+                 QStringLiteral("A09050804090108"));
 
         line.sim.addFault(
             {QStringLiteral("O"), SimFault::Replace, 1, 0, QByteArray("%O4539234111A08$")});
         QCOMPARE(d.readClock(), std::nullopt);
-        QCOMPARE(line.log.last(), QStringLiteral("Bağlantı yok"));
+        QCOMPARE(line.lastLog(), QStringLiteral("Bağlantı yok"));
         line.sim.setSilent(0);
         QCOMPARE(d.readClock(), std::nullopt);
         QCOMPARE(line.log.size(), 2);
@@ -339,12 +377,11 @@ private slots:
             LineClaim other;
             QVERIFY(other.claim(line.pty.slaveName()));
             QVERIFY(!d.download());
-            QCOMPARE(line.messages.last().title, QStringLiteral("İletişim noktası kullanımda"));
+            QCOMPARE(line.lastMessage().title, QStringLiteral("İletişim noktası kullanımda"));
         }
         Settings::setSerialDevice(2, line.dir.file(QStringLiteral("ttyYOK")));
         QVERIFY(!d.download());
-        QVERIFY(
-            line.messages.last().text.startsWith(QStringLiteral("İletişim noktası bulunamadı")));
+        QVERIFY(line.lastMessage().text.startsWith(QStringLiteral("İletişim noktası bulunamadı")));
         QCOMPARE(d.readClock(), std::nullopt);
         QVERIFY(!d.setClock(QDateTime::currentDateTime()));
         QVERIFY(line.sim.commands().isEmpty());
