@@ -3,6 +3,7 @@
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
+#include "engine/engine_run.h"
 #include "engine/personalcalendar.h"
 #include "support/builders_engine.h"
 
@@ -119,6 +120,27 @@ void build()
     Database kisisel = KISISELTAKVIMVTOLUSTUR();
     for (int p = 3; p <= PERSONS; p += 50)
         setPersonalShift(kisisel, p, FIRST.addDays(14), 1, QStringLiteral("GUNDUZ"));
+}
+
+EngineFigures engineRun(const QDate &first, const QDate &last)
+{
+    EngineFigures f;
+    Database pdks = openDb(PDKS_MDB);
+    EngineOptions o;
+    o.copyCalendar = true;
+    EngineRun run(reportRunContext(pdks, first, last), o);
+    if (!run.isOpen()) {
+        std::fprintf(stderr, "run failed: %s\n", qPrintable(run.errorText()));
+        return f;
+    }
+    PUANTAJSONUCU r;
+    for (qint64 p : run.livePersons()) {
+        run.person(p).computePeriod(r, [&](const PUANTAJSONUCU &d) {
+            ++f.personDays;
+            f.checksum += d.normal / 60;
+        });
+    }
+    return f;
 }
 
 // The same punch and calendar rows, read and nothing else.
