@@ -19,7 +19,7 @@ fi
 # Arguments for benchmarks whose defaults run for minutes.
 args_for() {
     case "$1" in
-    bench_tr510download) echo "200 10" ;;
+    bench_tr510download) echo "100 40" ;;
     *) echo "" ;;
     esac
 }
