@@ -13,6 +13,9 @@
 #include "tools/toolsettings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -27,6 +30,14 @@ int main(int argc, char **argv)
     writeToolSettings(CLOSING_SETTINGS_FILE, QStringLiteral("07:00"), QStringLiteral("20:00"));
     writeToolSettings(SHIFT_CHANGE_SETTINGS_FILE, QStringLiteral("07:00"), QStringLiteral("20:00"),
                       1);
+    // Saved a while before the runs, as a clerk saves them before choosing the
+    // period: a file saved within the last two seconds is read at every day.
+    for (const QString &name : {CLOSING_SETTINGS_FILE, SHIFT_CHANGE_SETTINGS_FILE}) {
+        QFile f(QDir(qEnvironmentVariable("PDKS_DIR")).filePath(name));
+        if (f.open(QIODevice::ReadWrite))
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                          QFileDevice::FileModificationTime);
+    }
 
     ReportCriteria c;
     c.start = FIRST;

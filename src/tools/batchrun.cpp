@@ -165,7 +165,10 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
                     if (inserter->HAREKETEKLE(closingPunch(p.KARTNO, count.window.to), d))
                         ++out.acted;
                 } else {
-                    shiftWriter->set(p.DOSYANO, d, s.shift, QStringLiteral(" "));
+                    if (dayCounter.hasPersonalDay(d))
+                        shiftWriter->set(p.DOSYANO, d, s.shift, QStringLiteral(" "));
+                    else
+                        shiftWriter->add(p.DOSYANO, d, s.shift, QStringLiteral(" "));
                     dayCounter.personalShiftSet(d, s.shift);
                     ++out.acted;
                 }

@@ -82,6 +82,7 @@ bool DayPunchCounter::readPerson(qint64 person)
     m_found = false;
     m_personalDays.clear();
     m_punchTexts.clear();
+    m_punchMoments.clear();
     if (person == 0)
         return false;
     Database::run(m_person, {person});
@@ -106,16 +107,33 @@ void DayPunchCounter::loadPerson(qint64 person)
     if (!readPerson(person))
         return;
     Database::run(m_punches, {m_card});
+    QStringList texts;
     while (nextRow(m_punches))
-        m_punchTexts << m_punches.value(0).toString();
+        texts << m_punches.value(0).toString();
+    takeTexts(std::move(texts));
+}
+
+void DayPunchCounter::takeTexts(QStringList texts)
+{
+    std::sort(texts.begin(), texts.end());
+    m_punchTexts = std::move(texts);
+    m_punchMoments.clear();
+    m_punchMoments.reserve(m_punchTexts.size());
+    for (const QString &t : std::as_const(m_punchTexts)) {
+        const Moment m = parseIsoMoment(t);
+        if (m == NO_MOMENT || isoMomentText(m) != t) {
+            m_punchMoments.clear();
+            return;
+        }
+        m_punchMoments.push_back(m);
+    }
 }
 
 void DayPunchCounter::loadPerson(qint64 person, QStringList punchTexts)
 {
     if (!readPerson(person))
         return;
-    std::sort(punchTexts.begin(), punchTexts.end());
-    m_punchTexts = std::move(punchTexts);
+    takeTexts(std::move(punchTexts));
 }
 
 void DayPunchCounter::personalShiftSet(const QDate &day, qint64 shift)
@@ -172,6 +190,14 @@ DayCount DayPunchCounter::count(const QDate &day, const ToolRange &range)
 
     r.outcome = DayCount::Counted;
     r.window = dayWindow(day, *turnBefore, *turnOfDay);
+    if (m_punchMoments.size() == size_t(m_punchTexts.size())) {
+        const auto first =
+            std::lower_bound(m_punchMoments.cbegin(), m_punchMoments.cend(), r.window.from);
+        const auto last = std::upper_bound(first, m_punchMoments.cend(), r.window.to);
+        const qsizetype n = std::min<qsizetype>(last - first, DAY_PUNCH_LIMIT);
+        r.count = countPunchesInRange(QList<Moment>(first, first + n), range);
+        return r;
+    }
     // The texts are compared as stored, as the working copy is ordered.
     const QString from = isoMomentText(r.window.from), to = isoMomentText(r.window.to);
     QList<Moment> punches;

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace pdks {
 
@@ -83,6 +84,11 @@ public:
     DayCount count(const QDate &day, const ToolRange &range);
     // A personal shift the run wrote for the loaded person: later counts see it.
     void personalShiftSet(const QDate &day, qint64 shift);
+    // Whether the loaded person has a live personal-calendar row for the day.
+    bool hasPersonalDay(const QDate &day) const
+    {
+        return m_personalDays.contains(day.toJulianDay());
+    }
 
 private:
     bool readPerson(qint64 person);
@@ -101,6 +107,10 @@ private:
     QVariant m_card;
     QHash<qint64, qint64> m_personalDays; // Julian day -> shift
     QStringList m_punchTexts;             // SAAT texts, ascending
+    // The same as moments, when every text is a moment written in full (so
+    // the texts' order is the moments'); empty otherwise.
+    std::vector<Moment> m_punchMoments;
+    void takeTexts(QStringList texts);
 };
 
 // The count for a person and day on a run's open databases. kisisel may be
