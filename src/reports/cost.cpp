@@ -60,16 +60,22 @@ void MALIYETRAPORU::begin(ReportRun &run)
     }
 }
 
-void MALIYETRAPORU::day(ReportRun &, const SelectedPerson &p, const PUANTAJSONUCU &r)
+void MALIYETRAPORU::person(ReportRun &, const SelectedPerson &p)
+{
+    const QVariant ssk = p.value(QStringLiteral("SSK"));
+    m_insured = !ssk.isNull() && !ssk.toString().isEmpty();
+    m_salary = p.value(QStringLiteral("MAAS")).toDouble();
+}
+
+void MALIYETRAPORU::day(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &r)
 {
     if (r.VT_TATILMI == 1 || r.VT_HAREKETSAYISI <= 0)
         return;
     m_days += 1;
     m_meal += r.VT_FM1() != QStringLiteral("00:00:00") ? 2 * m_charges.meal : m_charges.meal;
-    const QVariant ssk = p.value(QStringLiteral("SSK"));
-    if (!ssk.isNull() && !ssk.toString().isEmpty())
+    if (m_insured)
         m_insurance += m_charges.insurance;
-    m_labour += p.value(QStringLiteral("MAAS")).toDouble() / 30;
+    m_labour += m_salary / 30;
 }
 
 void MALIYETRAPORU::end(ReportRun &run)
