@@ -54,7 +54,10 @@ int main(int argc, char **argv)
                 listTime.seconds, list.rows, microsPer(listTime.seconds, personDays));
     std::printf("Maliyet run:          %.3f s (%d row)\n", costTime.seconds, cost.rows);
     floor.print();
-    std::printf("Gelenler to read+write: %.2f\n", listTime.seconds / floor.seconds());
-    std::printf("Maliyet to read+write:  %.2f\n", costTime.seconds / floor.seconds());
+    std::printf("Gelenler to engine+write: %.2f\n", listTime.seconds / floor.seconds());
+    std::printf("Maliyet to engine+write:  %.2f\n", costTime.seconds / floor.seconds());
+    printBench("report_gelenler", listTime.seconds, floor.seconds(), REPORT_GOAL);
+    // One row written: its floor is the engine alone.
+    printBench("report_maliyet", costTime.seconds, floor.engine.seconds, REPORT_GOAL);
     return 0;
 }

@@ -4,7 +4,8 @@
 //
 //   bench_engine [data folder]     (a temporary folder when none is given)
 
-#include "engine/engine_run.h"
+#include "common/dbfiles.h"
+#include "common/tables.h"
 #include "enginedata.h"
 #include "measure.h"
 
@@ -15,33 +16,6 @@
 using namespace pdks;
 using namespace pdks::bench;
 
-namespace {
-
-struct Figures
-{
-    qint64 personDays = 0;
-    qint64 checksum = 0;
-};
-
-// The report path: calendar copy, one run, each person's period, every day.
-Figures engineRun()
-{
-    Figures f;
-    const std::unique_ptr<EngineRun> run = monthEngineRun();
-    if (!run)
-        return f;
-    PUANTAJSONUCU r;
-    for (qint64 p : run->livePersons()) {
-        run->person(p).computePeriod(r, [&](const PUANTAJSONUCU &d) {
-            ++f.personDays;
-            f.checksum += d.normal / 60;
-        });
-    }
-    return f;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -49,10 +23,10 @@ int main(int argc, char **argv)
     useDataFolder(argc, argv, tmp);
 
     Best run, read;
-    Figures f;
+    EngineFigures f;
     qint64 rows = 0;
     for (int i = 0; i < ROUNDS; ++i) {
-        f = run(engineRun);
+        f = run([] { return engineRun(); });
         rows = read(bareRead);
     }
     std::printf("person-days:        %lld (normal work %lld minutes)\n", f.personDays, f.checksum);
@@ -60,5 +34,6 @@ int main(int argc, char **argv)
                 microsPer(run.seconds, f.personDays));
     std::printf("bare read:          %.3f s (%lld rows)\n", read.seconds, rows);
     std::printf("ratio:              %.2f\n", run.seconds / read.seconds);
+    printBench("engine", run.seconds, read.seconds, ENGINE_GOAL);
     return f.personDays > 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
+#include "measure.h"
 #include "platform/textcodec.h"
 #include "terminals/fileimport.h"
 
@@ -96,5 +97,6 @@ int main(int argc, char **argv)
     printf("read and split alone: %6lld ms  %10.0f lines/s\n", readMs, rate(lines, readMs));
     printf("import:               %6lld ms  %10.0f lines/s\n", importMs, rate(lines, importMs));
     printf("import / bare read:   %.1fx\n", readMs > 0 ? double(importMs) / readMs : 0.0);
+    pdks::bench::printBench("fileimport", importMs / 1000.0, readMs / 1000.0);
     return 0;
 }

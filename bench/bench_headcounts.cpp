@@ -77,13 +77,14 @@ Figures measure(const QString &title, const QString &table, const QStringList &c
     return f;
 }
 
-void print(const char *name, const Figures &f)
+void print(const char *name, const char *run, const Figures &f)
 {
     const double floor = f.engine.seconds + f.write.seconds;
     std::printf("%-22s%.3f s (%d rows)\n", name, f.run.seconds, f.out.rows);
     std::printf("  engine, same days:    %.3f s (%lld person-days)\n", f.engine.seconds, f.days);
     std::printf("  bare write:           %.3f s (%d rows)\n", f.write.seconds, f.out.rows);
     std::printf("  ratio to engine+write: %.2f\n", f.run.seconds / floor);
+    printBench(run, f.run.seconds, floor, REPORT_GOAL);
 }
 
 } // namespace
@@ -104,7 +105,7 @@ int main(int argc, char **argv)
     if (!shown(departments.out) || !shown(shifts.out))
         return 1;
     std::printf("persons:              %d\n", departments.out.persons);
-    print("by department run:", departments);
-    print("by shift run:", shifts);
+    print("by department run:", "report_mevcut", departments);
+    print("by shift run:", "report_vardiyamevcut", shifts);
     return 0;
 }

@@ -114,6 +114,7 @@ int main(int argc, char **argv)
                 out.rows, microsPer(run.seconds, personDays));
     std::printf("same run without pay: %.3f s (skeleton and engine only)\n", skeleton.seconds);
     floor.print();
-    std::printf("ratio to read+write:  %.2f\n", run.seconds / floor.seconds());
+    std::printf("ratio to engine+write: %.2f\n", run.seconds / floor.seconds());
+    printBench("report_bordro", run.seconds, floor.seconds(), REPORT_GOAL);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
+#include "measure.h"
 #include "platform/rawstatement.h"
 #include "terminals/punches.h"
 
@@ -172,5 +173,6 @@ int main(int argc, char **argv)
                 rate(n, noIndexMs));
     std::printf("bare insert (QSqlQuery): %5lld ms  %10.0f rows/s\n", qtMs, rate(n, qtMs));
     std::printf("HAREKETEKLE / bare:    %.2fx\n", bareMs > 0 ? double(ruleMs) / bareMs : 0.0);
+    pdks::bench::printBench("punch_insertion", ruleMs / 1000.0, bareMs / 1000.0);
     return added == n ? 0 : 1;
 }

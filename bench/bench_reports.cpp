@@ -52,6 +52,7 @@ int main(int argc, char **argv)
     std::printf("report run:           %.3f s (%d rows, %.2f us per person-day)\n", run.seconds,
                 out.rows, microsPer(run.seconds, personDays));
     floor.print();
-    std::printf("ratio to read+write:  %.2f\n", run.seconds / floor.seconds());
+    std::printf("ratio to engine+write: %.2f\n", run.seconds / floor.seconds());
+    printBench("report_giriscikis", run.seconds, floor.seconds(), REPORT_GOAL);
     return 0;
 }

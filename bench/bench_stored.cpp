@@ -1,11 +1,14 @@
-// The stored-results run over 1,000 persons and a month, beside the bare
-// write of the same rows: how much of the run is computing and how much writing.
+// The stored-results run over 1,000 persons and a month, beside the engine
+// over the same month and the bare write of the same rows: how much of the run
+// is computing and how much writing.
 
 #include "support/builders_engine.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "engine/storedresults.h"
+#include "enginedata.h"
+#include "measure.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -100,11 +103,17 @@ int main(int argc, char **argv)
     }
     const qint64 writeMs = timer.elapsed();
 
+    timer.restart();
+    bench::engineRun(first, last);
+    const qint64 engineMs = timer.elapsed();
+
     std::printf(
         "stored-results run: %d persons x %lld days = %lld rows in %lld ms (%.1f us a day)\n",
         persons, qlonglong(first.daysTo(last) + 1), qlonglong(rows.size()), runMs,
         rows.isEmpty() ? 0.0 : 1000.0 * double(runMs) / double(rows.size()));
     std::printf("bare write of the same rows:   %lld ms (%.1f us a row)\n", writeMs,
                 rows.isEmpty() ? 0.0 : 1000.0 * double(writeMs) / double(rows.size()));
+    std::printf("engine run over the same days: %lld ms\n", engineMs);
+    bench::printBench("stored", runMs / 1000.0, (engineMs + writeMs) / 1000.0, bench::REPORT_GOAL);
     return 0;
 }

@@ -66,6 +66,9 @@ int main(int argc, char **argv)
     std::printf("totals report:        %.3f s (the same days computed, one short row a person)\n",
                 totals.seconds);
     floor.print();
-    std::printf("ratio to read+write:  %.2f\n", run.seconds / floor.seconds());
+    std::printf("ratio to engine+write: %.2f\n", run.seconds / floor.seconds());
+    printBench("report_puantaj", run.seconds, floor.seconds(), REPORT_GOAL);
+    // One short row a person: its floor is the engine alone.
+    printBench("report_toplam", totals.seconds, floor.engine.seconds, REPORT_GOAL);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "common/dbfiles.h"
 #include "common/settings.h"
 #include "common/tables.h"
+#include "measure.h"
 #include "ptypair.h"
 #include "terminals/lineparams.h"
 #include "terminals/tr510download.h"
@@ -78,5 +79,6 @@ int main(int argc, char **argv)
                 ticks);
     std::printf("floor %.2f s = %.2f s line + %.2f s ticks; measured %.2f s; ratio %.3f\n", floor,
                 lineSeconds, tickSeconds, seconds, seconds / floor);
+    pdks::bench::printBench("tr510download", seconds, floor);
     return ok && !lost ? 0 : 1;
 }

@@ -122,6 +122,22 @@ void build()
         setPersonalShift(kisisel, p, FIRST.addDays(14), 1, QStringLiteral("GUNDUZ"));
 }
 
+EngineFigures engineRun(const QDate &first, const QDate &last)
+{
+    EngineFigures f;
+    const std::unique_ptr<EngineRun> run = monthEngineRun(first, last);
+    if (!run)
+        return f;
+    PUANTAJSONUCU r;
+    for (qint64 p : run->livePersons()) {
+        run->person(p).computePeriod(r, [&](const PUANTAJSONUCU &d) {
+            ++f.personDays;
+            f.checksum += d.normal / 60;
+        });
+    }
+    return f;
+}
+
 // The same punch and calendar rows, read and nothing else.
 qint64 bareRead()
 {
@@ -179,12 +195,12 @@ void useDataFolder(int argc, char **argv, const QTemporaryDir &tmp)
     std::printf("built %s in %.2f s\n", qPrintable(dir), t.elapsed() / 1000.0);
 }
 
-std::unique_ptr<EngineRun> monthEngineRun()
+std::unique_ptr<EngineRun> monthEngineRun(const QDate &first, const QDate &last)
 {
     Database pdks = openDb(PDKS_MDB);
     EngineOptions o;
     o.copyCalendar = true;
-    auto run = std::make_unique<EngineRun>(reportRunContext(pdks, FIRST, LAST), o);
+    auto run = std::make_unique<EngineRun>(reportRunContext(pdks, first, last), o);
     if (!run->isOpen()) {
         std::fprintf(stderr, "run failed: %s\n", qPrintable(run->errorText()));
         return nullptr;

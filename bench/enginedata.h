@@ -24,11 +24,19 @@ void build();
 // builds the data there unless it holds some already (a folder kept from an
 // earlier run is reused).
 void useDataFolder(int argc, char **argv, const QTemporaryDir &tmp);
+// The engine over first..last as a report run takes it: the calendar copied,
+// one run, each live person's period loaded once and every day computed.
+struct EngineFigures
+{
+    qint64 personDays = 0;
+    qint64 checksum = 0; // minutes of normal work, so nothing is optimised away
+};
+EngineFigures engineRun(const QDate &first = FIRST, const QDate &last = LAST);
 // Reads the punch, personal-calendar and calendar-copy rows a run over the
 // folder reads, and nothing else; returns the rows read.
 qint64 bareRead();
 // The engine over the month through a report's path: the calendar copied, one
 // run over PDKS.MDB. nullptr (the reason on stderr) when it cannot open.
-std::unique_ptr<EngineRun> monthEngineRun();
+std::unique_ptr<EngineRun> monthEngineRun(const QDate &first = FIRST, const QDate &last = LAST);
 
 } // namespace pdks::bench

@@ -54,6 +54,7 @@ void appendPersonDay(int i, QVariantList &row)
 void Floor::print() const
 {
     std::printf("bare read:            %.3f s (%lld rows)\n", read.seconds, rowsRead);
+    std::printf("engine run:           %.3f s\n", engine.seconds);
     std::printf("bare write:           %.3f s (%d rows)\n", write.seconds, rowsWritten);
 }
 

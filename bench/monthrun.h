@@ -60,24 +60,27 @@ void bareWrite(const char *table, const char *columns, int rows,
 // name, the card and the register number.
 void appendPersonDay(int i, QVariantList &row);
 
-// The floor of a report run: the rows it reads and the rows it writes, each
-// alone, the fastest of the rounds.
+// The floor of a report run: the engine over the same month, and the rows the
+// run writes written alone; beside them the rows it reads, read alone. Each is
+// the fastest of the rounds.
 struct Floor
 {
-    Best read, write;
+    Best read, engine, write;
     qint64 rowsRead = 0;
     int rowsWritten = 0;
 
-    // One round: the rows read by readRows(), then rows rows written by
-    // writeRows(rows).
+    // One round: the rows read by readRows(), the engine's run, then rows rows
+    // written by writeRows(rows).
     template <class R, class W> void measure(R &&readRows, int rows, W &&writeRows)
     {
         rowsRead = read(readRows);
+        engine([] { return engineRun(); });
         rowsWritten = rows;
         write([&] { writeRows(rows); });
     }
-    double seconds() const { return read.seconds + write.seconds; }
-    // The bare read and bare write lines.
+    // The engine and the bare write: what a report run is held to.
+    double seconds() const { return engine.seconds + write.seconds; }
+    // The bare read, engine and bare write lines.
     void print() const;
 };
 

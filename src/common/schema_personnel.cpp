@@ -52,7 +52,10 @@ void addPersonnelTables(Schema &s)
                       fText(QStringLiteral("ONCEKISOYADI"), 25),
                       fDate(QStringLiteral("SONISLEMTARIHI")),
                       fDeleted()},
-                     {}});
+                     {},
+                     // Runs read a person by key once a person; an older
+                     // file gets the index when it is opened.
+                     {{QStringLiteral("DOSYANO")}}});
     s.add(PDKS_MDB,
           {QStringLiteral("DEPARTMANT"),
            {fLong(QStringLiteral("DEPARTMANNO")), fText(QStringLiteral("DEPARTMANADI"), 25),

@@ -5,6 +5,7 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/util.h"
+#include "platform/readgroup.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -312,6 +313,11 @@ std::shared_ptr<const GroupCalendar> EngineRun::groupCalendar(qint64 group)
 
 void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
 {
+    // A person's reads take each file's lock once.
+    const ReadGroup pdksReads(*m_pdks);
+    std::optional<ReadGroup> kisiselReads;
+    if (m_kisisel)
+        kisiselReads.emplace(*m_kisisel);
     p.m_person.DOSYANO = dosyaNo;
     QSqlQuery &pq = m_st->person;
     Database::run(pq, {dosyaNo});
@@ -442,19 +448,7 @@ bool PUANTAJHESAPLA(EngineRun &run, const QDate &HESAPLAMATARIHI, qint64 PERSONE
 void GECICIHAREKETDOSYASIOLUSTUR(Database &pdks, Database &gecici, double ARANACAKKARTNO,
                                  const RunContext &ctx)
 {
-    QSqlQuery q = pdks.exec(QStringLiteral("SELECT TARIH, SAAT, KART FROM HAREKETT WHERE SAAT>=? "
-                                           "AND SAAT<=? AND KART=? AND ") +
-                                LIVE + QStringLiteral(" ORDER BY rowid"),
-                            {copyBound(ctx.DTBaslama.addDays(-15)),
-                             copyBound(ctx.DTBitis.addDays(15)), ARANACAKKARTNO});
-    Transaction t(gecici);
-    gecici.execute(QStringLiteral("DELETE FROM GECICIHAREKETT"));
-    QSqlQuery ins = gecici.prepare(
-        QStringLiteral("INSERT INTO GECICIHAREKETT (DOSYANO, TARIH, SAAT, KART) VALUES (?,?,?,?)"));
-    qint64 key = 0;
-    while (nextRow(q))
-        Database::run(ins, {++key, q.value(0), q.value(1), q.value(2)});
-    t.commit();
+    writePunchCopy(gecici, PunchCopyReader(pdks).read(ARANACAKKARTNO, ctx));
 }
 
 void GECICIHAREKETDOSYASIOLUSTUR(double ARANACAKKARTNO, const RunContext &ctx)
@@ -465,6 +459,36 @@ void GECICIHAREKETDOSYASIOLUSTUR(double ARANACAKKARTNO, const RunContext &ctx)
 }
 
 } // namespace HESAP
+
+PunchCopyReader::PunchCopyReader(Database &pdks)
+    : m_read(pdks.prepare(QStringLiteral("SELECT TARIH, SAAT, KART FROM HAREKETT WHERE SAAT>=? "
+                                         "AND SAAT<=? AND KART=? AND ") +
+                          LIVE + QStringLiteral(" ORDER BY rowid")))
+{
+}
+
+QList<PunchCopyRow> PunchCopyReader::read(double ARANACAKKARTNO, const RunContext &ctx)
+{
+    Database::run(m_read, {copyBound(ctx.DTBaslama.addDays(-15)),
+                           copyBound(ctx.DTBitis.addDays(15)), ARANACAKKARTNO});
+    QList<PunchCopyRow> rows;
+    while (nextRow(m_read))
+        rows.append({m_read.value(0), m_read.value(1), m_read.value(2)});
+    m_read.finish();
+    return rows;
+}
+
+void writePunchCopy(Database &gecici, const QList<PunchCopyRow> &rows)
+{
+    Transaction t(gecici);
+    gecici.execute(QStringLiteral("DELETE FROM GECICIHAREKETT"));
+    QSqlQuery ins = gecici.prepare(
+        QStringLiteral("INSERT INTO GECICIHAREKETT (DOSYANO, TARIH, SAAT, KART) VALUES (?,?,?,?)"));
+    qint64 key = 0;
+    for (const PunchCopyRow &r : rows)
+        Database::run(ins, {++key, r.TARIH, r.SAAT, r.KART});
+    t.commit();
+}
 
 int GECICIGRUPDOSYASIOLUSTUR(Database &pdks, Database &gecici, const QDate &start, const QDate &end,
                              int daysBefore, int daysAfter)

@@ -12,6 +12,8 @@
 #include "shifts/shiftcache.h"
 
 #include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -187,6 +189,27 @@ void GECICIHAREKETDOSYASIOLUSTUR(Database &pdks, Database &gecici, double ARANAC
 void GECICIHAREKETDOSYASIOLUSTUR(double ARANACAKKARTNO, const RunContext &ctx);
 
 } // namespace HESAP
+
+// The two halves of GECICIHAREKETDOSYASIOLUSTUR, for a run that builds the
+// copy of many cards and keeps only the last: the rows read (the query
+// prepared once), and the rows written.
+struct PunchCopyRow
+{
+    QVariant TARIH, SAAT, KART;
+};
+class PunchCopyReader
+{
+public:
+    explicit PunchCopyReader(Database &pdks);
+    // Throws DbError.
+    QList<PunchCopyRow> read(double ARANACAKKARTNO, const RunContext &ctx);
+
+private:
+    QSqlQuery m_read;
+};
+// GECICIHAREKETT replaced by the rows, keys 1, 2, 3... in their order. One
+// transaction. Throws DbError.
+void writePunchCopy(Database &gecici, const QList<PunchCopyRow> &rows);
 
 // The calendar copy of a run: every GRUPT row (marked ones included) dated from
 // daysBefore days before the period start to daysAfter days after its end

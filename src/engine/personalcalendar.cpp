@@ -78,7 +78,13 @@ void PersonalShiftWriter::set(qint64 person, const QDate &day, qint64 shift,
     if (row.isValid())
         Database::run(m_update, {shift, isoDate(day), shiftName, double(person), row});
     else
-        Database::run(m_insert, {shift, isoDate(day), shiftName, double(person)});
+        add(person, day, shift, shiftName);
+}
+
+void PersonalShiftWriter::add(qint64 person, const QDate &day, qint64 shift,
+                              const QString &shiftName)
+{
+    Database::run(m_insert, {shift, isoDate(day), shiftName, double(person)});
 }
 
 } // namespace pdks

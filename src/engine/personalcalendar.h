@@ -39,6 +39,8 @@ class PersonalShiftWriter
 public:
     explicit PersonalShiftWriter(Database &kisisel);
     void set(qint64 person, const QDate &day, qint64 shift, const QString &shiftName);
+    // The same for a day the caller knows has no live row of the person.
+    void add(qint64 person, const QDate &day, qint64 shift, const QString &shiftName);
 
 private:
     QSqlQuery m_find, m_update, m_insert;

@@ -73,49 +73,51 @@ QString PUANTAJSONUCU::VT_MAZERETBITIS() const
 QList<QPair<QString, QVariant>> PUANTAJSONUCU::storedColumns() const
 {
     QList<QPair<QString, QVariant>> c;
-    auto put = [&c](const char *name, const QVariant &v) {
-        c.append({QString::fromLatin1(name), v});
-    };
-    put("VT_SICILNO", VT_SICILNO);
-    put("VT_KARTNO", VT_KARTNO);
+    c.reserve(48);
+    // The names are literals: a day's row allocates none of them.
+    auto put = [&c](const QString &name, const QVariant &v) { c.append({name, v}); };
+    put(QStringLiteral("VT_SICILNO"), VT_SICILNO);
+    put(QStringLiteral("VT_KARTNO"), VT_KARTNO);
     if (!VT_ISEGIRIS.isEmpty())
-        put("VT_ISEGIRIS", VT_ISEGIRIS);
-    put("VT_DEPARTMANKODU", VT_DEPARTMANKODU);
-    put("VT_DEPARTMANADI", VT_DEPARTMANADI);
-    put("VT_GRUPKODU", VT_GRUPKODU);
-    put("VT_GRUPADI", VT_GRUPADI);
-    put("VT_VARDIYAKODU", double(VT_VARDIYAKODU));
-    put("VT_VARDIYAADI", VT_VARDIYAADI.left(30));
+        put(QStringLiteral("VT_ISEGIRIS"), VT_ISEGIRIS);
+    put(QStringLiteral("VT_DEPARTMANKODU"), VT_DEPARTMANKODU);
+    put(QStringLiteral("VT_DEPARTMANADI"), VT_DEPARTMANADI);
+    put(QStringLiteral("VT_GRUPKODU"), VT_GRUPKODU);
+    put(QStringLiteral("VT_GRUPADI"), VT_GRUPADI);
+    put(QStringLiteral("VT_VARDIYAKODU"), double(VT_VARDIYAKODU));
+    put(QStringLiteral("VT_VARDIYAADI"), VT_VARDIYAADI.left(30));
+    static const QString PUNCH_COLUMNS[10] = {
+        QStringLiteral("VT_GIRIS1"), QStringLiteral("VT_CIKIS1"), QStringLiteral("VT_GIRIS2"),
+        QStringLiteral("VT_CIKIS2"), QStringLiteral("VT_GIRIS3"), QStringLiteral("VT_CIKIS3"),
+        QStringLiteral("VT_GIRIS4"), QStringLiteral("VT_CIKIS4"), QStringLiteral("VT_GIRIS5"),
+        QStringLiteral("VT_CIKIS5")};
     for (int i = 1; i <= 10; ++i) {
         const QString punch = VT_GIRISCIKIS(i);
         if (!punch.isEmpty())
-            c.append({QStringLiteral("VT_%1%2")
-                          .arg(i % 2 ? QStringLiteral("GIRIS") : QStringLiteral("CIKIS"))
-                          .arg((i + 1) / 2),
-                      punch});
+            c.append({PUNCH_COLUMNS[i - 1], punch});
     }
-    put("VT_FM1", VT_FM1());
-    put("VT_FM2", VT_FM2());
-    put("VT_FM3", VT_FM3());
-    put("VT_NORMAL", VT_NORMAL());
-    put("VT_TOPLAM", VT_TOPLAM());
-    put("VT_MAZERET", VT_MAZERET);
-    put("VT_MAZERETDOSYANO", VT_MAZERETDOSYANO);
-    put("VT_GECKALMA", VT_GECKALMA());
-    put("VT_ERKENCIKMA", VT_ERKENCIKMA());
-    put("VT_BORC", VT_BORC());
-    put("VT_CALISILANGUN", VT_CALISILANGUN());
-    put("VT_HTGUN", VT_HTGUN());
-    put("VT_UCRETLIMCGUN", VT_UCRETLIMCGUN());
-    put("VT_UCRETSIZMCGUN", VT_UCRETSIZMCGUN());
-    put("VT_UCRETLIMCSURE", VT_UCRETLIMCSURE());
-    put("VT_UCRETSIZMCSURE", VT_UCRETSIZMCSURE());
-    put("VT_MAZERETLIIKENCALISILANSURE", VT_MAZERETLIIKENCALISILANSURE());
-    put("VT_MAZERETLIIKENUCRETLICALISMA", VT_MAZERETLIIKENUCRETLICALISMA());
-    put("VT_MAZERETLIIKENUCRETSIZCALISMA", VT_MAZERETLIIKENUCRETSIZCALISMA());
-    put("VT_VHT", VT_VHT());
-    put("VT_TATILMI", VT_TATILMI);
-    put("VT_STDBASLAMA",
+    put(QStringLiteral("VT_FM1"), VT_FM1());
+    put(QStringLiteral("VT_FM2"), VT_FM2());
+    put(QStringLiteral("VT_FM3"), VT_FM3());
+    put(QStringLiteral("VT_NORMAL"), VT_NORMAL());
+    put(QStringLiteral("VT_TOPLAM"), VT_TOPLAM());
+    put(QStringLiteral("VT_MAZERET"), VT_MAZERET);
+    put(QStringLiteral("VT_MAZERETDOSYANO"), VT_MAZERETDOSYANO);
+    put(QStringLiteral("VT_GECKALMA"), VT_GECKALMA());
+    put(QStringLiteral("VT_ERKENCIKMA"), VT_ERKENCIKMA());
+    put(QStringLiteral("VT_BORC"), VT_BORC());
+    put(QStringLiteral("VT_CALISILANGUN"), VT_CALISILANGUN());
+    put(QStringLiteral("VT_HTGUN"), VT_HTGUN());
+    put(QStringLiteral("VT_UCRETLIMCGUN"), VT_UCRETLIMCGUN());
+    put(QStringLiteral("VT_UCRETSIZMCGUN"), VT_UCRETSIZMCGUN());
+    put(QStringLiteral("VT_UCRETLIMCSURE"), VT_UCRETLIMCSURE());
+    put(QStringLiteral("VT_UCRETSIZMCSURE"), VT_UCRETSIZMCSURE());
+    put(QStringLiteral("VT_MAZERETLIIKENCALISILANSURE"), VT_MAZERETLIIKENCALISILANSURE());
+    put(QStringLiteral("VT_MAZERETLIIKENUCRETLICALISMA"), VT_MAZERETLIIKENUCRETLICALISMA());
+    put(QStringLiteral("VT_MAZERETLIIKENUCRETSIZCALISMA"), VT_MAZERETLIIKENUCRETSIZCALISMA());
+    put(QStringLiteral("VT_VHT"), VT_VHT());
+    put(QStringLiteral("VT_TATILMI"), VT_TATILMI);
+    put(QStringLiteral("VT_STDBASLAMA"),
         VT_STDBASLAMA == NO_MOMENT ? QVariant() : QVariant(isoMomentText(VT_STDBASLAMA)));
     return c;
 }

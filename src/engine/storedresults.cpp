@@ -27,54 +27,70 @@ QString marks(int n)
 
 QStringList storedColumns()
 {
-    QStringList c{QStringLiteral("VT_DOSYANO"),      QStringLiteral("VT_TARIH"),
-                  QStringLiteral("VT_SICILNO"),      QStringLiteral("VT_KARTNO"),
-                  QStringLiteral("VT_ISEGIRIS"),     QStringLiteral("VT_DEPARTMANKODU"),
-                  QStringLiteral("VT_DEPARTMANADI"), QStringLiteral("VT_GRUPKODU"),
-                  QStringLiteral("VT_GRUPADI"),      QStringLiteral("VT_VARDIYAKODU"),
-                  QStringLiteral("VT_VARDIYAADI")};
-    for (int i = 1; i <= 5; ++i)
-        c << QStringLiteral("VT_GIRIS%1").arg(i) << QStringLiteral("VT_CIKIS%1").arg(i);
-    for (const char *n : {"VT_FM1",
-                          "VT_FM2",
-                          "VT_FM3",
-                          "VT_NORMAL",
-                          "VT_TOPLAM",
-                          "VT_MAZERET",
-                          "VT_MAZERETDOSYANO",
-                          "VT_GECKALMA",
-                          "VT_ERKENCIKMA",
-                          "VT_BORC",
-                          "VT_CALISILANGUN",
-                          "VT_HTGUN",
-                          "VT_UCRETLIMCGUN",
-                          "VT_UCRETSIZMCGUN",
-                          "VT_UCRETLIMCSURE",
-                          "VT_UCRETSIZMCSURE",
-                          "VT_MAZERETLIIKENCALISILANSURE",
-                          "VT_MAZERETLIIKENUCRETLICALISMA",
-                          "VT_MAZERETLIIKENUCRETSIZCALISMA",
-                          "VT_VHT",
-                          "VT_TATILMI",
-                          "VT_STDBASLAMA"})
-        c << QString::fromLatin1(n);
-    return c;
+    // The same names at every call: made once.
+    static const QStringList columns = [] {
+        QStringList c{QStringLiteral("VT_DOSYANO"),      QStringLiteral("VT_TARIH"),
+                      QStringLiteral("VT_SICILNO"),      QStringLiteral("VT_KARTNO"),
+                      QStringLiteral("VT_ISEGIRIS"),     QStringLiteral("VT_DEPARTMANKODU"),
+                      QStringLiteral("VT_DEPARTMANADI"), QStringLiteral("VT_GRUPKODU"),
+                      QStringLiteral("VT_GRUPADI"),      QStringLiteral("VT_VARDIYAKODU"),
+                      QStringLiteral("VT_VARDIYAADI")};
+        for (int i = 1; i <= 5; ++i)
+            c << QStringLiteral("VT_GIRIS%1").arg(i) << QStringLiteral("VT_CIKIS%1").arg(i);
+        for (const char *n : {"VT_FM1",
+                              "VT_FM2",
+                              "VT_FM3",
+                              "VT_NORMAL",
+                              "VT_TOPLAM",
+                              "VT_MAZERET",
+                              "VT_MAZERETDOSYANO",
+                              "VT_GECKALMA",
+                              "VT_ERKENCIKMA",
+                              "VT_BORC",
+                              "VT_CALISILANGUN",
+                              "VT_HTGUN",
+                              "VT_UCRETLIMCGUN",
+                              "VT_UCRETSIZMCGUN",
+                              "VT_UCRETLIMCSURE",
+                              "VT_UCRETSIZMCSURE",
+                              "VT_MAZERETLIIKENCALISILANSURE",
+                              "VT_MAZERETLIIKENUCRETLICALISMA",
+                              "VT_MAZERETLIIKENUCRETSIZCALISMA",
+                              "VT_VHT",
+                              "VT_TATILMI",
+                              "VT_STDBASLAMA"})
+            c << QString::fromLatin1(n);
+        return c;
+    }();
+    return columns;
 }
 
 QVariantList storedValues(qint64 person, const QDate &day, const PUANTAJSONUCU &r)
 {
-    QHash<QString, QVariant> given;
-    for (const auto &[column, value] : r.storedColumns())
-        given.insert(column, value);
     // Every column is written: a result the day does not have (a punch slot
     // past the day's punches, a hire date no longer set) is stored empty, so
-    // a day that lost punches keeps none of its old ones.
+    // a day that lost punches keeps none of its old ones. The day's results
+    // come in the columns' order, so one walk pairs them.
+    const QList<QPair<QString, QVariant>> given = r.storedColumns();
+    const QStringList &cols = storedColumns();
     QVariantList v{person, isoDate(day)};
-    const QStringList cols = storedColumns();
-    for (qsizetype i = 2; i < cols.size(); ++i) {
-        const QVariant value = given.value(cols[i]);
+    v.reserve(cols.size());
+    auto put = [&v](const QVariant &value) {
         v << (value.typeId() == QMetaType::QString && value.toString().isEmpty() ? QVariant()
                                                                                  : value);
+    };
+    qsizetype next = 0;
+    for (qsizetype i = 2; i < cols.size(); ++i)
+        put(next < given.size() && given[next].first == cols[i] ? given[next++].second
+                                                                : QVariant());
+    if (next < given.size()) {
+        // A result out of the columns' order: pair them by name instead.
+        QHash<QString, QVariant> byName;
+        for (const auto &[column, value] : given)
+            byName.insert(column, value);
+        v.resize(2);
+        for (qsizetype i = 2; i < cols.size(); ++i)
+            put(byName.value(cols[i]));
     }
     // The shift's start belongs to this day only when the day had a shift.
     if (r.outsideEmployment || r.noShift)

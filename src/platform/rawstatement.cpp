@@ -1,4 +1,5 @@
 #include "platform/rawstatement.h"
+#include "platform/readgroup.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -82,6 +83,22 @@ void RawStatement::reset()
 int RawStatement::changes() const
 {
     return sqlite3_changes(m_db);
+}
+
+// ReadGroup lives here beside the one way to the connection's SQLite handle.
+ReadGroup::ReadGroup(Database &db)
+{
+    sqlite3 *h = db.isOpen() ? nativeOf(db) : nullptr;
+    if (h && sqlite3_get_autocommit(h) &&
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+        m_db = h;
+}
+
+ReadGroup::~ReadGroup()
+{
+    // Only reads were made: nothing is lost when the end fails.
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 } // namespace pdks

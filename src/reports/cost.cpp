@@ -60,17 +60,23 @@ void MALIYETRAPORU::begin(ReportRun &run)
     }
 }
 
-void MALIYETRAPORU::day(ReportRun &, const SelectedPerson &p, const PUANTAJSONUCU &r)
+void MALIYETRAPORU::person(ReportRun &, const SelectedPerson &p)
+{
+    const QVariant ssk = p.value(QStringLiteral("SSK"));
+    m_insured = !ssk.isNull() && !ssk.toString().isEmpty();
+    m_salary = p.value(QStringLiteral("MAAS")).toDouble();
+}
+
+void MALIYETRAPORU::day(ReportRun &, const SelectedPerson &, const PUANTAJSONUCU &r)
 {
     if (r.VT_TATILMI == 1 || r.VT_HAREKETSAYISI <= 0)
         return;
     m_days += 1;
     // Overtime of type 1 doubles the meal; a negative value is none.
     m_meal += r.fm1 > 0 ? 2 * m_charges.meal : m_charges.meal;
-    const QVariant ssk = p.value(QStringLiteral("SSK"));
-    if (!ssk.isNull() && !ssk.toString().isEmpty())
+    if (m_insured)
         m_insurance += m_charges.insurance;
-    m_labour += p.value(QStringLiteral("MAAS")).toDouble() / 30;
+    m_labour += m_salary / 30;
 }
 
 void MALIYETRAPORU::end(ReportRun &run)

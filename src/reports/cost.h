@@ -30,12 +30,16 @@ class MALIYETRAPORU : public ReportRoutine
 public:
     ReportShape shape(const ReportCriteria &c) const override;
     void begin(ReportRun &run) override;
+    void person(ReportRun &run, const SelectedPerson &p) override;
     void day(ReportRun &run, const SelectedPerson &p, const PUANTAJSONUCU &r) override;
     void end(ReportRun &run) override;
 
 private:
     mutable CostCharges m_charges; // read when the run takes the shape
     double m_days = 0, m_labour = 0, m_meal = 0, m_insurance = 0;
+    // The person's fields the days use, taken once a person.
+    bool m_insured = false;
+    double m_salary = 0;
 };
 
 } // namespace pdks

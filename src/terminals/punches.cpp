@@ -114,9 +114,10 @@ PunchInserter::PunchInserter(Database &pdks)
 
 PunchInserter::~PunchInserter() = default;
 
-bool PunchInserter::HAREKETEKLE(const Punch &p)
+bool PunchInserter::HAREKETEKLE(const Punch &p, const QDate &tarih)
 {
     checkPunch(p);
+    checkPunch({p.card, tarih, 0, 0});
     // The moment, and the span of texts that fall in its minute whatever
     // seconds (or none) a row written by another route carries.
     char moment[19];
@@ -135,8 +136,10 @@ bool PunchInserter::HAREKETEKLE(const Punch &p)
         return false;
     }
 
+    char day[19];
+    writeMoment(day, tarih, 0, 0);
     m_insert.bind(1, m_nextKey);
-    m_insert.bindAscii(2, moment, 10);
+    m_insert.bindAscii(2, day, 10);
     m_insert.bindAscii(3, moment, 19);
     m_insert.bind(4, p.card);
     m_insert.step();

@@ -77,7 +77,10 @@ public:
 
     // True when the punch was added, false when a live row already had it.
     // Throws PunchError for a punch that cannot be stored, DbError on the database.
-    bool HAREKETEKLE(const Punch &p);
+    bool HAREKETEKLE(const Punch &p) { return HAREKETEKLE(p, p.day); }
+    // The same with the row's TARIH given: the working day a punch closes,
+    // which may differ from the day of its moment.
+    bool HAREKETEKLE(const Punch &p, const QDate &tarih);
     bool HAREKETEKLE(double card, const QDate &day, int hour, int minute)
     {
         return HAREKETEKLE(Punch{card, day, hour, minute});

@@ -4,13 +4,16 @@
 #include "common/tables.h"
 #include "engine/engine_run.h"
 #include "engine/personalcalendar.h"
+#include "platform/readgroup.h"
 #include "reports/reportrun.h"
 #include "reports/selection.h"
 #include "terminals/punches.h"
 #include "tools/daypunch.h"
 #include "tools/toolsettings.h"
 
+#include <QHash>
 #include <QSqlQuery>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -19,14 +22,49 @@ namespace pdks {
 namespace {
 
 // A live shift of the code: the shift change gives no code that names none.
-bool liveShift(QSqlQuery &find, qint64 code)
+// Each code is looked up once a run.
+class LiveShifts
 {
-    if (code == 0)
-        return false;
-    Database::run(find, {code});
-    const bool found = nextRow(find);
-    find.finish();
-    return found;
+public:
+    explicit LiveShifts(Database &pdks)
+        : m_find(pdks.prepare(QStringLiteral("SELECT 1 FROM VARDIYAT WHERE DOSYANO=? AND ") + LIVE +
+                              QStringLiteral(" LIMIT 1")))
+    {
+    }
+    bool contains(qint64 code)
+    {
+        if (code == 0)
+            return false;
+        if (const auto it = m_known.constFind(code); it != m_known.constEnd())
+            return *it;
+        Database::run(m_find, {code});
+        const bool found = nextRow(m_find);
+        m_find.finish();
+        m_known.insert(code, found);
+        return found;
+    }
+
+private:
+    QSqlQuery m_find;
+    QHash<qint64, bool> m_known;
+};
+
+// The punch that closes a working day at its window's end.
+Punch closingPunch(double card, Moment end)
+{
+    const QDateTime m = dateTimeOf(end);
+    return Punch{card, m.date(), m.time().hour(), m.time().minute()};
+}
+
+// The SAAT texts of a working copy, as the count reads them.
+QStringList punchTexts(const QList<PunchCopyRow> &rows)
+{
+    QStringList texts;
+    texts.reserve(rows.size());
+    for (const PunchCopyRow &r : rows)
+        if (!r.SAAT.isNull())
+            texts << r.SAAT.toString();
+    return texts;
 }
 
 } // namespace
@@ -65,14 +103,25 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
         std::unique_ptr<PunchInserter> inserter;
         if (closing)
             inserter = std::make_unique<PunchInserter>(pdks);
-
         std::optional<PersonalShiftWriter> shiftWriter;
-        QSqlQuery findShift;
-        if (!closing) {
+        if (!closing)
             shiftWriter.emplace(kisisel);
-            findShift = pdks.prepare(QStringLiteral("SELECT 1 FROM VARDIYAT WHERE DOSYANO=? AND ") +
-                                     LIVE + QStringLiteral(" LIMIT 1"));
-        }
+        LiveShifts liveShifts(pdks);
+
+        // Each person's punch working copy is built in memory; GECICIHAREKETT
+        // is written once, at the end, with the last person's copy.
+        PunchCopyReader copyReader(pdks);
+        std::optional<QList<PunchCopyRow>> lastCopy;
+        auto finish = [&] {
+            if (lastCopy)
+                writePunchCopy(gecici, *lastCopy);
+            inserter.reset();
+            t.commit();
+        };
+
+        // Read again only when the file changed, so a change saved during the
+        // run applies from the next person-day.
+        ToolSettingsWatch settings(settingsFile, !closing);
         DayPunchCounter dayCounter(pdks, gecici, &kisisel);
         const RunContext ctx{c.start, c.end};
         const int days = c.days();
@@ -83,34 +132,49 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
                 progress.advance(++counter);
                 continue;
             }
-            HESAP::GECICIHAREKETDOSYASIOLUSTUR(pdks, gecici, p.KARTNO, ctx);
+            {
+                // The person's reads take each file's lock once.
+                const ReadGroup pdksReads(pdks);
+                std::optional<ReadGroup> kisiselReads;
+                if (kisisel.isOpen())
+                    kisiselReads.emplace(kisisel);
+                lastCopy = copyReader.read(p.KARTNO, ctx);
+                dayCounter.loadPerson(p.DOSYANO, punchTexts(*lastCopy));
+            }
+            const QString status = p.ADSOYAD + QStringLiteral(" hesaplanıyor...");
             for (QDate d = c.start; d <= c.end; d = d.addDays(1)) {
                 if (progress.cancelled && progress.cancelled()) {
                     out.kind = BatchOutcome::Cancelled;
-                    t.commit();
+                    finish();
                     return out;
                 }
                 ++counter;
-                progress.advance(counter, p.ADSOYAD + QStringLiteral(" hesaplanıyor..."));
-                // Read at every day, so a change saved during the run applies from the next day.
-                const ToolSettings s = readToolSettings(settingsFile, !closing).settings;
-                if (!closing && !liveShift(findShift, s.shift))
+                progress.advance(counter, status);
+                const ToolSettingsRead &read = settings.current();
+                if (!read.warning.isEmpty() && !out.warning)
+                    out.warning = UserMessage{read.warning, QString(), UserMessage::Warning};
+                const ToolSettings &s = read.settings;
+                if (!closing && !liveShifts.contains(s.shift))
                     continue;
-                const DayCount count = dayCounter.count(d, p.DOSYANO, s.range);
+                const DayCount count = dayCounter.count(d, s.range);
                 ++out.days;
                 if (!count.acts())
                     continue;
                 if (closing) {
-                    if (inserter->HAREKETEKLE(p.KARTNO, dateTimeOf(count.window.to)))
+                    // Dated D, the day it closes, though its moment lies on the next day.
+                    if (inserter->HAREKETEKLE(closingPunch(p.KARTNO, count.window.to), d))
                         ++out.acted;
                 } else {
-                    shiftWriter->set(p.DOSYANO, d, s.shift, QStringLiteral(" "));
+                    if (dayCounter.hasPersonalDay(d))
+                        shiftWriter->set(p.DOSYANO, d, s.shift, QStringLiteral(" "));
+                    else
+                        shiftWriter->add(p.DOSYANO, d, s.shift, QStringLiteral(" "));
+                    dayCounter.personalShiftSet(d, s.shift);
                     ++out.acted;
                 }
             }
         }
-        inserter.reset();
-        t.commit();
+        finish();
     } catch (const DbError &e) {
         out.kind = BatchOutcome::Failed;
         out.message = runFailureMessage(e);

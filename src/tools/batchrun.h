@@ -23,6 +23,7 @@ struct BatchOutcome
 {
     enum Kind { Done, NoRecords, Cancelled, Refused, Failed } kind = Done;
     std::optional<UserMessage> message;
+    std::optional<UserMessage> warning; // the settings file was missing or unusable: defaults taken
     std::optional<CriteriaField> field; // Refused: where the focus goes
     int acted = 0;                      // punches added or calendar rows written
     int days = 0;                       // person-days counted

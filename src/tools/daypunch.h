@@ -15,7 +15,10 @@
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace pdks {
 
@@ -65,19 +68,49 @@ struct DayCount
 
 inline const QString NO_PERSON_MESSAGE = QStringLiteral("PERSONEL SEÇİLMEDEN HESAPLAMA YAPILAMAZ");
 
-// The count of a run: its statements prepared once, the day-turn times kept.
+// The count of a run. The group calendar copy is read when the counter is
+// made (after the run copied it); a person's row, personal calendar and
+// punches are read once when the person is loaded, so the count of a day
+// reads nothing.
 class DayPunchCounter
 {
 public:
     DayPunchCounter(Database &pdks, Database &gecici, Database *kisisel);
-    DayCount count(const QDate &day, qint64 person, const ToolRange &range);
+    // Loads a person with their card's live punches in the working copy GECICIHAREKETT.
+    void loadPerson(qint64 person);
+    // Loads a person with the working copy's SAAT texts as the run built it.
+    void loadPerson(qint64 person, QStringList punchTexts);
+    // The count of day D for the person loaded last.
+    DayCount count(const QDate &day, const ToolRange &range);
+    // A personal shift the run wrote for the loaded person: later counts see it.
+    void personalShiftSet(const QDate &day, qint64 shift);
+    // Whether the loaded person has a live personal-calendar row for the day.
+    bool hasPersonalDay(const QDate &day) const
+    {
+        return m_personalDays.contains(day.toJulianDay());
+    }
 
 private:
-    std::optional<qint64> shiftOn(qint64 person, qint64 group, const QDate &day);
+    bool readPerson(qint64 person);
+    std::optional<qint64> shiftOn(const QDate &day) const;
     std::optional<int> dayTurn(qint64 shift);
     Database *m_kisisel;
-    QSqlQuery m_person, m_personal, m_group, m_turn, m_punches;
+    QSqlQuery m_person, m_personal, m_turn, m_punches;
     QHash<qint64, std::optional<int>> m_turns;
+    QHash<qint64, QHash<qint64, qint64>> m_groups; // group -> Julian day -> shift
+
+    // The person loaded.
+    qint64 m_key = 0;
+    bool m_found = false;
+    qint64 m_group = 0;
+    QDate m_hired, m_left;
+    QVariant m_card;
+    QHash<qint64, qint64> m_personalDays; // Julian day -> shift
+    QStringList m_punchTexts;             // SAAT texts, ascending
+    // The same as moments, when every text is a moment written in full (so
+    // the texts' order is the moments'); empty otherwise.
+    std::vector<Moment> m_punchMoments;
+    void takeTexts(QStringList texts);
 };
 
 // The count for a person and day on a run's open databases. kisisel may be

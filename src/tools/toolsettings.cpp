@@ -3,8 +3,14 @@
 #include "common/paths.h"
 #include "platform/inifile.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QTime>
+
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
 
 namespace pdks {
 
@@ -59,6 +65,54 @@ ToolSettingsRead readToolSettings(const QString &fileName, bool withShift)
     r.settings.range = {*s, *e};
     r.settings.shift = shift;
     return r;
+}
+
+ToolSettingsWatch::ToolSettingsWatch(const QString &fileName, bool withShift)
+    : m_fileName(fileName)
+    , m_withShift(withShift)
+    , m_path(settingsPath(fileName))
+    , m_nativePath(QFile::encodeName(m_path))
+{
+    read(stamp());
+}
+
+ToolSettingsWatch::Stamp ToolSettingsWatch::stamp() const
+{
+    // Asked at every person-day: one system call, no time zone arithmetic.
+    Stamp s;
+#ifdef Q_OS_LINUX
+    struct stat st;
+    if (::stat(m_nativePath.constData(), &st) == 0) {
+        s.exists = true;
+        s.size = st.st_size;
+        s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+#else
+    const QFileInfo info(m_path);
+    if (info.exists()) {
+        s.exists = true;
+        s.size = info.size();
+        s.modified = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    }
+#endif
+    return s;
+}
+
+void ToolSettingsWatch::read(const Stamp &now)
+{
+    m_stamp = now;
+    // Time stamps may be as coarse as a few milliseconds: a file modified
+    // within two seconds may change again unseen, so it is read each time.
+    m_fresh = now.exists && QDateTime::currentMSecsSinceEpoch() - now.modified / 1000000 < 2000;
+    m_read = readToolSettings(m_fileName, m_withShift);
+}
+
+const ToolSettingsRead &ToolSettingsWatch::current()
+{
+    const Stamp now = stamp();
+    if (m_fresh || !(now == m_stamp))
+        read(now);
+    return m_read;
 }
 
 std::optional<QString> checkRangeTexts(const QString &start, const QString &end)

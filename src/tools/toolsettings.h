@@ -8,6 +8,7 @@
 
 #include "tools/daypunch.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -38,6 +39,38 @@ std::optional<int> settingMinutes(const QString &text);
 
 // Reads a tool's file (withShift: a third line holds the shift code).
 ToolSettingsRead readToolSettings(const QString &fileName, bool withShift);
+
+// A tool's settings through a run: the file is read again only when its size
+// or modification time differs from the last read (or it appeared or went),
+// so a change saved during the run applies from the next person-day. A file
+// modified within the file system's time resolution of a read may change
+// again unseen, so it is read at every call until it is older than that.
+class ToolSettingsWatch
+{
+public:
+    ToolSettingsWatch(const QString &fileName, bool withShift);
+    const ToolSettingsRead &current();
+
+private:
+    // What tells a change: whether the file is there, its size and its
+    // modification time in nanoseconds.
+    struct Stamp
+    {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modified = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+    Stamp stamp() const;
+    void read(const Stamp &now);
+    QString m_fileName;
+    bool m_withShift;
+    QString m_path;
+    QByteArray m_nativePath;
+    Stamp m_stamp;
+    bool m_fresh = false;
+    ToolSettingsRead m_read;
+};
 
 // The refusal of a range for the settings windows; nothing when both are times of day.
 std::optional<QString> checkRangeTexts(const QString &start, const QString &end);

@@ -537,7 +537,8 @@ void tst_datasafety::readStoppedByDamageIsAnError()
     int rows = 0;
     int number = 0;
     try {
-        QSqlQuery q = db.exec(QStringLiteral("SELECT DOSYANO FROM PERSONELT"));
+        // A column no index holds, so the read walks the table's own pages.
+        QSqlQuery q = db.exec(QStringLiteral("SELECT DOSYANO, ADSOYAD FROM PERSONELT"));
         while (nextRow(q))
             ++rows;
     } catch (const DbError &e) {

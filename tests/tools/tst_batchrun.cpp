@@ -7,6 +7,8 @@
 #include "tools/batchrun.h"
 #include "tools/toolsettings.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QSqlQuery>
 
 using namespace pdks;
@@ -56,6 +58,18 @@ struct Folder
             out << q.value(1).toString().left(16) + (q.value(2).toString() == "1" ? " x" : "");
         return out;
     }
+    // "TARIH | SAAT" of the punches at the given time of day, in key order.
+    static QStringList datedPunchesAt(const QString &time)
+    {
+        Database pdks = openDb(PDKS_MDB);
+        QSqlQuery q = pdks.exec(QStringLiteral("SELECT substr(TARIH,1,10), SAAT FROM HAREKETT "
+                                               "WHERE substr(SAAT,12,5)=? ORDER BY DOSYANO"),
+                                {time});
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString() + " | " + q.value(1).toString();
+        return out;
+    }
     static QStringList calendarRows()
     {
         Database k = openPersonalCalendar();
@@ -84,9 +98,12 @@ class tst_batchrun : public QObject
 
 private slots:
     void closingPunchAddedOnce();
+    void closingPunchIsDatedTheDayItCloses();
     void terminalPunchAtTheMomentIsNotDoubled();
     void deletedRowDoesNotBlock();
-    void closingWithDefaultSettingsDoesNothing();
+    void missingSettingsRunWithTheDefaultsAndWarn_data();
+    void missingSettingsRunWithTheDefaultsAndWarn();
+    void settingsSavedDuringTheRunApplyFromTheNextDay();
     void shiftChangeWritesAndReplacesTheRow();
     void shiftChangeWithoutLiveShiftDoesNothing_data();
     void shiftChangeWithoutLiveShiftDoesNothing();
@@ -106,6 +123,17 @@ void tst_batchrun::closingPunchAddedOnce()
     QCOMPARE(o.kind, BatchOutcome::Done);
     QCOMPARE(o.acted, 0);
     QCOMPARE(Folder::punchesAfter(D.addDays(1)).filter("06:00").size(), 1);
+}
+
+void tst_batchrun::closingPunchIsDatedTheDayItCloses()
+{
+    // Each punch lies on the next calendar day but belongs to the working day it closes.
+    Folder f;
+    const BatchOutcome o = runBatchTool(BatchTool::Closing, Folder::criteria(3), {});
+    QCOMPARE(o.acted, 3);
+    QCOMPARE(Folder::datedPunchesAt("06:00"),
+             (QStringList{"2026-03-04 | 2026-03-05 06:00:00", "2026-03-05 | 2026-03-06 06:00:00",
+                          "2026-03-06 | 2026-03-07 06:00:00"}));
 }
 
 void tst_batchrun::terminalPunchAtTheMomentIsNotDoubled()
@@ -134,17 +162,62 @@ void tst_batchrun::deletedRowDoesNotBlock()
              (QStringList{"2026-03-05 06:00 x", "2026-03-05 06:00"}));
 }
 
-void tst_batchrun::closingWithDefaultSettingsDoesNothing()
+void tst_batchrun::missingSettingsRunWithTheDefaultsAndWarn_data()
 {
+    QTest::addColumn<BatchTool>("tool");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("24-hour closing") << BatchTool::Closing << CLOSING_SETTINGS_FILE;
+    QTest::newRow("shift change") << BatchTool::ShiftChange << SHIFT_CHANGE_SETTINGS_FILE;
+}
+
+void tst_batchrun::missingSettingsRunWithTheDefaultsAndWarn()
+{
+    QFETCH(BatchTool, tool);
+    QFETCH(QString, file);
     Folder f;
-    QFile::remove(f.dir.file(CLOSING_SETTINGS_FILE));
-    const ToolSettingsRead r = readToolSettings(CLOSING_SETTINGS_FILE, false);
+    QFile::remove(f.dir.file(file));
+    const ToolSettingsRead r = readToolSettings(file, tool == BatchTool::ShiftChange);
     QVERIFY(!r.found);
-    QVERIFY(!r.warning.isEmpty());
-    const BatchOutcome o = runBatchTool(BatchTool::Closing, Folder::criteria(3), {});
+    // The defaults (00:00 - 00:00, no shift) act on no day; the run says why.
+    const BatchOutcome o = runBatchTool(tool, Folder::criteria(3), {});
     QCOMPARE(o.kind, BatchOutcome::Done);
     QCOMPARE(o.acted, 0);
-    QCOMPARE(o.days, 3);
+    QVERIFY(o.warning);
+    QCOMPARE(o.warning->text, r.warning);
+    QCOMPARE(Folder::punchesAfter(D.addDays(1)).filter("06:00").size(), 0);
+    if (tool == BatchTool::ShiftChange)
+        QCOMPARE(Folder::calendarRows(), QStringList{});
+
+    // A file that is there gives no warning.
+    QVERIFY(writeToolSettings(file, "07:00", "20:00", 2));
+    QVERIFY(!runBatchTool(tool, Folder::criteria(3), {}).warning);
+}
+
+void tst_batchrun::settingsSavedDuringTheRunApplyFromTheNextDay()
+{
+    Folder f;
+    // Saved long before the run with a range that counts nothing, then saved
+    // again (same size) before the second day.
+    const QString path = f.dir.file(CLOSING_SETTINGS_FILE);
+    QVERIFY(writeToolSettings(CLOSING_SETTINGS_FILE, "00:00", "00:00"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    int polls = 0;
+    Progress p;
+    p.cancelled = [&polls] {
+        if (++polls == 2)
+            writeToolSettings(CLOSING_SETTINGS_FILE, "07:00", "20:00");
+        return false;
+    };
+    const BatchOutcome o = runBatchTool(BatchTool::Closing, Folder::criteria(3), p);
+    QCOMPARE(o.kind, BatchOutcome::Done);
+    QCOMPARE(o.acted, 2);
+    QCOMPARE(Folder::datedPunchesAt("06:00"),
+             (QStringList{"2026-03-05 | 2026-03-06 06:00:00", "2026-03-06 | 2026-03-07 06:00:00"}));
 }
 
 void tst_batchrun::shiftChangeWritesAndReplacesTheRow()

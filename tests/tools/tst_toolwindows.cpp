@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace pdks;
 using namespace pdks::test;
@@ -55,6 +56,8 @@ private slots:
     void longLinesReadByTheirFirstFive();
     void shiftSettingsSelectOnlyALiveShift();
     void toolWindowRuns();
+    void onlyTheButtonsWaitForTheRun();
+    void runWithoutSettingsWarns();
     void databaseErrorDuringTheRun();
     void waitWindowCaption_data();
     void waitWindowCaption();
@@ -172,6 +175,57 @@ void tst_toolwindows::toolWindowRuns()
     auto *s = new frmOtomatikVardiyaDegistirmeIslemi;
     QCOMPARE(s->lblRaporAdi->text(), QStringLiteral("Otomatik Vardiya Değiştirme İşlemi"));
     delete s;
+}
+
+void tst_toolwindows::onlyTheButtonsWaitForTheRun()
+{
+    DataDir dir;
+    buildFolder();
+    QVERIFY(writeToolSettings(CLOSING_SETTINGS_FILE, "07:00", "20:00"));
+    auto *w = new frmGirisCikisEkleme;
+    w->show();
+    w->DTBaslama->setDate(D);
+    w->DTBitis->setDate(D.addDays(2));
+    // Seen from inside the run, when it lets the window's events through.
+    QList<QWidget *> enabled, disabled;
+    QTimer::singleShot(0, w, [&] {
+        for (QWidget *c : w->findChildren<QWidget *>())
+            if (qobject_cast<QDateEdit *>(c) || qobject_cast<QLineEdit *>(c) ||
+                qobject_cast<QComboBox *>(c) || qobject_cast<QPushButton *>(c))
+                (c->isEnabled() ? enabled : disabled) << c;
+    });
+    w->cmdOnizleme_Click();
+    QCOMPARE(w->lastOutcome().kind, BatchOutcome::Done);
+    QCOMPARE(disabled.size(), 2);
+    QVERIFY(disabled.contains(w->cmdOnizleme) && disabled.contains(w->cmdcikis));
+    for (QWidget *c :
+         {static_cast<QWidget *>(w->DTBaslama), static_cast<QWidget *>(w->DTBitis),
+          static_cast<QWidget *>(w->maskSicilBaslama), static_cast<QWidget *>(w->maskKartnoBitis),
+          static_cast<QWidget *>(w->cmbDepartmanBaslama), static_cast<QWidget *>(w->cmbGrupBaslama),
+          static_cast<QWidget *>(w->cmbSiralama)})
+        QVERIFY2(enabled.contains(c), qPrintable(c->objectName()));
+    QVERIFY(w->cmdOnizleme->isEnabled() && w->cmdcikis->isEnabled());
+    delete w;
+}
+
+void tst_toolwindows::runWithoutSettingsWarns()
+{
+    DataDir dir;
+    buildFolder();
+    auto *w = new frmGirisCikisEkleme;
+    w->show();
+    w->DTBaslama->setDate(D);
+    w->DTBitis->setDate(D);
+    {
+        QueuedAnswers answers{QMessageBox::Ok};
+        QTest::mouseClick(w->cmdOnizleme, Qt::LeftButton);
+        QCOMPARE(answers.texts(),
+                 QStringList{readToolSettings(CLOSING_SETTINGS_FILE, false).warning});
+    }
+    QCOMPARE(w->lastOutcome().kind, BatchOutcome::Done);
+    QCOMPARE(w->lastOutcome().days, 1);
+    QCOMPARE(w->lastOutcome().acted, 0);
+    delete w;
 }
 
 void tst_toolwindows::databaseErrorDuringTheRun()

@@ -181,13 +181,18 @@ QList<QWidget *> CriteriaWindow::enterChain(QObject *) const
             cmbDepartmanBaslama, cmbGrupBaslama,    cmdOnizleme};
 }
 
+QList<QWidget *> CriteriaWindow::lockedDuringRun() const
+{
+    const QList<QWidget *> controls{DTBaslama,           DTBitis,           maskSicilBaslama,
+                                    maskSicilBitis,      maskKartnoBaslama, maskKartnoBitis,
+                                    cmbDepartmanBaslama, cmbGrupBaslama,    cmbSiralama,
+                                    cmdOnizleme,         cmdcikis};
+    return controls + extraControls();
+}
+
 void CriteriaWindow::setLocked(bool locked)
 {
-    QList<QWidget *> controls{DTBaslama,           DTBitis,           maskSicilBaslama,
-                              maskSicilBitis,      maskKartnoBaslama, maskKartnoBitis,
-                              cmbDepartmanBaslama, cmbGrupBaslama,    cmbSiralama,
-                              cmdOnizleme,         cmdcikis};
-    for (QWidget *w : controls + extraControls())
+    for (QWidget *w : lockedDuringRun())
         w->setEnabled(!locked);
 }
 

@@ -99,6 +99,9 @@ protected:
     virtual QList<QWidget *> extraControls() const { return {}; }
     // The criteria Enter walks through, the run button last.
     virtual QList<QWidget *> enterChain(QObject *watched) const;
+    // What a run disables: every criterion and both buttons, unless a window
+    // keeps its criteria usable while it runs.
+    virtual QList<QWidget *> lockedDuringRun() const;
     void setLocked(bool locked);
 
     // A run, in steps: beginRun locks the window and takes the criteria once;

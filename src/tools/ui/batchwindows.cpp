@@ -29,6 +29,11 @@ BatchToolWindow::BatchToolWindow(BatchTool tool, const QString &name, const QStr
     fillLists(false);
 }
 
+QList<QWidget *> BatchToolWindow::lockedDuringRun() const
+{
+    return {cmdOnizleme, cmdcikis};
+}
+
 void BatchToolWindow::cmdOnizleme_Click()
 {
     if (isRunning())
@@ -50,6 +55,8 @@ void BatchToolWindow::cmdOnizleme_Click()
         m_last = runBatchTool(m_tool, c, p);
         globals().ISLEMIPTAL = false;
     });
+    if (m_last.warning)
+        showMessage(this, *m_last.warning);
     if (m_last.message)
         showMessage(this, *m_last.message);
     endRun(false);

@@ -22,6 +22,9 @@ public:
 
 protected:
     BatchToolWindow(BatchTool tool, const QString &name, const QString &caption, QWidget *parent);
+    // Only the two buttons: the criteria stay usable, though the run took
+    // them at its start.
+    QList<QWidget *> lockedDuringRun() const override;
 
 private:
     BatchTool m_tool;
