@@ -2,11 +2,11 @@
 // whole runs on the payroll data folder, the file compared byte for byte and
 // the staging rows field by field.
 
-#include "../payroll_reports/payrollfixture.h"
 #include "support/builders_frame.h"
+#include "support/builders_payrollreports.h"
+#include "support/builders_transfers.h"
 #include "support/testenv.h"
 #include "support/windowtest.h"
-#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"
