@@ -60,6 +60,10 @@ private slots:
         QFETCH(qint64, minutes);
         QFETCH(qint64, rounded);
         QCOMPARE(roundMinutes(minutes, 15, 30), rounded);
+    }
+
+    void previewOfTheLargestSample()
+    {
         // The preview of the largest sample rounds within an int.
         QCOMPARE(roundingPreview(INT_MAX, 1, 1000),
                  std::optional<QString>(QStringLiteral("35791")));
@@ -72,14 +76,27 @@ private slots:
         QCOMPARE(calendarStartDate(2027), QDate(2026, 9, 7));
     }
 
-    void hugeStoredRoundCountIsRefused()
+    // A stored round count out of range is refused as it stands; the time a
+    // refusal takes is measured in bench_groups.
+    void storedRoundCountOutOfRange_data()
     {
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(!verifyPassword(QStringLiteral("KOLYEN"),
-                                QStringLiteral("pbkdf2$2147483647$c2FsdA==$aGFzaA==")));
-        QVERIFY(t.elapsed() < 1000);
-        QVERIFY(verifyPassword(QStringLiteral("KOLYEN"), hashPassword(QStringLiteral("KOLYEN"))));
+        QTest::addColumn<QString>("rounds");
+        QTest::newRow("largest int") << "2147483647";
+        QTest::newRow("one over the cap") << "1000001";
+        QTest::newRow("beyond an int") << "99999999999";
+        QTest::newRow("none") << "0";
+        QTest::newRow("negative") << "-20000";
+        QTest::newRow("not a number") << "çok";
+    }
+    void storedRoundCountOutOfRange()
+    {
+        QFETCH(QString, rounds);
+        // The password's own hash with only the round count changed.
+        QStringList stored = hashPassword(QStringLiteral("KOLYEN")).split(QLatin1Char('$'));
+        QVERIFY(verifyPassword(QStringLiteral("KOLYEN"), stored.join(QLatin1Char('$'))));
+        stored[1] = rounds;
+        QVERIFY(isPasswordHash(stored.join(QLatin1Char('$'))));
+        QVERIFY(!verifyPassword(QStringLiteral("KOLYEN"), stored.join(QLatin1Char('$'))));
     }
 };
 

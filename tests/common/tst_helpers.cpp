@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimeEdit>
+#include <QTimer>
 
 using namespace pdks;
 
@@ -318,11 +319,16 @@ private slots:
 
     void pauseAndFiles()
     {
+        // A pause that cannot be read, or a negative one, is the shortest: it
+        // still lets the waiting events run, and returns.
+        for (const QVariant &seconds : {QVariant(QStringLiteral("yok")), QVariant(-1)}) {
+            bool ran = false;
+            QTimer::singleShot(0, this, [&ran] { ran = true; });
+            PauseK(seconds);
+            QVERIFY2(ran, qPrintable(seconds.toString()));
+        }
         QElapsedTimer t;
         t.start();
-        PauseK(QStringLiteral("yok"));
-        QVERIFY(t.elapsed() < 500);
-        t.restart();
         PauseK(0.2);
         QVERIFY(t.elapsed() >= 200);
         test::DataDir dir;

@@ -1,45 +1,17 @@
-#include "payrollfixtures.h"
-#include "support/failingdb.h"
-#include "support/windowtest.h"
+// The bulk advance without its window: the amounts, the selection, the checks
+// and the run, on a real PDKS.MDB.
 
-#include "common/ui/editscheme.h"
+#include "support/builders_payroll.h"
+#include "support/failingdb.h"
+
 #include "payroll/bulkadvance.h"
 #include "payroll/money.h"
 #include "payroll/personrange.h"
-#include "payroll/ui/frmTopluAvans.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSqlQuery>
 
 using namespace pdks;
 using namespace pdks::test;
 
 namespace {
-
-struct Row
-{
-    qint64 key, person, cents;
-    QString date, note;
-    bool operator==(const Row &) const = default;
-};
-
-QList<Row> advances(Database &db)
-{
-    ensureLedgerTable(db, Ledger::Avans);
-    QSqlQuery q = db.exec("SELECT DOSYANO, PERSONELDOSYANO, TUTAR, KESILECEGITARIH, \"NOT\", "
-                          "SILINDIMI FROM AVANST ORDER BY rowid");
-    QList<Row> out;
-    while (q.next()) {
-        Q_ASSERT(q.value(5).isNull());
-        out.append({q.value(0).toLongLong(), q.value(1).toLongLong(), toCents(q.value(2)),
-                    q.value(3).toString(), q.value(4).toString()});
-    }
-    return out;
-}
 
 QList<qint64> keysOf(const QList<AdvancePerson> &persons)
 {
@@ -56,12 +28,6 @@ BulkAdvance percentAdvance(const QString &p)
     a.percentText = p;
     a.date = QDate(2026, 12, 15);
     return a;
-}
-
-void typeKeys(QWidget *w, const QString &keys)
-{
-    for (QChar c : keys)
-        QTest::keyClick(w, c.toLatin1());
 }
 
 } // namespace
@@ -243,10 +209,10 @@ private slots:
         QCOMPARE(runBulkAdvance(db, percentAdvance("50"), persons, progress), 2);
         QCOMPARE(maximum, 4);
         QCOMPARE(steps, (QList<int>{1, 2, 3, 4}));
-        QList<Row> rows = advances(db);
+        QList<AdvanceRow> rows = advanceRows(db);
         rows.removeFirst();
-        QCOMPARE(rows,
-                 (QList<Row>{{2, 1, 75000, "2026-12-15", ""}, {3, 4, 50013, "2026-12-15", ""}}));
+        QCOMPARE(rows, (QList<AdvanceRow>{{2, 1, 75000, "2026-12-15", ""},
+                                          {3, 4, 50013, "2026-12-15", ""}}));
         // Stored as 500.13.
         QCOMPARE(db.scalar("SELECT TUTAR FROM AVANST WHERE DOSYANO=3").toDouble(), 500.13);
     }
@@ -264,135 +230,7 @@ private slots:
                                  runBulkAdvance(db, percentAdvance("50"), selectPersons(db, {})));
         QCOMPARE(db.scalar("SELECT count(*) FROM AVANST").toInt(), 0);
     }
-
-    // The window.
-
-    void windowRefusesAReversedRange()
-    {
-        DataDir dir;
-        {
-            Database db = openOrCreateDb(PDKS_MDB);
-            addPayee(db, {70, 1, 0, 0, 1000.0});
-        }
-        auto *w = new frmTopluAvans;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QCOMPARE(w->maskYuzde->text(), QStringLiteral("50"));
-        QVERIFY(!w->chkYuzde->isChecked());
-        QVERIFY(w->maskSabitAvans->isVisibleTo(w));
-        QCOMPARE(w->cmbDepartmanBaslama->currentText(), QStringLiteral("(Yok)"));
-        w->maskSicilBaslama->setText("100");
-        w->maskSicilBitis->setText("50");
-        {
-            ModalAnswerer a{QMessageBox::Ok};
-            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
-            QCOMPARE(
-                a.text(),
-                QStringLiteral("Başlangıç sicil numarası bitiş sicil numarasından büyük olamaz."));
-            QCOMPARE(a.title(), QStringLiteral("Sicili kontrol ediniz..."));
-        }
-        QCOMPARE(w->focusWidget(), w->maskSicilBaslama);
-        Database db = openDb(PDKS_MDB);
-        QCOMPARE(advances(db).size(), 0);
-        w->close();
-    }
-
-    void windowFixedAmountMissing()
-    {
-        DataDir dir;
-        {
-            Database db = openOrCreateDb(PDKS_MDB);
-            addPayee(db, {70, 1, 0, 0, 1000.0});
-        }
-        auto *w = new frmTopluAvans;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        // Nobody in range: nothing at all happens.
-        w->maskSicilBaslama->setText("1");
-        w->maskSicilBitis->setText("2");
-        {
-            ModalAnswerer a{QMessageBox::Ok, 300};
-            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
-            QTest::qWait(350);
-            QCOMPARE(a.answered(), 0);
-        }
-        w->maskSicilBaslama->clear();
-        w->maskSicilBitis->clear();
-        {
-            ModalAnswerer a{QMessageBox::Ok};
-            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
-            QCOMPARE(a.title(), QStringLiteral("Avans girilmemiş"));
-        }
-        QVERIFY(w->cmdAvansIsleminiBaslat->isEnabled());
-        w->close();
-    }
-
-    void windowRunsAfterYesAndClosesOnNo()
-    {
-        DataDir dir;
-        {
-            Database db = openOrCreateDb(PDKS_MDB);
-            addPayee(db, {1, 1, 0, 0, 1000.25});
-            addPayee(db, {2, 2, 0, 0, 0.0});
-            addPayee(db, {3, 3, 0, 0, 1500.0});
-        }
-        int resets = 0;
-        auto *w = new frmTopluAvans({}, [&resets] { ++resets; });
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::mouseClick(w->chkYuzde, Qt::LeftButton);
-        QVERIFY(w->chkYuzde->isChecked());
-        QVERIFY(!w->maskSabitAvans->isVisibleTo(w));
-        w->DTKesilecegiTarih->setDate(QDate(2026, 12, 15));
-        {
-            ModalAnswerer a{QMessageBox::Cancel};
-            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
-            QCOMPARE(a.title(), QStringLiteral("Avans onayı"));
-            QVERIFY(a.text().startsWith(QStringLiteral("Verdiğiniz aralıkta 3 personel bulundu.")));
-        }
-        QVERIFY(w->isVisible());
-        {
-            ModalAnswerer a{QMessageBox::Yes};
-            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
-        }
-        QCOMPARE(resets, 1);
-        {
-            Database db = openDb(PDKS_MDB);
-            QCOMPARE(advances(db), (QList<Row>{{1, 1, 50013, "2026-12-15", ""},
-                                               {2, 3, 75000, "2026-12-15", ""}}));
-        }
-        // A second run adds its rows again; No closes the window and writes nothing.
-        {
-            ModalAnswerer a{QMessageBox::No};
-            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
-        }
-        QTRY_VERIFY(!w->isVisible());
-        Database db = openDb(PDKS_MDB);
-        QCOMPARE(advances(db).size(), 2);
-    }
-
-    void windowKeysCycle()
-    {
-        DataDir dir;
-        openOrCreateDb(PDKS_MDB);
-        auto *w = new frmTopluAvans;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->maskSicilBaslama->setFocus();
-        typeKeys(w->maskSicilBaslama, "12");
-        QTest::keyClick(w->maskSicilBaslama, Qt::Key_Return);
-        QVERIFY(w->maskSicilBitis->hasFocus());
-        QCOMPARE(w->maskSicilBaslama->text(), QStringLiteral("0000000012"));
-        QTest::keyClick(w->maskSicilBitis, Qt::Key_Up);
-        QVERIFY(w->maskSicilBaslama->hasFocus());
-        QTest::keyClick(w->maskSicilBaslama, Qt::Key_Up);
-        QVERIFY(w->DTKesilecegiTarih->hasFocus());
-        QTest::keyClick(w->DTKesilecegiTarih, Qt::Key_Down);
-        QVERIFY(w->maskSicilBaslama->hasFocus());
-        QTest::keyClick(w->maskSicilBaslama, Qt::Key_Escape);
-        QTRY_VERIFY(!w->isVisible());
-    }
 };
 
-PDKS_TEST_MAIN(tst_bulkadvance)
+PDKS_GUILESS_TEST_MAIN(tst_bulkadvance)
 #include "tst_bulkadvance.moc"

@@ -1,5 +1,5 @@
-#include "payrollfixtures.h"
 #include "support/builders_frame.h"
+#include "support/builders_payroll.h"
 #include "support/windowtest.h"
 
 #include "app/wiring.h"

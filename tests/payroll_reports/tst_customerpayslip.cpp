@@ -2,8 +2,8 @@
 // whole block of one person to the character, and the overtime rewrite of
 // two-punch days across days and persons.
 
-#include "payrollfixture.h"
 #include "slipexpect.h"
+#include "support/builders_payrollreports.h"
 #include "support/builders_reports.h"
 #include "support/testenv.h"
 

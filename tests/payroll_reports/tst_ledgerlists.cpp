@@ -1,8 +1,8 @@
 // The ledger lists and the detailed advance list on a small data folder,
 // staged row by row over the week of 2-8 March 2026.
 
-#include "payroll/payrollfixtures.h"
 #include "support/builders_engine.h"
+#include "support/builders_payroll.h"
 #include "support/builders_reports.h"
 #include "support/testenv.h"
 

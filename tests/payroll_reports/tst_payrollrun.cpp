@@ -1,6 +1,6 @@
 // The payroll reports' staging rows on a fixture data folder, field by field.
 
-#include "payrollfixture.h"
+#include "support/builders_payrollreports.h"
 #include "support/builders_reports.h"
 #include "support/testenv.h"
 

@@ -3,8 +3,8 @@
 // attendance folder (the day table's cases, persons without a salary profile)
 // and on the payroll folder (the pay lines).
 
-#include "payrollfixture.h"
 #include "slipexpect.h"
+#include "support/builders_payrollreports.h"
 #include "support/builders_reports.h"
 #include "support/testenv.h"
 

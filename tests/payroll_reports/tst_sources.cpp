@@ -1,6 +1,6 @@
 // The profiles and ledger sums a payroll run reads, on a real PDKS.MDB.
 
-#include "payroll/payrollfixtures.h"
+#include "support/builders_payroll.h"
 #include "support/testenv.h"
 
 #include "common/schema.h"
@@ -78,7 +78,16 @@ private slots:
         QCOMPARE(s.profile(key)->AYLIKPUANTAJ, 225.0);
         // A profile marked deleted still serves the persons that name it.
         QCOMPARE(s.profile(gone)->AYLIKPUANTAJ, 180.0);
-        QCOMPARE(s.profile(key), s.profile(key));
+        // Read once per run: a later change of the row is not read again, and
+        // the record keeps its address.
+        const ProfileRecord *first = s.profile(key);
+        ProfileRecord changed = p;
+        changed.DOSYANO = key;
+        changed.AYLIKPUANTAJ = 240;
+        QCOMPARE(saveProfile(db, changed), key);
+        QCOMPARE(readProfile(db, key)->AYLIKPUANTAJ, 240.0);
+        QCOMPARE(s.profile(key), first);
+        QCOMPARE(s.profile(key)->AYLIKPUANTAJ, 225.0);
     }
 };
 

@@ -689,5 +689,5 @@ void tst_attendancelists::distributionEmploymentTest()
              (QStringList{"Erkek|1", "Bayan|3"})); // AHMET; BERNA, DERYA, FATMA
 }
 
-QTEST_GUILESS_MAIN(tst_attendancelists)
+PDKS_GUILESS_TEST_MAIN(tst_attendancelists)
 #include "tst_attendancelists.moc"

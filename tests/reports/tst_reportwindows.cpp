@@ -841,16 +841,18 @@ void tst_reportwindows::menuEntries()
     anaform *m = anaform::load();
     QAction *gc = m->action(QStringLiteral("mnuGirisCikisRaporu"));
     QVERIFY(gc->isEnabled());
-    // Every title's entries exist; those of built routines are usable.
+    // Every title's entries exist, and every title has its routine: no shown
+    // entry is left disabled.
+    QStringList disabled;
     for (const ReportTitle &t : reportTitles()) {
         for (const QString &name : t.actions) {
             QAction *a = m->action(name);
             QVERIFY2(a, qPrintable(name));
-            if (a->isVisible())
-                QVERIFY2(a->isEnabled() == RoutineRegistry::instance().has(t.title),
-                         qPrintable(name));
+            if (a->isVisible() && !a->isEnabled())
+                disabled << name;
         }
     }
+    QCOMPARE(disabled, QStringList());
     gc->trigger();
     frmRaporKriter *w = frmRaporKriter::openInstance();
     QVERIFY(w);

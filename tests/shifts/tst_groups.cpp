@@ -9,8 +9,6 @@
 #include "common/timefmt.h"
 #include "shifts/groups.h"
 
-#include <QElapsedTimer>
-
 using namespace pdks;
 using namespace pdks::test;
 
@@ -43,7 +41,7 @@ private slots:
     void counterSteps();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
-    void tenYearGenerationIsFast();
+    void tenYearGeneration();
     void deletion();
     void dayEdit();
     void copy_data();
@@ -221,20 +219,25 @@ void tst_groups::badInputWritesNothing()
     QCOMPARE(counter(db), 6);
 }
 
-void tst_groups::tenYearGenerationIsFast()
+// Ten years of days, each with its weekday's shift; the time it takes is
+// measured in bench_groups.
+void tst_groups::tenYearGeneration()
 {
     DataDir dir;
     Database db = openOrCreateDb(PDKS_MDB);
     const qint64 a = addShiftRow(db, QStringLiteral("Gündüz"));
     const qint64 b = addShiftRow(db, QStringLiteral("Tatil"));
     const WeekPattern week = weekOf(db, {a, a, a, a, a, b, b});
-    QElapsedTimer t;
-    t.start();
     const qint64 code = createGroup(db, QStringLiteral("Hız"), week, QDate(2024, 6, 1));
-    const qint64 ms = t.elapsed();
-    qInfo("ten-year calendar (3647 days) written in %lld ms", ms);
     QCOMPARE(rowCount(db, code), 3647);
-    QVERIFY2(ms < 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    const QList<CalendarDay> days = readCalendar(db, code);
+    QCOMPARE(days.size(), 3647);
+    QCOMPARE(days.first().date, calendarStartDate(2024));
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const CalendarDay &d = days[i];
+        QCOMPARE(d.date, days.first().date.addDays(i));
+        QCOMPARE(d.shift.code, d.date.dayOfWeek() >= 6 ? b : a);
+    }
 }
 
 void tst_groups::deletion()

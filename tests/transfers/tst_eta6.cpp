@@ -1,8 +1,7 @@
 // The ETA6 transfer: its line at the bounds of its fields, and whole runs
 // compared byte for byte with the layout, with the rows of ETA6.
 
-#include "monthfixture.h"
-#include "transferfixture.h"
+#include "support/builders_transfers.h"
 
 #include "common/globals.h"
 #include "common/paths.h"

@@ -2,10 +2,10 @@
 // employed by period length, and whole runs on the payroll data folder
 // compared byte for byte with files written out from the layouts.
 
-#include "../payroll_reports/payrollfixture.h"
+#include "support/builders_payrollreports.h"
+#include "support/builders_transfers.h"
 #include "support/failingdb.h"
 #include "support/testenv.h"
-#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"

@@ -3,7 +3,7 @@
 // within 28-, 30- and 31-day periods; and what one transfer leaves of
 // another's table.
 
-#include "monthfixture.h"
+#include "support/builders_transfers.h"
 
 #include "common/globals.h"
 #include "common/paths.h"

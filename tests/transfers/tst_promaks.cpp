@@ -1,25 +1,20 @@
 // The Promaks transfers: the line at its bounds, the settings file, and
 // whole runs on the payroll data folder, the file compared byte for byte and
-// the staging rows field by field.
+// the staging rows field by field. The run from the criteria window is tested
+// in tst_promakswindow.
 
-#include "../payroll_reports/payrollfixture.h"
-#include "support/builders_frame.h"
+#include "support/builders_payrollreports.h"
+#include "support/builders_transfers.h"
 #include "support/testenv.h"
-#include "support/windowtest.h"
-#include "transferfixture.h"
 
 #include "common/globals.h"
 #include "common/paths.h"
 #include "platform/textcodec.h"
-#include "reports/ui/frmRaporGoster.h"
-#include "reports/ui/frmRaporKriter.h"
 #include "transfers/promaks.h"
 #include "transfers/routines.h"
 #include "transfers/tiger.h"
 
-#include <QDateEdit>
 #include <QDir>
-#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -147,11 +142,7 @@ private slots:
         });
     }
     void init() { m_folder.fresh(); }
-    void cleanup()
-    {
-        closeAllWindows();
-        m_folder.drop();
-    }
+    void cleanup() { m_folder.drop(); }
 
     void line_data()
     {
@@ -594,27 +585,9 @@ private slots:
         QCOMPARE(rows[0].value("SATIR").toString(), QString::fromLatin1(weekLine(0, true)));
     }
 
-    // From the criteria window: the start button reads "İşlemi Başlat", the
-    // report is shown over the table and the window stays open.
-    void fromCriteriaWindow()
-    {
-        QVERIFY(writeFileAtomic(dataPath(QStringLiteral("PROMAKSBORDRO.INI")),
-                                promaksDefaultSettings()));
-        frmRaporKriter *w = frmRaporKriter::open(SAKMEN);
-        QCOMPARE(w->cmdOnizleme->text(), QStringLiteral("İşlemi Başlat"));
-        w->DTBaslama->setDate(PAY_S);
-        w->DTBitis->setDate(PAY_E);
-        w->cmdOnizleme->click();
-        QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
-        QVERIFY(frmRaporGoster::last());
-        QVERIFY(w->isVisible());
-        QCOMPARE(exported(),
-                 weekLine(0, true) + CRLF + weekLine(1, true) + CRLF + weekLine(2, true) + CRLF);
-    }
-
 private:
     FolderCopies m_folder;
 };
 
-PDKS_TEST_MAIN(tst_promaks)
+PDKS_GUILESS_TEST_MAIN(tst_promaks)
 #include "tst_promaks.moc"

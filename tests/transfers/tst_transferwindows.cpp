@@ -1,8 +1,8 @@
 // The month transfers started from the criteria window by its title: ETA6
 // ends with its message and leaves the window open, Link Güneş shows its table.
 
-#include "monthfixture.h"
 #include "support/builders_frame.h"
+#include "support/builders_transfers.h"
 #include "support/windowtest.h"
 
 #include "common/paths.h"

@@ -1,45 +1,26 @@
-#pragma once
-
-// The payroll reports' data folder: one week (Monday 02.03.2026 to Sunday
-// 08.03.2026, the Sunday a weekly holiday), two salary profiles, five persons
-// and their ledgers; and the rows each report is to write for it.
-//
-//   ALİ KAYA     profile 1, 3000; overtime 120 min, 20 min late, one day absent;
-//                advance 250, extra 100, other deductions 10, 20 and 5
-//   AYŞE DEMİR   no profile (after a person with one), 5000; no department row
-//   BURAK SON    no profile, hired after the period
-//   VELİ UZUN    profile 1, hired after the period: no row
-//   ZEYNEP ÖZ    profile 2 (amounts per hour, no hours a month, step 5 at 2.5),
-//                2400, hired on the Wednesday; extra payment 3.40
-
-#include "payroll/payrollfixtures.h"
-#include "support/builders_engine.h"
+#include "builders_payrollreports.h"
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
 #include "payroll/ledgers.h"
 #include "payroll/profiles.h"
 
-#include <QSqlQuery>
-
 namespace pdks::test {
 
-inline const QDate PAY_S(2026, 3, 2), PAY_E(2026, 3, 8);
-
-inline void addPayPerson(Database &pdks, const PersonSpec &person, double maas)
+void addPayPerson(Database &pdks, const PersonSpec &person, double maas)
 {
     insertPerson(pdks, person);
     pdks.execute(QStringLiteral("UPDATE PERSONELT SET MAAS=? WHERE DOSYANO=?"),
                  {maas, person.dosyaNo});
 }
 
-inline void punchDay(Database &pdks, qint64 card, const QDate &day, const char *in, const char *out)
+void punchDay(Database &pdks, qint64 card, const QDate &day, const char *in, const char *out)
 {
     insertPunch(pdks, card, at(day, in));
     insertPunch(pdks, card, at(day, out));
 }
 
-inline void buildPayrollFolder()
+void buildPayrollFolder()
 {
     createMissingDatabases();
     Database pdks = openDb(PDKS_MDB);

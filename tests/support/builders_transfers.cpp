@@ -1,39 +1,67 @@
-#pragma once
-
-// The transfers' data folder: a group calendar from January 2008 to March
-// 2009 (Sundays weekly holidays), a whole-day paid and a whole-day unpaid
-// excuse type, and these persons:
-//
-//   ALİ KAYA     registration 123, SSK 12345. April 2008: 22 days worked,
-//                4 weekly holidays, 1 paid (25th) and 2 unpaid excuse days
-//                (14th, 21st), absent on the 10th, 150 minutes of overtime 1
-//                (2nd). March 2008: works from the 15th, absent on the 20th.
-//   AYŞE DEMİR   registration 502, SSK of 9 characters; every working day of
-//                April 2008 an hour over
-//   BURAK SON    hired after April 2008
-//   HASAN BOŞ    registration 900, no punches, hired in 2099 unless a test
-//                sets his dates
-//   VELİ UZUN    gone before April 2008
-//   ZEYNEP ÖZ    no SSK, hired on 16 April 2008, works every working day
+#include "builders_transfers.h"
 
 #include "support/builders_engine.h"
-#include "support/testenv.h"
-#include "transferfixture.h"
 
-#include "common/dbfiles.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
 
-#include <QDir>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTest>
 
 namespace pdks::test {
 
-inline const QDate APRIL_S(2008, 4, 1), APRIL_E(2008, 4, 30);
+void FolderCopies::build(void (*fill)())
+{
+    m_built = std::make_unique<DataDir>();
+    fill();
+}
 
-inline void workDays(Database &pdks, qint64 card, const QDate &from, const QDate &to,
-                     const QList<QDate> &off = {})
+void FolderCopies::fresh()
+{
+    QVERIFY(copyFolder(*m_built, m_dir));
+}
+
+QByteArray sp(int n)
+{
+    return QByteArray(n, ' ');
+}
+
+ReportCriteria transferCriteria(const QString &title, const QDate &start, const QDate &end,
+                                double sicil)
+{
+    ReportCriteria c;
+    c.title = title;
+    c.start = start;
+    c.end = end;
+    c.sicilFrom = c.sicilTo = sicil;
+    return c;
+}
+
+QList<QVariantMap> raporRows(const QString &table)
+{
+    Database rapor = openDb(RAPOR_MDB);
+    QSqlQuery q = rapor.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+    QList<QVariantMap> rows;
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i), q.value(i));
+        rows << row;
+    }
+    return rows;
+}
+
+int raporCount(const QString &table)
+{
+    Database rapor = openDb(RAPOR_MDB);
+    QSqlQuery q = rapor.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
+    q.next();
+    return q.value(0).toInt();
+}
+
+void workDays(Database &pdks, qint64 card, const QDate &from, const QDate &to,
+              const QList<QDate> &off)
 {
     for (QDate d = from; d <= to; d = d.addDays(1)) {
         if (d.dayOfWeek() == Qt::Sunday || off.contains(d))
@@ -43,7 +71,7 @@ inline void workDays(Database &pdks, qint64 card, const QDate &from, const QDate
     }
 }
 
-inline void setPersonDates(Database &pdks, qint64 dosyaNo, const QDate &hired, const QDate &left)
+void setPersonDates(Database &pdks, qint64 dosyaNo, const QDate &hired, const QDate &left)
 {
     pdks.execute(QStringLiteral("UPDATE PERSONELT SET ISEGIRISTARIHI=?, ISTENCIKISTARIHI=? "
                                 "WHERE DOSYANO=?"),
@@ -51,7 +79,7 @@ inline void setPersonDates(Database &pdks, qint64 dosyaNo, const QDate &hired, c
                   left.isValid() ? QVariant(isoDate(left)) : QVariant(), dosyaNo});
 }
 
-inline void buildMonthFolder()
+void buildMonthFolder()
 {
     createMissingDatabases();
     Database pdks = openDb(PDKS_MDB);

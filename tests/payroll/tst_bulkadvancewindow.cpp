@@ -1,0 +1,162 @@
+// The bulk advance window: its refusals, its run after the question, its keys.
+
+#include "support/builders_payroll.h"
+#include "support/windowtest.h"
+
+#include "payroll/ui/frmTopluAvans.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace pdks;
+using namespace pdks::test;
+
+namespace {
+
+void typeKeys(QWidget *w, const QString &keys)
+{
+    for (QChar c : keys)
+        QTest::keyClick(w, c.toLatin1());
+}
+
+} // namespace
+
+class tst_bulkadvancewindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What the start button answers before anything is written.
+    void windowRefusals_data()
+    {
+        QTest::addColumn<QString>("sicilFrom");
+        QTest::addColumn<QString>("sicilTo");
+        QTest::addColumn<QString>("title"); // empty: no box at all
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("backToRange"); // the focus goes to the range's start
+        QTest::newRow("reversed registrations")
+            << "100"
+            << "50"
+            << "Sicili kontrol ediniz..."
+            << "Başlangıç sicil numarası bitiş sicil numarasından büyük olamaz." << true;
+        QTest::newRow("nobody in range") << "1"
+                                         << "2"
+                                         << ""
+                                         << "" << false;
+        QTest::newRow("no fixed amount")
+            << ""
+            << ""
+            << "Avans girilmemiş"
+            << "Avans hanesini şu an 0 görünüyor.\r\nAvans girip işlemi tekrar başlatınız."
+            << false;
+    }
+    void windowRefusals()
+    {
+        QFETCH(QString, sicilFrom);
+        QFETCH(QString, sicilTo);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, backToRange);
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {70, 1, 0, 0, 1000.0});
+        }
+        auto *w = new frmTopluAvans;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->maskYuzde->text(), QStringLiteral("50"));
+        QVERIFY(!w->chkYuzde->isChecked());
+        QVERIFY(w->maskSabitAvans->isVisibleTo(w));
+        QCOMPARE(w->cmbDepartmanBaslama->currentText(), QStringLiteral("(Yok)"));
+        w->maskSicilBaslama->setText(sicilFrom);
+        w->maskSicilBitis->setText(sicilTo);
+        w->cmdAvansIsleminiBaslat->setFocus();
+        {
+            QueuedAnswers a(title.isEmpty() ? std::initializer_list<QMessageBox::StandardButton>{}
+                                            : std::initializer_list{QMessageBox::Ok});
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+            QCOMPARE(a.titles(), title.isEmpty() ? QStringList() : QStringList{title});
+            QCOMPARE(a.texts(), text.isEmpty() ? QStringList() : QStringList{text});
+        }
+        if (backToRange)
+            QCOMPARE(w->focusWidget(), w->maskSicilBaslama);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->cmdAvansIsleminiBaslat->isEnabled());
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(advanceRows(db).size(), 0);
+        w->close();
+    }
+
+    void windowRunsAfterYesAndClosesOnNo()
+    {
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {1, 1, 0, 0, 1000.25});
+            addPayee(db, {2, 2, 0, 0, 0.0});
+            addPayee(db, {3, 3, 0, 0, 1500.0});
+        }
+        int resets = 0;
+        auto *w = new frmTopluAvans({}, [&resets] { ++resets; });
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->chkYuzde, Qt::LeftButton);
+        QVERIFY(w->chkYuzde->isChecked());
+        QVERIFY(!w->maskSabitAvans->isVisibleTo(w));
+        w->DTKesilecegiTarih->setDate(QDate(2026, 12, 15));
+        {
+            ModalAnswerer a{QMessageBox::Cancel};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+            QCOMPARE(a.title(), QStringLiteral("Avans onayı"));
+            QVERIFY(a.text().startsWith(QStringLiteral("Verdiğiniz aralıkta 3 personel bulundu.")));
+        }
+        QVERIFY(w->isVisible());
+        {
+            ModalAnswerer a{QMessageBox::Yes};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+        }
+        QCOMPARE(resets, 1);
+        {
+            Database db = openDb(PDKS_MDB);
+            QCOMPARE(advanceRows(db), (QList<AdvanceRow>{{1, 1, 50013, "2026-12-15", ""},
+                                                         {2, 3, 75000, "2026-12-15", ""}}));
+        }
+        // A second run adds its rows again; No closes the window and writes nothing.
+        {
+            ModalAnswerer a{QMessageBox::No};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!w->isVisible());
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(advanceRows(db).size(), 2);
+    }
+
+    void windowKeysCycle()
+    {
+        DataDir dir;
+        openOrCreateDb(PDKS_MDB);
+        auto *w = new frmTopluAvans;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->maskSicilBaslama->setFocus();
+        typeKeys(w->maskSicilBaslama, "12");
+        QTest::keyClick(w->maskSicilBaslama, Qt::Key_Return);
+        QVERIFY(w->maskSicilBitis->hasFocus());
+        QCOMPARE(w->maskSicilBaslama->text(), QStringLiteral("0000000012"));
+        QTest::keyClick(w->maskSicilBitis, Qt::Key_Up);
+        QVERIFY(w->maskSicilBaslama->hasFocus());
+        QTest::keyClick(w->maskSicilBaslama, Qt::Key_Up);
+        QVERIFY(w->DTKesilecegiTarih->hasFocus());
+        QTest::keyClick(w->DTKesilecegiTarih, Qt::Key_Down);
+        QVERIFY(w->maskSicilBaslama->hasFocus());
+        QTest::keyClick(w->maskSicilBaslama, Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
+    }
+};
+
+PDKS_TEST_MAIN(tst_bulkadvancewindow)
+#include "tst_bulkadvancewindow.moc"
