@@ -46,8 +46,9 @@ double readNumber(const QString &text)
 TimeCheck SAATIFORMATLA(const QString &typed)
 {
     TimeCheck r;
-    const int h = int(readNumber(typed.left(2)));
-    const int m = int(readNumber(typed.right(2)));
+    const HourMinute t = *readHourMinute(typed, TimeReading::Shown);
+    const int h = t.hours;
+    const int m = t.minutes;
     if (h > 23) {
         r.message = QStringLiteral("Geçerli bir saat giriniz");
         return r;
@@ -62,23 +63,43 @@ TimeCheck SAATIFORMATLA(const QString &typed)
     return r;
 }
 
+std::optional<HourMinute> readHourMinute(const QString &text, TimeReading how)
+{
+    if (how == TimeReading::Shown)
+        return HourMinute{int(readNumber(text.left(2))), int(readNumber(text.right(2)))};
+    if (how == TimeReading::Total) {
+        const QStringList parts = text.trimmed().split(QLatin1Char(':'));
+        if (parts.size() != 2)
+            return std::nullopt;
+        bool okH = false, okM = false;
+        const int h = parts[0].toInt(&okH);
+        const int m = parts[1].toInt(&okM);
+        // Hours whose minutes do not fit are no time either.
+        if (!okH || !okM || h < 0 || m < 0 || m > 59 || h > (INT_MAX - 59) / 60)
+            return std::nullopt;
+        return HourMinute{h, m};
+    }
+    const auto digit = [&text](int i) {
+        return text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
+    };
+    if (text.size() != 5 || text.at(2) != QLatin1Char(':') || !digit(0) || !digit(1) || !digit(3) ||
+        !digit(4))
+        return std::nullopt;
+    const HourMinute t{text.left(2).toInt(), text.right(2).toInt()};
+    if (t.hours > 23 || t.minutes > 59)
+        return std::nullopt;
+    return t;
+}
+
 int boxMinutes(const QString &shown)
 {
-    return int(readNumber(shown.left(2))) * 60 + int(readNumber(shown.right(2)));
+    return readHourMinute(shown, TimeReading::Shown)->total();
 }
 
 int minutesOf(const QString &hhmm)
 {
-    const QStringList parts = hhmm.trimmed().split(QLatin1Char(':'));
-    if (parts.size() != 2)
-        return -1;
-    bool okH = false, okM = false;
-    const int h = parts[0].toInt(&okH);
-    const int m = parts[1].toInt(&okM);
-    // Hours whose minutes do not fit are no time either.
-    if (!okH || !okM || h < 0 || m < 0 || m > 59 || h > (INT_MAX - 59) / 60)
-        return -1;
-    return h * 60 + m;
+    const std::optional<HourMinute> t = readHourMinute(hhmm, TimeReading::Total);
+    return t ? t->total() : -1;
 }
 
 QString padNumber(qint64 n, int width)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace pdks {
 
@@ -21,13 +22,31 @@ struct TimeCheck
 TimeCheck SAATIFORMATLA(const QString &typed);
 inline const QString TIME_WARNING_TITLE = QStringLiteral("Uyarı");
 
-// Minutes of an "HH:MM" box as shown (its display text, blanks included): the
-// first two characters are the hours, the last two the minutes, and a blank
-// ends a number ("1_:3_" is 63). The one reading of a time box.
+// How a typed "HH:MM" is read.
+enum class TimeReading {
+    // As a box shows it (its display text, blanks included): the hours from the
+    // first two characters, the minutes from the last two, a blank ends a
+    // number ("1_:3_" is 1 and 3); anything reads and the ranges are unchecked.
+    Shown,
+    // Two digits, ':' and two digits, a time of day (00:00 to 23:59); nothing else.
+    Exact,
+    // A total as SAATECEVIR writes it: hours of any length, ':', minutes
+    // below 60, the whole in minutes fitting an int.
+    Total,
+};
+struct HourMinute
+{
+    int hours = 0;
+    int minutes = 0;
+    int total() const { return hours * 60 + minutes; }
+};
+// The one reading of a typed "HH:MM"; empty when an exact time is not one.
+std::optional<HourMinute> readHourMinute(const QString &text, TimeReading how);
+
+// Minutes of an "HH:MM" box as shown, read as TimeReading::Shown ("1_:3_" is 63).
 int boxMinutes(const QString &shown);
 
-// Minutes of an "HH:MM" text (hours may have more digits); -1 when it is not
-// one or its minutes do not fit in an int.
+// Minutes of an "HH:MM" text read as TimeReading::Total; -1 when it is not one.
 int minutesOf(const QString &hhmm);
 
 // A number read from the start of a text: blanks skipped, digits (a sign and

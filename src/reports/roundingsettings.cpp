@@ -7,19 +7,14 @@
 
 namespace pdks {
 
-int roundingBoxMinutes(const QString &text)
-{
-    return int(readNumber(text.left(2))) * 60 + int(readNumber(text.right(2)));
-}
-
 std::optional<QString> reportRoundingTest(const QString &point, const QString &step,
                                           const QString &time)
 {
-    const int p = roundingBoxMinutes(point);
-    const int s = roundingBoxMinutes(step);
+    const int p = boxMinutes(point);
+    const int s = boxMinutes(step);
     if (s == 0)
         return QStringLiteral("00:00");
-    const int t = int(readNumber(time.left(2))) * 60 + int(readNumber(time.mid(3, 2)));
+    const int t = boxMinutes(time);
     return roundingPreview(t, p, s);
 }
 

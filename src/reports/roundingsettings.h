@@ -11,10 +11,6 @@
 
 namespace pdks {
 
-// Minutes of a box "HH:MM": the number in its first two characters times 60
-// plus the number in its last two.
-int roundingBoxMinutes(const QString &text);
-
 // The test button: the text the result box shows, or nothing when it keeps its
 // text (a point of 0). A step of 0 shows "00:00".
 std::optional<QString> reportRoundingTest(const QString &point, const QString &step,

@@ -2,6 +2,7 @@
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
+#include "common/timefmt.h"
 #include "terminals/hex2dec.h"
 
 namespace pdks::Bell {
@@ -58,9 +59,7 @@ std::optional<UserMessage> check(const BellSchedule &s)
         const QString &t = s.times[i];
         if (t == BellSchedule::EMPTY_TIME || t.trimmed() == QLatin1String(":") || t.isEmpty())
             continue;
-        const bool ok = t.size() == 5 && t.at(2) == QLatin1Char(':') && digits(t.left(2)) &&
-                        digits(t.right(2)) && t.left(2).toInt() < 24 && t.right(2).toInt() < 60;
-        if (!ok)
+        if (!readHourMinute(t, TimeReading::Exact))
             return UserMessage{QStringLiteral("Zaman%1 için girilen saat geçersiz: \"%2\". Saati "
                                               "SS:DD biçiminde giriniz ya da boş bırakınız.")
                                    .arg(i + 1)

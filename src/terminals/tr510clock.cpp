@@ -2,6 +2,7 @@
 
 #include "common/dbfiles.h"
 #include "common/tables.h"
+#include "common/timefmt.h"
 
 namespace pdks::Tr510Clock {
 
@@ -76,15 +77,8 @@ bool send(const DialogueHooks &hooks, const std::function<QDateTime()> &when)
 
 std::optional<QTime> typedTime(const QString &text, UserMessage *refusal)
 {
-    const QString t = text.trimmed();
-    bool ok = t.size() == 5 && t.at(2) == QLatin1Char(':');
-    for (int i : {0, 1, 3, 4})
-        ok = ok && t.at(i) >= QLatin1Char('0') && t.at(i) <= QLatin1Char('9');
-    QTime time;
-    if (ok)
-        time = QTime(t.mid(0, 2).toInt(), t.mid(3, 2).toInt());
-    if (ok && time.isValid())
-        return time;
+    if (const std::optional<HourMinute> t = readHourMinute(text.trimmed(), TimeReading::Exact))
+        return QTime(t->hours, t->minutes);
     if (refusal)
         *refusal = {QStringLiteral("Lütfen saati SS:DD biçiminde eksiksiz giriniz (örnek 08:30)."),
                     QStringLiteral("Uyarı"), UserMessage::Warning};

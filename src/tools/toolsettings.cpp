@@ -1,6 +1,7 @@
 #include "tools/toolsettings.h"
 
 #include "common/paths.h"
+#include "common/timefmt.h"
 #include "platform/inifile.h"
 
 #include <QDateTime>
@@ -25,15 +26,10 @@ QString settingsPath(const QString &fileName)
 
 std::optional<int> settingMinutes(const QString &text)
 {
-    const QString s = text.left(5);
-    if (s.size() != 5 || s[2] != u':')
+    const std::optional<HourMinute> t = readHourMinute(text.left(5), TimeReading::Exact);
+    if (!t)
         return std::nullopt;
-    bool okH = false, okM = false;
-    const int h = s.left(2).toInt(&okH), m = s.mid(3, 2).toInt(&okM);
-    if (!okH || !okM || !s[0].isDigit() || !s[1].isDigit() || !s[3].isDigit() || !s[4].isDigit() ||
-        h > 23 || m > 59)
-        return std::nullopt;
-    return h * 60 + m;
+    return t->total();
 }
 
 ToolSettingsRead readToolSettings(const QString &fileName, bool withShift)

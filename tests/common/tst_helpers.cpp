@@ -86,6 +86,42 @@ private slots:
         QCOMPARE(c.message, message);
     }
 
+    // Exact times are what files, terminals and bell lists accept; a box's
+    // shown text always reads.
+    void readHourMinute_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("exact"); // -1: refused
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("total"); // -1: refused
+        QTest::newRow("plain") << "08:30" << 510 << 510 << 510;
+        QTest::newRow("midnight") << "00:00" << 0 << 0 << 0;
+        QTest::newRow("last minute") << "23:59" << 1439 << 1439 << 1439;
+        QTest::newRow("hour past the day") << "24:00" << -1 << 1440 << 1440;
+        QTest::newRow("minute past the hour") << "23:60" << -1 << 23 * 60 + 60 << -1;
+        QTest::newRow("long total") << "100:05" << -1 << 10 * 60 + 5 << 6005;
+        QTest::newRow("total past an int") << "35791395:00" << -1 << 35 * 60 << -1;
+        QTest::newRow("negative total") << "-01:00" << -1 << 0 << -1;
+        QTest::newRow("one hour digit") << "8:30" << -1 << 8 * 60 + 30 << 510;
+        QTest::newRow("blanks of a box") << "1_:3_" << -1 << 63 << -1;
+        QTest::newRow("leading blank") << " 08:30" << -1 << 30 << 510;
+        QTest::newRow("dot") << "08.30" << -1 << 510 << -1;
+        QTest::newRow("other digits") << QString::fromUtf8("٠٨:٣٠") << -1 << 0 << -1;
+        QTest::newRow("empty") << "" << -1 << 0 << -1;
+    }
+    void readHourMinute()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, exact);
+        QFETCH(int, shown);
+        QFETCH(int, total);
+        const std::optional<HourMinute> e = pdks::readHourMinute(text, TimeReading::Exact);
+        QCOMPARE(e ? e->total() : -1, exact);
+        QCOMPARE(pdks::readHourMinute(text, TimeReading::Shown)->total(), shown);
+        QCOMPARE(boxMinutes(text), shown);
+        QCOMPARE(minutesOf(text), total);
+    }
+
     void numbersAndDates()
     {
         QCOMPARE(readNumber(QStringLiteral(" 12ab")), 12.0);

@@ -3,6 +3,7 @@
 #include "common/timefmt.h"
 #include "common/ui/amountbox.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/formgrid.h"
 #include "common/ui/mdi.h"
 #include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <type_traits>
+#include <variant>
 
 namespace pdks {
 
@@ -32,21 +35,55 @@ namespace {
 // The "##:##" mask with a blank prompt: the empty look is "  :  ".
 const QString STEP_MASK = QStringLiteral("00:00; ");
 
-QLineEdit *box(QWidget *parent, const char *name, int maxLength = 0)
+// A control of the window, made in the table's order (which is the tab order):
+// its kind from the member it fills, its name, its text (a caption, or a box's
+// first text), and for boxes the amount key filter, the length and hiding.
+struct Field
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
+    using Slot = std::variant<QLineEdit **, TimeBox **, QLabel **, QRadioButton **, QCheckBox **,
+                              QPushButton **>;
+    enum Kind { Box, Amount };
+    Slot slot;
+    const char *name = "";
+    QString text = {};
+    Kind kind = Box;
+    int maxLength = 0;
+    bool hidden = false;
+};
 
-QLineEdit *amountBox(QWidget *parent, const QString &name)
+void makeFields(QWidget *parent, std::initializer_list<Field> fields)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    installAmountFilter(e);
-    return e;
+    for (const Field &f : fields) {
+        QWidget *w = std::visit(
+            [&](auto **slot) -> QWidget * {
+                using T = std::remove_pointer_t<std::remove_pointer_t<decltype(slot)>>;
+                T *made = nullptr;
+                if constexpr (std::is_same_v<T, QLineEdit>) {
+                    made = new QLineEdit(parent);
+                    if (f.kind == Field::Amount)
+                        installAmountFilter(made);
+                    if (f.maxLength > 0)
+                        made->setMaxLength(f.maxLength);
+                    if (!f.text.isEmpty())
+                        made->setText(f.text);
+                } else if constexpr (std::is_same_v<T, TimeBox>) {
+                    made = new TimeBox(parent);
+                    made->setInputMask(STEP_MASK);
+                    made->clear();
+                } else if constexpr (std::is_same_v<T, QLabel>) {
+                    made = new QLabel(f.text, parent);
+                } else {
+                    made = new T(f.text, parent);
+                }
+                *slot = made;
+                return made;
+            },
+            f.slot);
+        if (*f.name)
+            w->setObjectName(QString::fromUtf8(f.name));
+        if (f.hidden)
+            w->hide();
+    }
 }
 
 QLineEdit *stepBox(QWidget *parent, const QString &name, bool checked)
@@ -57,6 +94,170 @@ QLineEdit *stepBox(QWidget *parent, const QString &name, bool checked)
     e->clear();
     e->setFixedWidth(56);
     return e;
+}
+
+// The "Genel" page: the timesheet figures, the overtime rates and the absence
+// coefficient.
+QWidget *generalPage(frmMaasTanimlari *w)
+{
+    auto *genel = new QWidget(w->SSTab1);
+    makeFields(genel,
+               {{&w->txtMaasTanimiAdi, "txtMaasTanimiAdi"},
+                {&w->txtAylikPuantaj, "txtAylikPuantaj", {}, Field::Box, 5},
+                {&w->txtGunlukPuantaj, "txtGunlukPuantaj", {}, Field::Box, 5},
+                {&w->txtHesapDonemiGunSayisi, "txtHesapDonemiGunSayisi", QStringLiteral(" "),
+                 Field::Box, 5},
+                {&w->optOranKullan, "optOranKullan", QStringLiteral("Oran Kullan")},
+                {&w->SabitTutarKullan, "SabitTutarKullan", QStringLiteral("Sabit Tutar Kullan")},
+                {&w->txtFM[0], "txtFM1", {}, Field::Box, 5},
+                {&w->lblYuzde[0], "", QStringLiteral("%")},
+                {&w->maskFMTutar[0], "maskFM1Tutar", {}, Field::Amount},
+                {&w->txtFM[1], "txtFM2", {}, Field::Box, 5},
+                {&w->lblYuzde[1], "", QStringLiteral("%")},
+                {&w->maskFMTutar[1], "maskFM2Tutar", {}, Field::Amount},
+                {&w->txtFM[2], "txtFM3", {}, Field::Box, 5},
+                {&w->lblYuzde[2], "", QStringLiteral("%")},
+                {&w->maskFMTutar[2], "maskFM3Tutar", {}, Field::Amount},
+                {&w->txtBulunmamaKatsayisi, "txtBulunmamaKatsayisi"},
+                {&w->maskMazeretKesintisi, "maskMazeretKesintisi", {}, Field::Box, 0, true},
+                {&w->txtKesilecekGun, "txtKesilecekGun", {}, Field::Box, 0, true},
+                {&w->chkIsbasiYapilanAylardaCalismayiDikkateAl, "",
+                 QStringLiteral("İşbaşı yapılan aylarda çalışılan günü dikkate al")},
+                {&w->chkIsSonuYapilanAylardaCalismayiDikkateAl, "",
+                 QStringLiteral("İş sonu yapılan aylarda çalışılan günü dikkate al")}});
+    auto *puantaj = new QGroupBox(QStringLiteral("Puantaj Bilgileri"), genel);
+    fillGrid(new QGridLayout(puantaj), puantaj,
+             {{nullptr, QStringLiteral("Maaş tanımı adı :"), 0, 0},
+              {w->txtMaasTanimiAdi, {}, 0, 1},
+              {nullptr, QStringLiteral("Aylık Puantaj :"), 1, 0},
+              {w->txtAylikPuantaj, {}, 1, 1},
+              {nullptr, QStringLiteral("Günlük Puantaj :"), 2, 0},
+              {w->txtGunlukPuantaj, {}, 2, 1},
+              {nullptr, QStringLiteral("Hesap dönemi gün sayısı :"), 3, 0},
+              {w->txtHesapDonemiGunSayisi, {}, 3, 1}});
+    auto *fm = new QGroupBox(QStringLiteral("Fazla Mesai Katsayıları"), genel);
+    auto *f = new QGridLayout(fm);
+    fillGrid(f, fm, {{w->optOranKullan, {}, 0, 0, 1, 2}, {w->SabitTutarKullan, {}, 0, 2, 1, 2}});
+    for (int i = 0; i < 3; ++i)
+        fillGrid(f, fm,
+                 {{nullptr, QStringLiteral("Fazla Mesai %1 :").arg(i + 1), i + 1, 0},
+                  {w->txtFM[i], {}, i + 1, 1},
+                  {w->lblYuzde[i], {}, i + 1, 2},
+                  {w->maskFMTutar[i], {}, i + 1, 3}});
+    auto *absence = new QHBoxLayout;
+    absence->addWidget(
+        fieldLabel(QStringLiteral("Mazeretsiz bulunmamalar için kullanılacak katsayı :"), genel));
+    absence->addWidget(w->txtBulunmamaKatsayisi);
+    absence->addWidget(w->maskMazeretKesintisi);
+    absence->addWidget(w->txtKesilecekGun);
+    auto *v = new QVBoxLayout(genel);
+    v->addWidget(puantaj);
+    v->addWidget(fm);
+    v->addLayout(absence);
+    v->addWidget(w->chkIsbasiYapilanAylardaCalismayiDikkateAl);
+    v->addWidget(w->chkIsSonuYapilanAylardaCalismayiDikkateAl);
+    return genel;
+}
+
+// The "Yuvarlatma" page: the net-pay rounding and its test.
+QWidget *roundingPage(frmMaasTanimlari *w)
+{
+    auto *yuvarlatma = new QWidget(w->SSTab1);
+    makeFields(yuvarlatma, {{&w->maskYuvarlanacakDeger, "maskYuvarlanacakDeger", {}, Field::Amount},
+                            {&w->maskNokta, "maskNokta", {}, Field::Amount},
+                            {&w->maskSaat, "maskSaat", {}, Field::Amount},
+                            {&w->maskSonuc, "maskSonuc", {}, Field::Amount},
+                            {&w->CmdYuvarla, "CmdYuvarla", QStringLiteral("Yuvarla")}});
+    auto *g = new QGridLayout;
+    fillGrid(g, yuvarlatma,
+             {{nullptr, QStringLiteral("Yuvarlanacak Değer"), 0, 0},
+              {w->maskYuvarlanacakDeger, {}, 0, 1},
+              {nullptr, QStringLiteral("Nokta"), 1, 0},
+              {w->maskNokta, {}, 1, 1}});
+    auto *test = new QGroupBox(QStringLiteral(" Test "), yuvarlatma);
+    auto *t = new QGridLayout(test);
+    auto *sentence = new QHBoxLayout;
+    sentence->addWidget(new QLabel(QStringLiteral("Test etmek istediğiniz tutarı girip "), test));
+    QLabel *bold = listHeading(QStringLiteral("YUVARLA"), test);
+    sentence->addWidget(bold);
+    sentence->addWidget(new QLabel(QStringLiteral("tuşuna tıklayınız."), test));
+    sentence->addStretch();
+    t->addLayout(sentence, 0, 0, 1, 3);
+    fillGrid(t, test,
+             {{nullptr, QStringLiteral("Tutar :"), 1, 0},
+              {w->maskSaat, {}, 1, 1},
+              {w->CmdYuvarla, {}, 1, 2},
+              {nullptr, QStringLiteral("Sonuç :"), 2, 0},
+              {w->maskSonuc, {}, 2, 1}});
+    auto *v = new QVBoxLayout(yuvarlatma);
+    v->addLayout(g);
+    v->addWidget(test);
+    v->addStretch();
+    return yuvarlatma;
+}
+
+// The "Cezalar" page: the 18 lateness steps and the two coefficients.
+QWidget *penaltyPage(frmMaasTanimlari *w)
+{
+    auto *cezalar = new QWidget(w->SSTab1);
+    for (int i = 0; i < 18; ++i) {
+        w->maskCeza[i] = stepBox(cezalar, QStringLiteral("maskCeza%1").arg(i + 1), i < 7);
+        w->maskCezaKes[i] = stepBox(cezalar, QStringLiteral("maskCezaKes%1").arg(i + 1), i < 7);
+    }
+    makeFields(
+        cezalar,
+        {{&w->txtGecKalmalardaKullanilacakKatsayi, "txtGecKalmalardaKullanilacakKatsayi"},
+         {&w->txtErkenCikmalardaKullanilacakKatsayi, "txtErkenCikmalardaKullanilacakKatsayi"}});
+    auto *g = new QGridLayout;
+    for (int pair = 0; pair < 2; ++pair) {
+        for (int col = 1; col <= 2; ++col) {
+            QLabel *h = listHeading(col == 1 ? QStringLiteral("Geç Kalma Süresi")
+                                             : QStringLiteral("Uygulanacak Ceza"),
+                                    cezalar);
+            h->setWordWrap(true);
+            g->addWidget(h, 0, pair * 3 + col);
+        }
+    }
+    for (int i = 0; i < 18; ++i) {
+        const int pair = i < 9 ? 0 : 1;
+        const int row = (i % 9) + 1;
+        fillGrid(g, cezalar,
+                 {{nullptr, QStringLiteral("%1-").arg(i + 1), row, pair * 3},
+                  {w->maskCeza[i], {}, row, pair * 3 + 1},
+                  {w->maskCezaKes[i], {}, row, pair * 3 + 2}});
+    }
+    auto *c = new QGridLayout;
+    fillGrid(c, cezalar,
+             {{nullptr, QStringLiteral("Geç kalmalarda kullanılacak katsayı :"), 0, 0},
+              {w->txtGecKalmalardaKullanilacakKatsayi, {}, 0, 1},
+              {nullptr, QStringLiteral("Erken çıkmalarda kullanılacak katsayı :"), 1, 0},
+              {w->txtErkenCikmalardaKullanilacakKatsayi, {}, 1, 1}});
+    auto *v = new QVBoxLayout(cezalar);
+    v->addLayout(g);
+    v->addLayout(c);
+    v->addStretch();
+    return cezalar;
+}
+
+// The heading over the list and the pages, the buttons under them.
+void layOut(frmMaasTanimlari *w)
+{
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(w->cmdEkle);
+    bottom->addWidget(w->cmdSil);
+    bottom->addStretch();
+    bottom->addWidget(w->cmdtamam);
+    bottom->addWidget(w->cmdcikis);
+    bottom->addWidget(w->cmdUygula);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(w->MaasTanimlariList, 1);
+    middle->addWidget(w->SSTab1, 2);
+    auto *all = new QVBoxLayout(w);
+    QLabel *heading = headingBand(QStringLiteral("Maaş ve Puantaj Tanımları"), w);
+    heading->setObjectName(QStringLiteral("lblName"));
+    all->addWidget(heading);
+    all->addLayout(middle, 1);
+    all->addLayout(bottom);
 }
 
 int stepMinutes(const QLineEdit *e)
@@ -78,151 +279,11 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
     MaasTanimlariList->setObjectName(QStringLiteral("MaasTanimlariList"));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    txtDosyaNo = box(this, "txtDosyaNo");
-    txtDosyaNo->hide();
+    makeFields(this, {{&txtDosyaNo, "txtDosyaNo", {}, Field::Box, 0, true}});
 
-    // "Genel".
-    auto *genel = new QWidget(SSTab1);
-    txtMaasTanimiAdi = box(genel, "txtMaasTanimiAdi");
-    txtAylikPuantaj = box(genel, "txtAylikPuantaj", 5);
-    txtGunlukPuantaj = box(genel, "txtGunlukPuantaj", 5);
-    txtHesapDonemiGunSayisi = box(genel, "txtHesapDonemiGunSayisi", 5);
-    txtHesapDonemiGunSayisi->setText(QStringLiteral(" "));
-    optOranKullan = new QRadioButton(QStringLiteral("Oran Kullan"), genel);
-    optOranKullan->setObjectName(QStringLiteral("optOranKullan"));
-    SabitTutarKullan = new QRadioButton(QStringLiteral("Sabit Tutar Kullan"), genel);
-    SabitTutarKullan->setObjectName(QStringLiteral("SabitTutarKullan"));
-    for (int i = 0; i < 3; ++i) {
-        txtFM[i] = new QLineEdit(genel);
-        txtFM[i]->setObjectName(QStringLiteral("txtFM%1").arg(i + 1));
-        txtFM[i]->setMaxLength(5);
-        lblYuzde[i] = new QLabel(QStringLiteral("%"), genel);
-        maskFMTutar[i] = amountBox(genel, QStringLiteral("maskFM%1Tutar").arg(i + 1));
-    }
-    txtBulunmamaKatsayisi = box(genel, "txtBulunmamaKatsayisi");
-    maskMazeretKesintisi = new TimeBox(genel);
-    maskMazeretKesintisi->setObjectName(QStringLiteral("maskMazeretKesintisi"));
-    maskMazeretKesintisi->setInputMask(STEP_MASK);
-    maskMazeretKesintisi->clear();
-    maskMazeretKesintisi->hide();
-    txtKesilecekGun = box(genel, "txtKesilecekGun");
-    txtKesilecekGun->hide();
-    chkIsbasiYapilanAylardaCalismayiDikkateAl =
-        new QCheckBox(QStringLiteral("İşbaşı yapılan aylarda çalışılan günü dikkate al"), genel);
-    chkIsSonuYapilanAylardaCalismayiDikkateAl =
-        new QCheckBox(QStringLiteral("İş sonu yapılan aylarda çalışılan günü dikkate al"), genel);
-    {
-        auto *puantaj = new QGroupBox(QStringLiteral("Puantaj Bilgileri"), genel);
-        auto *g = new QGridLayout(puantaj);
-        const QList<QPair<QString, QLineEdit *>> rows{
-            {QStringLiteral("Maaş tanımı adı :"), txtMaasTanimiAdi},
-            {QStringLiteral("Aylık Puantaj :"), txtAylikPuantaj},
-            {QStringLiteral("Günlük Puantaj :"), txtGunlukPuantaj},
-            {QStringLiteral("Hesap dönemi gün sayısı :"), txtHesapDonemiGunSayisi}};
-        for (int r = 0; r < rows.size(); ++r) {
-            g->addWidget(fieldLabel(rows[r].first, puantaj), r, 0);
-            g->addWidget(rows[r].second, r, 1);
-        }
-        auto *fm = new QGroupBox(QStringLiteral("Fazla Mesai Katsayıları"), genel);
-        auto *f = new QGridLayout(fm);
-        f->addWidget(optOranKullan, 0, 0, 1, 2);
-        f->addWidget(SabitTutarKullan, 0, 2, 1, 2);
-        for (int i = 0; i < 3; ++i) {
-            f->addWidget(fieldLabel(QStringLiteral("Fazla Mesai %1 :").arg(i + 1), fm), i + 1, 0);
-            f->addWidget(txtFM[i], i + 1, 1);
-            f->addWidget(lblYuzde[i], i + 1, 2);
-            f->addWidget(maskFMTutar[i], i + 1, 3);
-        }
-        auto *absence = new QHBoxLayout;
-        absence->addWidget(fieldLabel(
-            QStringLiteral("Mazeretsiz bulunmamalar için kullanılacak katsayı :"), genel));
-        absence->addWidget(txtBulunmamaKatsayisi);
-        absence->addWidget(maskMazeretKesintisi);
-        absence->addWidget(txtKesilecekGun);
-        auto *v = new QVBoxLayout(genel);
-        v->addWidget(puantaj);
-        v->addWidget(fm);
-        v->addLayout(absence);
-        v->addWidget(chkIsbasiYapilanAylardaCalismayiDikkateAl);
-        v->addWidget(chkIsSonuYapilanAylardaCalismayiDikkateAl);
-    }
-    SSTab1->addTab(genel, QStringLiteral("Genel"));
-
-    // "Yuvarlatma".
-    auto *yuvarlatma = new QWidget(SSTab1);
-    maskYuvarlanacakDeger = amountBox(yuvarlatma, QStringLiteral("maskYuvarlanacakDeger"));
-    maskNokta = amountBox(yuvarlatma, QStringLiteral("maskNokta"));
-    maskSaat = amountBox(yuvarlatma, QStringLiteral("maskSaat"));
-    maskSonuc = amountBox(yuvarlatma, QStringLiteral("maskSonuc"));
-    CmdYuvarla = new QPushButton(QStringLiteral("Yuvarla"), yuvarlatma);
-    CmdYuvarla->setObjectName(QStringLiteral("CmdYuvarla"));
-    {
-        auto *g = new QGridLayout;
-        g->addWidget(fieldLabel(QStringLiteral("Yuvarlanacak Değer"), yuvarlatma), 0, 0);
-        g->addWidget(maskYuvarlanacakDeger, 0, 1);
-        g->addWidget(fieldLabel(QStringLiteral("Nokta"), yuvarlatma), 1, 0);
-        g->addWidget(maskNokta, 1, 1);
-        auto *test = new QGroupBox(QStringLiteral(" Test "), yuvarlatma);
-        auto *t = new QGridLayout(test);
-        auto *sentence = new QHBoxLayout;
-        sentence->addWidget(
-            new QLabel(QStringLiteral("Test etmek istediğiniz tutarı girip "), test));
-        QLabel *bold = listHeading(QStringLiteral("YUVARLA"), test);
-        sentence->addWidget(bold);
-        sentence->addWidget(new QLabel(QStringLiteral("tuşuna tıklayınız."), test));
-        sentence->addStretch();
-        t->addLayout(sentence, 0, 0, 1, 3);
-        t->addWidget(fieldLabel(QStringLiteral("Tutar :"), test), 1, 0);
-        t->addWidget(maskSaat, 1, 1);
-        t->addWidget(CmdYuvarla, 1, 2);
-        t->addWidget(fieldLabel(QStringLiteral("Sonuç :"), test), 2, 0);
-        t->addWidget(maskSonuc, 2, 1);
-        auto *v = new QVBoxLayout(yuvarlatma);
-        v->addLayout(g);
-        v->addWidget(test);
-        v->addStretch();
-    }
-    SSTab1->addTab(yuvarlatma, QStringLiteral("Yuvarlatma"));
-
-    // "Cezalar".
-    auto *cezalar = new QWidget(SSTab1);
-    for (int i = 0; i < 18; ++i) {
-        maskCeza[i] = stepBox(cezalar, QStringLiteral("maskCeza%1").arg(i + 1), i < 7);
-        maskCezaKes[i] = stepBox(cezalar, QStringLiteral("maskCezaKes%1").arg(i + 1), i < 7);
-    }
-    txtGecKalmalardaKullanilacakKatsayi = box(cezalar, "txtGecKalmalardaKullanilacakKatsayi");
-    txtErkenCikmalardaKullanilacakKatsayi = box(cezalar, "txtErkenCikmalardaKullanilacakKatsayi");
-    {
-        auto *g = new QGridLayout;
-        for (int pair = 0; pair < 2; ++pair) {
-            for (int col = 1; col <= 2; ++col) {
-                QLabel *h = listHeading(col == 1 ? QStringLiteral("Geç Kalma Süresi")
-                                                 : QStringLiteral("Uygulanacak Ceza"),
-                                        cezalar);
-                h->setWordWrap(true);
-                g->addWidget(h, 0, pair * 3 + col);
-            }
-        }
-        for (int i = 0; i < 18; ++i) {
-            const int pair = i < 9 ? 0 : 1;
-            const int row = (i % 9) + 1;
-            g->addWidget(fieldLabel(QStringLiteral("%1-").arg(i + 1), cezalar), row, pair * 3);
-            g->addWidget(maskCeza[i], row, pair * 3 + 1);
-            g->addWidget(maskCezaKes[i], row, pair * 3 + 2);
-        }
-        auto *c = new QGridLayout;
-        c->addWidget(fieldLabel(QStringLiteral("Geç kalmalarda kullanılacak katsayı :"), cezalar),
-                     0, 0);
-        c->addWidget(txtGecKalmalardaKullanilacakKatsayi, 0, 1);
-        c->addWidget(fieldLabel(QStringLiteral("Erken çıkmalarda kullanılacak katsayı :"), cezalar),
-                     1, 0);
-        c->addWidget(txtErkenCikmalardaKullanilacakKatsayi, 1, 1);
-        auto *v = new QVBoxLayout(cezalar);
-        v->addLayout(g);
-        v->addLayout(c);
-        v->addStretch();
-    }
-    SSTab1->addTab(cezalar, QStringLiteral("Cezalar"));
+    SSTab1->addTab(generalPage(this), QStringLiteral("Genel"));
+    SSTab1->addTab(roundingPage(this), QStringLiteral("Yuvarlatma"));
+    SSTab1->addTab(penaltyPage(this), QStringLiteral("Cezalar"));
 
     EditScheme::Hooks hooks;
     hooks.rows = [] { return profileRows(); };
@@ -330,22 +391,7 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
     });
     connect(CmdYuvarla, &QPushButton::clicked, this, &frmMaasTanimlari::CmdYuvarla_Click);
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(cmdEkle);
-    bottom->addWidget(cmdSil);
-    bottom->addStretch();
-    bottom->addWidget(cmdtamam);
-    bottom->addWidget(cmdcikis);
-    bottom->addWidget(cmdUygula);
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(MaasTanimlariList, 1);
-    middle->addWidget(SSTab1, 2);
-    auto *all = new QVBoxLayout(this);
-    QLabel *heading = headingBand(QStringLiteral("Maaş ve Puantaj Tanımları"), this);
-    heading->setObjectName(QStringLiteral("lblName"));
-    all->addWidget(heading);
-    all->addLayout(middle, 1);
-    all->addLayout(bottom);
+    layOut(this);
     setFixedSize(twips(8115), twips(6930));
 
     OpenOnce<frmMaasTanimlari>::mark(this);

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/formgrid.h"
 #include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/annualleave.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace pdks {
 
@@ -33,6 +35,59 @@ QLineEdit *dateBox(const char *name, QWidget *parent)
     return e;
 }
 
+// The person's figures: the value's label, its name, its caption and cell.
+struct Figure
+{
+    QLabel **value;
+    const char *name;
+    QString caption;
+    int row;
+    int column;
+};
+
+std::array<Figure, 5> figureTable(FrmYILLIKizinisleme *w)
+{
+    return {{
+        {&w->lblIseGirisTarihi, "lblIseGirisTarihi", QStringLiteral("İşe giriş Tarihi:"), 0, 0},
+        {&w->lblCalistigiYil, "lblCalistigiYil", QStringLiteral("Çalıştığı Yıl:"), 1, 0},
+        {&w->lblHakedilenIzin, "lblHakedilenIzin", QStringLiteral("Hakedilen İzin:"), 2, 0},
+        {&w->lblKullanilanIzin, "lblKullanılanIzin", QStringLiteral("Kullanılan İzin:"), 0, 2},
+        {&w->lblBakiye, "lblBakiye", QStringLiteral("Bakiye Gün:"), 1,
+         2}, // no balance is worked out
+    }};
+}
+
+// The figures between the heading and the list, the fields under it.
+void layOut(FrmYILLIKizinisleme *w)
+{
+    auto *figures = new QGroupBox(w);
+    auto *fg = new QGridLayout(figures);
+    for (const Figure &f : figureTable(w))
+        fillGrid(fg, figures,
+                 {{nullptr, f.caption, f.row, f.column}, {*f.value, {}, f.row, f.column + 1}});
+    // Each date's label above its box, so both boxes show a whole date.
+    auto *fields = new QGridLayout;
+    fillGrid(fields, w,
+             {{nullptr, QStringLiteral("Başlangıç Tarihi"), 0, 0, 1, 1, Qt::AlignLeft},
+              {w->maskBaslama, {}, 1, 0},
+              {w->txtGun, {}, 1, 1},
+              {nullptr, QStringLiteral("Bitiş     Tarihi"), 0, 2, 1, 1, Qt::AlignLeft},
+              {w->maskBitis, {}, 1, 2}});
+    auto *ekleRow = new QHBoxLayout;
+    ekleRow->addWidget(w->cmdEkle);
+    ekleRow->addStretch(1);
+    auto *bottom = new QHBoxLayout;
+    for (QPushButton *b : {w->cmdTamam, w->cmdCikis, w->cmdUygula, w->cmdSil})
+        bottom->addWidget(b);
+    auto *all = new QVBoxLayout(w);
+    all->addWidget(w->lblName);
+    all->addWidget(figures);
+    all->addWidget(w->YillikIzinList, 1);
+    all->addLayout(fields);
+    all->addLayout(ekleRow);
+    all->addLayout(bottom);
+}
+
 } // namespace
 
 FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
@@ -44,16 +99,10 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
 
     lblName = headingBand(QStringLiteral("Yıllık İzin İşleme"), this);
     lblName->setObjectName(QStringLiteral("lblName"));
-    auto figure = [this](const char *name) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QString::fromUtf8(name));
-        return l;
-    };
-    lblIseGirisTarihi = figure("lblIseGirisTarihi");
-    lblCalistigiYil = figure("lblCalistigiYil");
-    lblHakedilenIzin = figure("lblHakedilenIzin");
-    lblKullanilanIzin = figure("lblKullanılanIzin");
-    lblBakiye = figure("lblBakiye"); // no balance is worked out
+    for (const Figure &f : figureTable(this)) {
+        *f.value = new QLabel(this);
+        (*f.value)->setObjectName(QString::fromUtf8(f.name));
+    }
 
     YillikIzinList = new QListWidget(this);
     YillikIzinList->setObjectName(QStringLiteral("YillikIzinList"));
@@ -141,38 +190,7 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
             [this] { runVia(Via::Leave, &EditScheme::leave); });
     txtGun->installEventFilter(this);
 
-    // Layout: the figures between the heading and the list, the fields under it.
-    auto *figures = new QGroupBox(this);
-    auto *fg = new QGridLayout(figures);
-    const auto addFigure = [&](int row, int col, const QString &caption, QLabel *value) {
-        fg->addWidget(fieldLabel(caption, figures), row, col);
-        fg->addWidget(value, row, col + 1);
-    };
-    addFigure(0, 0, QStringLiteral("İşe giriş Tarihi:"), lblIseGirisTarihi);
-    addFigure(1, 0, QStringLiteral("Çalıştığı Yıl:"), lblCalistigiYil);
-    addFigure(2, 0, QStringLiteral("Hakedilen İzin:"), lblHakedilenIzin);
-    addFigure(0, 2, QStringLiteral("Kullanılan İzin:"), lblKullanilanIzin);
-    addFigure(1, 2, QStringLiteral("Bakiye Gün:"), lblBakiye);
-    // Each date's label above its box, so both boxes show a whole date.
-    auto *fields = new QGridLayout;
-    fields->addWidget(fieldLabel(QStringLiteral("Başlangıç Tarihi"), this), 0, 0, Qt::AlignLeft);
-    fields->addWidget(maskBaslama, 1, 0);
-    fields->addWidget(txtGun, 1, 1);
-    fields->addWidget(fieldLabel(QStringLiteral("Bitiş     Tarihi"), this), 0, 2, Qt::AlignLeft);
-    fields->addWidget(maskBitis, 1, 2);
-    auto *ekleRow = new QHBoxLayout;
-    ekleRow->addWidget(cmdEkle);
-    ekleRow->addStretch(1);
-    auto *bottom = new QHBoxLayout;
-    for (QPushButton *b : {cmdTamam, cmdCikis, cmdUygula, cmdSil})
-        bottom->addWidget(b);
-    auto *all = new QVBoxLayout(this);
-    all->addWidget(lblName);
-    all->addWidget(figures);
-    all->addWidget(YillikIzinList, 1);
-    all->addLayout(fields);
-    all->addLayout(ekleRow);
-    all->addLayout(bottom);
+    layOut(this);
     setFixedSize(twips(5670), twips(5610));
 
     connect(&CurrentPerson::instance(), &CurrentPerson::changed, this,

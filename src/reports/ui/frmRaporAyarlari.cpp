@@ -96,9 +96,8 @@ void frmRaporAyarlari::CmdYuvarla_Click()
 void frmRaporAyarlari::cmdKaydet_Click()
 {
     try {
-        const std::optional<UserMessage> refusal =
-            saveReportRounding(roundingBoxMinutes(maskNokta->displayText()),
-                               roundingBoxMinutes(maskYuvarlanacakDeger->displayText()));
+        const std::optional<UserMessage> refusal = saveReportRounding(
+            boxMinutes(maskNokta->displayText()), boxMinutes(maskYuvarlanacakDeger->displayText()));
         if (refusal) {
             showMessage(this, *refusal);
             maskYuvarlanacakDeger->setFocus();
