@@ -606,7 +606,7 @@ private slots:
         w->DTBitis->setDate(PAY_E);
         w->cmdOnizleme->click();
         QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
-        QVERIFY(frmRaporGoster::last());
+        QVERIFY(frmRaporGoster::openInstance());
         QVERIFY(w->isVisible());
         QCOMPARE(exported(),
                  weekLine(0, true) + CRLF + weekLine(1, true) + CRLF + weekLine(2, true) + CRLF);

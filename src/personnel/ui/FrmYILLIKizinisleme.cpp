@@ -36,7 +36,7 @@ QLineEdit *dateBox(const char *name, QWidget *parent)
 } // namespace
 
 FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FrmYILLIKizinisleme"));
@@ -180,7 +180,6 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
 
     // Load.
     setDatesEnabled(false);
-    OpenOnce<FrmYILLIKizinisleme>::mark(this);
     m_scheme->start();
     allowAdding();
     showNoPersonLine();
@@ -200,19 +199,6 @@ FrmYILLIKizinisleme::~FrmYILLIKizinisleme()
 {
     // Losing the focus while the window goes must not compute an end date.
     txtGun->removeEventFilter(this);
-    OpenOnce<FrmYILLIKizinisleme>::unmark(this);
-}
-
-FrmYILLIKizinisleme *FrmYILLIKizinisleme::openInstance()
-{
-    return OpenOnce<FrmYILLIKizinisleme>::instance();
-}
-
-FrmYILLIKizinisleme *FrmYILLIKizinisleme::showView()
-{
-    FrmYILLIKizinisleme *w = OpenOnce<FrmYILLIKizinisleme>::get();
-    showOrRaise(w);
-    return w;
 }
 
 bool FrmYILLIKizinisleme::YILLIKIZINYENIKAYIT() const
@@ -310,7 +296,7 @@ int FrmYILLIKizinisleme::YILLIKIZINKONTROLET()
 
 void FrmYILLIKizinisleme::allowAdding()
 {
-    cmdEkle->setEnabled(SECILIPERSONEL() != 0);
+    m_scheme->enable(EditButton::Ekle, SECILIPERSONEL() != 0);
 }
 
 void FrmYILLIKizinisleme::setDatesEnabled(bool on)
