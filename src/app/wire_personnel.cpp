@@ -27,19 +27,19 @@ void enable(anaform &w, const QString &entry, const std::function<void()> &open)
 void wirePersonnelWindows(anaform &w)
 {
     enable(w, QStringLiteral("mnuPersonelDosyasi"), [&w] {
-        if (frmpersonelbilgileri *p = frmpersonelbilgileri::open())
+        if (frmpersonelbilgileri *p = frmpersonelbilgileri::showView())
             p->setProgress(w.progress());
     });
-    enable(w, QStringLiteral("mnuDepartmanTanimlama"), [] { frmDepartman::open(); });
+    enable(w, QStringLiteral("mnuDepartmanTanimlama"), [] { frmDepartman::showView(); });
 
     // The personnel window lists by the main window's filter.
     PersonListFilter::instance().setFilter(w.personFilter());
     QObject::connect(&w, &anaform::personFilterChanged, &w,
                      [](PersonFilter f) { PersonListFilter::instance().setFilter(f); });
-    enable(w, QStringLiteral("mnuMazeretTanimlama"), [] { frmMCtanimlama::open(); });
+    enable(w, QStringLiteral("mnuMazeretTanimlama"), [] { frmMCtanimlama::showView(); });
     // Annual leave: the entries stay hidden in the menus but open their windows.
     enable(w, QStringLiteral("mnuYillikIzinIsleme"), [] { FrmYILLIKizinisleme::showView(); });
-    enable(w, QStringLiteral("mnuYillikIzinAyarlari"), [] { frmYillikIzinTanimi::open(); });
+    enable(w, QStringLiteral("mnuYillikIzinAyarlari"), [] { frmYillikIzinTanimi::showView(); });
 
     // F2 in the person selector or its filter: the search lists by the main
     // window's filter and chooses through the selector.

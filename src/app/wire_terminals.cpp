@@ -18,12 +18,12 @@ void wireTerminalWindows(anaform &w)
 {
     QAction *terminals = w.action(QStringLiteral("mnuTerminalTanimlama"));
     terminals->setEnabled(true);
-    QObject::connect(terminals, &QAction::triggered, &w, [] { frmTerminal::open(); });
+    QObject::connect(terminals, &QAction::triggered, &w, [] { frmTerminal::showView(); });
 
     QAction *line = w.action(QStringLiteral("mnuIletisimParametreleri"));
     line->setEnabled(true);
     QObject::connect(line, &QAction::triggered, &w,
-                     [] { frmTerminalIletisimParametreleri::open(); });
+                     [] { frmTerminalIletisimParametreleri::showView(); });
 
     // The serial dialogues: the download window of the stored model, the
     // clock and the bell schedule of the TR-510 family.

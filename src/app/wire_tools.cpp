@@ -13,20 +13,14 @@ namespace pdks {
 
 namespace {
 
-// One window of each kind: a second entry raises the open one.
-template <class W> void openOnce()
-{
-    W *w = OpenOnce<W>::get();
-    showOrRaise(w);
-}
-
 template <class W> void connectEntry(anaform &w, const char *name)
 {
     QAction *a = w.action(QString::fromLatin1(name));
     if (!a)
         return;
     a->setEnabled(true);
-    QObject::connect(a, &QAction::triggered, &w, [] { openOnce<W>(); });
+    // One window of each kind: a second entry raises the open one.
+    QObject::connect(a, &QAction::triggered, &w, [] { showOnce<W>(); });
 }
 
 } // namespace

@@ -56,7 +56,6 @@ public:
             tabs->addTab(p1, QStringLiteral("1"));
             tabs->addTab(p2, QStringLiteral("2"));
             lay->addWidget(tabs);
-            opt.tabs = tabs;
         } else {
             lay->addWidget(name);
             lay->addWidget(note);
@@ -326,9 +325,10 @@ private slots:
     {
         seed({{QStringLiteral("Ali"), QStringLiteral("x")}});
         EditScheme::Options o;
-        o.deleteKey = EditScheme::DeleteKey::AnyField;
         o.keptKeys = EditScheme::KeptKeys::Variant;
         auto w = open(o);
+        w->scheme->setDeleteKeyDeletes(w->name);
+        w->scheme->setDeleteKeyDeletes(w->note);
         w->scheme->setDeleteKeyEditsText(w->note);
         w->scheme->selectRecord(1);
         // A field marked as text keeps Delete for its text.
@@ -478,18 +478,12 @@ private slots:
         }
     }
 
-    // F3 and F4 step through the tabs; a field on a hidden tab brings it forward.
+    // A field on a hidden tab brings its tab forward.
     void tabs()
     {
         seed({{QStringLiteral("Ali"), {}}});
         auto w = open({}, true);
         w->scheme->selectRecord(1);
-        QCOMPARE(w->tabs->currentIndex(), 0);
-        QTest::keyClick(w->name, Qt::Key_F4);
-        QCOMPARE(w->tabs->currentIndex(), 1);
-        QTest::keyClick(w->note, Qt::Key_F4);
-        QCOMPARE(w->tabs->currentIndex(), 1);
-        QTest::keyClick(w->note, Qt::Key_F3);
         QCOMPARE(w->tabs->currentIndex(), 0);
         QTest::keyClick(w->name, Qt::Key_Return);
         QCOMPARE(w->tabs->currentIndex(), 1);

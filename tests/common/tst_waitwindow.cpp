@@ -59,7 +59,7 @@ private slots:
     {
         MESAJGOSTER(QStringLiteral("Takvim kopyalanıyor..."), QStringLiteral("x.avi"),
                     QStringLiteral("Lütfen bekleyiniz"));
-        frmMesaj *w = frmMesaj::loaded();
+        frmMesaj *w = frmMesaj::openInstance();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(w->wait->IsPlaying());
@@ -68,10 +68,10 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Lütfen bekleyiniz"));
         // A second call only changes the texts.
         MESAJGOSTER(QStringLiteral("İkinci"), QString(), QStringLiteral("Başlık"));
-        QCOMPARE(frmMesaj::loaded(), w);
+        QCOMPARE(frmMesaj::openInstance(), w);
         QCOMPARE(w->lblMesaj->text(), QStringLiteral("İkinci"));
         MESAJKAPAT();
-        QVERIFY(!frmMesaj::loaded());
+        QVERIFY(!frmMesaj::openInstance());
         QVERIFY(!w->isVisible());
     }
 };

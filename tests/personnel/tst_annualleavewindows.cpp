@@ -193,7 +193,7 @@ private slots:
             Database yi = openDb(YILLIKIZIN_MDB);
             yi.execute("DELETE FROM YILLIKIZINTANIM");
         }
-        QPointer<frmYillikIzinTanimi> w = frmYillikIzinTanimi::open();
+        QPointer<frmYillikIzinTanimi> w = frmYillikIzinTanimi::showView();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(w->windowTitle(), QStringLiteral("Yıllık İzin Tanımları"));
         // No row yet: the defaults.
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(stored.PAZARDAHILMI && !stored.CUMARTESIDAHILMI);
 
         // "Kapat" after changes stores nothing; the next opening shows the stored values.
-        w = frmYillikIzinTanimi::open();
+        w = frmYillikIzinTanimi::showView();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(w->txtHakedilenIzin[9]->text(), QStringLiteral("26"));
         QVERIFY(w->opPazarDahilEvet->isChecked());
@@ -254,7 +254,7 @@ private slots:
             // An empty switch loads as "Hayır" and "Kaydet" stores it as no.
             yi.execute("UPDATE YILLIKIZINTANIM SET PAZARDAHILMI = NULL");
         }
-        w = frmYillikIzinTanimi::open();
+        w = frmYillikIzinTanimi::showView();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QVERIFY(w->opPazarDahilHayir->isChecked());
         QTest::mouseClick(w->cmdKaydet, Qt::LeftButton);

@@ -36,7 +36,7 @@ class TestDepartments : public QObject
     }
     static QPointer<frmDepartman> openWindow()
     {
-        QPointer<frmDepartman> w = frmDepartman::open();
+        QPointer<frmDepartman> w = frmDepartman::showView();
         if (!QTest::qWaitForWindowActive(w))
             qWarning("window not active");
         return w;

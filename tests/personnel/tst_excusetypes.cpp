@@ -46,7 +46,7 @@ class TestExcuseTypes : public QObject
     }
     static QPointer<frmMCtanimlama> openWindow()
     {
-        QPointer<frmMCtanimlama> w = frmMCtanimlama::open();
+        QPointer<frmMCtanimlama> w = frmMCtanimlama::showView();
         if (!QTest::qWaitForWindowActive(w))
             qWarning("window not active");
         return w;

@@ -160,8 +160,8 @@ private slots:
         ButtonStates editing = buttons("11111");
         editing.uygula = false;
         QCOMPARE(states(), editing);
-        QCOMPARE(frmpersonelbilgileri::openWindow(), win.data());
-        QCOMPARE(frmpersonelbilgileri::open(), win.data()); // a second opening raises the first
+        QCOMPARE(frmpersonelbilgileri::openInstance(), win.data());
+        QCOMPARE(frmpersonelbilgileri::showView(), win.data()); // a second opening raises the first
 
         // Every change counts, the registration number's too: "Çıkış" will ask.
         QVERIFY(!win->scheme()->hasChanges());

@@ -622,14 +622,14 @@ void tst_reportwindows::enterChain()
 void tst_reportwindows::previewShowsTheReport()
 {
     frmRaporKriter *w = weekWindow();
-    QVERIFY(!frmRaporGoster::last());
+    QVERIFY(!frmRaporGoster::openInstance());
     w->cmdOnizleme->click();
     QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
-    frmRaporGoster *v = frmRaporGoster::last();
+    frmRaporGoster *v = frmRaporGoster::openInstance();
     QVERIFY(v);
     QVERIFY(v->windowState() & Qt::WindowMaximized);
     QCOMPARE(v->data().title, QStringLiteral("Giriş Çıkış Raporu"));
-    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(!frmRaporVazgec::openInstance());
     QVERIFY(w->cmdOnizleme->isEnabled());
     QVERIFY(w->cmdcikis->isEnabled());
     QVERIFY(w->DTBaslama->isEnabled());
@@ -645,8 +645,8 @@ void tst_reportwindows::previewNobody()
     w->cmdOnizleme->click();
     QCOMPARE(answer.text(), QStringLiteral("Aradığınız kriterlerde kayıt bulunamadı"));
     QCOMPARE(answer.title(), QStringLiteral("Kayıt yok"));
-    QVERIFY(!frmRaporGoster::last());
-    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(!frmRaporGoster::openInstance());
+    QVERIFY(!frmRaporVazgec::openInstance());
     QVERIFY(w->cmdOnizleme->isEnabled());
 }
 
@@ -659,11 +659,11 @@ void tst_reportwindows::previewRefused()
     w->cmdOnizleme->click();
     QCOMPARE(answer.text(), QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."));
     QCOMPARE(answer.title(), QStringLiteral("Tarihi kontrol ediniz..."));
-    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(!frmRaporVazgec::openInstance());
     QVERIFY(w->cmdOnizleme->isEnabled());
     QVERIFY(w->cmdcikis->isEnabled());
     QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->DTBaslama));
-    QVERIFY(!frmRaporGoster::last());
+    QVERIFY(!frmRaporGoster::openInstance());
 }
 
 void tst_reportwindows::waitWindowGoesWhenTheRunEnds()
@@ -701,7 +701,7 @@ void tst_reportwindows::vazgecDuringTheThirdPerson()
             Progress p;
             p.step = [&](int, const QString &text) {
                 lockedMeanwhile = lockedMeanwhile || !w->cmdOnizleme->isEnabled();
-                frmRaporVazgec *wait = frmRaporVazgec::loaded();
+                frmRaporVazgec *wait = frmRaporVazgec::openInstance();
                 QVERIFY(wait && wait->isVisible());
                 if (text.startsWith(QStringLiteral("CEMİL")))
                     wait->cmdVazgec->click();
@@ -714,8 +714,8 @@ void tst_reportwindows::vazgecDuringTheThirdPerson()
     w->cmdOnizleme->click();
     QVERIFY(lockedMeanwhile);
     QCOMPARE(w->lastOutcome().kind, ReportOutcome::Cancelled);
-    QVERIFY(frmRaporGoster::last()); // the rows written are shown
-    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(frmRaporGoster::openInstance()); // the rows written are shown
+    QVERIFY(!frmRaporVazgec::openInstance());
     QVERIFY(w->cmdOnizleme->isEnabled());
     const QStringList rows =
         tableRows(QStringLiteral("GIRISCIKIS"), {"ADSOYAD", "LISTELENENPERSONELSAYISI"});
@@ -748,8 +748,8 @@ void tst_reportwindows::closingWindowsDuringTheRun()
                     w->close();
                     QVERIFY(w->isVisible()); // it outlives the run
                 } else {
-                    frmRaporVazgec::loaded()->close();
-                    QVERIFY(frmRaporVazgec::loaded());
+                    frmRaporVazgec::openInstance()->close();
+                    QVERIFY(frmRaporVazgec::openInstance());
                 }
             };
             p.cancelled = [] { return globals().ISLEMIPTAL; };
@@ -759,8 +759,8 @@ void tst_reportwindows::closingWindowsDuringTheRun()
     w->cmdOnizleme->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closedOnce);
-    QVERIFY(!frmRaporVazgec::loaded());
-    QVERIFY(frmRaporGoster::last()); // cancelled: the rows so far are shown
+    QVERIFY(!frmRaporVazgec::openInstance());
+    QVERIFY(frmRaporGoster::openInstance()); // cancelled: the rows so far are shown
     // AHMET's Monday (one row) and Tuesday (two); the cancel came before Wednesday.
     QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), {"ADSOYAD"}).size(), 3);
     if (criteriaWindow) {
@@ -788,8 +788,8 @@ void tst_reportwindows::databaseErrorDuringTheRun()
     QVERIFY(answers.texts()[0].startsWith(
         QStringLiteral("Veritabanı hatası nedeniyle işlem yarıda kesildi; bu çalıştırmanın "
                        "hiçbir kaydı yazılmadı.\nHata kodu: 3000\n")));
-    QVERIFY(!frmRaporVazgec::loaded());
-    QVERIFY(!frmRaporGoster::last());
+    QVERIFY(!frmRaporVazgec::openInstance());
+    QVERIFY(!frmRaporGoster::openInstance());
     QVERIFY(w->cmdOnizleme->isEnabled());
     QVERIFY(w->cmdcikis->isEnabled());
     QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), {"ADSOYAD"}),
@@ -803,7 +803,7 @@ void tst_reportwindows::titleNotBuilt()
     w->cmdOnizleme->click();
     QVERIFY(answer.text().contains(QStringLiteral("henüz")));
     QCOMPARE(w->lastOutcome().kind, ReportOutcome::NotBuilt);
-    QVERIFY(!frmRaporVazgec::loaded());
+    QVERIFY(!frmRaporVazgec::openInstance());
     QVERIFY(w->cmdOnizleme->isEnabled());
 }
 

@@ -97,7 +97,7 @@ private slots:
     {
         addTerminal(QStringLiteral("Kapı"), QStringLiteral("BKS-4700"));
         QPointer<QWidget> guard;
-        frmTerminal *w = shown(frmTerminal::open());
+        frmTerminal *w = shown(frmTerminal::showView());
         guard = w;
         QCOMPARE(w->listTerminalModeli->count(), 19);
         QCOMPARE(w->listTerminalModeli->currentRow(), 0);
@@ -120,7 +120,7 @@ private slots:
 
     void modelNamesReadWhole()
     {
-        frmTerminal *w = shown(frmTerminal::open());
+        frmTerminal *w = shown(frmTerminal::showView());
         QListWidget *list = w->listTerminalModeli;
         const int room = list->viewport()->width();
         for (const QString &model : Terminals::MODELS)
@@ -129,7 +129,7 @@ private slots:
 
     void addWithPresetAndApply()
     {
-        frmTerminal *w = shown(frmTerminal::open());
+        frmTerminal *w = shown(frmTerminal::showView());
         QTest::mouseClick(w->scheme->button(EditButton::Ekle), Qt::LeftButton);
         QTRY_VERIFY(w->txtTerminaladi->hasFocus());
         QVERIFY(w->txtTerminalno->isEnabled());
@@ -167,7 +167,7 @@ private slots:
 
     void emptyNameRefused()
     {
-        frmTerminal *w = shown(frmTerminal::open());
+        frmTerminal *w = shown(frmTerminal::showView());
         QTest::mouseClick(w->scheme->button(EditButton::Ekle), Qt::LeftButton);
         w->txtIletisimYolu->setText(QStringLiteral("C:\\X"));
         {
@@ -194,7 +194,7 @@ private slots:
     void unknownModelShowsLast()
     {
         const qint64 key = addTerminal(QStringLiteral("Eski"), QStringLiteral("Bilinmeyen Model"));
-        frmTerminal *w = shown(frmTerminal::open());
+        frmTerminal *w = shown(frmTerminal::showView());
         selectName(w->Terminallist, QStringLiteral("Eski"));
         QCOMPARE(w->listTerminalModeli->currentItem()->text(), QStringLiteral("Parite 6016"));
         QVERIFY(!w->scheme->hasChanges());
@@ -220,7 +220,7 @@ private slots:
                                      "VALUES (2,'Veli',?,'1')"),
                       {free});
         }
-        frmTerminal *w = shown(frmTerminal::open());
+        frmTerminal *w = shown(frmTerminal::showView());
         selectName(w->Terminallist, QStringLiteral("Kullanılan"));
         {
             ModalAnswerer yes{QMessageBox::Yes, 5000, 2};
@@ -256,7 +256,7 @@ private slots:
     void keysCycle()
     {
         addTerminal(QStringLiteral("T"), QStringLiteral("Acroprint"));
-        frmTerminal *w = shown(frmTerminal::open());
+        frmTerminal *w = shown(frmTerminal::showView());
         selectName(w->Terminallist, QStringLiteral("T"));
         w->Terminallist->setFocus();
         QTest::keyClick(w->Terminallist, Qt::Key_Return);
@@ -344,7 +344,7 @@ private slots:
 
     void defaultsAndFirstSave()
     {
-        frmTerminalIletisimParametreleri *w = shown(frmTerminalIletisimParametreleri::open());
+        frmTerminalIletisimParametreleri *w = shown(frmTerminalIletisimParametreleri::showView());
         QCOMPARE(w->cmbPort->currentText(), QStringLiteral("COM 1"));
         QCOMPARE(w->cmbHiz->currentText(), QStringLiteral("19200"));
         QCOMPARE(w->cmbDataBits->currentText(), QStringLiteral("8"));
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(p->SONTERMINALNUMARASI, 3);
 
         // A second save rewrites the one row.
-        w = shown(frmTerminalIletisimParametreleri::open());
+        w = shown(frmTerminalIletisimParametreleri::showView());
         QCOMPARE(w->cmbModel->currentText(), QStringLiteral("USTR"));
         w->cmbModel->setCurrentIndex(0);
         w->cmbPort->setCurrentIndex(2);
@@ -405,7 +405,7 @@ private slots:
                                      "PARITY,STOPBITS,MODEL,YAVASLATMA) VALUES "
                                      "(9,14400,8,'N',2,'USTR',250)"));
         }
-        frmTerminalIletisimParametreleri *w = shown(frmTerminalIletisimParametreleri::open());
+        frmTerminalIletisimParametreleri *w = shown(frmTerminalIletisimParametreleri::showView());
         QCOMPARE(w->cmbHiz->currentText(), QStringLiteral("19200"));
         QCOMPARE(w->cmbPort->currentText(), QStringLiteral("COM 1"));
         QCOMPARE(w->cmbParity->currentText(), QStringLiteral("Yok"));
@@ -433,7 +433,7 @@ private slots:
             QVERIFY(!d.hasField(QStringLiteral("ILETISIMPARAMETRELERIT"),
                                 QStringLiteral("SONTERMINALNUMARASI")));
         }
-        frmTerminalIletisimParametreleri *w = shown(frmTerminalIletisimParametreleri::open());
+        frmTerminalIletisimParametreleri *w = shown(frmTerminalIletisimParametreleri::showView());
         QCOMPARE(w->maskIlkTerminalNumarasi->text(), QStringLiteral("0"));
         QCOMPARE(w->maskSonTerminalNumarasi->text(), QStringLiteral("0"));
         QCOMPARE(w->cmbPort->currentText(), QStringLiteral("COM 2"));
@@ -447,7 +447,7 @@ private slots:
 
     void badInputInBoxes()
     {
-        frmTerminalIletisimParametreleri *w = shown(frmTerminalIletisimParametreleri::open());
+        frmTerminalIletisimParametreleri *w = shown(frmTerminalIletisimParametreleri::showView());
         QVERIFY(QTest::qWaitForWindowExposed(w));
         // Letters, blanks and signs do not go in; at most six digits do.
         w->maskYavaslatma->clear();

@@ -288,7 +288,7 @@ void tst_toolwindows::waitWindowCaption()
         [&] {
             Progress p;
             p.step = [&](int, const QString &) {
-                if (frmRaporVazgec *wait = frmRaporVazgec::loaded())
+                if (frmRaporVazgec *wait = frmRaporVazgec::openInstance())
                     seen << wait->windowTitle();
             };
             return p;

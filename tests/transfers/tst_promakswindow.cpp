@@ -49,7 +49,7 @@ private slots:
         w->DTBitis->setDate(PAY_E);
         w->cmdOnizleme->click();
         QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
-        QVERIFY(frmRaporGoster::last());
+        QVERIFY(frmRaporGoster::openInstance());
         QVERIFY(w->isVisible());
         QCOMPARE(readFileBytes(file), byRun);
     }

@@ -33,7 +33,7 @@ private slots:
     void init() { m_folder.fresh(); }
     void cleanup()
     {
-        if (frmRaporGoster *v = frmRaporGoster::last())
+        if (frmRaporGoster *v = frmRaporGoster::openInstance())
             v->close();
         if (frmRaporKriter *w = frmRaporKriter::openInstance())
             w->close();
@@ -52,7 +52,7 @@ private slots:
             QStringLiteral("ETA6 aktarım dosyası ETA0408 adıyla oluşturuldu.")));
         QVERIFY(QFile::exists(dataPath(QStringLiteral("ETA0408"))));
         QCOMPARE(frmRaporKriter::openInstance(), w);
-        QVERIFY(!frmRaporGoster::last());
+        QVERIFY(!frmRaporGoster::openInstance());
     }
 
     void linkGunes()
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(w->cmdOnizleme->text(), QStringLiteral("İşlemi Başlat"));
         w->cmdOnizleme->click();
         QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
-        frmRaporGoster *v = frmRaporGoster::last();
+        frmRaporGoster *v = frmRaporGoster::openInstance();
         QVERIFY(v);
         QCOMPARE(v->data().title, QStringLiteral("Link Güneş Sistemi"));
         QCOMPARE(v->data().lines.size(), 3);
@@ -91,7 +91,7 @@ private slots:
         frmRaporKriter *w = open(title);
         w->cmdOnizleme->click();
         QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
-        frmRaporGoster *v = frmRaporGoster::last();
+        frmRaporGoster *v = frmRaporGoster::openInstance();
         QVERIFY(v);
         QCOMPARE(v->data().title, title);
         QCOMPARE(v->data().period, QStringLiteral("01.04.2008 - 30.04.2008"));
@@ -129,7 +129,7 @@ private slots:
         ModalAnswerer answer{QMessageBox::Ok};
         w->cmdOnizleme->click();
         QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
-        frmRaporGoster *v = frmRaporGoster::last();
+        frmRaporGoster *v = frmRaporGoster::openInstance();
         QVERIFY(v);
         QCOMPARE(answer.answered(), settingsMissing ? 1 : 0);
         if (settingsMissing) {

@@ -48,32 +48,6 @@ bool isEnter(int key)
 
 } // namespace
 
-ButtonStates EditScheme::states(Buttons m)
-{
-    switch (m) {
-    case Buttons::Browsing:
-    case Buttons::Saved:
-    case Buttons::Deleted:
-    case Buttons::Cancelled:
-        return {true, false, false, true, true};
-    case Buttons::Adding:
-    case Buttons::CheckFailed:
-        return {false, false, true, true, true};
-    case Buttons::Editing:
-    case Buttons::Kept:
-        return {true, true, true, true, true};
-    case Buttons::Working:
-        return {true, false, false, false, false};
-    case Buttons::Deleting:
-        return {};
-    case Buttons::Moved:
-        return {true, true, false, true, true};
-    case Buttons::LeaveOnly:
-        return {false, false, false, false, true};
-    }
-    return {};
-}
-
 EditScheme::EditScheme(QWidget *window, QListWidget *list, QList<QWidget *> fields, Hooks hooks,
                        Options options)
     : QObject(window)
@@ -82,6 +56,7 @@ EditScheme::EditScheme(QWidget *window, QListWidget *list, QList<QWidget *> fiel
     , m_fields(std::move(fields))
     , m_hooks(std::move(hooks))
     , m_opt(options)
+    , m_state(options)
 {
     static const char *const texts[5] = {"Ekle", "Sil", "Uygula", "Tamam", "Çıkış"};
     static const char *const names[5] = {"cmdEkle", "cmdSil", "cmdUygula", "cmdTamam", "cmdCikis"};
@@ -91,6 +66,12 @@ EditScheme::EditScheme(QWidget *window, QListWidget *list, QList<QWidget *> fiel
         connect(b, &QPushButton::clicked, this, [this, i] { click(EditButton(i)); });
         m_buttons[i] = b;
     }
+    // The state starts as the buttons do, all enabled; the buttons follow it.
+    m_state.setButtons(ButtonStates{true, true, true, true, true});
+    m_state.onButtons([this](const ButtonStates &s) {
+        for (int i = 0; i < 5; ++i)
+            m_buttons[i]->setEnabled(s.at(EditButton(i)));
+    });
 
     window->installEventFilter(this);
     if (m_list) {
@@ -122,11 +103,9 @@ EditScheme::EditScheme(QWidget *window, QListWidget *list, QList<QWidget *> fiel
 
 void EditScheme::start()
 {
-    m_new = m_selected = false;
-    m_key = 0;
-    setButtons(Buttons::Browsing);
+    m_state.browse(Buttons::Browsing);
     refillList();
-    m_changed = false;
+    m_state.setChanged(false);
 }
 
 QPushButton *EditScheme::button(EditButton b) const
@@ -154,32 +133,9 @@ ButtonStates EditScheme::buttonStates() const
             m_buttons[4]->isEnabledTo(m_window)};
 }
 
-void EditScheme::setButtons(Buttons moment)
-{
-    setButtons(states(moment));
-}
-
-void EditScheme::setButtons(const ButtonStates &s)
-{
-    m_buttons[0]->setEnabled(s.ekle);
-    m_buttons[1]->setEnabled(s.sil);
-    m_buttons[2]->setEnabled(s.uygula);
-    m_buttons[3]->setEnabled(s.tamam);
-    m_buttons[4]->setEnabled(s.cikis);
-}
-
 bool EditScheme::guard(EditButton b) const
 {
-    return m_buttons[int(b)]->isEnabledTo(m_window);
-}
-
-EditScheme::Mode EditScheme::mode() const
-{
-    if (m_new)
-        return Mode::Adding;
-    if (m_selected)
-        return Mode::Editing;
-    return Mode::Browsing;
+    return m_state.allows(b) && m_buttons[int(b)]->isEnabledTo(m_window);
 }
 
 void EditScheme::click(EditButton b)
@@ -257,16 +213,13 @@ void EditScheme::unselect()
 
 void EditScheme::browse(Buttons moment)
 {
-    m_new = m_selected = false;
-    m_key = 0;
     unselect();
-    setButtons(moment);
+    m_state.browse(moment);
 }
 
 void EditScheme::dropChoice()
 {
-    m_selected = false;
-    m_key = 0;
+    m_state.dropChoice();
 }
 
 void EditScheme::loadRow(int row)
@@ -277,19 +230,14 @@ void EditScheme::loadRow(int row)
 
 void EditScheme::loadKey(qint64 key)
 {
-    m_new = false;
-    m_selected = true;
-    setButtons(Buttons::Editing);
-    m_key = key;
-    m_loading = true;
+    m_state.choose(key);
     try {
         if (m_hooks.load)
             m_hooks.load(key);
     } catch (const std::exception &e) {
         showError(e);
     }
-    m_loading = false;
-    m_changed = false;
+    m_state.loaded();
     emit recordLoaded(key);
 }
 
@@ -297,15 +245,11 @@ void EditScheme::add()
 {
     if (!guard(EditButton::Ekle))
         return;
-    m_new = true;
-    m_selected = false;
-    setButtons(Buttons::Adding);
-    m_key = 0;
+    m_state.add();
     unselect();
     if (m_hooks.clear)
         m_hooks.clear();
-    if (m_opt.emptyingIsChange)
-        m_changed = true; // emptying the fields is a change too
+    m_state.emptied();
     focusField(firstField());
 }
 
@@ -313,7 +257,8 @@ bool EditScheme::runSave()
 {
     SaveResult r;
     try {
-        r = m_hooks.save ? m_hooks.save(m_new ? 0 : m_key) : SaveResult::saved(m_key);
+        const qint64 key = m_state.currentKey();
+        r = m_hooks.save ? m_hooks.save(m_state.isNewRecord() ? 0 : key) : SaveResult::saved(key);
     } catch (const std::exception &e) {
         showError(e);
         r = SaveResult::refused(std::nullopt);
@@ -323,12 +268,11 @@ bool EditScheme::runSave()
             showMessage(m_window, *r.message);
         if (r.focus)
             focusField(r.focus);
-        setButtons(r.buttons ? *r.buttons : states(Buttons::CheckFailed));
+        m_state.refused(r.buttons);
         return false;
     }
-    m_key = r.key;
-    m_new = false;
-    emit recordSaved(m_key);
+    m_state.saved(r.key);
+    emit recordSaved(r.key);
     return true;
 }
 
@@ -336,37 +280,25 @@ void EditScheme::apply()
 {
     if (!guard(EditButton::Uygula))
         return;
-    setButtons(Buttons::Working);
-    // Browsing with a record still shown happens only after a kept delete
-    // that cleared the flags; that record is saved.
-    if (mode() == Mode::Browsing && m_key == 0) {
-        setButtons(Buttons::Browsing);
+    if (!m_state.applyStarts() || !runSave())
         return;
-    }
-    if (!runSave())
-        return;
-    m_selected = false;
-    if (m_opt.afterApply == AfterApply::Editing)
-        setButtons(Buttons::Saved);
+    m_state.applied();
     refillList();
-    if (m_opt.afterApply == AfterApply::Unchosen) {
-        m_key = 0;
-        setButtons(Buttons::Saved);
+    if (!m_state.applyChoosesAgain()) {
         button(EditButton::Ekle)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    selectRecord(m_key);
-    if (m_opt.afterApply == AfterApply::Saved) {
+    selectRecord(m_state.currentKey());
+    if (m_opt.afterApply == AfterApply::Saved)
         focusField(firstField());
-        setButtons(Buttons::Saved);
-    }
+    m_state.applyEnds();
 }
 
 void EditScheme::saveAndClose()
 {
     if (!guard(EditButton::Tamam))
         return;
-    setButtons(Buttons::Working);
+    m_state.setButtons(Buttons::Working);
     if (mode() != Mode::Browsing && !runSave())
         return;
     closeNow();
@@ -376,13 +308,13 @@ void EditScheme::leave()
 {
     if (!guard(EditButton::Cikis))
         return;
-    setButtons(Buttons::Working);
+    m_state.setButtons(Buttons::Working);
     QMessageBox::StandardButton answer = QMessageBox::No;
-    if (m_opt.askOnLeave && m_changed)
+    if (m_state.asksOnLeave())
         answer = ask(m_window, LEAVE_QUESTION, WARNING_TITLE,
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No) {
-        setButtons(Buttons::Cancelled);
+        m_state.setButtons(Buttons::Cancelled);
         return;
     }
     if (answer == QMessageBox::Yes && mode() != Mode::Browsing && !runSave())
@@ -392,11 +324,9 @@ void EditScheme::leave()
 
 void EditScheme::remove()
 {
-    if (!guard(EditButton::Sil) || m_key == 0)
+    if (!guard(EditButton::Sil) || m_state.currentKey() == 0)
         return;
-    if (m_opt.deleteClearsFlags)
-        m_new = m_selected = false;
-    setButtons(Buttons::Deleting);
+    m_state.removeStarts();
     // Runs a hook that may refuse; a refusal or an error keeps the record.
     const auto allowed = [this](const std::function<std::optional<RemoveRefusal>(qint64)> &hook,
                                 qint64 key) {
@@ -407,51 +337,39 @@ void EditScheme::remove()
             refusal = hook(key);
         } catch (const std::exception &e) {
             showError(e);
-            setButtons(Buttons::Kept);
+            m_state.kept(std::nullopt);
             return false;
         }
         if (refusal) {
             showMessage(m_window, refusal->message);
-            setButtons(refusal->buttons ? *refusal->buttons : states(Buttons::Kept));
+            m_state.kept(refusal->buttons);
             return false;
         }
         return true;
     };
-    if (!allowed(m_hooks.beforeRemove, m_key))
+    if (!allowed(m_hooks.beforeRemove, m_state.currentKey()))
         return;
     if (ask(m_window, DELETE_QUESTION, WARNING_TITLE) != QMessageBox::Yes) {
-        setButtons(Buttons::Kept);
+        m_state.kept(std::nullopt);
         return;
     }
-    const qint64 key = m_key;
+    const qint64 key = m_state.currentKey();
     if (!allowed(m_hooks.remove, key))
         return;
-    m_key = 0;
-    m_new = m_selected = false;
+    m_state.removed();
     if (m_hooks.clear)
         m_hooks.clear();
-    if (m_opt.emptyingIsChange)
-        m_changed = true; // emptying the fields is a change too
+    m_state.emptied();
     refillList();
     if (m_opt.focusAfterDelete)
         focusField(firstField());
-    ButtonStates after = states(Buttons::Deleted);
-    after.tamam = m_opt.tamamAfterDelete;
-    setButtons(after);
+    m_state.setButtons(Buttons::Deleted);
     emit recordDeleted(key);
 }
 
 void EditScheme::closeNow()
 {
     closeWindow(m_window);
-}
-
-void EditScheme::closeWindow(QWidget *window)
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        sub->close();
-    else
-        window->close();
 }
 
 QWidget *EditScheme::firstField() const
@@ -526,11 +444,7 @@ void EditScheme::registerWidget(QWidget *w, QWidget *owner)
 
 void EditScheme::trackChanges(QWidget *w)
 {
-    auto changed = [this] {
-        m_changed = true;
-        if (m_opt.changeEnablesApply && !m_loading && mode() != Mode::Browsing)
-            button(EditButton::Uygula)->setEnabled(true);
-    };
+    auto changed = [this] { m_state.fieldChanged(); };
     if (auto *e = qobject_cast<QLineEdit *>(w))
         connect(e, &QLineEdit::textChanged, this, changed);
     else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
@@ -564,7 +478,7 @@ void EditScheme::colour(QWidget *field, bool focused)
     if (!focused && m_opt.focusColour == FocusColour::Sticky)
         return;
     showFocusLook(field, focused);
-    if (!focused || !m_opt.selectOnFocus)
+    if (!focused)
         return;
     // Selected after the control has finished its own focus handling.
     QPointer<QWidget> f(field);
@@ -620,9 +534,8 @@ bool EditScheme::TUSBUL(int keyCode, QWidget *ASAGIGIDECEGIYER, QWidget *YUKARIG
     if (keyCode == Qt::Key_Insert)
         add();
     if (keyCode == Qt::Key_Delete) {
-        const bool deletes = m_deleteDeletes.contains(source) ||
-                             (!m_deleteEdits.contains(source) &&
-                              (LISTBOXMI || m_opt.deleteKey == DeleteKey::AnyField));
+        const bool deletes =
+            m_deleteDeletes.contains(source) || (!m_deleteEdits.contains(source) && LISTBOXMI);
         if (deletes)
             remove();
     }
@@ -630,11 +543,6 @@ bool EditScheme::TUSBUL(int keyCode, QWidget *ASAGIGIDECEGIYER, QWidget *YUKARIG
         leave();
     if (keyCode == Qt::Key_F2 && m_hooks.f2)
         m_hooks.f2();
-    if (m_opt.tabs && (keyCode == Qt::Key_F3 || keyCode == Qt::Key_F4)) {
-        const int i = m_opt.tabs->currentIndex() + (keyCode == Qt::Key_F3 ? -1 : 1);
-        if (i >= 0 && i < m_opt.tabs->count())
-            m_opt.tabs->setCurrentIndex(i);
-    }
     if (!alive)
         return true;
 
@@ -652,8 +560,7 @@ bool EditScheme::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
         if (event->type() == QEvent::Close) {
-            m_changed = false;
-            m_new = m_selected = false;
+            m_state.closed();
             emit unloaded();
         }
         return false;
@@ -694,11 +601,6 @@ bool EditScheme::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-int twips(int t)
-{
-    return (t + 7) / 15;
-}
-
 QLabel *headingBand(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
@@ -729,31 +631,6 @@ QLabel *fieldLabel(const QString &text, QWidget *parent)
     QLabel *l = listHeading(text, parent);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
-}
-
-void showOrRaise(QWidget *window)
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        sub->show();
-        sub->raise();
-        if (QMdiArea *area = sub->mdiArea())
-            area->setActiveSubWindow(sub);
-    } else if (window->isVisible()) {
-        window->raise();
-        window->activateWindow();
-    } else {
-        showChild(window);
-        // A scheme window opens at the main window's top left corner, without
-        // minimise and maximise buttons.
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            sub->move(0, 0);
-            sub->show();
-        }
-    }
-    // Last, as new window flags hide the frame and drop its focus.
-    focusWindow(window);
 }
 
 } // namespace pdks

@@ -1,14 +1,17 @@
 #pragma once
 
-// The record-editing scheme shared by the definition and entry windows: a list
-// of records, the fields of the chosen one, the hidden key, the five buttons
-// with their enabled states, the leave and delete questions, the key handler
-// TUSBUL, the focus colour and the window's own unsaved-change state.
+// The record-editing scheme shared by the definition and entry windows, bound
+// to their widgets: a list of records, the fields of the chosen one, the five
+// buttons, the leave and delete questions, the key handler TUSBUL and the
+// focus colour. The flags, the key, the unsaved-change state and the button
+// table are an EditState (common/editstate); this class runs its steps and
+// mirrors its buttons onto the push buttons.
 //
 // A window builds its controls, then creates one EditScheme with its list, its
 // fields in order and its hooks (the record work itself lives in logic
 // classes), places buttonBar() (or the single buttons) and calls start().
 
+#include "common/editstate.h"
 #include "common/keys.h"
 #include "common/util.h"
 
@@ -27,77 +30,34 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QTabWidget;
 class QWidget;
 
 namespace pdks {
-
-enum class EditButton { Ekle, Sil, Uygula, Tamam, Cikis };
-
-// Enabled state of the five buttons.
-struct ButtonStates
-{
-    bool ekle = false, sil = false, uygula = false, tamam = false, cikis = false;
-    bool operator==(const ButtonStates &) const = default;
-};
 
 class EditScheme : public QObject
 {
     Q_OBJECT
 public:
-    // The editing state follows from the new-record and record-selected flags.
-    enum class Mode { Browsing, Adding, Editing };
+    using Mode = EditState::Mode;
+    using Buttons = EditState::Buttons;
+    using AfterApply = EditState::AfterApply;
+    static ButtonStates states(Buttons moment) { return EditState::states(moment); }
 
-    // The named moments of the button table.
-    enum class Buttons {
-        Browsing,    // 1 0 0 1 1
-        Adding,      // 0 0 1 1 1
-        Editing,     // 1 1 1 1 1
-        Working,     // 1 0 0 0 0
-        Deleting,    // 0 0 0 0 0
-        CheckFailed, // 0 0 1 1 1
-        Saved,       // 1 0 0 1 1
-        Kept,        // 1 1 1 1 1
-        Deleted,     // 1 0 0 1 1
-        Cancelled,   // 1 0 0 1 1
-        Moved,       // 1 1 0 1 1: other records shown, none chosen yet
-        LeaveOnly,   // 0 0 0 0 1: nothing left to edit
-    };
-    static ButtonStates states(Buttons moment);
-
-    // Where the Delete key deletes the record.
-    enum class DeleteKey { ListOnly, AnyField };
     // Keys TUSBUL leaves to the control: Basic = Left, Right, Delete, Home,
     // End; Variant = Left and Right only.
     enum class KeptKeys { Basic, Variant };
     enum class FocusColour { None, WhileFocused, Sticky };
-    // After a successful "Uygula": Saved = buttons as saved and the focus in
-    // the first field; Editing = the reloaded record's state (all five
-    // enabled), the focus left where it was; Unchosen = buttons as saved, no
-    // record chosen in the refilled list and the focus on "Ekle".
-    enum class AfterApply { Saved, Editing, Unchosen };
 
-    struct Options
+    // The state's rules (afterApply: after "Saved" the focus goes to the
+    // first field, after "Unchosen" to "Ekle", after "Editing" it stays),
+    // and how the widgets are bound.
+    struct Options : EditState::Rules
     {
         bool keys = true; // TUSBUL handles the keys of the fields and the list
-        DeleteKey deleteKey = DeleteKey::ListOnly;
         KeptKeys keptKeys = KeptKeys::Basic;
-        FocusColour focusColour = FocusColour::None;
-        AfterApply afterApply = AfterApply::Saved;
-        bool askOnLeave = true;     // "Çıkış" asks when there are unsaved changes
-        QTabWidget *tabs = nullptr; // F3 and F4 step through its tabs
-        bool selectOnFocus = true;  // a coloured field selects its text on focus
-        bool sortList = true;       // false: the list keeps the order of the rows hook
-        // "Sil" clears both flags as it starts, whatever the answer; a kept
-        // record then stays shown, and "Uygula" still saves it.
-        bool deleteClearsFlags = false;
-        // Emptying the fields ("Ekle", a delete) is a change by itself; false:
-        // only where a field's own change signal says so.
-        bool emptyingIsChange = true;
-        // A field's change enables "Uygula" while adding or editing.
-        bool changeEnablesApply = false;
+        FocusColour focusColour = FocusColour::None; // a coloured field selects its text on focus
+        bool sortList = true;         // false: the list keeps the order of the rows hook
         bool focusAfterDelete = true; // the first field gets the focus after a delete
-        bool tamamAfterDelete = true; // "Tamam" stays enabled after a delete
     };
 
     // What a save hook answers.
@@ -186,17 +146,20 @@ public:
                 QWidget *source = nullptr);
 
     // State.
-    Mode mode() const;
-    bool isNewRecord() const { return m_new; }           // the window's ...YENIKAYIT
-    bool isRecordSelected() const { return m_selected; } // the window's ...KAYITSECILI
-    bool hasChanges() const { return m_changed; }        // this window's DEGISIKLIKVAR
-    qint64 currentKey() const { return m_key; }          // the hidden key box
-    bool isLoading() const { return m_loading; }         // the load hook is filling the fields
+    const EditState &state() const { return m_state; }
+    Mode mode() const { return m_state.mode(); }
+    bool isNewRecord() const { return m_state.isNewRecord(); } // the window's ...YENIKAYIT
+    bool isRecordSelected() const { return m_state.isRecordSelected(); } // ...KAYITSECILI
+    bool hasChanges() const { return m_state.hasChanges(); }   // this window's DEGISIKLIKVAR
+    qint64 currentKey() const { return m_state.currentKey(); } // the hidden key box
+    bool isLoading() const { return m_state.isLoading(); } // the load hook is filling the fields
+    // The buttons as the window shows them.
     ButtonStates buttonStates() const;
-    void setButtons(Buttons moment);
-    void setButtons(const ButtonStates &s);
-    void markChanged() { m_changed = true; }
-    void setChanged(bool changed) { m_changed = changed; }
+    void setButtons(Buttons moment) { m_state.setButtons(moment); }
+    void setButtons(const ButtonStates &s) { m_state.setButtons(s); }
+    void enable(EditButton b, bool on) { m_state.enable(b, on); }
+    void markChanged() { m_state.markChanged(); }
+    void setChanged(bool changed) { m_state.setChanged(changed); }
 
     // List work: refill (keeps no selection) and select a record as a click
     // does; false when the list does not hold the key.
@@ -206,7 +169,7 @@ public:
     // Fields: the first, focusing one (switching to its tab), the neighbours
     // TUSBUL uses (default: the next and previous shown field of the order),
     // widgets whose changes also count, and fields in which Delete edits the
-    // text or deletes the record whatever the DeleteKey switch says.
+    // text or deletes the record (elsewhere it deletes only from the list).
     QWidget *firstField() const;
     void focusField(QWidget *field);
     void setNeighbours(QWidget *field, QWidget *down, QWidget *up);
@@ -218,9 +181,6 @@ public:
     QWidget *window() const { return m_window; }
 
     static const QColor focusColour; // light yellow (255, 255, 192)
-
-    // Closes the window, or the MDI sub-window that holds it.
-    static void closeWindow(QWidget *window);
 
 signals:
     void recordLoaded(qint64 key);
@@ -251,26 +211,17 @@ private:
     QList<QWidget *> m_fields;
     Hooks m_hooks;
     Options m_opt;
+    EditState m_state;
     QPushButton *m_buttons[5] = {};
     QHash<QObject *, QWidget *> m_owner; // field or list for each watched widget
     QHash<QWidget *, QPair<QPointer<QWidget>, QPointer<QWidget>>> m_neighbours;
     QSet<QWidget *> m_deleteEdits, m_deleteDeletes;
-    bool m_new = false;
-    bool m_selected = false;
-    bool m_changed = false;
-    bool m_loading = false;
     bool m_justSelected = false;
-    qint64 m_key = 0;
 };
 
 // Helpers for the look every scheme window shares.
-int twips(int t); // twips to pixels (15 a pixel)
 QLabel *headingBand(const QString &text, QWidget *parent);
 QLabel *listHeading(const QString &text, QWidget *parent);
 QLabel *fieldLabel(const QString &text, QWidget *parent);
-// Shows a scheme window as a child of the main window, at its top left corner
-// without minimise and maximise buttons; an open one comes to the front.
-// Either way the window gets the keyboard (focusWindow).
-void showOrRaise(QWidget *window);
 
 } // namespace pdks

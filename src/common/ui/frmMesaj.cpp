@@ -11,7 +11,7 @@
 namespace pdks {
 
 frmMesaj::frmMesaj(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
+    : OpenOnceWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmMesaj"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -30,11 +30,6 @@ frmMesaj::frmMesaj(QWidget *parent)
     wait->PlayWait();
 }
 
-frmMesaj *frmMesaj::loaded()
-{
-    return OpenOnce<frmMesaj>::instance();
-}
-
 frmMesaj *frmMesaj::load()
 {
     return OpenOnce<frmMesaj>::get([] { return new frmMesaj(QApplication::activeWindow()); });
@@ -43,7 +38,7 @@ frmMesaj *frmMesaj::load()
 void frmMesaj::closeEvent(QCloseEvent *e)
 {
     wait->StopWait();
-    OpenOnce<frmMesaj>::unmark(this); // the next call loads a new one, not this closing one
+    release(); // the next call loads a new one, not this closing one
     QDialog::closeEvent(e);
 }
 
@@ -61,7 +56,7 @@ void MESAJGOSTER(const QString &mesaj, const QString &AVIDOSYAADI, const QString
 
 void MESAJKAPAT()
 {
-    if (frmMesaj *w = frmMesaj::loaded())
+    if (frmMesaj *w = frmMesaj::openInstance())
         w->close();
 }
 

@@ -3,6 +3,8 @@
 // The wait window: the wait indicator and one line of text while a long
 // piece of work runs; its caller closes it when the work ends.
 
+#include "common/ui/mdi.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,12 +13,10 @@ namespace pdks {
 
 class ucFirefoxWait;
 
-class frmMesaj : public QDialog
+class frmMesaj : public OpenOnceWindow<frmMesaj, QDialog>
 {
     Q_OBJECT
 public:
-    // The loaded wait window, or nullptr.
-    static frmMesaj *loaded();
     // Loads it when it is not loaded (its load starts the animation).
     static frmMesaj *load();
 

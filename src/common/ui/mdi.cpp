@@ -1,5 +1,7 @@
 #include "common/ui/mdi.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace pdks {
@@ -46,6 +48,44 @@ void focusWindow(QWidget *window)
         }
     }
     window->setFocus();
+}
+
+void showOrRaise(QWidget *window)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        sub->show();
+        sub->raise();
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    } else if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    } else {
+        showChild(window);
+        // A child window opens at the main window's top left corner, without
+        // minimise and maximise buttons.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+            sub->move(0, 0);
+            sub->show();
+        }
+    }
+    // Last, as new window flags hide the frame and drop its focus.
+    focusWindow(window);
+}
+
+void closeWindow(QWidget *window)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}
+
+int twips(int t)
+{
+    return (t + 7) / 15;
 }
 
 } // namespace pdks

@@ -33,7 +33,7 @@ const QString TIME_RANGE_TEXT =
 } // namespace
 
 frmGunluk::frmGunluk(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Günlük Görünüm"));
@@ -86,8 +86,10 @@ frmGunluk::frmGunluk(QWidget *parent)
     options.sortList = false; // punches in time order
     options.afterApply = EditScheme::AfterApply::Unchosen;
     options.focusAfterDelete = false;
-    options.tamamAfterDelete = false;
     m_scheme = new EditScheme(this, GunlukList, {maskSaat}, hooks, options);
+    // "Tamam" stays off after a delete: nothing is left to save.
+    connect(m_scheme, &EditScheme::recordDeleted, this,
+            [this] { m_scheme->enable(EditButton::Tamam, false); });
     cmdEkle = m_scheme->button(EditButton::Ekle);
     cmdSil = m_scheme->button(EditButton::Sil);
     cmdUygula = m_scheme->button(EditButton::Uygula);
@@ -159,16 +161,10 @@ frmGunluk::frmGunluk(QWidget *parent)
     setNavigation(person);
     maskSaat->setEnabled(false);
     m_scheme->setButtons(person ? EditScheme::Buttons::Browsing : EditScheme::Buttons::LeaveOnly);
-    OpenOnce<frmGunluk>::mark(this);
     if (person) {
         globals().ACILISTARIHI = QDate::currentDate();
         GUNLUKHESAP(globals().ACILISTARIHI);
     }
-}
-
-frmGunluk::~frmGunluk()
-{
-    OpenOnce<frmGunluk>::unmark(this);
 }
 
 bool frmGunluk::GUNLUKYENIKAYIT() const
@@ -181,14 +177,9 @@ bool frmGunluk::GUNLUKKAYITSECILI() const
     return m_scheme->isRecordSelected();
 }
 
-frmGunluk *frmGunluk::openInstance()
-{
-    return OpenOnce<frmGunluk>::instance();
-}
-
 frmGunluk *frmGunluk::showView()
 {
-    frmGunluk *v = OpenOnce<frmGunluk>::get();
+    frmGunluk *v = openOrMake();
     showChild(v);
     return v;
 }
@@ -419,7 +410,7 @@ void frmGunluk::personsChanged()
 
 void frmGunluk::closeView()
 {
-    EditScheme::closeWindow(this);
+    closeWindow(this);
 }
 
 bool frmGunluk::handleKey(QObject *source, int key)

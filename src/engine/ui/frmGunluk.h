@@ -5,6 +5,7 @@
 // can be added, corrected and marked deleted; a personal shift can be chosen
 // for the day; F3 and F4 step between days.
 
+#include "common/ui/mdi.h"
 #include "engine/dailyview.h"
 
 #include "common/ui/editscheme.h"
@@ -22,15 +23,12 @@ namespace pdks {
 
 class TimeBox;
 
-class frmGunluk : public QWidget
+class frmGunluk : public OpenOnceWindow<frmGunluk>
 {
     Q_OBJECT
 public:
     explicit frmGunluk(QWidget *parent = nullptr);
-    ~frmGunluk() override;
 
-    // The open daily view, or null (GUNLUKFORMUACIK).
-    static frmGunluk *openInstance();
     // Opens the view, or brings the open one to the front.
     static frmGunluk *showView();
 

@@ -34,7 +34,7 @@ QLineEdit *dateBox(QWidget *parent)
 } // namespace
 
 frmMCisleme::frmMCisleme(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("İzin İşleme"));
@@ -103,7 +103,6 @@ frmMCisleme::frmMCisleme(QWidget *parent)
         return false;
     };
     EditScheme::Options options;
-    options.deleteKey = EditScheme::DeleteKey::ListOnly;
     options.keptKeys = EditScheme::KeptKeys::Variant;
     options.afterApply = EditScheme::AfterApply::Editing;
     options.sortList = false;
@@ -150,25 +149,7 @@ frmMCisleme::frmMCisleme(QWidget *parent)
     // Load.
     setFieldsEnabled(false);
     clearFields();
-    OpenOnce<frmMCisleme>::mark(this);
     MCISLEMLISTGUNCELLE();
-}
-
-frmMCisleme::~frmMCisleme()
-{
-    OpenOnce<frmMCisleme>::unmark(this);
-}
-
-frmMCisleme *frmMCisleme::openInstance()
-{
-    return OpenOnce<frmMCisleme>::instance();
-}
-
-frmMCisleme *frmMCisleme::showView()
-{
-    frmMCisleme *w = OpenOnce<frmMCisleme>::get();
-    showOrRaise(w);
-    return w;
 }
 
 bool frmMCisleme::MCISLEMEYENIKAYIT() const
@@ -193,7 +174,7 @@ void frmMCisleme::MCISLEMLISTGUNCELLE()
 
 void frmMCisleme::allowAdding()
 {
-    cmdEkle->setEnabled(SECILIPERSONEL() != 0);
+    m_scheme->enable(EditButton::Ekle, SECILIPERSONEL() != 0);
 }
 
 void frmMCisleme::setFieldsEnabled(bool on)

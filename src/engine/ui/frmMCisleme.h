@@ -4,6 +4,7 @@
 // each a type over a range from a start date and time to an end date and time.
 // It follows the record-editing scheme and the current person.
 
+#include "common/ui/mdi.h"
 #include "engine/excuseentry.h"
 
 #include <QWidget>
@@ -19,17 +20,11 @@ namespace pdks {
 class EditScheme;
 class TimeBox;
 
-class frmMCisleme : public QWidget
+class frmMCisleme : public OpenOnceWindow<frmMCisleme>
 {
     Q_OBJECT
 public:
     explicit frmMCisleme(QWidget *parent = nullptr);
-    ~frmMCisleme() override;
-
-    // The open window, or null (MCISLEMEFORMUACIK).
-    static frmMCisleme *openInstance();
-    // Opens the window, or brings the open one to the front, and gives it the focus.
-    static frmMCisleme *showView();
 
     // Refills the list for the current person; the buttons go back to browsing.
     void MCISLEMLISTGUNCELLE();

@@ -268,7 +268,7 @@ int stepMinutes(const QLineEdit *e)
 } // namespace
 
 frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmMaasTanimlari"));
@@ -394,25 +394,7 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
     layOut(this);
     setFixedSize(twips(8115), twips(6930));
 
-    OpenOnce<frmMaasTanimlari>::mark(this);
     opening();
-}
-
-frmMaasTanimlari::~frmMaasTanimlari()
-{
-    OpenOnce<frmMaasTanimlari>::unmark(this);
-}
-
-frmMaasTanimlari *frmMaasTanimlari::openInstance()
-{
-    return OpenOnce<frmMaasTanimlari>::instance();
-}
-
-frmMaasTanimlari *frmMaasTanimlari::showView()
-{
-    frmMaasTanimlari *w = OpenOnce<frmMaasTanimlari>::get();
-    showOrRaise(w);
-    return w;
 }
 
 bool frmMaasTanimlari::MAASTANIMYENIKAYIT() const

@@ -3,6 +3,8 @@
 // "Maaş Tanımları": the salary and timesheet profiles, on the record-editing
 // scheme, with the penalty grid and the test of the net-pay rounding.
 
+#include "common/ui/mdi.h"
+
 #include <QWidget>
 #include <array>
 
@@ -19,16 +21,11 @@ namespace pdks {
 class EditScheme;
 class TimeBox;
 
-class frmMaasTanimlari : public QWidget
+class frmMaasTanimlari : public OpenOnceWindow<frmMaasTanimlari>
 {
     Q_OBJECT
 public:
     explicit frmMaasTanimlari(QWidget *parent = nullptr);
-    ~frmMaasTanimlari() override;
-
-    static frmMaasTanimlari *openInstance();
-    // Opens the window, or brings the open one to the front.
-    static frmMaasTanimlari *showView();
 
     EditScheme *scheme() const { return m_scheme; }
     bool MAASTANIMYENIKAYIT() const;

@@ -60,7 +60,7 @@ void fillChoice(QComboBox *combo, QList<KeyedRow> rows)
 } // namespace
 
 frmTopluAvans::frmTopluAvans(Progress progress, std::function<void()> reset, QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
     , m_progress(std::move(progress))
     , m_reset(std::move(reset))
 {
@@ -148,7 +148,7 @@ frmTopluAvans::frmTopluAvans(Progress progress, std::function<void()> reset, QWi
     connect(chkYuzde, &QCheckBox::toggled, this, &frmTopluAvans::chkYuzde_Click);
     connect(cmdAvansIsleminiBaslat, &QPushButton::clicked, this,
             &frmTopluAvans::cmdAvansIsleminiBaslat_Click);
-    connect(cmdcikis, &QPushButton::clicked, this, [this] { EditScheme::closeWindow(this); });
+    connect(cmdcikis, &QPushButton::clicked, this, [this] { closeWindow(this); });
 
     // Enter and Down go on, Up goes back, in this cycle; Escape closes.
     m_cycle = {maskSicilBaslama,    maskSicilBitis, maskKartnoBaslama, maskKartnoBitis,
@@ -164,17 +164,6 @@ frmTopluAvans::frmTopluAvans(Progress progress, std::function<void()> reset, QWi
     maskYuzde->setText(QStringLiteral("50"));
     chkYuzde_Click();
     fillLists();
-    OpenOnce<frmTopluAvans>::mark(this);
-}
-
-frmTopluAvans::~frmTopluAvans()
-{
-    OpenOnce<frmTopluAvans>::unmark(this);
-}
-
-frmTopluAvans *frmTopluAvans::openInstance()
-{
-    return OpenOnce<frmTopluAvans>::instance();
 }
 
 frmTopluAvans *frmTopluAvans::showView(Progress progress, std::function<void()> reset)
@@ -262,7 +251,7 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
         if (!self)
             return;
         if (answer == QMessageBox::No) {
-            EditScheme::closeWindow(this);
+            closeWindow(this);
             return;
         }
         if (answer != QMessageBox::Yes) {
@@ -316,7 +305,7 @@ bool frmTopluAvans::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key == Qt::Key_Escape) {
-            EditScheme::closeWindow(this);
+            closeWindow(this);
             return true;
         }
         const QString text = ke->text();

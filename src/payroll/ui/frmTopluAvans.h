@@ -5,6 +5,7 @@
 // one date.
 
 #include "common/progress.h"
+#include "common/ui/mdi.h"
 #include "payroll/bulkadvance.h"
 
 #include <QWidget>
@@ -19,16 +20,14 @@ class QPushButton;
 
 namespace pdks {
 
-class frmTopluAvans : public QWidget
+class frmTopluAvans : public OpenOnceWindow<frmTopluAvans>
 {
     Q_OBJECT
 public:
     // The run shows its progress through `progress` and clears it with `reset`.
     explicit frmTopluAvans(Progress progress = {}, std::function<void()> reset = {},
                            QWidget *parent = nullptr);
-    ~frmTopluAvans() override;
 
-    static frmTopluAvans *openInstance();
     static frmTopluAvans *showView(Progress progress = {}, std::function<void()> reset = {});
 
     // The run: the checks, the selection, the question and the rows.

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/ui/amountbox.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "payroll/money.h"
 #include "personnel/ui/frmF2arama.h"
@@ -21,12 +22,6 @@
 namespace pdks {
 
 namespace {
-
-QPointer<LedgerWindow> &openWindow(Ledger l)
-{
-    static QPointer<LedgerWindow> windows[std::size(allLedgers)];
-    return windows[int(l)];
-}
 
 struct LedgerLook
 {
@@ -84,7 +79,7 @@ QString LedgerWindow::dateCaption(Ledger l)
 }
 
 LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(WindowKind{int(ledger)}, parent)
     , m_ledger(ledger)
 {
     const LedgerLook &lk = look(ledger);
@@ -148,11 +143,14 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
         return true;
     };
     EditScheme::Options options;
-    options.deleteKey = EditScheme::DeleteKey::AnyField;
     options.keptKeys = EditScheme::KeptKeys::Variant;
     options.afterApply = EditScheme::AfterApply::Editing;
     options.sortList = false;
     m_scheme = new EditScheme(this, list, {maskTutar, dtTarih, txtNot}, hooks, options);
+    // Delete deletes the record from any field, not only from the list.
+    for (QWidget *field : {static_cast<QWidget *>(maskTutar), static_cast<QWidget *>(dtTarih),
+                           static_cast<QWidget *>(txtNot)})
+        m_scheme->setDeleteKeyDeletes(field);
     connect(m_scheme, &EditScheme::recordDeleted, this, [this] {
         m_deleting = false;
         m_scheme->setChanged(m_changedBeforeDelete);
@@ -198,24 +196,12 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
     // Load.
     setEntryEnabled(false);
     dtTarih->setDate(QDate::currentDate());
-    openWindow(ledger) = this;
     refreshList();
-}
-
-LedgerWindow::~LedgerWindow()
-{
-    if (openWindow(m_ledger) == this)
-        openWindow(m_ledger) = nullptr;
-}
-
-LedgerWindow *LedgerWindow::openInstance(Ledger l)
-{
-    return openWindow(l);
 }
 
 LedgerWindow *LedgerWindow::showView(Ledger l)
 {
-    LedgerWindow *w = openWindow(l);
+    LedgerWindow *w = openInstance(l);
     const bool fresh = !w;
     if (!w)
         w = new LedgerWindow(l);
@@ -240,7 +226,7 @@ void LedgerWindow::refreshList()
     const bool changed = m_scheme->hasChanges();
     m_scheme->start();
     m_scheme->setChanged(changed); // a new person is no saved change
-    cmdEkle->setEnabled(SECILIPERSONEL() != 0);
+    m_scheme->enable(EditButton::Ekle, SECILIPERSONEL() != 0);
     if (SECILIPERSONEL() == 0) {
         auto *line = new QListWidgetItem(NO_PERSON_LINE, list);
         line->setFlags(Qt::NoItemFlags); // choosing it does nothing

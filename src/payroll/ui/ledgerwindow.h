@@ -5,6 +5,7 @@
 // marks deleted the dated amounts of the person chosen in the main window and
 // follows that choice while it is open. It follows the record-editing scheme.
 
+#include "common/ui/mdi.h"
 #include "payroll/ledgers.h"
 
 #include <QWidget>
@@ -19,15 +20,17 @@ namespace pdks {
 
 class EditScheme;
 
-class LedgerWindow : public QWidget
+class LedgerWindow : public OpenOnceWindow<LedgerWindow>
 {
     Q_OBJECT
 public:
     explicit LedgerWindow(Ledger ledger, QWidget *parent = nullptr);
-    ~LedgerWindow() override;
 
     // The open window of the ledger, or null (its ...FORMUACIK flag).
-    static LedgerWindow *openInstance(Ledger ledger);
+    static LedgerWindow *openInstance(Ledger ledger)
+    {
+        return OpenOnceWindow::openInstance(int(ledger));
+    }
     // Opens the ledger's window, or brings the open one to the front.
     static LedgerWindow *showView(Ledger ledger);
 

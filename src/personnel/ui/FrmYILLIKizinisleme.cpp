@@ -91,7 +91,7 @@ void layOut(FrmYILLIKizinisleme *w)
 } // namespace
 
 FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FrmYILLIKizinisleme"));
@@ -198,7 +198,6 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
 
     // Load.
     setDatesEnabled(false);
-    OpenOnce<FrmYILLIKizinisleme>::mark(this);
     m_scheme->start();
     allowAdding();
     showNoPersonLine();
@@ -218,19 +217,6 @@ FrmYILLIKizinisleme::~FrmYILLIKizinisleme()
 {
     // Losing the focus while the window goes must not compute an end date.
     txtGun->removeEventFilter(this);
-    OpenOnce<FrmYILLIKizinisleme>::unmark(this);
-}
-
-FrmYILLIKizinisleme *FrmYILLIKizinisleme::openInstance()
-{
-    return OpenOnce<FrmYILLIKizinisleme>::instance();
-}
-
-FrmYILLIKizinisleme *FrmYILLIKizinisleme::showView()
-{
-    FrmYILLIKizinisleme *w = OpenOnce<FrmYILLIKizinisleme>::get();
-    showOrRaise(w);
-    return w;
 }
 
 bool FrmYILLIKizinisleme::YILLIKIZINYENIKAYIT() const
@@ -328,7 +314,7 @@ int FrmYILLIKizinisleme::YILLIKIZINKONTROLET()
 
 void FrmYILLIKizinisleme::allowAdding()
 {
-    cmdEkle->setEnabled(SECILIPERSONEL() != 0);
+    m_scheme->enable(EditButton::Ekle, SECILIPERSONEL() != 0);
 }
 
 void FrmYILLIKizinisleme::setDatesEnabled(bool on)

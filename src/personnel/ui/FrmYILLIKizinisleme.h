@@ -5,6 +5,8 @@
 // the list. It follows the record-editing scheme (no keys) and the current
 // person.
 
+#include "common/ui/mdi.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -17,17 +19,12 @@ namespace pdks {
 class EditScheme;
 class TwoDigitBox;
 
-class FrmYILLIKizinisleme : public QWidget
+class FrmYILLIKizinisleme : public OpenOnceWindow<FrmYILLIKizinisleme>
 {
     Q_OBJECT
 public:
     explicit FrmYILLIKizinisleme(QWidget *parent = nullptr);
     ~FrmYILLIKizinisleme() override;
-
-    // The open window, or null (YILLIKIZINFORMUACIK).
-    static FrmYILLIKizinisleme *openInstance();
-    // Opens the window, or brings the open one to the front, with the focus.
-    static FrmYILLIKizinisleme *showView();
 
     // Refills the list and the figures for the current person.
     void YILLIKIZINLISTGUNCELLE();

@@ -20,7 +20,7 @@ const int DESCRIPTION_LENGTH = 255;
 } // namespace
 
 frmDepartman::frmDepartman(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Departman tanımlama"));
@@ -84,13 +84,6 @@ frmDepartman::frmDepartman(QWidget *parent)
     lay->addWidget(scheme->buttonBar());
 
     scheme->start();
-}
-
-frmDepartman *frmDepartman::open()
-{
-    frmDepartman *window = OpenOnce<frmDepartman>::get();
-    showOrRaise(window);
-    return window;
 }
 
 } // namespace pdks

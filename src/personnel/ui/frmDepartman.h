@@ -2,6 +2,8 @@
 
 // The department definition window.
 
+#include "common/ui/mdi.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -12,13 +14,11 @@ namespace pdks {
 
 class EditScheme;
 
-class frmDepartman : public QWidget
+class frmDepartman : public OpenOnceWindow<frmDepartman>
 {
     Q_OBJECT
 public:
     explicit frmDepartman(QWidget *parent = nullptr);
-    // Opens the window, or brings the open one to the front.
-    static frmDepartman *open();
 
     QListWidget *DepartmanList;
     QLineEdit *txtdepartmanadi;

@@ -4,6 +4,7 @@
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 
 #include <QKeyEvent>

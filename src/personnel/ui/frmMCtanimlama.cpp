@@ -43,7 +43,7 @@ protected:
 } // namespace
 
 frmMCtanimlama::frmMCtanimlama(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Mazeret Tanımlama"));
@@ -205,13 +205,6 @@ void frmMCtanimlama::setPaidLayout(bool paid)
          {static_cast<QWidget *>(lblUcretsizGun), static_cast<QWidget *>(maskUcretsizGun),
           static_cast<QWidget *>(lblUcretsizSure), static_cast<QWidget *>(maskUcretsizSure)})
         w->setVisible(!paid);
-}
-
-frmMCtanimlama *frmMCtanimlama::open()
-{
-    frmMCtanimlama *window = OpenOnce<frmMCtanimlama>::get();
-    showOrRaise(window);
-    return window;
 }
 
 } // namespace pdks

@@ -2,6 +2,8 @@
 
 // The excuse and leave type definition window.
 
+#include "common/ui/mdi.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -14,13 +16,11 @@ namespace pdks {
 class EditScheme;
 class TimeBox;
 
-class frmMCtanimlama : public QWidget
+class frmMCtanimlama : public OpenOnceWindow<frmMCtanimlama>
 {
     Q_OBJECT
 public:
     explicit frmMCtanimlama(QWidget *parent = nullptr);
-    // Opens the window, or brings the open one to the front.
-    static frmMCtanimlama *open();
 
     QListWidget *MClist;
     QLineEdit *txtMcAdi;

@@ -17,7 +17,7 @@
 namespace pdks {
 
 frmYillikIzinTanimi::frmYillikIzinTanimi(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmYillikIzinTanimi"));
@@ -103,13 +103,6 @@ frmYillikIzinTanimi::frmYillikIzinTanimi(QWidget *parent)
     }
 }
 
-frmYillikIzinTanimi *frmYillikIzinTanimi::open()
-{
-    frmYillikIzinTanimi *window = OpenOnce<frmYillikIzinTanimi>::get();
-    showOrRaise(window);
-    return window;
-}
-
 void frmYillikIzinTanimi::showSettings(const LeaveSettings &s)
 {
     for (int i = 0; i < 10; ++i) {
@@ -144,12 +137,12 @@ void frmYillikIzinTanimi::cmdKaydet_Click()
         showUnknownError(this, e); // nothing stored: the window stays with its values
         return;
     }
-    EditScheme::closeWindow(this);
+    closeWindow(this);
 }
 
 void frmYillikIzinTanimi::cmdKapat_Click()
 {
-    EditScheme::closeWindow(this);
+    closeWindow(this);
 }
 
 } // namespace pdks

@@ -4,6 +4,7 @@
 // bands of years worked and days earned and the four switches, stored at once
 // by "Kaydet"; "Kapat" and the close box drop the changes.
 
+#include "common/ui/mdi.h"
 #include "personnel/annualleave.h"
 
 #include <QWidget>
@@ -17,13 +18,11 @@ namespace pdks {
 
 class TwoDigitBox;
 
-class frmYillikIzinTanimi : public QWidget
+class frmYillikIzinTanimi : public OpenOnceWindow<frmYillikIzinTanimi>
 {
     Q_OBJECT
 public:
     explicit frmYillikIzinTanimi(QWidget *parent = nullptr);
-    // Opens the window, or brings the open one to the front, with the focus.
-    static frmYillikIzinTanimi *open();
 
     void cmdKaydet_Click();
     void cmdKapat_Click();

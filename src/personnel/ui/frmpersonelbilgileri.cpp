@@ -70,7 +70,7 @@ void fillTexts(QComboBox *c, const QStringList &texts)
 } // namespace
 
 frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setObjectName(QStringLiteral("frmpersonelbilgileri"));
     setWindowTitle(QStringLiteral("Personel Bilgileri"));
@@ -170,14 +170,12 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
 
     // The list would choose its first person on taking the focus.
     txtadsoyad->setFocus();
-    OpenOnce<frmpersonelbilgileri>::mark(this);
     m_scheme->start();
     followCurrentPerson(CurrentPerson::instance().dosyaNo());
 }
 
 frmpersonelbilgileri::~frmpersonelbilgileri()
 {
-    OpenOnce<frmpersonelbilgileri>::unmark(this);
     // The controls die after this body, and the focused one still sends its
     // focus-out and text change on the way: none of it may reach the handlers
     // of a window that is half gone.
@@ -186,18 +184,6 @@ frmpersonelbilgileri::~frmpersonelbilgileri()
         child->removeEventFilter(this);
         disconnect(child, nullptr, this, nullptr);
     }
-}
-
-frmpersonelbilgileri *frmpersonelbilgileri::open()
-{
-    frmpersonelbilgileri *w = OpenOnce<frmpersonelbilgileri>::get();
-    showOrRaise(w);
-    return w;
-}
-
-frmpersonelbilgileri *frmpersonelbilgileri::openWindow()
-{
-    return OpenOnce<frmpersonelbilgileri>::instance();
 }
 
 void frmpersonelbilgileri::buildControls()
@@ -364,7 +350,7 @@ void frmpersonelbilgileri::fieldChanged()
     if (m_filling)
         return;
     m_scheme->markChanged();
-    m_scheme->button(EditButton::Uygula)->setEnabled(true);
+    m_scheme->enable(EditButton::Uygula, true);
 }
 
 void frmpersonelbilgileri::fillLists(const PersonChoiceLists &lists)
@@ -527,7 +513,7 @@ void frmpersonelbilgileri::afterLoad(qint64 key)
     CurrentPerson &current = CurrentPerson::instance();
     if (current.dosyaNo() != key || current.kartNo() != m_loadedCard)
         current.set(key, m_loadedCard);
-    m_scheme->button(EditButton::Uygula)->setEnabled(false);
+    m_scheme->enable(EditButton::Uygula, false);
 }
 
 void frmpersonelbilgileri::afterDelete()

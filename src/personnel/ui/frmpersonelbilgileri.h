@@ -4,6 +4,7 @@
 // fields on four tabs on the right, and the five editing buttons.
 
 #include "common/progress.h"
+#include "common/ui/mdi.h"
 #include "personnel/personsave.h"
 
 #include <QPointer>
@@ -25,18 +26,12 @@ class PhoneBox;
 class SalaryBox;
 struct PersonChoiceLists;
 
-class frmpersonelbilgileri : public QWidget
+class frmpersonelbilgileri : public OpenOnceWindow<frmpersonelbilgileri>
 {
     Q_OBJECT
 public:
     explicit frmpersonelbilgileri(QWidget *parent = nullptr);
     ~frmpersonelbilgileri() override;
-
-    // Shows the one personnel window: makes it when it is not open, else
-    // brings it to the front.
-    static frmpersonelbilgileri *open();
-    // The open window, or nullptr (the window's open flag).
-    static frmpersonelbilgileri *openWindow();
 
     // Where a card change shows its progress (the main window's bar and status line).
     void setProgress(const Progress &progress) { m_progress = progress; }

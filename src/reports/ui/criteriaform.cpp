@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/criteriafocus.h"
 #include "personnel/ui/personboxes.h"
@@ -232,7 +233,7 @@ void CriteriaWindow::endRun(bool close)
 
 void CriteriaWindow::closeWindow()
 {
-    EditScheme::closeWindow(this);
+    pdks::closeWindow(this);
 }
 
 void CriteriaWindow::closeEvent(QCloseEvent *e)

@@ -6,6 +6,7 @@
 #include "common/keys.h"
 #include "common/progress.h"
 #include "common/refusal.h"
+#include "common/ui/mdi.h"
 #include "personnel/rangecriteria.h"
 #include "reports/criteria.h"
 

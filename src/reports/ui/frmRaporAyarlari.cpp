@@ -2,6 +2,7 @@
 
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "reports/roundingsettings.h"
 

@@ -13,10 +13,8 @@
 
 namespace pdks {
 
-QPointer<frmRaporGoster> frmRaporGoster::s_last;
-
 frmRaporGoster::frmRaporGoster(ReportData data, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : OpenOnceWindow(parent, Qt::Window)
     , m_data(std::move(data))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -50,7 +48,6 @@ frmRaporGoster::frmRaporGoster(ReportData data, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(toolbar);
     layout->addWidget(preview, 1);
-    s_last = this;
 }
 
 frmRaporGoster::~frmRaporGoster() = default;
@@ -72,11 +69,6 @@ frmRaporGoster *frmRaporGoster::showReport(const ReportView &view, QWidget *pare
     w->showMaximized();
     w->preview->updatePreview();
     return w;
-}
-
-frmRaporGoster *frmRaporGoster::last()
-{
-    return s_last.data();
 }
 
 void frmRaporGoster::paintOn(QPrinter *printer)

@@ -3,6 +3,7 @@
 // The report viewer: a RAPOR.MDB table as printable pages in a maximised
 // preview window, with print, save as PDF and zoom. One viewer for every report.
 
+#include "common/ui/mdi.h"
 #include "reports/reportdata.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@ namespace pdks {
 
 class ReportPainter;
 
-class frmRaporGoster : public QWidget
+class frmRaporGoster : public OpenOnceWindow<frmRaporGoster>
 {
     Q_OBJECT
 public:
@@ -27,8 +28,7 @@ public:
     // Reads the view's table and shows it maximised; a database error shows
     // its message and gives nullptr.
     static frmRaporGoster *showReport(const ReportView &view, QWidget *parent = nullptr);
-    // The viewer opened last, while it is open.
-    static frmRaporGoster *last();
+    // openInstance(): the viewer opened last, while it is open.
 
     const ReportData &data() const { return m_data; }
     int pageCount() const;
@@ -52,7 +52,6 @@ private:
     std::unique_ptr<ReportPainter> m_painter;
     std::unique_ptr<QPrinter> m_printer;
     int m_pages = 0;
-    static QPointer<frmRaporGoster> s_last;
 };
 
 } // namespace pdks

@@ -26,21 +26,15 @@ const QString START_CAPTION = QStringLiteral("İşlemi Başlat");
 
 } // namespace
 
-frmRaporKriter *frmRaporKriter::openInstance()
-{
-    return OpenOnce<frmRaporKriter>::instance();
-}
-
 frmRaporKriter *frmRaporKriter::open(const QString &title)
 {
-    frmRaporKriter *w = OpenOnce<frmRaporKriter>::get();
-    showOrRaise(w);
+    frmRaporKriter *w = showView();
     w->setTitle(title);
     return w;
 }
 
 frmRaporKriter::frmRaporKriter(QWidget *parent)
-    : CriteriaWindow(QStringLiteral("frmRaporKriter"), QStringLiteral("Rapor"),
+    : OpenOnceWindow(QStringLiteral("frmRaporKriter"), QStringLiteral("Rapor"),
                      QStringLiteral("Önizleme"), parent)
 {
     lblMazeret = new QLabel(QStringLiteral("Mazeret :"), this);
@@ -63,12 +57,6 @@ frmRaporKriter::frmRaporKriter(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{lblMazeret, cmbMazeret, lblKanGrubu,
                                                        cmbKanGrubu, chkGrafikOlustur})
         w->setVisible(false);
-    OpenOnce<frmRaporKriter>::mark(this);
-}
-
-frmRaporKriter::~frmRaporKriter()
-{
-    OpenOnce<frmRaporKriter>::unmark(this);
 }
 
 void frmRaporKriter::fillLists()

@@ -5,6 +5,7 @@
 // the criteria once, checks them, runs the title's routine under the wait
 // window and shows the report. The window stays open and keeps its criteria.
 
+#include "common/ui/mdi.h"
 #include "reports/reportrun.h"
 #include "reports/ui/criteriaform.h"
 
@@ -12,18 +13,15 @@ class QCheckBox;
 
 namespace pdks {
 
-class frmRaporKriter : public CriteriaWindow
+class frmRaporKriter : public OpenOnceWindow<frmRaporKriter, CriteriaWindow>
 {
     Q_OBJECT
 public:
-    // The open window, or nullptr.
-    static frmRaporKriter *openInstance();
     // A menu entry: shows the window (loading it when needed), gives it the
     // focus, sets the title and the optional controls of the title.
     static frmRaporKriter *open(const QString &title);
 
     explicit frmRaporKriter(QWidget *parent = nullptr);
-    ~frmRaporKriter() override;
 
     void setTitle(const QString &title);
     ReportCriteria criteria() const override;

@@ -14,17 +14,9 @@
 
 namespace pdks {
 
-namespace {
-QPointer<frmRaporVazgec> &current()
-{
-    static QPointer<frmRaporVazgec> w;
-    return w;
-}
-} // namespace
-
 frmRaporVazgec::frmRaporVazgec(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+    : OpenOnceWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmRaporVazgec"));
     setWindowTitle(QStringLiteral("Lütfen Bekleyiniz..."));
@@ -50,18 +42,12 @@ frmRaporVazgec::frmRaporVazgec(QWidget *parent)
     // 4425 by 1305 twips, widened where the font needs it so the text is whole.
     setFixedSize(qMax(295, sizeHint().width()), qMax(87, sizeHint().height()));
     connect(cmdVazgec, &QPushButton::clicked, this, &frmRaporVazgec::cmdVazgec_Click);
-    current() = this;
 
     // Form_Load: centred on the screen, shown, the animation started.
     if (const QScreen *s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     show();
     wait->PlayWait();
-}
-
-frmRaporVazgec *frmRaporVazgec::loaded()
-{
-    return current();
 }
 
 void frmRaporVazgec::cmdVazgec_Click()
@@ -89,8 +75,7 @@ void frmRaporVazgec::closeEvent(QCloseEvent *e)
         return;
     }
     wait->StopWait();
-    if (current() == this)
-        current() = nullptr;
+    release();
     // Not QDialog's, which would reject() ("Vazgeç") and so keep the window up.
     e->accept();
 }

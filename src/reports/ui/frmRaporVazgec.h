@@ -5,6 +5,8 @@
 // Closing it by its title bar while the run goes on acts as "Vazgeç"; the
 // run closes it when it ends.
 
+#include "common/ui/mdi.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -14,13 +16,11 @@ namespace pdks {
 
 class ucFirefoxWait;
 
-class frmRaporVazgec : public QDialog
+class frmRaporVazgec : public OpenOnceWindow<frmRaporVazgec, QDialog>
 {
     Q_OBJECT
 public:
     explicit frmRaporVazgec(QWidget *parent = nullptr);
-    // The window of the run going on, or nullptr.
-    static frmRaporVazgec *loaded();
 
     void cmdVazgec_Click();
     // The run's end: the window closes for good.

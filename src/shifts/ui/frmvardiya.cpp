@@ -3,6 +3,7 @@
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "shifts/rounding.h"
 #include "shifts/shiftcache.h"

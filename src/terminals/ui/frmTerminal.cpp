@@ -16,7 +16,7 @@
 namespace pdks {
 
 frmTerminal::frmTerminal(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Terminal Tanımlama"));
@@ -81,14 +81,14 @@ frmTerminal::frmTerminal(QWidget *parent)
     // A loaded record counts as unchanged until a field changes.
     connect(scheme, &EditScheme::recordLoaded, this, [this] {
         setFieldsEnabled(true);
-        scheme->button(EditButton::Uygula)->setEnabled(false);
+        scheme->enable(EditButton::Uygula, false);
     });
     connect(scheme, &EditScheme::recordDeleted, this, [this] { setFieldsEnabled(false); });
     const auto changed = [this] {
         if (scheme->isLoading() || m_filling)
             return;
         scheme->markChanged();
-        scheme->button(EditButton::Uygula)->setEnabled(true);
+        scheme->enable(EditButton::Uygula, true);
     };
     for (QLineEdit *e : {txtTerminalno, txtTerminaladi, txtIletisimYolu})
         connect(e, &QLineEdit::textChanged, this, changed);
@@ -159,13 +159,6 @@ void frmTerminal::setFieldsEnabled(bool on)
          {static_cast<QWidget *>(txtTerminalno), static_cast<QWidget *>(txtTerminaladi),
           static_cast<QWidget *>(txtIletisimYolu), static_cast<QWidget *>(listTerminalModeli)})
         w->setEnabled(on);
-}
-
-frmTerminal *frmTerminal::open()
-{
-    frmTerminal *window = OpenOnce<frmTerminal>::get();
-    showOrRaise(window);
-    return window;
 }
 
 } // namespace pdks

@@ -2,6 +2,8 @@
 
 // The terminal definition window ("Terminal Tanımlama").
 
+#include "common/ui/mdi.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -12,13 +14,11 @@ namespace pdks {
 
 class EditScheme;
 
-class frmTerminal : public QWidget
+class frmTerminal : public OpenOnceWindow<frmTerminal>
 {
     Q_OBJECT
 public:
     explicit frmTerminal(QWidget *parent = nullptr);
-    // Opens the window, or brings the open one to the front.
-    static frmTerminal *open();
 
     QListWidget *Terminallist;
     QLineEdit *txtTerminalno;

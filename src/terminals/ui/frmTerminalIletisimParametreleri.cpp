@@ -51,7 +51,7 @@ template <typename T> void choose(QComboBox *c, const QList<T> &values, const T 
 } // namespace
 
 frmTerminalIletisimParametreleri::frmTerminalIletisimParametreleri(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Terminal İletişim Parametreleri"));
@@ -92,9 +92,9 @@ frmTerminalIletisimParametreleri::frmTerminalIletisimParametreleri(QWidget *pare
     });
     connect(cmdKaydet, &QPushButton::clicked, this, [this] {
         if (save())
-            EditScheme::closeWindow(this);
+            closeWindow(this);
     });
-    connect(cmdCikis, &QPushButton::clicked, this, [this] { EditScheme::closeWindow(this); });
+    connect(cmdCikis, &QPushButton::clicked, this, [this] { closeWindow(this); });
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("İletişim Noktası:"), cmbPort);
@@ -220,13 +220,6 @@ bool frmTerminalIletisimParametreleri::eventFilter(QObject *watched, QEvent *eve
                 checkDelay();
         });
     return QWidget::eventFilter(watched, event);
-}
-
-frmTerminalIletisimParametreleri *frmTerminalIletisimParametreleri::open()
-{
-    frmTerminalIletisimParametreleri *window = OpenOnce<frmTerminalIletisimParametreleri>::get();
-    showOrRaise(window);
-    return window;
 }
 
 } // namespace pdks

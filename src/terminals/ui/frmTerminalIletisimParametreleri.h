@@ -4,6 +4,8 @@
 // settings, the family on the line, the pacing delay, the terminal range and
 // the device each port stands for.
 
+#include "common/ui/mdi.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -13,12 +15,11 @@ class QPushButton;
 
 namespace pdks {
 
-class frmTerminalIletisimParametreleri : public QWidget
+class frmTerminalIletisimParametreleri : public OpenOnceWindow<frmTerminalIletisimParametreleri>
 {
     Q_OBJECT
 public:
     explicit frmTerminalIletisimParametreleri(QWidget *parent = nullptr);
-    static frmTerminalIletisimParametreleri *open();
 
     QComboBox *cmbPort;
     QComboBox *cmbHiz;

@@ -2,6 +2,7 @@
 
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "common/util.h"
 

@@ -4,6 +4,7 @@
 #include "common/keys.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
 #include "reports/ui/frmRaporVazgec.h"
 #include "shifts/shiftrecord.h"
@@ -121,7 +122,7 @@ ToolSettingsWindow::ToolSettingsWindow(const QString &name, const QString &capti
     all->addLayout(buttons);
     setFixedSize(twips(5820), twips(withShift ? 3120 : 2600));
     connect(cmdtamam, &QPushButton::clicked, this, &ToolSettingsWindow::cmdtamam_Click);
-    connect(cmdcikis, &QPushButton::clicked, this, [this] { EditScheme::closeWindow(this); });
+    connect(cmdcikis, &QPushButton::clicked, this, [this] { closeWindow(this); });
     load();
 }
 
@@ -163,7 +164,7 @@ bool ToolSettingsWindow::cmdtamam_Click()
                            UserMessage::Critical});
         return false;
     }
-    EditScheme::closeWindow(this);
+    closeWindow(this);
     return true;
 }
 

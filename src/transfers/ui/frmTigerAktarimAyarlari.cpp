@@ -16,7 +16,7 @@
 namespace pdks {
 
 frmTigerAktarimAyarlari::frmTigerAktarimAyarlari(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setObjectName(QStringLiteral("frmTigerAktarimAyarlari"));
     setWindowTitle(QStringLiteral("Logo Tiger Aktarım Ayarları"));
@@ -60,24 +60,6 @@ frmTigerAktarimAyarlari::frmTigerAktarimAyarlari(QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &frmTigerAktarimAyarlari::Command2_Click);
 
     Form_Load();
-    OpenOnce<frmTigerAktarimAyarlari>::mark(this);
-}
-
-frmTigerAktarimAyarlari::~frmTigerAktarimAyarlari()
-{
-    OpenOnce<frmTigerAktarimAyarlari>::unmark(this);
-}
-
-frmTigerAktarimAyarlari *frmTigerAktarimAyarlari::openInstance()
-{
-    return OpenOnce<frmTigerAktarimAyarlari>::instance();
-}
-
-frmTigerAktarimAyarlari *frmTigerAktarimAyarlari::showView()
-{
-    frmTigerAktarimAyarlari *w = OpenOnce<frmTigerAktarimAyarlari>::get();
-    showOrRaise(w);
-    return w;
 }
 
 void frmTigerAktarimAyarlari::Form_Load()

@@ -3,6 +3,8 @@
 // "Logo Tiger Aktarım Ayarları": the 13 rows of TIGER.INI, each a code for
 // column 5, the figure the line carries and a code for columns 75-76.
 
+#include "common/ui/mdi.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -12,15 +14,11 @@ class QPushButton;
 
 namespace pdks {
 
-class frmTigerAktarimAyarlari : public QWidget
+class frmTigerAktarimAyarlari : public OpenOnceWindow<frmTigerAktarimAyarlari>
 {
     Q_OBJECT
 public:
     explicit frmTigerAktarimAyarlari(QWidget *parent = nullptr);
-    ~frmTigerAktarimAyarlari() override;
-
-    static frmTigerAktarimAyarlari *openInstance();
-    static frmTigerAktarimAyarlari *showView();
 
     void Form_Load();
     void cmdKaydet_Click();
