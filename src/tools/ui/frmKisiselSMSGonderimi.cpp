@@ -1,6 +1,6 @@
 #include "tools/ui/frmKisiselSMSGonderimi.h"
 
-#include "common/ui/editscheme.h"
+#include "common/ui/mdi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +45,7 @@ frmKisiselSMSGonderimi::frmKisiselSMSGonderimi(QWidget *parent)
     all->addLayout(buttons);
     resize(twips(5520), twips(7260));
 
-    connect(cmdVazgec, &QPushButton::clicked, this, [this] { EditScheme::closeWindow(this); });
+    connect(cmdVazgec, &QPushButton::clicked, this, [this] { closeWindow(this); });
 }
 
 } // namespace pdks
