@@ -31,9 +31,6 @@ extern const QStringList MODELS;
 // The folder a new terminal of the model starts with; empty for most models.
 QString presetFolder(const QString &model);
 
-inline const QString LIST_SQL =
-    QStringLiteral("SELECT TERMINALDOSYANO,TERMINALADI,SILINDIMI FROM TERMINALT");
-
 QList<KeyedRow> list(Database &db);
 std::optional<Terminal> read(Database &db, qint64 key);
 // The check of every save: a name that is not the empty text.
