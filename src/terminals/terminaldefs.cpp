@@ -91,11 +91,6 @@ QList<KeyedRow> list()
     return STORE.list();
 }
 
-QList<KeyedRow> listInTableOrder()
-{
-    return STORE.list();
-}
-
 std::optional<Terminal> read(qint64 key)
 {
     Database db = STORE.open();
