@@ -1,7 +1,7 @@
 #include "engine/excuseentry.h"
 
 #include "common/dbfiles.h"
-#include "common/keys.h"
+#include "common/recordstore.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "platform/database.h"
@@ -12,9 +12,10 @@ namespace pdks {
 
 namespace {
 
-ExcuseRecord fromQuery(const QSqlQuery &q)
+const RecordStore STORE{PDKS_MDB, QStringLiteral("MCISLEMT")};
+
+ExcuseRecord fromRecord(const QSqlRecord &r)
 {
-    const QSqlRecord r = q.record();
     ExcuseRecord e;
     e.DOSYANO = r.value(QStringLiteral("DOSYANO")).toLongLong();
     e.PERSONELDOSYANO = r.value(QStringLiteral("PERSONELDOSYANO")).toLongLong();
@@ -106,17 +107,16 @@ QList<ExcuseRecord> excuseEntries(Database &pdks, qint64 person)
                       QStringLiteral(" ORDER BY rowid"),
                   {person});
     while (nextRow(q))
-        out << fromQuery(q);
+        out << fromRecord(q.record());
     return out;
 }
 
 std::optional<ExcuseRecord> excuseEntry(Database &pdks, qint64 key)
 {
-    QSqlQuery q =
-        pdks.exec(QStringLiteral("SELECT * FROM MCISLEMT WHERE DOSYANO = ? AND ") + LIVE, {key});
-    if (!nextRow(q))
+    const auto r = STORE.row(pdks, key, QStringLiteral("*"), RecordStore::Marked::Excluded);
+    if (!r)
         return std::nullopt;
-    return fromQuery(q);
+    return fromRecord(*r);
 }
 
 QString excuseTypeText(const QString &name)
@@ -141,28 +141,17 @@ qint64 saveExcuse(Database &pdks, qint64 key, qint64 person, const ExcuseInput &
                               qMax(0, excuseMinutes(in.endTime)),
                               person,
                               in.typeKey};
-    if (key == 0) {
-        Transaction t(pdks);
-        key = newKey(pdks, QStringLiteral("MCISLEMT"));
-        pdks.execute(QStringLiteral("INSERT INTO MCISLEMT (MCADI, BASLAMATARIHI, BASLAMASAAT, "
-                                    "BITISTARIHI, BITISSAAT, PERSONELDOSYANO, MCKODU, DOSYANO) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     values + QVariantList{key});
-        t.commit();
-        return key;
-    }
-    pdks.execute(
-        QStringLiteral("UPDATE MCISLEMT SET MCADI = ?, BASLAMATARIHI = ?, BASLAMASAAT = ?, "
-                       "BITISTARIHI = ?, BITISSAAT = ?, PERSONELDOSYANO = ?, MCKODU = ? "
-                       "WHERE DOSYANO = ?"),
-        values + QVariantList{key});
-    return key;
+    return STORE.write(pdks, key,
+                       {QStringLiteral("MCADI"), QStringLiteral("BASLAMATARIHI"),
+                        QStringLiteral("BASLAMASAAT"), QStringLiteral("BITISTARIHI"),
+                        QStringLiteral("BITISSAAT"), QStringLiteral("PERSONELDOSYANO"),
+                        QStringLiteral("MCKODU")},
+                       values);
 }
 
 void deleteExcuse(Database &pdks, qint64 key)
 {
-    pdks.execute(QStringLiteral("UPDATE MCISLEMT SET SILINDIMI = ? WHERE DOSYANO = ?"),
-                 {DELETED_MARK, key});
+    STORE.markDeleted(pdks, key);
 }
 
 QList<KeyedRow> excuseLines(qint64 person)
@@ -170,7 +159,7 @@ QList<KeyedRow> excuseLines(qint64 person)
     QList<KeyedRow> rows;
     if (person == 0)
         return rows;
-    Database pdks = openDb(PDKS_MDB);
+    Database pdks = STORE.open();
     for (const ExcuseRecord &e : excuseEntries(pdks, person))
         rows << KeyedRow{e.DOSYANO, excuseLine(e)};
     return rows;
@@ -178,20 +167,19 @@ QList<KeyedRow> excuseLines(qint64 person)
 
 std::optional<ExcuseRecord> excuseEntry(qint64 key)
 {
-    Database pdks = openDb(PDKS_MDB);
+    Database pdks = STORE.open();
     return excuseEntry(pdks, key);
 }
 
 qint64 saveExcuse(qint64 key, qint64 person, const ExcuseInput &in)
 {
-    Database pdks = openDb(PDKS_MDB);
+    Database pdks = STORE.open();
     return saveExcuse(pdks, key, person, in);
 }
 
 void deleteExcuse(qint64 key)
 {
-    Database pdks = openDb(PDKS_MDB);
-    deleteExcuse(pdks, key);
+    STORE.markDeleted(key);
 }
 
 } // namespace pdks

@@ -1,6 +1,7 @@
 #include "payroll/profiles.h"
 
 #include "common/dbfiles.h"
+#include "common/recordstore.h"
 #include "common/schema.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
@@ -14,7 +15,8 @@ namespace pdks {
 
 namespace {
 
-const QString TABLE = QStringLiteral("MAASTANIMLARIT");
+const RecordStore STORE{PDKS_MDB, QStringLiteral("MAASTANIMLARIT"), QStringLiteral("DOSYANO"),
+                        QStringLiteral("MAASTANIMIADI")};
 
 // Every stored field but SILINDIMI, in the table's order, with its value.
 QList<QPair<QString, QVariant>> fieldValues(const ProfileRecord &p)
@@ -88,28 +90,19 @@ void TABLOYAYENIALANLARIEKLE(Database &db)
 
 QList<KeyedRow> profileRows(Database &db)
 {
-    return readKeyedRows(db, QStringLiteral("SELECT DOSYANO,MAASTANIMIADI,SILINDIMI FROM "
-                                            "MAASTANIMLARIT ORDER BY rowid"));
+    return STORE.list(db);
 }
 
 std::optional<ProfileRecord> readProfile(Database &db, qint64 key)
 {
-    const auto read = [&]() -> std::optional<QSqlRecord> {
-        QSqlQuery q = db.exec(
-            QStringLiteral("SELECT * FROM MAASTANIMLARIT WHERE DOSYANO=? ORDER BY rowid LIMIT 1"),
-            {key});
-        if (!q.next())
-            return std::nullopt;
-        return q.record();
-    };
-    std::optional<QSqlRecord> r = read();
+    std::optional<QSqlRecord> r = STORE.row(db, key);
     if (!r)
         return std::nullopt;
     // A field of the later generation missing: upgrade and read again.
     if (r->indexOf(QStringLiteral("ISSONU_VARSA_CALISILAN_GUNU_DIKKATE_AL")) < 0 ||
         r->indexOf(QStringLiteral("ORANKULLAN")) < 0) {
         TABLOYAYENIALANLARIEKLE(db);
-        r = read();
+        r = STORE.row(db, key);
         if (!r)
             return std::nullopt;
     }
@@ -151,54 +144,34 @@ qint64 saveProfile(Database &db, const ProfileRecord &p)
         names << name;
         values << value;
     }
-    Transaction t(db);
-    qint64 key = p.DOSYANO;
-    if (key == 0) {
-        key = newKey(db, TABLE);
-        QStringList marks(names.size() + 1, QStringLiteral("?"));
-        db.execute(QStringLiteral("INSERT INTO %1 (DOSYANO,%2) VALUES (%3)")
-                       .arg(TABLE, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                   QVariantList{key} + values);
-    } else {
-        QStringList sets;
-        for (const QString &n : std::as_const(names))
-            sets << n + QStringLiteral("=?");
-        db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE DOSYANO=?")
-                       .arg(TABLE, sets.join(QLatin1Char(','))),
-                   values + QVariantList{key});
-    }
-    t.commit();
-    return key;
+    return STORE.write(db, p.DOSYANO, names, values);
 }
 
 void deleteProfile(Database &db, qint64 key)
 {
-    db.execute(QStringLiteral("UPDATE MAASTANIMLARIT SET SILINDIMI=? WHERE DOSYANO=?"),
-               {DELETED_MARK, key});
+    STORE.markDeleted(db, key);
 }
 
 QList<KeyedRow> profileRows()
 {
-    Database pdks = openDb(PDKS_MDB);
-    return profileRows(pdks);
+    return STORE.list();
 }
 
 std::optional<ProfileRecord> readProfile(qint64 key)
 {
-    Database pdks = openDb(PDKS_MDB);
+    Database pdks = STORE.open();
     return readProfile(pdks, key);
 }
 
 qint64 saveProfile(const ProfileRecord &p)
 {
-    Database pdks = openDb(PDKS_MDB);
+    Database pdks = STORE.open();
     return saveProfile(pdks, p);
 }
 
 void deleteProfile(qint64 key)
 {
-    Database pdks = openDb(PDKS_MDB);
-    deleteProfile(pdks, key);
+    STORE.markDeleted(key);
 }
 
 std::optional<Refusal<TypedField>> readTypedNumbers(const TypedNumbers &in, ProfileRecord *out)

@@ -1,8 +1,8 @@
 #include "personnel/annualleave.h"
 
 #include "common/dbfiles.h"
-#include "common/keys.h"
 #include "common/programname.h"
+#include "common/recordstore.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "personnel/person.h"
@@ -17,6 +17,7 @@ namespace {
 
 const QString TANIM = QStringLiteral("YILLIKIZINTANIM");
 const QString ISLEM = QStringLiteral("YILLIKIZINISLEM");
+const RecordStore ENTRIES{YILLIKIZIN_MDB, ISLEM};
 
 bool isSaturday(const QDate &d)
 {
@@ -31,14 +32,14 @@ bool isWeekday(const QDate &d)
     return d.dayOfWeek() <= Qt::Friday;
 }
 
-LeaveEntry entryFrom(const QSqlQuery &q)
+LeaveEntry entryFrom(const QSqlRecord &r)
 {
     LeaveEntry e;
-    e.DOSYANO = q.value(0).toLongLong();
-    e.PERSONELDOSYANO = q.value(1).toLongLong();
-    e.BASLAMATARIHI = dateFromIso(q.value(2));
-    e.BITISTARIHI = dateFromIso(q.value(3));
-    e.GUN = q.value(4).toInt();
+    e.DOSYANO = r.value(0).toLongLong();
+    e.PERSONELDOSYANO = r.value(1).toLongLong();
+    e.BASLAMATARIHI = dateFromIso(r.value(2));
+    e.BITISTARIHI = dateFromIso(r.value(3));
+    e.GUN = r.value(4).toInt();
     return e;
 }
 
@@ -138,17 +139,16 @@ QList<LeaveEntry> leaveEntries(Database &yillikIzin, qint64 person)
                                       .arg(ENTRY_COLUMNS, ISLEM, LIVE),
                                   {person});
     while (q.next())
-        out << entryFrom(q);
+        out << entryFrom(q.record());
     return out;
 }
 
 std::optional<LeaveEntry> leaveEntry(Database &yillikIzin, qint64 key)
 {
-    QSqlQuery q = yillikIzin.exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE DOSYANO = ?").arg(ENTRY_COLUMNS, ISLEM), {key});
-    if (!q.next())
+    const auto r = ENTRIES.row(yillikIzin, key, ENTRY_COLUMNS);
+    if (!r)
         return std::nullopt;
-    return entryFrom(q);
+    return entryFrom(*r);
 }
 
 QString leaveLine(const LeaveEntry &e)
@@ -160,29 +160,17 @@ QString leaveLine(const LeaveEntry &e)
 qint64 saveLeave(Database &yillikIzin, qint64 key, qint64 person, const QDate &first,
                  const QDate &last, int days)
 {
+    const QStringList fields{QStringLiteral("PERSONELDOSYANO"), QStringLiteral("BASLAMATARIHI"),
+                             QStringLiteral("BITISTARIHI"), QStringLiteral("GUN")};
     const QVariantList values{person, isoDate(first), isoDate(last), days};
-    if (key == 0) {
-        Transaction t(yillikIzin);
-        const qint64 k = newKey(yillikIzin, ISLEM);
-        yillikIzin.execute(QStringLiteral("INSERT INTO %1 (DOSYANO, PERSONELDOSYANO, "
-                                          "BASLAMATARIHI, BITISTARIHI, GUN) VALUES (?,?,?,?,?)")
-                               .arg(ISLEM),
-                           QVariantList{k} + values);
-        t.commit();
-        return k;
-    }
-    const int n = yillikIzin.execute(QStringLiteral("UPDATE %1 SET PERSONELDOSYANO = ?, "
-                                                    "BASLAMATARIHI = ?, BITISTARIHI = ?, GUN = ? "
-                                                    "WHERE DOSYANO = ?")
-                                         .arg(ISLEM),
-                                     values + QVariantList{key});
-    return n > 0 ? key : 0;
+    if (key == 0)
+        return ENTRIES.insert(yillikIzin, fields, values);
+    return ENTRIES.update(yillikIzin, key, fields, values) > 0 ? key : 0;
 }
 
 void deleteLeave(Database &yillikIzin, qint64 key)
 {
-    yillikIzin.execute(QStringLiteral("UPDATE %1 SET SILINDIMI = ? WHERE DOSYANO = ?").arg(ISLEM),
-                       {DELETED_MARK, key});
+    ENTRIES.markDeleted(yillikIzin, key);
 }
 
 QDate leaveBoxDate(const QString &box)
@@ -380,8 +368,7 @@ qint64 saveLeave(qint64 key, qint64 person, const QDate &first, const QDate &las
 
 void deleteLeave(qint64 key)
 {
-    Database yi = openDb(YILLIKIZIN_MDB);
-    deleteLeave(yi, key);
+    ENTRIES.markDeleted(key);
 }
 
 LeaveFigures leaveFigures(qint64 person, const QDate &today)

@@ -3,7 +3,7 @@
 // Departments (DEPARTMANT): read, check, write, mark deleted.
 
 #include "common/keys.h"
-#include "personnel/records.h"
+#include "common/refusal.h"
 
 #include <optional>
 
@@ -17,10 +17,6 @@ struct Department
 };
 
 namespace Departments {
-
-// The query every department list is filled from.
-inline const QString LIST_SQL =
-    QStringLiteral("SELECT DEPARTMANNO,DEPARTMANADI,SILINDIMI FROM DEPARTMANT");
 
 QList<KeyedRow> list(Database &db);
 std::optional<Department> read(Database &db, qint64 no);

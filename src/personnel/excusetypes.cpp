@@ -1,17 +1,29 @@
 #include "personnel/excusetypes.h"
 
 #include "common/dbfiles.h"
+#include "common/recordstore.h"
 #include "common/tables.h"
-
-#include <QSqlQuery>
 
 namespace pdks::ExcuseTypes {
 
 namespace {
-const QString FIELDS =
-    QStringLiteral("MCADI,UCRETLIMI,SAATLIKMI,UCRETLIHESAPLANACAKSURE,UCRETSIZHESAPLANACAKSURE,"
-                   "UCRETLIHESAPLANACAKGUN,UCRETSIZHESAPLANACAKGUN,HAFTASONUSURESIDAHILEDILSINMI,"
-                   "SUREGUNLUKPUANTAJDANMIHESAPLANSIN,CALISMAYIDIKKATEAL");
+const RecordStore STORE{PDKS_MDB,
+                        QStringLiteral("MCT"),
+                        QStringLiteral("DOSYANO"),
+                        QStringLiteral("MCADI"),
+                        {{QStringLiteral("MCISLEMT"), QStringLiteral("MCKODU"),
+                          QStringLiteral("Silmeye çalıştığınız mazeret bir personele işlenmiş.")}}};
+
+const QStringList FIELDS = {QStringLiteral("MCADI"),
+                            QStringLiteral("UCRETLIMI"),
+                            QStringLiteral("SAATLIKMI"),
+                            QStringLiteral("UCRETLIHESAPLANACAKSURE"),
+                            QStringLiteral("UCRETSIZHESAPLANACAKSURE"),
+                            QStringLiteral("UCRETLIHESAPLANACAKGUN"),
+                            QStringLiteral("UCRETSIZHESAPLANACAKGUN"),
+                            QStringLiteral("HAFTASONUSURESIDAHILEDILSINMI"),
+                            QStringLiteral("SUREGUNLUKPUANTAJDANMIHESAPLANSIN"),
+                            QStringLiteral("CALISMAYIDIKKATEAL")};
 
 QVariantList values(const ExcuseType &t)
 {
@@ -35,28 +47,27 @@ UserMessage warning(const QString &text)
 
 QList<KeyedRow> list(Database &db)
 {
-    return readKeyedRows(db, LIST_SQL);
+    return STORE.list(db);
 }
 
 std::optional<ExcuseType> read(Database &db, qint64 dosyaNo)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT DOSYANO,") + FIELDS +
-                              QStringLiteral(" FROM MCT WHERE DOSYANO=?"),
-                          {dosyaNo});
-    if (!nextRow(q))
+    const auto r =
+        STORE.row(db, dosyaNo, QStringLiteral("DOSYANO,") + FIELDS.join(QLatin1Char(',')));
+    if (!r)
         return std::nullopt;
     ExcuseType t;
-    t.dosyaNo = q.value(0).toLongLong();
-    t.mcAdi = q.value(1).toString();
-    t.ucretliMi = q.value(2).toInt() == 1;
-    t.saatlikMi = q.value(3).toInt() == 1;
-    t.ucretliSure = q.value(4).toInt();
-    t.ucretsizSure = q.value(5).toInt();
-    t.ucretliGun = q.value(6).toInt();
-    t.ucretsizGun = q.value(7).toInt();
-    t.tatillerDahil = q.value(8).toInt() == 1;
-    t.sureGunlukPuantajdan = q.value(9).toInt() == 1;
-    t.calismayiDikkateAl = q.value(10).toInt() == 1;
+    t.dosyaNo = r->value(0).toLongLong();
+    t.mcAdi = r->value(1).toString();
+    t.ucretliMi = r->value(2).toInt() == 1;
+    t.saatlikMi = r->value(3).toInt() == 1;
+    t.ucretliSure = r->value(4).toInt();
+    t.ucretsizSure = r->value(5).toInt();
+    t.ucretliGun = r->value(6).toInt();
+    t.ucretsizGun = r->value(7).toInt();
+    t.tatillerDahil = r->value(8).toInt() == 1;
+    t.sureGunlukPuantajdan = r->value(9).toInt() == 1;
+    t.calismayiDikkateAl = r->value(10).toInt() == 1;
     return t;
 }
 
@@ -77,62 +88,34 @@ qint64 write(Database &db, const ExcuseType &t)
 {
     if (auto refusal = check(t))
         throw UserError(refusal->message);
-    if (t.dosyaNo != 0) {
-        QString set = FIELDS;
-        set.replace(QLatin1Char(','), QStringLiteral("=?,"));
-        db.execute(QStringLiteral("UPDATE MCT SET ") + set + QStringLiteral("=? WHERE DOSYANO=?"),
-                   values(t) << t.dosyaNo);
-        return t.dosyaNo;
-    }
-    Transaction tr(db);
-    const qint64 key = newKey(db, QStringLiteral("MCT"));
-    db.execute(QStringLiteral("INSERT INTO MCT(DOSYANO,") + FIELDS +
-                   QStringLiteral(") VALUES(?,?,?,?,?,?,?,?,?,?,?)"),
-               QVariantList{key} + values(t));
-    tr.commit();
-    return key;
+    return STORE.write(db, t.dosyaNo, FIELDS, values(t));
 }
 
 std::optional<UserMessage> markDeleted(Database &db, qint64 dosyaNo)
 {
-    // No excuse has been entered while the entry table does not exist yet.
-    if (db.hasTable(QStringLiteral("MCISLEMT"))) {
-        const int uses = db.scalar(QStringLiteral("SELECT COUNT(*) FROM MCISLEMT WHERE MCKODU=? "
-                                                  "AND ") +
-                                       LIVE,
-                                   {dosyaNo})
-                             .toInt();
-        if (uses > 0)
-            return inUseMessage(
-                QStringLiteral("Silmeye çalıştığınız mazeret bir personele işlenmiş."));
-    }
-    db.execute(QStringLiteral("UPDATE MCT SET SILINDIMI=? WHERE DOSYANO=?"),
-               {DELETED_MARK, dosyaNo});
-    return std::nullopt;
+    return STORE.markDeleted(db, dosyaNo);
 }
 
 QList<KeyedRow> list()
 {
-    Database db = openDb(PDKS_MDB);
-    return list(db);
+    return STORE.list();
 }
 
 std::optional<ExcuseType> read(qint64 dosyaNo)
 {
-    Database db = openDb(PDKS_MDB);
+    Database db = STORE.open();
     return read(db, dosyaNo);
 }
 
 qint64 write(const ExcuseType &t)
 {
-    Database db = openDb(PDKS_MDB);
+    Database db = STORE.open();
     return write(db, t);
 }
 
 std::optional<UserMessage> markDeleted(qint64 dosyaNo)
 {
-    Database db = openDb(PDKS_MDB);
-    return markDeleted(db, dosyaNo);
+    return STORE.markDeleted(dosyaNo);
 }
 
 } // namespace pdks::ExcuseTypes

@@ -3,7 +3,7 @@
 // Excuse and leave types (MCT): read, check, write, mark deleted.
 
 #include "common/keys.h"
-#include "personnel/records.h"
+#include "common/refusal.h"
 
 #include <optional>
 
@@ -25,8 +25,6 @@ struct ExcuseType
 };
 
 namespace ExcuseTypes {
-
-inline const QString LIST_SQL = QStringLiteral("SELECT DOSYANO,MCADI,SILINDIMI FROM MCT");
 
 QList<KeyedRow> list(Database &db);
 std::optional<ExcuseType> read(Database &db, qint64 dosyaNo);

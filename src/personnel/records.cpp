@@ -2,10 +2,10 @@
 
 namespace pdks {
 
-UserMessage inUseMessage(const QString &firstLine)
+RecordUse personnelUse(const QString &field)
 {
-    return {firstLine + QStringLiteral("\nBu kaydı silemezsiniz..."),
-            QStringLiteral("Bu kaydı silemezsiniz."), UserMessage::Critical};
+    return {QStringLiteral("PERSONELT"), field,
+            QStringLiteral("Silmeye çalıştığınız kayıt personel dosyasında kullanılıyor.")};
 }
 
 } // namespace pdks

@@ -2,14 +2,11 @@
 
 // What the record checks of the personnel subsystem answer.
 
-#include "common/refusal.h"
-#include "common/util.h"
-
-#include <QString>
+#include "common/recordstore.h"
 
 namespace pdks {
 
-// The refusal of a delete whose record is still in use.
-UserMessage inUseMessage(const QString &firstLine);
+// Live persons whose field holds the record's key keep it from being deleted.
+RecordUse personnelUse(const QString &field);
 
 } // namespace pdks

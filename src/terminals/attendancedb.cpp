@@ -3,10 +3,11 @@
 // after our commit), an old Jet file through mdbtools, read-only (its rows
 // stay; the insertion rule keeps a second import from adding them twice).
 
+#include "terminals/attendancedb.h"
+
 #include "common/paths.h"
 #include "platform/database.h"
 #include "platform/textcodec.h"
-#include "terminals/fileimport.h"
 #include "terminals/punches.h"
 
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "common/timefmt.h"
 #include "platform/database.h"
 #include "platform/textcodec.h"
+#include "terminals/attendancedb.h"
 #include "terminals/hex2dec.h"
 #include "terminals/punches.h"
 
@@ -341,19 +342,6 @@ void removeSource(const QString &path)
         throw UserError(deleteFailed(path));
 }
 
-} // namespace
-
-void copyFileSafely(const QString &from, const QString &to)
-{
-    QString error;
-    if (!copyFileAtomic(from, to, &error))
-        throw ImportError{
-            75, QStringLiteral("%1 dosyası %2 olarak kopyalanamadı: %3")
-                    .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), error)};
-}
-
-namespace {
-
 // The records of a file as YEDEK.TXT keeps them, each ended by CR LF: all of
 // them or, with the user told, none (the source is then kept).
 void appendYedek(const QByteArray &out)
@@ -566,15 +554,6 @@ Method methodOf(const QString &model)
         if (row.first == model)
             return row.second;
     return Method::None;
-}
-
-QString sourcePath(const QString &folder, const QString &name)
-{
-    QString dir = folder;
-    dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (dir.isEmpty())
-        dir = QStringLiteral(".");
-    return findFileNoCase(dir, name);
 }
 
 FileResult importFile(Database &db, const FileJob &job, const Progress &progress)
@@ -813,14 +792,6 @@ UserMessage noSoftwareMessage()
     return {QStringLiteral("Seçmiz olduğunuz terminal ile ilgili transfer\nyazılımı mevcut "
                            "değildir. Daha fazla bilgi için\nsatıcı firmaya başvurunuz."),
             QStringLiteral("Uyarı"), UserMessage::Information};
-}
-
-UserMessage notFoundMessage(const QDate &today)
-{
-    return {today.toString(QStringLiteral("dd.MM.yyyy")) +
-                QStringLiteral(" tarihine ait transfer edilmiş bilgi bulunamadı.\nBilgileri "
-                               "aldıktan sonra bu işlemi tekrarlayınız."),
-            QStringLiteral("Dosya bulunamadı"), UserMessage::Information};
 }
 
 UserMessage generalErrorMessage(int number, const QString &description)

@@ -8,24 +8,12 @@
 // only after the commit. The vendor programs are started here; the waits on
 // them belong to the window.
 
-#include "common/progress.h"
-#include "common/util.h"
-#include "terminals/terminaldefs.h"
+#include "terminals/importrun.h"
 
-#include <QDateTime>
 #include <QStringList>
 #include <optional>
 
-namespace pdks {
-
-class Database;
-
-namespace TerminalImport {
-
-inline const QString STATUS_TRANSFER =
-    QStringLiteral("Lütfen bekleyiniz, transfer bilgileri programa aktarılıyor.");
-inline const QString STATUS_INFO =
-    QStringLiteral("Lütfen bekleyiniz, bilgiler programa aktarılıyor.");
+namespace pdks::TerminalImport {
 
 enum class Method {
     None,         // no transfer software for the model
@@ -54,31 +42,6 @@ enum class Layout {
 
 Method methodOf(const QString &model);
 
-// How one run (or one step of a wait) ends: the message to show, if any, and
-// whether the window stays open afterwards.
-struct Outcome
-{
-    std::optional<UserMessage> message;
-    bool keepOpen = false;
-    qint64 added = 0;
-    qint64 skipped = 0;
-};
-
-struct Context
-{
-    Database &db; // PDKS.MDB, open
-    Terminal terminal;
-    Progress progress;
-    QDateTime now = QDateTime::currentDateTime(); // month and day files, time stamps
-};
-
-// A failure with the number and description the run's error message shows.
-struct ImportError
-{
-    int number;
-    QString description;
-};
-
 // One punch file read in one transaction.
 struct FileJob
 {
@@ -102,9 +65,6 @@ struct FileResult
 // and line for a record that is not a punch (nothing of the file is kept
 // then) and DbError for the database. The source is not touched.
 FileResult importFile(Database &db, const FileJob &job, const Progress &progress);
-
-// The fingerprint program's attendance database (in attendancedb.cpp).
-Outcome importAttendanceDb(Context &ctx);
 
 // The direct methods: File, Position and AttendanceDb.
 Outcome runDirect(Context &ctx);
@@ -147,17 +107,7 @@ UserMessage resultTimeoutMessage(int seconds);
 
 // Messages of the run.
 UserMessage noSoftwareMessage();
-UserMessage notFoundMessage(const QDate &today);
 UserMessage generalErrorMessage(int number, const QString &description);
 UserMessage tickErrorMessage(const QString &description);
 
-// A copy written under a temporary name and renamed when complete; throws
-// ImportError when it cannot be made.
-void copyFileSafely(const QString &from, const QString &to);
-
-// The source path: the folder, a "\" or "/" unless it ends with one, the name;
-// an existing file of the name in any letter case is preferred.
-QString sourcePath(const QString &folder, const QString &name);
-
-} // namespace TerminalImport
-} // namespace pdks
+} // namespace pdks::TerminalImport

@@ -4,9 +4,15 @@
 #include "common/tables.h"
 #include "personnel/records.h"
 
-#include <QSqlQuery>
-
 namespace pdks::Terminals {
+
+namespace {
+const RecordStore STORE{PDKS_MDB,
+                        QStringLiteral("TERMINALT"),
+                        QStringLiteral("TERMINALDOSYANO"),
+                        QStringLiteral("TERMINALADI"),
+                        {personnelUse(QStringLiteral("TERMINAL"))}};
+} // namespace
 
 const QStringList MODELS = {
     QStringLiteral("Unitech MR-350"),
@@ -43,19 +49,18 @@ QString presetFolder(const QString &model)
 
 QList<KeyedRow> list(Database &db)
 {
-    return readKeyedRows(db, LIST_SQL);
+    return STORE.list(db);
 }
 
 std::optional<Terminal> read(Database &db, qint64 key)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT TERMINALDOSYANO,TERMINALADI,TERMINALNO,"
-                                         "ILETISIMDOSYAYOLU,TERMINALMODELI FROM TERMINALT "
-                                         "WHERE TERMINALDOSYANO=?"),
-                          {key});
-    if (!q.next())
+    const auto r = STORE.row(db, key,
+                             QStringLiteral("TERMINALDOSYANO,TERMINALADI,TERMINALNO,"
+                                            "ILETISIMDOSYAYOLU,TERMINALMODELI"));
+    if (!r)
         return std::nullopt;
-    return Terminal{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
-                    q.value(3).toString(), q.value(4).toString()};
+    return Terminal{r->value(0).toLongLong(), r->value(1).toString(), r->value(2).toString(),
+                    r->value(3).toString(), r->value(4).toString()};
 }
 
 std::optional<UserMessage> check(const Terminal &t)
@@ -70,63 +75,37 @@ qint64 write(Database &db, const Terminal &t)
 {
     if (auto refusal = check(t))
         throw UserError(*refusal);
-    if (t.key != 0) {
-        db.execute(QStringLiteral("UPDATE TERMINALT SET TERMINALADI=?,ILETISIMDOSYAYOLU=?,"
-                                  "TERMINALNO=?,TERMINALMODELI=? WHERE TERMINALDOSYANO=?"),
-                   {t.adi, t.yol, t.no, t.model, t.key});
-        return t.key;
-    }
-    Transaction tr(db);
-    const qint64 key = newKey(db, QStringLiteral("TERMINALT"), QStringLiteral("TERMINALDOSYANO"));
-    db.execute(QStringLiteral("INSERT INTO TERMINALT (TERMINALDOSYANO,TERMINALADI,"
-                              "ILETISIMDOSYAYOLU,TERMINALNO,TERMINALMODELI) VALUES (?,?,?,?,?)"),
-               {key, t.adi, t.yol, t.no, t.model});
-    tr.commit();
-    return key;
+    return STORE.write(db, t.key,
+                       {QStringLiteral("TERMINALADI"), QStringLiteral("ILETISIMDOSYAYOLU"),
+                        QStringLiteral("TERMINALNO"), QStringLiteral("TERMINALMODELI")},
+                       {t.adi, t.yol, t.no, t.model});
 }
 
 std::optional<UserMessage> markDeleted(Database &db, qint64 key)
 {
-    const int users =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM PERSONELT WHERE TERMINAL=? AND ") + LIVE,
-                  {key})
-            .toInt();
-    if (users > 0)
-        return inUseMessage(
-            QStringLiteral("Silmeye çalıştığınız kayıt personel dosyasında kullanılıyor."));
-    db.execute(QStringLiteral("UPDATE TERMINALT SET SILINDIMI=? WHERE TERMINALDOSYANO=?"),
-               {DELETED_MARK, key});
-    return std::nullopt;
+    return STORE.markDeleted(db, key);
 }
 
 QList<KeyedRow> list()
 {
-    Database db = openDb(PDKS_MDB);
-    return list(db);
-}
-
-QList<KeyedRow> listInTableOrder()
-{
-    Database db = openDb(PDKS_MDB);
-    return readKeyedRows(db, LIST_SQL + QStringLiteral(" ORDER BY rowid"));
+    return STORE.list();
 }
 
 std::optional<Terminal> read(qint64 key)
 {
-    Database db = openDb(PDKS_MDB);
+    Database db = STORE.open();
     return read(db, key);
 }
 
 qint64 write(const Terminal &t)
 {
-    Database db = openDb(PDKS_MDB);
+    Database db = STORE.open();
     return write(db, t);
 }
 
 std::optional<UserMessage> markDeleted(qint64 key)
 {
-    Database db = openDb(PDKS_MDB);
-    return markDeleted(db, key);
+    return STORE.markDeleted(key);
 }
 
 } // namespace pdks::Terminals

@@ -31,9 +31,7 @@ extern const QStringList MODELS;
 // The folder a new terminal of the model starts with; empty for most models.
 QString presetFolder(const QString &model);
 
-inline const QString LIST_SQL =
-    QStringLiteral("SELECT TERMINALDOSYANO,TERMINALADI,SILINDIMI FROM TERMINALT");
-
+// The live terminals in table order.
 QList<KeyedRow> list(Database &db);
 std::optional<Terminal> read(Database &db, qint64 key);
 // The check of every save: a name that is not the empty text.
@@ -46,8 +44,6 @@ std::optional<UserMessage> markDeleted(Database &db, qint64 key);
 
 // The same on PDKS.MDB, for the terminal windows.
 QList<KeyedRow> list();
-// The live terminals in table order.
-QList<KeyedRow> listInTableOrder();
 std::optional<Terminal> read(qint64 key);
 qint64 write(const Terminal &t);
 std::optional<UserMessage> markDeleted(qint64 key);

@@ -100,7 +100,7 @@ void frmTerminallerdenBilgiTransferi::Form_Load()
 {
     setFixedSize(twips(4800), twips(3000));
     try {
-        fillKeyed(cmbTerminal, Terminals::listInTableOrder());
+        fillKeyed(cmbTerminal, Terminals::list());
     } catch (const DbError &e) {
         showMessage(this, generalErrorMessage(e.number(), e.description()));
     }
