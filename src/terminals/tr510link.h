@@ -110,6 +110,8 @@ public:
 
 private:
     void drain();
+    // Throws the connection message when the line's far end has gone.
+    void checkLine();
 
     DialogueHooks m_hooks;
     SerialLine m_line;
