@@ -221,19 +221,28 @@ bool Tr510Link::select(int terminal)
     return true;
 }
 
-bool runDialogue(const DialogueHooks &hooks, const std::function<void()> &body)
+bool runDialogue(const DialogueHooks &hooks, Tr510Link *link, const std::function<void()> &body)
 {
+    // The port is closed before the message waits for its answer: nothing
+    // is left listening to a line the dialogue has given up.
+    const auto stop = [&](const UserMessage &m) {
+        if (link)
+            link->close();
+        hooks.tell(m);
+    };
     try {
         body();
         return true;
     } catch (const DialogueStopped &) {
     } catch (const UserError &e) {
-        hooks.tell(e.message());
+        stop(e.message());
     } catch (const DbError &e) {
-        hooks.tell(DialogueMessages::unknownError(e.number()));
+        stop(DialogueMessages::unknownError(e.number()));
     } catch (const PunchError &e) {
-        hooks.tell(DialogueMessages::unknownError(e.number()));
+        stop(DialogueMessages::unknownError(e.number()));
     }
+    if (link)
+        link->close();
     return false;
 }
 
