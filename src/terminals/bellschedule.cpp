@@ -28,8 +28,8 @@ UserMessage badCellMessage(const QString &address)
 // opens it again.
 void slotFailed(Tr510Link &link, const UserMessage &m)
 {
-    link.hooks().tell(m);
     link.close();
+    link.hooks().tell(m);
 }
 
 void openLink(Tr510Link &link)
@@ -125,7 +125,7 @@ void BILGILERIAL(const DialogueHooks &hooks, BellSchedule *s,
                  const std::function<void(int)> &progress)
 {
     Tr510Link link(hooks);
-    runDialogue(hooks, [&] {
+    runDialogue(hooks, &link, [&] {
         openLink(link);
         link.open();
         if (!link.select(0))
@@ -161,7 +161,7 @@ bool BILGILERIGONDER(const DialogueHooks &hooks, const BellSchedule &s,
         return false;
     }
     Tr510Link link(hooks);
-    runDialogue(hooks, [&] {
+    runDialogue(hooks, &link, [&] {
         openLink(link);
         link.open();
         if (!link.select(0))

@@ -42,7 +42,26 @@ bool LineSettings::parse(const QString &text, LineSettings *out)
     return true;
 }
 
-SerialLine::SerialLine() = default;
+SerialLine::SerialLine()
+{
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
+                     [this](QSerialPort::SerialPortError e) { portFailed(e); });
+}
+
+void SerialLine::portFailed(QSerialPort::SerialPortError e)
+{
+    // A device that has gone stays readable with nothing to read: left open,
+    // its read notice fires without end and the program spins. Its error text
+    // is whatever the last system call left behind, so it is never shown.
+    if (e != QSerialPort::ResourceError && e != QSerialPort::ReadError &&
+        e != QSerialPort::WriteError)
+        return;
+    if (!m_port.isOpen())
+        return;
+    m_lost = true;
+    m_port.close();
+    m_port.clearError();
+}
 
 SerialLine::~SerialLine()
 {
@@ -94,9 +113,17 @@ bool SerialLine::fail(int number, const UserMessage &m)
     return false;
 }
 
+bool SerialLine::failLost()
+{
+    return fail(ErrLineLost,
+                {QStringLiteral("İletişim noktasıyla bağlantı kesildi: %1").arg(deviceName()),
+                 QStringLiteral("Hata"), UserMessage::Critical});
+}
+
 bool SerialLine::open()
 {
     m_error = NoError;
+    m_lost = false;
     if (m_port.isOpen())
         return fail(ErrPortOpen, portInUseMessage());
     const QString device = deviceName();
@@ -178,20 +205,27 @@ bool SerialLine::isOpen() const
 bool SerialLine::write(const QByteArray &bytes)
 {
     m_error = NoError;
+    if (m_lost)
+        return failLost();
     if (!m_port.isOpen())
         return fail(ErrIo, {QStringLiteral("İletişim noktası açık değil."), QStringLiteral("Hata"),
                             UserMessage::Critical});
+    const auto failed = [this] {
+        if (m_lost)
+            return failLost();
+        const QString reason = m_port.errorString();
+        m_port.clearError();
+        return fail(ErrIo, {QStringLiteral("İletişim noktasına yazılamadı: ") + reason,
+                            QStringLiteral("Hata"), UserMessage::Critical});
+    };
     if (m_port.write(bytes) != bytes.size())
-        return fail(ErrIo,
-                    {QStringLiteral("İletişim noktasına yazılamadı: ") + m_port.errorString(),
-                     QStringLiteral("Hata"), UserMessage::Critical});
-    while (m_port.bytesToWrite() > 0) {
+        return failed();
+    while (m_port.isOpen() && m_port.bytesToWrite() > 0) {
         if (!m_port.waitForBytesWritten(2000))
-            return fail(ErrIo,
-                        {QStringLiteral("İletişim noktasına yazılamadı: ") + m_port.errorString(),
-                         QStringLiteral("Hata"), UserMessage::Critical});
+            return failed();
     }
-    return true;
+    // The device may have gone while the bytes were on their way.
+    return m_lost ? failLost() : true;
 }
 
 void SerialLine::pullArrived()

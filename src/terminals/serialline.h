@@ -38,6 +38,7 @@ public:
         ErrPortOpen = 8005, // already open, or held by another program
         ErrOpenFailed = 8010,
         ErrIo = 8020,
+        ErrLineLost = 8021, // the device went away while open
     };
 
     SerialLine();
@@ -58,6 +59,10 @@ public:
     bool open();
     void close();
     bool isOpen() const;
+    // True once the device went away while open (a USB adapter pulled out,
+    // the far end of a pseudo-terminal closed): the port has been closed and
+    // nothing more can be sent or read until it is opened again.
+    bool lost() const { return m_lost; }
 
     // Writes the bytes as they are (0 to 255) and waits until they have left.
     bool write(const QByteArray &bytes);
@@ -78,7 +83,9 @@ public:
 
 private:
     bool fail(int number, const UserMessage &m);
+    bool failLost();
     void pullArrived();
+    void portFailed(QSerialPort::SerialPortError e);
 
     QSerialPort m_port;
     int m_commPort = 1;
@@ -86,6 +93,7 @@ private:
     LineSettings m_settings;
     int m_error = NoError;
     UserMessage m_message;
+    bool m_lost = false;
 };
 
 } // namespace pdks

@@ -16,7 +16,7 @@ Opening readAtOpening(const DialogueHooks &hooks)
 {
     Opening out;
     Tr510Link link(hooks);
-    runDialogue(hooks, [&] {
+    runDialogue(hooks, &link, [&] {
         {
             Database db = openDb(PDKS_MDB);
             link.readParameters(db);
@@ -46,7 +46,7 @@ Opening readAtOpening(const DialogueHooks &hooks)
 bool send(const DialogueHooks &hooks, const std::function<QDateTime()> &when)
 {
     Tr510Link link(hooks);
-    const bool done = runDialogue(hooks, [&] {
+    const bool done = runDialogue(hooks, &link, [&] {
         {
             Database db = openDb(PDKS_MDB);
             link.readParameters(db);

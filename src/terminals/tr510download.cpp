@@ -168,7 +168,7 @@ bool Tr510Download::run()
 {
     QFile bilgi(dataPath(BILGI_TXT));
     Tr510Link link(m_hooks);
-    const bool done = runDialogue(m_hooks, [&] {
+    const bool done = runDialogue(m_hooks, &link, [&] {
         Database db = openDb(PDKS_MDB);
         link.readParameters(db);
         if (!bilgi.open(QIODevice::WriteOnly | QIODevice::Append))

@@ -177,8 +177,10 @@ qint64 Tr510Link::send(const QString &command, qint64 expected)
         throw DialogueStopped();
     drain();
     const QByteArray bytes = Tr510::frame(command);
-    if (!m_line.write(bytes))
+    if (!m_line.write(bytes)) {
+        checkLine();
         throw UserError(m_line.message());
+    }
     m_sent += bytes.size();
     tick();
     return await(expected);
@@ -186,9 +188,20 @@ qint64 Tr510Link::send(const QString &command, qint64 expected)
 
 qint64 Tr510Link::await(qint64 expected)
 {
-    for (int grace = 0; grace < m_grace && m_line.bytesWaiting() < expected; ++grace)
+    for (int grace = 0; grace < m_grace && m_line.bytesWaiting() < expected; ++grace) {
+        checkLine();
         tick();
+    }
+    checkLine();
     return m_line.bytesWaiting();
+}
+
+void Tr510Link::checkLine()
+{
+    // The terminal's end of the line has gone: nothing will answer, as when
+    // the terminal falls silent, and no tick is spent waiting for it.
+    if (m_line.lost())
+        throw UserError(DialogueMessages::connection());
 }
 
 QString Tr510Link::take()
@@ -208,19 +221,28 @@ bool Tr510Link::select(int terminal)
     return true;
 }
 
-bool runDialogue(const DialogueHooks &hooks, const std::function<void()> &body)
+bool runDialogue(const DialogueHooks &hooks, Tr510Link *link, const std::function<void()> &body)
 {
+    // The port is closed before the message waits for its answer: nothing
+    // is left listening to a line the dialogue has given up.
+    const auto stop = [&](const UserMessage &m) {
+        if (link)
+            link->close();
+        hooks.tell(m);
+    };
     try {
         body();
         return true;
     } catch (const DialogueStopped &) {
     } catch (const UserError &e) {
-        hooks.tell(e.message());
+        stop(e.message());
     } catch (const DbError &e) {
-        hooks.tell(DialogueMessages::unknownError(e.number()));
+        stop(DialogueMessages::unknownError(e.number()));
     } catch (const PunchError &e) {
-        hooks.tell(DialogueMessages::unknownError(e.number()));
+        stop(DialogueMessages::unknownError(e.number()));
     }
+    if (link)
+        link->close();
     return false;
 }
 

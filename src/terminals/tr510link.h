@@ -110,6 +110,8 @@ public:
 
 private:
     void drain();
+    // Throws the connection message when the line's far end has gone.
+    void checkLine();
 
     DialogueHooks m_hooks;
     SerialLine m_line;
@@ -122,7 +124,12 @@ private:
 };
 
 // Runs a dialogue body and turns its failures into the shared messages:
-// false when it ended by a failure or a cancel.
-bool runDialogue(const DialogueHooks &hooks, const std::function<void()> &body);
+// false when it ended by a failure or a cancel. The link given is closed
+// before a message shows.
+bool runDialogue(const DialogueHooks &hooks, Tr510Link *link, const std::function<void()> &body);
+inline bool runDialogue(const DialogueHooks &hooks, const std::function<void()> &body)
+{
+    return runDialogue(hooks, nullptr, body);
+}
 
 } // namespace pdks

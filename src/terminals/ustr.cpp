@@ -172,12 +172,19 @@ void UstrDialogue::openPort()
 
 QByteArray UstrDialogue::ask(const QByteArray &frame, qint64 waitMs)
 {
+    // A line whose far end has gone answers nothing, and at once; its
+    // failure is told as the command's own (a log line).
+    if (m_line.lost())
+        return {};
     if (!m_line.isOpen())
         throw DialogueStopped();
     // A late reply of an earlier command never joins this one's.
     m_line.readAll();
-    if (!m_line.write(frame))
+    if (!m_line.write(frame)) {
+        if (m_line.lost())
+            return {};
         throw UserError(m_line.message());
+    }
     PacingTick::wait(waitMs, m_hooks);
     return m_line.readAll();
 }
@@ -207,7 +214,8 @@ bool UstrDialogue::readRecord(int n, bool laterPass, PunchInserter &inserter, QF
             inserter.HAREKETEKLE(r->punch);
             return true;
         }
-        if (++failures >= Ustr::MAX_FAILURES) {
+        // Asking again cannot help once the line's far end has gone.
+        if (++failures >= Ustr::MAX_FAILURES || m_line.lost()) {
             log(laterPass ? QStringLiteral("Bağlantı hatası..")
                           : QStringLiteral("Bağlantı hatası."));
             return false;
@@ -280,6 +288,12 @@ bool UstrDialogue::download()
         }
         // Deleted only now that every punch read is stored.
         ask(Ustr::frame('D'), 200);
+        if (m_line.lost()) {
+            // The delete never reached the terminal: its records stay there.
+            log(QStringLiteral("Bağlantı yok"));
+            closePort();
+            return false;
+        }
         PacingTick::wait(200, m_hooks);
         log(QStringLiteral("Kayıtlar silindi."));
         done = true;

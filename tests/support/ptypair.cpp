@@ -13,10 +13,12 @@ namespace pdks::test {
 PtyPair::PtyPair()
 {
     char name[256] = {};
-    if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) {
-        m_master = m_slave = -1;
+    int master = -1;
+    if (openpty(&master, &m_slave, name, nullptr, nullptr) != 0) {
+        m_slave = -1;
         return;
     }
+    m_master = master;
     m_slaveName = QString::fromLocal8Bit(name);
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     // The slave end in raw mode, as a serial line carries bytes unchanged.
@@ -85,6 +87,15 @@ termios PtyPair::slaveSettings() const
     termios t{};
     ::tcgetattr(m_slave, &t);
     return t;
+}
+
+void PtyPair::hangUp()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    const int fd = m_master.exchange(-1);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void PtyPair::listen()

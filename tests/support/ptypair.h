@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <termios.h>
 
 class QSocketNotifier;
@@ -39,11 +40,16 @@ public:
     // while the event loop runs (for simulators that answer on their own).
     void listen();
 
+    // Closes the test's end for good, as a pulled-out adapter or a terminal
+    // program that quits does: the program's end is hung up and its device
+    // name goes away. Called by whoever reads the master side.
+    void hangUp();
+
 signals:
     void received(const QByteArray &bytes);
 
 private:
-    int m_master = -1;
+    std::atomic<int> m_master{-1};
     int m_slave = -1; // kept open so the line stays up between opens
     QString m_slaveName;
     QSocketNotifier *m_notifier = nullptr;

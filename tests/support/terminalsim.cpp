@@ -175,6 +175,10 @@ void TerminalSimulator::reply(const QString &command, QByteArray bytes)
             m_held += bytes;
             bytes.clear();
             break;
+        case SimFault::HangUp:
+            bytes.clear();
+            m_pty.hangUp();
+            break;
         }
     }
     m_mutex.unlock();

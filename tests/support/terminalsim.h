@@ -5,7 +5,7 @@
 // records, clock, memory cells) or the framed "USTR" dialogue, answering from
 // its own thread as a device would, with faults on demand: silence, replies
 // cut short, garbage before a reply, replies one command late, punches made
-// meanwhile.
+// meanwhile, a line that goes away.
 //
 // "Promag TR-510" replies: the command's letter, "A" (done) or "N" (refused),
 // the data, the terminal's number in three digits, no line end:
@@ -40,8 +40,9 @@ struct SimFault
 {
     // Behind: the reply is held back until the next command comes in, and
     // goes out just before that command's own reply (a terminal one reply
-    // behind the program).
-    enum Kind { Silent, CutShort, Garbage, Replace, Behind };
+    // behind the program). HangUp: no reply; the line's far end is closed
+    // for good (the terminal's adapter pulled out).
+    enum Kind { Silent, CutShort, Garbage, Replace, Behind, HangUp };
     QString command; // a received command that starts with this text
     Kind kind = Silent;
     int times = 1;      // how many matching commands it spoils

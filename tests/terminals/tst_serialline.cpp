@@ -154,6 +154,52 @@ private slots:
         QVERIFY2(second.open(), qPrintable(second.message().text));
     }
 
+    void farEndGone_data()
+    {
+        QTest::addColumn<QString>("noticedBy");
+        QTest::newRow("the event loop") << QStringLiteral("events");
+        QTest::newRow("a write") << QStringLiteral("write");
+        QTest::newRow("asking what waits") << QStringLiteral("waiting");
+    }
+
+    void farEndGone()
+    {
+        // The device goes away while open: the port is closed at once (left
+        // open, it would spin on a read notice that never ends), and what is
+        // told is no leftover system error text.
+        QFETCH(QString, noticedBy);
+        test::PtyPair pty;
+        if (!pty.isValid())
+            QSKIP("no pseudo-terminal can be opened here");
+        SerialLine line;
+        line.setDeviceName(pty.slaveName());
+        QVERIFY(line.open());
+        QVERIFY(pty.send("GA000"));
+        QTRY_COMPARE_WITH_TIMEOUT(line.bytesWaiting(), qint64(5), 2000);
+        line.readAll();
+        pty.hangUp();
+        if (noticedBy == QLatin1String("events"))
+            QTRY_VERIFY_WITH_TIMEOUT(!line.isOpen(), 2000);
+        else if (noticedBy == QLatin1String("write"))
+            QVERIFY(!line.write("\x02N\r\n"));
+        else
+            QCOMPARE(line.bytesWaiting(), 0);
+        QVERIFY(!line.isOpen());
+        QVERIFY(line.lost());
+
+        QVERIFY(!line.write("\x02N\r\n"));
+        QCOMPARE(line.error(), int(SerialLine::ErrLineLost));
+        QCOMPARE(line.message().text,
+                 QStringLiteral("İletişim noktasıyla bağlantı kesildi: ") + pty.slaveName());
+        QCOMPARE(line.bytesWaiting(), 0);
+        QVERIFY(line.readAll().isEmpty());
+
+        // Opened again, the device is gone and says so.
+        QVERIFY(!line.open());
+        QCOMPARE(line.error(), int(SerialLine::ErrBadPort));
+        QVERIFY(!line.lost());
+    }
+
     void cannotOpen()
     {
         test::DataDir dir;

@@ -59,6 +59,15 @@ struct Line
         Database db = openDb(PDKS_MDB);
         return db.scalar(QStringLiteral("SELECT COUNT(*) FROM HAREKETT")).toInt();
     }
+    // Lines of a log file the download writes in the data folder.
+    int logLines(const QString &name)
+    {
+        QFile f(dir.file(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return int(f.readAll().count("\r\n"));
+    }
+    int bilgiLines() { return logLines(QStringLiteral("BILGI.TXT")); }
 };
 
 QDateTime at(int minute)
@@ -103,15 +112,23 @@ private slots:
         QTRY_VERIFY(!w);
     }
 
-    void downloadWindowTerminalFallsSilent()
+    void downloadWindowTerminalStops_data()
     {
-        // The terminal answers two records, then nothing more: the message
-        // shows, the punches read stay, nothing is erased and the window can
-        // be closed.
+        QTest::addColumn<int>("kind");
+        QTest::newRow("falls silent") << int(test::SimFault::Silent);
+        QTest::newRow("line gone") << int(test::SimFault::HangUp);
+    }
+
+    void downloadWindowTerminalStops()
+    {
+        // The terminal answers two records, then nothing more (or its end of
+        // the line goes away): the message shows, the punches read stay,
+        // nothing is erased and the window can be closed.
+        QFETCH(int, kind);
         Line line(TerminalSimulator::Tr510);
         for (int i = 0; i < 6; ++i)
             line.sim.addRecord(0, QString::number(10 + i), at(i));
-        line.sim.addFault({QStringLiteral("G0002"), test::SimFault::Silent, 1000});
+        line.sim.addFault({QStringLiteral("G0002"), test::SimFault::Kind(kind), 1000});
         QPointer<frmTerminaldenBilgileriAktar> w = frmTerminaldenBilgileriAktar::open();
         QCOMPARE(w->lblKayitSayisi->text(), QStringLiteral("6"));
         {
@@ -120,6 +137,7 @@ private slots:
             QCOMPARE(a.answered(), 1);
             QCOMPARE(a.title(), QStringLiteral("Bağlantı kurulamıyor..."));
             QCOMPARE(a.text(), DialogueMessages::connection().text);
+            QCOMPARE(a.owner(), w.data());
         }
         QVERIFY(w);
         QVERIFY(w->isVisible());
@@ -128,6 +146,7 @@ private slots:
         QVERIFY(!w->cmdTransferIsleminiBaslat->isEnabled());
         QVERIFY(w->cmdCikis->isEnabled());
         QCOMPARE(line.punches(), 2);
+        QCOMPARE(line.bilgiLines(), 2);
         QCOMPARE(line.sim.eraseCount(0), 0);
         QTest::mouseClick(w->cmdCikis, Qt::LeftButton);
         QTRY_VERIFY(!w);
@@ -288,6 +307,53 @@ private slots:
         SerialLine other;
         other.setDeviceName(line.pty.slaveName());
         QVERIFY(other.open());
+    }
+
+    void ustrWindowStopsMidDownload_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("retries");
+        // Silent: every failed read is asked again, up to the tenth.
+        QTest::newRow("falls silent") << int(test::SimFault::Silent) << 9;
+        // Gone: asking again cannot help.
+        QTest::newRow("line gone") << int(test::SimFault::HangUp) << 0;
+    }
+
+    void ustrWindowStopsMidDownload()
+    {
+        // The third record does not come: the failure is told in the log
+        // list (never in a box), the two records read are stored and logged,
+        // nothing is deleted, and "Kapat" closes the window.
+        QFETCH(int, kind);
+        QFETCH(int, retries);
+        Line line(TerminalSimulator::Ustr);
+        for (int i = 0; i < 5; ++i)
+            line.sim.addRecord(0, QStringLiteral("0012%1").arg(i), at(i));
+        line.sim.addFault({QStringLiteral("V3"), test::SimFault::Kind(kind), 1000});
+        QPointer<frmUSTRIletisim> w = frmUSTRIletisim::open();
+        test::QueuedAnswers none;
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QVERIFY(none.texts().isEmpty());
+
+        QStringList expected{QStringLiteral("5 kayıt var."),
+                             QStringLiteral("00001 00120 08:00 11/01/08 0"),
+                             QStringLiteral("00002 00121 08:01 11/01/08 0")};
+        for (int n = 1; n <= retries; ++n)
+            expected << QStringLiteral("%1.defa tekrar deneniyor.Kayıt no:3").arg(n);
+        expected << QStringLiteral("Bağlantı hatası.");
+        QStringList shown;
+        for (int i = 0; i < w->List1->count(); ++i)
+            shown << w->List1->item(i)->text();
+        QCOMPARE(shown, expected);
+        QCOMPARE(line.punches(), 2);
+        QCOMPARE(line.logLines(QStringLiteral("veri.txt")), 2);
+        QCOMPARE(line.sim.eraseCount(0), 0);
+        QVERIFY(!line.sim.commands().contains(QStringLiteral("D")));
+        QVERIFY(!w->Command7->isEnabled());
+        QVERIFY(!w->Frame3->isEnabled());
+        QVERIFY(w->Command9->isEnabled());
+        QTest::mouseClick(w->Command9, Qt::LeftButton);
+        QTRY_VERIFY(!w);
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -345,6 +346,42 @@ void pressFocusedButtonsOnEnter()
     qApp->installEventFilter(filter);
 }
 
+namespace {
+
+// Nothing but a window manager keeps a box above the window it belongs to:
+// without one, that window raised over the box (by another program) hides
+// it while its loop holds the window's buttons. The box comes back on top
+// whenever its window is exposed.
+class KeepBoxAbove : public QObject
+{
+public:
+    KeepBoxAbove(QWidget *box, QWidget *owner)
+        : m_box(box)
+    {
+        if (owner && owner->window()->windowHandle()) {
+            m_window = owner->window()->windowHandle();
+            m_window->installEventFilter(this);
+        }
+    }
+    ~KeepBoxAbove() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && m_box->isVisible())
+            m_box->raise();
+        return false;
+    }
+
+private:
+    QWidget *m_box;
+    QPointer<QWindow> m_window;
+};
+
+} // namespace
+
 void showMessage(QWidget *parent, const UserMessage &m)
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -372,6 +409,7 @@ void showMessage(QWidget *parent, const UserMessage &m)
         return;
     }
     QMessageBox box(icon, title, m.text, QMessageBox::Ok, parent);
+    KeepBoxAbove above(&box, parent);
     box.exec();
 }
 
@@ -412,8 +450,7 @@ class WholeTyping : public QObject
 {
 public:
     explicit WholeTyping(QDateTimeEdit *box)
-        : QObject(box)
-        , m_box(box)
+        : m_box(box)
     {
     }
 
