@@ -44,7 +44,7 @@ inline qint64 SECILIKARTNO()
 
 struct Globals
 {
-    bool ISLEMIPTAL = false;         // set by wait windows, polled by runs
+    bool ISLEMIPTAL = false;         // behind Progress::cancel; read and written only there
     int GIRISDENEMESAYISI = 0;       // wrong passwords of this start
     int KULLANICISQLKOMUT = 0;       // the logged-in user's daily-view right
     int ACILISTAOTOMATIKHESAPLA = 0; // opening option

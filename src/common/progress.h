@@ -25,6 +25,13 @@ struct Progress
             step(value, text);
     }
     bool isCancelled() const { return cancelled && cancelled(); }
+
+    // The program's one cancel channel: the cancel window, "Vazgeç" or a window
+    // closed mid-run asks for a cancel; a run's cancelled polls cancelRequested
+    // and clears the request when it has seen it or when it starts.
+    static void cancel();
+    static void clearCancel();
+    static bool cancelRequested();
     // The run has ended: the bar goes back to 0 and the text is emptied.
     void finish() const { advance(0, QString()); }
 };

@@ -15,4 +15,14 @@ template <typename Field> struct Refusal
     int tab = -1; // the tab page holding the control; -1 where that is left to the window
 };
 
+// The outcome of a run refused by a check: its message, and the field the focus goes to.
+template <class Outcome, typename Field> Outcome refusedOutcome(const Refusal<Field> &refusal)
+{
+    Outcome o;
+    o.kind = Outcome::Refused;
+    o.message = refusal.message;
+    o.field = refusal.field;
+    return o;
+}
+
 } // namespace pdks

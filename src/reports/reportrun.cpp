@@ -1,8 +1,8 @@
 #include "reports/reportrun.h"
 
 #include "common/dbfiles.h"
-#include "common/globals.h"
 #include "common/paths.h"
+#include "common/progress.h"
 #include "common/tables.h"
 #include "engine/hesap.h"
 #include "reports/catalog.h"
@@ -131,7 +131,7 @@ bool ReportRun::cancelSeen()
 {
     if (!m_progress->isCancelled())
         return false;
-    globals().ISLEMIPTAL = false;
+    Progress::clearCancel();
     return true;
 }
 
@@ -157,7 +157,7 @@ UserMessage runFailureMessage(const DbError &e)
 
 ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const Progress &progress)
 {
-    globals().ISLEMIPTAL = false;
+    Progress::clearCancel();
     ReportRun run(c, routine.shape(c));
     run.m_progress = &progress;
     const ReportShape &shape = run.m_shape;
@@ -311,26 +311,31 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
     }
 }
 
+ReportEntry enterReport(const ReportCriteria &c)
+{
+    ReportEntry entry;
+    entry.routine = RoutineRegistry::instance().make(c.title);
+    if (!entry.routine) {
+        entry.outcome.kind = ReportOutcome::NotBuilt;
+        entry.outcome.message = UserMessage{QStringLiteral("\"%1\" henüz hazır değil; bu sürümde "
+                                                           "çalıştırılamaz.")
+                                                .arg(c.title),
+                                            QStringLiteral("Rapor"), UserMessage::Information};
+        return entry;
+    }
+    if ((entry.refusal = checkCriteria(c))) {
+        entry.routine.reset();
+        entry.outcome = refusedOutcome<ReportOutcome>(*entry.refusal);
+    }
+    return entry;
+}
+
 ReportOutcome runReport(const ReportCriteria &c, const Progress &progress)
 {
-    std::unique_ptr<ReportRoutine> routine = RoutineRegistry::instance().make(c.title);
-    if (!routine) {
-        ReportOutcome out;
-        out.kind = ReportOutcome::NotBuilt;
-        out.message = UserMessage{QStringLiteral("\"%1\" henüz hazır değil; bu sürümde "
-                                                 "çalıştırılamaz.")
-                                      .arg(c.title),
-                                  QStringLiteral("Rapor"), UserMessage::Information};
-        return out;
-    }
-    if (const auto refusal = checkCriteria(c)) {
-        ReportOutcome out;
-        out.kind = ReportOutcome::Refused;
-        out.message = refusal->message;
-        out.field = refusal->field;
-        return out;
-    }
-    return runRoutine(*routine, c, progress);
+    ReportEntry entry = enterReport(c);
+    if (!entry.routine)
+        return entry.outcome;
+    return runRoutine(*entry.routine, c, progress);
 }
 
 } // namespace pdks

@@ -233,8 +233,17 @@ inline const QString LISTED_FIELD = QStringLiteral("LISTELENENPERSONELSAYISI");
 // The skeleton around one routine. The criteria are not checked here.
 ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const Progress &progress);
 
-// The preview button's dispatch: the title's routine (or the message that it
-// is not built yet), the checks, then the run.
+// The steps before a run: the title's routine, or the answer in its place
+// (the message that it is not built yet, or the refusal of a check).
+struct ReportEntry
+{
+    std::unique_ptr<ReportRoutine> routine;        // set when the run may go
+    std::optional<Refusal<CriteriaField>> refusal; // a check failed
+    ReportOutcome outcome;                         // NotBuilt or Refused, without a routine
+};
+ReportEntry enterReport(const ReportCriteria &c);
+
+// The preview button's dispatch: the entry, then the run.
 ReportOutcome runReport(const ReportCriteria &c, const Progress &progress);
 
 } // namespace pdks

@@ -72,12 +72,8 @@ QStringList punchTexts(const QList<PunchCopyRow> &rows)
 BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progress &progress)
 {
     BatchOutcome out;
-    if (const std::optional<Refusal<CriteriaField>> refusal = checkCriteria(c)) {
-        out.kind = BatchOutcome::Refused;
-        out.message = refusal->message;
-        out.field = refusal->field;
-        return out;
-    }
+    if (const std::optional<Refusal<CriteriaField>> refusal = checkCriteria(c))
+        return refusedOutcome<BatchOutcome>(*refusal);
     const bool closing = tool == BatchTool::Closing;
     const QString settingsFile = closing ? CLOSING_SETTINGS_FILE : SHIFT_CHANGE_SETTINGS_FILE;
     try {

@@ -5,6 +5,7 @@
 #include "common/dbfiles.h"
 #include "common/globals.h"
 #include "common/paths.h"
+#include "common/progress.h"
 #include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
@@ -393,7 +394,7 @@ private slots:
         QCOMPARE(w->gosterge->value(), 2);
         QCOMPARE(w->lblNot->text(), QStringLiteral("Cem hesaplanıyor..."));
         QVERIFY(!p.isCancelled());
-        globals().ISLEMIPTAL = true;
+        Progress::cancel();
         QVERIFY(p.isCancelled());
         w->resetProgress();
         QCOMPARE(w->gosterge->value(), 0);

@@ -7,7 +7,7 @@
 #include "support/testenv.h"
 
 #include "common/dbfiles.h"
-#include "common/globals.h"
+#include "common/progress.h"
 #include "common/tables.h"
 #include "payroll/ledgers.h"
 #include "payroll_reports/routines.h"
@@ -208,9 +208,9 @@ private slots:
         progress.step = [&](int v, const QString &) {
             steps << v;
             if (v == 5)
-                globals().ISLEMIPTAL = true;
+                Progress::cancel();
         };
-        progress.cancelled = [] { return globals().ISLEMIPTAL; };
+        progress.cancelled = Progress::cancelRequested;
         const ReportOutcome out = runReport(week(QStringLiteral("Avans Listesi")), progress);
         QCOMPARE(out.kind, ReportOutcome::Cancelled);
         QVERIFY(out.view);
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(steps, (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(tableRows(QStringLiteral("AVANSLISTESI"), {"AD"}),
                  (QStringList{"ALİ KAYA", "AYŞE DEMİR"}));
-        QVERIFY(!globals().ISLEMIPTAL);
+        QVERIFY(!Progress::cancelRequested());
     }
 
     // Every advance of the week on its own row, persons outside the week

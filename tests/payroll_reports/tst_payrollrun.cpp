@@ -4,7 +4,7 @@
 #include "support/builders_reports.h"
 #include "support/testenv.h"
 
-#include "common/globals.h"
+#include "common/progress.h"
 #include "common/timefmt.h"
 #include "payroll_reports/reports.h"
 #include "payroll_reports/routines.h"
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].first(), QStringLiteral("ALİ KAYA"));
         QCOMPARE(rows[1].first(), QStringLiteral("AYŞE DEMİR"));
-        QVERIFY(!globals().ISLEMIPTAL);
+        QVERIFY(!Progress::cancelRequested());
     }
 
     // Nobody selected: the message, no report, and the last run's rows gone.

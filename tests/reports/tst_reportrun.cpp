@@ -5,6 +5,7 @@
 
 #include "common/dbfiles.h"
 #include "common/globals.h"
+#include "common/progress.h"
 #include "common/schema.h"
 #include "common/tables.h"
 #include "reports/catalog.h"
@@ -484,15 +485,15 @@ void tst_reportrun::perPersonCancel()
     Progress p;
     p.step = [](int v, const QString &) {
         if (v == 2)
-            globals().ISLEMIPTAL = true;
+            Progress::cancel();
     };
-    p.cancelled = [] { return globals().ISLEMIPTAL; };
+    p.cancelled = Progress::cancelRequested;
     PersonList list;
     const ReportOutcome out = runRoutine(list, weekCriteria(), p);
     QCOMPARE(out.kind, ReportOutcome::Cancelled);
     QCOMPARE(out.message->text, QStringLiteral("İşlem iptal edildi."));
     QCOMPARE(tableRows(QStringLiteral("PERSONELLISTESI"), {"AD"}), QStringList{"AHMET YILMAZ"});
-    QVERIFY(!globals().ISLEMIPTAL);
+    QVERIFY(!Progress::cancelRequested());
 }
 
 void tst_reportrun::totalsAfterTheDays()
@@ -525,13 +526,13 @@ void tst_reportrun::cancelDuringThirdPerson()
     p.step = [&](int value, const QString &text) {
         steps = value;
         if (text.startsWith(QStringLiteral("CEMİL ŞAHİN")) && value == 2 * 7 + 4)
-            globals().ISLEMIPTAL = true; // "Vazgeç" on CEMİL's fourth day
+            Progress::cancel(); // "Vazgeç" on CEMİL's fourth day
     };
-    p.cancelled = [] { return globals().ISLEMIPTAL; };
+    p.cancelled = Progress::cancelRequested;
     const ReportOutcome out = runGirisCikis(weekCriteria(), p);
     QCOMPARE(out.kind, ReportOutcome::Cancelled);
     QVERIFY(out.view); // what was written is shown
-    QVERIFY(!globals().ISLEMIPTAL);
+    QVERIFY(!Progress::cancelRequested());
     QCOMPARE(steps, 2 * 7 + 4);
 
     const QStringList names =

@@ -8,6 +8,7 @@
 #include "app/wiring.h"
 #include "common/dbfiles.h"
 #include "common/globals.h"
+#include "common/progress.h"
 #include "common/tables.h"
 #include "common/ui/widgets.h"
 #include "frame/ui/anaform.h"
@@ -670,11 +671,11 @@ void tst_reportwindows::waitWindowGoesWhenTheRunEnds()
 {
     QPointer<frmRaporVazgec> wait = new frmRaporVazgec(nullptr);
     QVERIFY(wait->isVisible());
-    globals().ISLEMIPTAL = false;
+    Progress::clearCancel();
     wait->close(); // by its title bar meanwhile: asks the run to stop, stays up
     QVERIFY(wait->isVisible());
-    QVERIFY(globals().ISLEMIPTAL);
-    globals().ISLEMIPTAL = false;
+    QVERIFY(Progress::cancelRequested());
+    Progress::clearCancel();
     wait->finish();
     QVERIFY(!wait || !wait->isVisible());
     QTRY_VERIFY(!wait);
@@ -707,7 +708,7 @@ void tst_reportwindows::vazgecDuringTheThirdPerson()
                     wait->cmdVazgec->click();
                 QCoreApplication::processEvents();
             };
-            p.cancelled = [] { return globals().ISLEMIPTAL; };
+            p.cancelled = Progress::cancelRequested;
             return p;
         },
         {});
@@ -752,7 +753,7 @@ void tst_reportwindows::closingWindowsDuringTheRun()
                     QVERIFY(frmRaporVazgec::openInstance());
                 }
             };
-            p.cancelled = [] { return globals().ISLEMIPTAL; };
+            p.cancelled = Progress::cancelRequested;
             return p;
         },
         {});

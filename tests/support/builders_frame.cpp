@@ -2,6 +2,7 @@
 
 #include "common/dbfiles.h"
 #include "common/globals.h"
+#include "common/progress.h"
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "frame/endprogram.h"
@@ -33,7 +34,7 @@ void closeAllWindows()
     delete anaform::instance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     globals().GIRISDENEMESAYISI = 0;
-    globals().ISLEMIPTAL = false;
+    Progress::clearCancel();
 }
 
 void addPerson(qint64 dosyaNo, const QString &name, qint64 kartNo, const QDate &leaveDate,

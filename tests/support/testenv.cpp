@@ -1,6 +1,6 @@
 #include "testenv.h"
 
-#include "common/globals.h"
+#include "common/progress.h"
 #include "common/timerspeed.h"
 
 #include <QDir>
@@ -55,9 +55,9 @@ Progress cancelAt(int step)
     Progress p;
     p.step = [step](int value, const QString &) {
         if (value == step)
-            globals().ISLEMIPTAL = true;
+            Progress::cancel();
     };
-    p.cancelled = [] { return globals().ISLEMIPTAL; };
+    p.cancelled = Progress::cancelRequested;
     return p;
 }
 

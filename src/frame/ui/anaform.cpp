@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/paths.h"
+#include "common/progress.h"
 #include "common/settings.h"
 #include "common/ui/frmMesaj.h"
 #include "common/ui/listfill.h"
@@ -480,7 +481,7 @@ Progress anaform::progress()
         self->lblNot->repaint();
         QCoreApplication::processEvents();
     };
-    p.cancelled = [] { return globals().ISLEMIPTAL; };
+    p.cancelled = Progress::cancelRequested;
     return p;
 }
 

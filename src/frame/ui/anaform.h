@@ -41,7 +41,7 @@ public:
     QAction *action(const QString &objectName) const;
 
     // Long runs report here: maximum and first text, then one step per person
-    // (or person-day); cancelled() reads ISLEMIPTAL.
+    // (or person-day); cancelled() is the program's cancel channel.
     Progress progress();
     // The bar back to 0 and the status line empty, as a run leaves them.
     void resetProgress();

@@ -1,6 +1,6 @@
 #include "reports/ui/criteriaform.h"
 
-#include "common/globals.h"
+#include "common/progress.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
@@ -41,7 +41,7 @@ Progress RunDisplay::start() const
         return progress();
     Progress p;
     p.step = [](int, const QString &) { QCoreApplication::processEvents(); };
-    p.cancelled = [] { return globals().ISLEMIPTAL; };
+    p.cancelled = Progress::cancelRequested;
     return p;
 }
 
@@ -240,7 +240,7 @@ void CriteriaWindow::closeEvent(QCloseEvent *e)
 {
     if (m_running) {
         // Closing the window mid-run acts as "Vazgeç"; it closes when the run ends.
-        globals().ISLEMIPTAL = true;
+        Progress::cancel();
         m_closeAfterRun = true;
         e->ignore();
         return;

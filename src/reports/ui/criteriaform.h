@@ -30,7 +30,7 @@ struct RunDisplay
     std::function<void()> reset;
 
     // The display's progress; without one, a progress that only lets events
-    // through and sees "Vazgeç" (ISLEMIPTAL).
+    // through and sees "Vazgeç" (Progress::cancel).
     Progress start() const;
     void end() const;
 };
@@ -115,16 +115,6 @@ protected:
     void runWaiting(const std::function<void(frmRaporVazgec *)> &setUp,
                     const std::function<void(const Progress &)> &body);
     void endRun(bool close);
-
-    // The outcome of a refused run.
-    template <class Outcome> static Outcome refusedOutcome(const Refusal<CriteriaField> &refusal)
-    {
-        Outcome o;
-        o.kind = Outcome::Refused;
-        o.message = refusal.message;
-        o.field = refusal.field;
-        return o;
-    }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *e) override;

@@ -102,20 +102,19 @@ void frmRaporKriter::cmdOnizleme_Click()
     if (isRunning())
         return;
     const ReportCriteria c = beginRun();
-    std::unique_ptr<ReportRoutine> routine = RoutineRegistry::instance().make(c.title);
-    if (!routine) {
-        m_last = runReport(c, {}); // the "not built yet" outcome
-        setLocked(false);
-        showMessage(this, *m_last.message);
-        return;
-    }
-    if (const auto refusal = checkCriteria(c)) {
-        m_last = refusedOutcome<ReportOutcome>(*refusal);
-        showRefused(*refusal);
+    ReportEntry entry = enterReport(c);
+    if (!entry.routine) {
+        m_last = entry.outcome;
+        if (entry.refusal) {
+            showRefused(*entry.refusal);
+        } else {
+            setLocked(false);
+            showMessage(this, *m_last.message);
+        }
         return;
     }
 
-    runWaiting({}, [&](const Progress &p) { m_last = runRoutine(*routine, c, p); });
+    runWaiting({}, [&](const Progress &p) { m_last = runRoutine(*entry.routine, c, p); });
     QPointer<frmRaporGoster> viewer;
     if (m_last.view)
         viewer = frmRaporGoster::showReport(*m_last.view);

@@ -1,6 +1,6 @@
 #include "reports/ui/frmRaporVazgec.h"
 
-#include "common/globals.h"
+#include "common/progress.h"
 #include "common/ui/ucFirefoxWait.h"
 
 #include <QCloseEvent>
@@ -52,7 +52,7 @@ frmRaporVazgec::frmRaporVazgec(QWidget *parent)
 
 void frmRaporVazgec::cmdVazgec_Click()
 {
-    globals().ISLEMIPTAL = true;
+    Progress::cancel();
 }
 
 void frmRaporVazgec::finish()

@@ -1,7 +1,7 @@
 #pragma once
 
 // The wait window of a run: the wait indicator, "Rapor hazırlanıyor.Lütfen
-// bekleyiniz..." and "Vazgeç", which asks the run to stop (ISLEMIPTAL).
+// bekleyiniz..." and "Vazgeç", which asks the run to stop (Progress::cancel).
 // Closing it by its title bar while the run goes on acts as "Vazgeç"; the
 // run closes it when it ends.
 

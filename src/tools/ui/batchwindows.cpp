@@ -1,7 +1,7 @@
 #include "tools/ui/batchwindows.h"
 
-#include "common/globals.h"
 #include "common/keys.h"
+#include "common/progress.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
@@ -52,9 +52,9 @@ void BatchToolWindow::cmdOnizleme_Click()
         wait->lblMesaj->setText(QStringLiteral("İşlem yapılıyor lütfen bekleyiniz..."));
     };
     runWaiting(setUp, [&](const Progress &p) {
-        globals().ISLEMIPTAL = false;
+        Progress::clearCancel();
         m_last = runBatchTool(m_tool, c, p);
-        globals().ISLEMIPTAL = false;
+        Progress::clearCancel();
     });
     if (m_last.warning)
         showMessage(this, *m_last.warning);
