@@ -450,7 +450,8 @@ class WholeTyping : public QObject
 {
 public:
     explicit WholeTyping(QDateTimeEdit *box)
-        : m_box(box)
+        : QObject(box)
+        , m_box(box)
     {
     }
 
