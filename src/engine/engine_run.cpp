@@ -494,20 +494,27 @@ void GECICIHAREKETDOSYASIOLUSTUR(double ARANACAKKARTNO, const RunContext &ctx)
 } // namespace HESAP
 
 PunchCopyReader::PunchCopyReader(Database &pdks)
-    : m_read(pdks.prepare(QStringLiteral("SELECT TARIH, SAAT, KART FROM HAREKETT WHERE SAAT>=? "
-                                         "AND SAAT<=? AND KART=? AND ") +
-                          LIVE + QStringLiteral(" ORDER BY rowid")))
+    : m_read(std::make_unique<RawStatement>(
+          pdks, QStringLiteral("SELECT TARIH, SAAT, KART FROM HAREKETT WHERE SAAT>=? "
+                               "AND SAAT<=? AND KART=? AND ") +
+                    LIVE + QStringLiteral(" ORDER BY rowid")))
 {
 }
 
+PunchCopyReader::~PunchCopyReader() = default;
+
 QList<PunchCopyRow> PunchCopyReader::read(double ARANACAKKARTNO, const RunContext &ctx)
 {
-    Database::run(m_read, {copyBound(ctx.DTBaslama.addDays(-15)),
-                           copyBound(ctx.DTBitis.addDays(15)), ARANACAKKARTNO});
+    const QByteArray low = copyBound(ctx.DTBaslama.addDays(-15)).toUtf8();
+    const QByteArray high = copyBound(ctx.DTBitis.addDays(15)).toUtf8();
+    RawStatement &q = *m_read;
+    const Resetting done{q};
+    q.bindAscii(1, low.constData(), int(low.size()));
+    q.bindAscii(2, high.constData(), int(high.size()));
+    q.bind(3, ARANACAKKARTNO);
     QList<PunchCopyRow> rows;
-    while (nextRow(m_read))
-        rows.append({m_read.value(0), m_read.value(1), m_read.value(2)});
-    m_read.finish();
+    while (q.step())
+        rows.append({q.value(0), q.value(1), q.value(2)});
     return rows;
 }
 
