@@ -1,7 +1,8 @@
 // The daily exception list with the most rows (GELENLER: every present
 // person-day) and the cost report over 1,000 persons and a month (the engine
-// benchmark's data folder), beside a bare read of the same punch and calendar
-// rows plus a bare write of the same number of list rows, in the same run.
+// benchmark's data folder), beside a bare read of the same person, punch,
+// excuse and calendar rows plus a bare write of the same number of list rows,
+// in the same run.
 //
 //   bench_attendancelists [data folder]     (a temporary folder when none is given)
 

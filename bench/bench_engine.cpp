@@ -1,6 +1,7 @@
 // The engine over a month of 1,000 persons, through the path a report run
 // takes (calendar copy, one run, each person's period loaded once, every day
-// computed), against a bare read of the same punch and calendar rows.
+// computed), against a bare read of the same person, punch, excuse and
+// calendar rows.
 //
 //   bench_engine [data folder]     (a temporary folder when none is given)
 

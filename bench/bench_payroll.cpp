@@ -1,7 +1,7 @@
 // The payroll report over 1,000 persons and a month (the engine benchmark's
 // data folder, every person given a salary, a profile, an advance and an extra
-// payment), beside a bare read of the same punch, calendar, profile and
-// ledger rows plus a bare write of the same number of payroll rows, in the
+// payment), beside a bare read of the same person, punch, excuse, calendar,
+// profile and ledger rows plus a bare write of the same number of payroll rows, in the
 // same run.
 //
 //   bench_payroll [data folder]     (a temporary folder when none is given)

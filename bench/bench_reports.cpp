@@ -1,6 +1,7 @@
 // The entry and exit report over 1,000 persons and a month (the engine
-// benchmark's data folder), beside a bare read of the same punch and calendar
-// rows plus a bare write of the same number of report rows, in the same run.
+// benchmark's data folder), beside a bare read of the same person, punch,
+// excuse and calendar rows plus a bare write of the same number of report
+// rows, in the same run.
 //
 //   bench_reports [data folder]     (a temporary folder when none is given)
 

@@ -1,7 +1,7 @@
 // The timesheet report over 1,000 persons and a month (the engine
-// benchmark's data folder), beside a bare read of the same punch and calendar
-// rows plus a bare write of the same rows (a text block per person of the
-// same length), in the same run.
+// benchmark's data folder), beside a bare read of the same person, punch,
+// excuse and calendar rows plus a bare write of the same rows (a text block
+// per person of the same length), in the same run.
 //
 //   bench_timesheet [data folder]     (a temporary folder when none is given)
 

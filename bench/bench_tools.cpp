@@ -1,6 +1,6 @@
 // The two batch tools over 1,000 persons and a month (the engine benchmark's
 // data folder) beside the engine over the same month and a bare read of the
-// same punch and calendar rows, in the same run. The closing tool's first
+// same person, punch, excuse and calendar rows, in the same run. The closing tool's first
 // round appends the closing punches, the later ones find them there; the
 // shift change writes its personal rows in every round.
 //

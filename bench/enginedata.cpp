@@ -138,7 +138,7 @@ EngineFigures engineRun(const QDate &first, const QDate &last)
     return f;
 }
 
-// The same punch and calendar rows, read and nothing else.
+// The same person, punch, excuse and calendar rows, read and nothing else.
 qint64 bareRead()
 {
     Database pdks = openDb(PDKS_MDB);
@@ -160,6 +160,10 @@ qint64 bareRead()
         gecici.prepare(QStringLiteral("SELECT TARIH, GRUPKODU, GRUPADI, VARDIYA, VARDIYAADI FROM "
                                       "GECICIGRUPT WHERE GRUPKODU=? AND ") +
                        LIVE + QStringLiteral(" ORDER BY rowid"));
+    QSqlQuery excuses = pdks.prepare(
+        QStringLiteral("SELECT BASLAMATARIHI, BITISTARIHI, BASLAMASAAT, BITISSAAT, MCKODU FROM "
+                       "MCISLEMT WHERE PERSONELDOSYANO=? AND ") +
+        LIVE + QStringLiteral(" ORDER BY rowid"));
     QSet<qint64> groups;
     while (persons.next()) {
         Database::run(punches,
@@ -170,6 +174,9 @@ qint64 bareRead()
         Database::run(personal, {persons.value(0).toDouble()});
         while (personal.next())
             rows += personal.value(0).toString().size() > 0;
+        Database::run(excuses, {persons.value(0)});
+        while (excuses.next())
+            rows += excuses.value(0).toString().size() > 0;
         const qint64 g = persons.value(2).toLongLong();
         if (!groups.contains(g)) {
             groups.insert(g);

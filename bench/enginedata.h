@@ -32,8 +32,8 @@ struct EngineFigures
     qint64 checksum = 0; // minutes of normal work, so nothing is optimised away
 };
 EngineFigures engineRun(const QDate &first = FIRST, const QDate &last = LAST);
-// Reads the punch, personal-calendar and calendar-copy rows a run over the
-// folder reads, and nothing else; returns the rows read.
+// Reads the person, punch, excuse, personal-calendar and calendar-copy rows a
+// run over the folder reads, and nothing else; returns the rows read.
 qint64 bareRead();
 // The engine over the month through a report's path: the calendar copied, one
 // run over PDKS.MDB. nullptr (the reason on stderr) when it cannot open.

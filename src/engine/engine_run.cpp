@@ -5,6 +5,7 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "common/util.h"
+#include "platform/rawstatement.h"
 #include "platform/readgroup.h"
 
 #include <QFileInfo>
@@ -55,9 +56,14 @@ QString copyBound(const QDate &day)
 
 } // namespace
 
+// Raw statements: a run makes four lookups per person, and through QSqlQuery the
+// binding and the row cache cost more than the day computation.
 struct EngineStatements
 {
-    QSqlQuery person, punches, personal, excuses;
+    std::unique_ptr<RawStatement> person, punches, personal, excuses;
+    // The punch window's bounds as bound, for the dates they were made from.
+    QDate boundsStart, boundsEnd;
+    QByteArray lowBound, highBound;
 };
 
 ReportRounding readReportRounding(Database &pdks)
@@ -261,21 +267,26 @@ void EngineRun::load()
     }
 
     m_st = std::make_unique<EngineStatements>();
-    m_st->person = m_pdks->prepare(QStringLiteral(
-        "SELECT DOSYANO, ADSOYAD, KARTNO, SICILNO, ISEGIRISTARIHI, ISTENCIKISTARIHI, GRUP, "
-        "DEPARTMAN, MAASTANIMI FROM PERSONELT WHERE DOSYANO=? ORDER BY rowid LIMIT 1"));
-    m_st->punches = m_pdks->prepare(QStringLiteral("SELECT SAAT FROM HAREKETT WHERE KART=? AND "
-                                                   "SAAT>=? AND SAAT<=? AND ") +
-                                    LIVE + QStringLiteral(" ORDER BY SAAT"));
-    m_st->excuses = m_pdks->prepare(
+    m_st->person = std::make_unique<RawStatement>(
+        *m_pdks,
+        QStringLiteral(
+            "SELECT DOSYANO, ADSOYAD, KARTNO, SICILNO, ISEGIRISTARIHI, ISTENCIKISTARIHI, GRUP, "
+            "DEPARTMAN, MAASTANIMI FROM PERSONELT WHERE DOSYANO=? ORDER BY rowid LIMIT 1"));
+    m_st->punches = std::make_unique<RawStatement>(
+        *m_pdks, QStringLiteral("SELECT SAAT FROM HAREKETT WHERE KART=? AND "
+                                "SAAT>=? AND SAAT<=? AND ") +
+                     LIVE + QStringLiteral(" ORDER BY SAAT"));
+    m_st->excuses = std::make_unique<RawStatement>(
+        *m_pdks,
         QStringLiteral("SELECT BASLAMATARIHI, BITISTARIHI, BASLAMASAAT, BITISSAAT, MCKODU FROM "
                        "MCISLEMT WHERE PERSONELDOSYANO=? AND ") +
-        LIVE + QStringLiteral(" ORDER BY rowid"));
+            LIVE + QStringLiteral(" ORDER BY rowid"));
     if (m_kisisel)
-        m_st->personal = m_kisisel->prepare(
+        m_st->personal = std::make_unique<RawStatement>(
+            *m_kisisel,
             QStringLiteral(
                 "SELECT TARIH, VARDIYA FROM KISISELTAKVIMT WHERE PERSONELDOSYANO=? AND ") +
-            LIVE + QStringLiteral(" ORDER BY rowid"));
+                LIVE + QStringLiteral(" ORDER BY rowid"));
     m_open = true;
 }
 
@@ -311,6 +322,17 @@ std::shared_ptr<const GroupCalendar> EngineRun::groupCalendar(qint64 group)
     return cal;
 }
 
+namespace {
+
+// Resets the statement when the reading ends, thrown out of or not.
+struct Resetting
+{
+    RawStatement &st;
+    ~Resetting() { st.reset(); }
+};
+
+} // namespace
+
 void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
 {
     // A person's reads take each file's lock once.
@@ -319,23 +341,26 @@ void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
     if (m_kisisel)
         kisiselReads.emplace(*m_kisisel);
     p.m_person.DOSYANO = dosyaNo;
-    QSqlQuery &pq = m_st->person;
-    Database::run(pq, {dosyaNo});
-    if (nextRow(pq)) {
-        PersonInfo &i = p.m_person;
-        i.ADSOYAD = pq.value(1).toString();
-        i.hasCard = !pq.value(2).isNull();
-        i.KARTNO = pq.value(2).toDouble();
-        i.kartNoText = storedNumberText(pq.value(2));
-        i.sicilNoText = storedNumberText(pq.value(3));
-        i.ISEGIRISTARIHI = parseIsoDate(pq.value(4).toString());
-        i.ISTENCIKISTARIHI = parseIsoDate(pq.value(5).toString());
-        i.GRUP = keyOf(pq.value(6));
-        i.DEPARTMAN = keyOf(pq.value(7));
-        i.MAASTANIMI = keyOf(pq.value(8));
-        p.m_found = true;
+    {
+        RawStatement &pq = *m_st->person;
+        const Resetting done{pq};
+        pq.bind(1, dosyaNo);
+        if (pq.step()) {
+            PersonInfo &i = p.m_person;
+            const QVariant kart = pq.value(2);
+            i.ADSOYAD = pq.value(1).toString();
+            i.hasCard = !kart.isNull();
+            i.KARTNO = kart.toDouble();
+            i.kartNoText = storedNumberText(kart);
+            i.sicilNoText = storedNumberText(pq.value(3));
+            i.ISEGIRISTARIHI = parseIsoDate(pq.value(4).toString());
+            i.ISTENCIKISTARIHI = parseIsoDate(pq.value(5).toString());
+            i.GRUP = keyOf(pq.value(6));
+            i.DEPARTMAN = keyOf(pq.value(7));
+            i.MAASTANIMI = keyOf(pq.value(8));
+            p.m_found = true;
+        }
     }
-    pq.finish();
     if (!p.m_found)
         return;
 
@@ -347,36 +372,45 @@ void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
     p.m_group = groupCalendar(i.GRUP);
 
     if (i.hasCard && m_ctx.DTBaslama.isValid() && m_ctx.DTBitis.isValid()) {
-        QSqlQuery &q = m_st->punches;
-        Database::run(q, {i.KARTNO, copyBound(m_ctx.DTBaslama.addDays(-15)),
-                          copyBound(m_ctx.DTBitis.addDays(15))});
-        while (nextRow(q)) {
-            const Moment m = parseIsoMoment(q.value(0).toString());
+        EngineStatements &st = *m_st;
+        if (st.boundsStart != m_ctx.DTBaslama || st.boundsEnd != m_ctx.DTBitis) {
+            st.boundsStart = m_ctx.DTBaslama;
+            st.boundsEnd = m_ctx.DTBitis;
+            st.lowBound = copyBound(m_ctx.DTBaslama.addDays(-15)).toUtf8();
+            st.highBound = copyBound(m_ctx.DTBitis.addDays(15)).toUtf8();
+        }
+        RawStatement &q = *st.punches;
+        const Resetting done{q};
+        q.bind(1, i.KARTNO);
+        q.bindAscii(2, st.lowBound.constData(), int(st.lowBound.size()));
+        q.bindAscii(3, st.highBound.constData(), int(st.highBound.size()));
+        while (q.step()) {
+            const Moment m = parseIsoMoment(q.text(0));
             if (m != NO_MOMENT) // a punch without a time is left out
                 p.m_punches.push_back(m);
         }
-        q.finish();
         if (!std::is_sorted(p.m_punches.begin(), p.m_punches.end()))
             std::sort(p.m_punches.begin(), p.m_punches.end());
     }
 
     if (m_kisisel) {
-        QSqlQuery &q = m_st->personal;
-        Database::run(q, {double(dosyaNo)});
-        while (nextRow(q)) {
-            const QDate day = parseIsoDate(q.value(0).toString());
+        RawStatement &q = *m_st->personal;
+        const Resetting done{q};
+        q.bind(1, double(dosyaNo));
+        while (q.step()) {
+            const QDate day = parseIsoDate(q.text(0));
             if (day.isValid() && !p.m_personal.contains(day.toJulianDay()))
                 p.m_personal.insert(day.toJulianDay(), keyOf(q.value(1)));
         }
-        q.finish();
     }
 
-    QSqlQuery &q = m_st->excuses;
-    Database::run(q, {dosyaNo});
-    while (nextRow(q)) {
+    RawStatement &q = *m_st->excuses;
+    const Resetting done{q};
+    q.bind(1, dosyaNo);
+    while (q.step()) {
         ExcuseEntry x;
-        x.BASLAMATARIHI = parseIsoDate(q.value(0).toString());
-        x.BITISTARIHI = parseIsoDate(q.value(1).toString());
+        x.BASLAMATARIHI = parseIsoDate(q.text(0));
+        x.BITISTARIHI = parseIsoDate(q.text(1));
         x.BASLAMASAAT = intOf(q.value(2));
         x.BITISSAAT = intOf(q.value(3));
         if (auto t = m_excuseTypes.find(keyOf(q.value(4))); t != m_excuseTypes.end())
@@ -384,7 +418,6 @@ void EngineRun::readPerson(PersonPeriod &p, qint64 dosyaNo)
         if (x.BASLAMATARIHI.isValid() && x.BITISTARIHI.isValid())
             p.m_excuses.push_back(x);
     }
-    q.finish();
 }
 
 PersonPeriod EngineRun::person(qint64 dosyaNo)
@@ -461,20 +494,27 @@ void GECICIHAREKETDOSYASIOLUSTUR(double ARANACAKKARTNO, const RunContext &ctx)
 } // namespace HESAP
 
 PunchCopyReader::PunchCopyReader(Database &pdks)
-    : m_read(pdks.prepare(QStringLiteral("SELECT TARIH, SAAT, KART FROM HAREKETT WHERE SAAT>=? "
-                                         "AND SAAT<=? AND KART=? AND ") +
-                          LIVE + QStringLiteral(" ORDER BY rowid")))
+    : m_read(std::make_unique<RawStatement>(
+          pdks, QStringLiteral("SELECT TARIH, SAAT, KART FROM HAREKETT WHERE SAAT>=? "
+                               "AND SAAT<=? AND KART=? AND ") +
+                    LIVE + QStringLiteral(" ORDER BY rowid")))
 {
 }
 
+PunchCopyReader::~PunchCopyReader() = default;
+
 QList<PunchCopyRow> PunchCopyReader::read(double ARANACAKKARTNO, const RunContext &ctx)
 {
-    Database::run(m_read, {copyBound(ctx.DTBaslama.addDays(-15)),
-                           copyBound(ctx.DTBitis.addDays(15)), ARANACAKKARTNO});
+    const QByteArray low = copyBound(ctx.DTBaslama.addDays(-15)).toUtf8();
+    const QByteArray high = copyBound(ctx.DTBitis.addDays(15)).toUtf8();
+    RawStatement &q = *m_read;
+    const Resetting done{q};
+    q.bindAscii(1, low.constData(), int(low.size()));
+    q.bindAscii(2, high.constData(), int(high.size()));
+    q.bind(3, ARANACAKKARTNO);
     QList<PunchCopyRow> rows;
-    while (nextRow(m_read))
-        rows.append({m_read.value(0), m_read.value(1), m_read.value(2)});
-    m_read.finish();
+    while (q.step())
+        rows.append({q.value(0), q.value(1), q.value(2)});
     return rows;
 }
 

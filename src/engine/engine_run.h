@@ -197,15 +197,17 @@ struct PunchCopyRow
 {
     QVariant TARIH, SAAT, KART;
 };
+class RawStatement;
 class PunchCopyReader
 {
 public:
     explicit PunchCopyReader(Database &pdks);
+    ~PunchCopyReader();
     // Throws DbError.
     QList<PunchCopyRow> read(double ARANACAKKARTNO, const RunContext &ctx);
 
 private:
-    QSqlQuery m_read;
+    std::unique_ptr<RawStatement> m_read;
 };
 // GECICIHAREKETT replaced by the rows, keys 1, 2, 3... in their order. One
 // transaction. Throws DbError.

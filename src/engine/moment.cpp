@@ -19,11 +19,6 @@ int digits(QStringView t, qsizetype pos, int n)
     return v;
 }
 
-QString twoDigits(qint64 v)
-{
-    return QString::number(v).rightJustified(2, QLatin1Char('0'));
-}
-
 } // namespace
 
 Moment momentOf(const QDateTime &dt)
@@ -69,30 +64,91 @@ Moment parseIsoMoment(QStringView t)
     return d.toJulianDay() * SECONDS_PER_DAY + h * 3600 + mi * 60 + s;
 }
 
+namespace {
+
+// Texts are built in a character buffer, backwards: a stored-results run makes
+// dozens of them per person-day, and QString pieces cost more than the day.
+struct Backwards
+{
+    char buf[64];
+    char *p = buf + sizeof buf;
+
+    void put(char c) { *--p = c; }
+    void twoDigits(unsigned v)
+    {
+        put(char('0' + v % 10));
+        put(char('0' + v / 10 % 10));
+    }
+    // At least `width` digits.
+    void number(quint64 v, int width)
+    {
+        do {
+            put(char('0' + v % 10));
+            v /= 10;
+            --width;
+        } while (v > 0 || width > 0);
+    }
+    // h:mm:ss of a size in seconds, hours at least two digits.
+    void duration(quint64 size)
+    {
+        twoDigits(unsigned(size % 60));
+        put(':');
+        twoDigits(unsigned(size / 60 % 60));
+        put(':');
+        number(size / 3600, 2);
+    }
+    QString text() const { return QString::fromLatin1(p, buf + sizeof buf - p); }
+};
+
+// The moment's day and time as dd.MM.yyyy or yyyy-MM-dd then hh:mm:ss.
+QString momentText(Moment m, bool iso)
+{
+    if (m == NO_MOMENT)
+        return {};
+    const QDate d = dateOf(m);
+    if (d.year() < 1 || d.year() > 9999) // beyond four digits: Qt's own form
+        return d.toString(iso ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd.MM.yyyy")) +
+               QLatin1Char(' ') + durationText(m - dayOf(m) * SECONDS_PER_DAY);
+    Backwards b;
+    b.duration(quint64(m - dayOf(m) * SECONDS_PER_DAY));
+    b.put(' ');
+    if (iso) {
+        b.twoDigits(unsigned(d.day()));
+        b.put('-');
+        b.twoDigits(unsigned(d.month()));
+        b.put('-');
+        b.number(quint64(d.year()), 4);
+    } else {
+        b.number(quint64(d.year()), 4);
+        b.put('.');
+        b.twoDigits(unsigned(d.month()));
+        b.put('.');
+        b.twoDigits(unsigned(d.day()));
+    }
+    return b.text();
+}
+
+} // namespace
+
 QString durationText(qint64 seconds)
 {
     // The size is taken unsigned, so the smallest value has one too.
     const quint64 size = seconds < 0 ? 0 - quint64(seconds) : quint64(seconds);
-    const QString text = QString::number(size / 3600).rightJustified(2, QLatin1Char('0')) +
-                         QLatin1Char(':') + twoDigits(qint64(size / 60 % 60)) + QLatin1Char(':') +
-                         twoDigits(qint64(size % 60));
-    return seconds < 0 ? QLatin1Char('-') + text : text;
+    Backwards b;
+    b.duration(size);
+    if (seconds < 0)
+        b.put('-');
+    return b.text();
 }
 
 QString momentText(Moment m)
 {
-    if (m == NO_MOMENT)
-        return {};
-    const qint64 secs = m - dayOf(m) * SECONDS_PER_DAY;
-    return dateOf(m).toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') + durationText(secs);
+    return momentText(m, false);
 }
 
 QString isoMomentText(Moment m)
 {
-    if (m == NO_MOMENT)
-        return {};
-    const qint64 secs = m - dayOf(m) * SECONDS_PER_DAY;
-    return dateOf(m).toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + durationText(secs);
+    return momentText(m, true);
 }
 
 } // namespace pdks

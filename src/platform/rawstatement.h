@@ -9,6 +9,7 @@
 #include "platform/database.h"
 
 #include <QByteArray>
+#include <QVariant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,6 +32,12 @@ public:
     // Runs one step: true when a row came back. Throws DbError.
     bool step();
     qint64 columnInt(int column) const;
+    // A column of the current row as the Qt driver gives it: a whole number,
+    // a double, a text (a null text when the column is null) or bytes.
+    QVariant value(int column) const;
+    // value(column).toString(), a stored text taken as UTF-8 without the
+    // driver's round through UTF-16 (invalid bytes may read differently).
+    QString text(int column) const;
     // Clears the last run so the statement can run again.
     void reset();
     // Rows the last INSERT, UPDATE or DELETE of the connection changed.

@@ -28,6 +28,39 @@ private slots:
         QCOMPARE(durationText(-61), QStringLiteral("-00:01:01"));
     }
 
+    // The texts stored for a day's times and durations, at their edges.
+    void timeTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const Moment noon = momentOf(QDateTime(QDate(2024, 3, 9), QTime(12, 5, 7)));
+        QTest::newRow("zero") << durationText(0) << "00:00:00";
+        QTest::newRow("under a minute") << durationText(59) << "00:00:59";
+        QTest::newRow("negative") << durationText(-3599) << "-00:59:59";
+        QTest::newRow("a day") << durationText(86400) << "24:00:00";
+        QTest::newRow("three-digit hours") << durationText(360000 + 61) << "100:01:01";
+        QTest::newRow("largest") << durationText(std::numeric_limits<qint64>::max())
+                                 << "2562047788015215:30:07";
+        QTest::newRow("moment") << momentText(noon) << "09.03.2024 12:05:07";
+        QTest::newRow("iso moment") << isoMomentText(noon) << "2024-03-09 12:05:07";
+        QTest::newRow("midnight") << momentText(
+                                         momentOf(QDateTime(QDate(2024, 12, 31), QTime(0, 0))))
+                                  << "31.12.2024 00:00:00";
+        QTest::newRow("early year")
+            << momentText(momentOf(QDateTime(QDate(987, 1, 2), QTime(23, 59, 59))))
+            << "02.01.0987 23:59:59";
+        QTest::newRow("early year iso")
+            << isoMomentText(momentOf(QDateTime(QDate(45, 11, 20), QTime(1, 2, 3))))
+            << "0045-11-20 01:02:03";
+        QTest::newRow("no moment") << momentText(NO_MOMENT) << "";
+    }
+    void timeTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
     void minutesThatDoNotFit_data()
     {
         QTest::addColumn<QString>("text");
