@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <vector>
+
 namespace pdks {
 
 namespace {
@@ -72,6 +74,180 @@ private:
 // How an entry starts: its own handler is here (Ready), or the window it opens
 // comes with a later part of the program and the entry waits disabled (Later).
 enum EntryFlag { Later = 0, Ready = 1, Hidden = 2 };
+
+// One row a submenu, an entry or a separator, at its depth under the menu bar
+// (0 is a menu on the bar itself); rows follow the menus' own order.
+struct MenuRow
+{
+    enum Kind { Menu, Item, Line } kind;
+    int depth;
+    const char *name;
+    QString caption;
+    int flags;
+    const char *keys;
+};
+
+MenuRow menu(int depth, const char *name, QString caption, int flags = Ready)
+{
+    return {MenuRow::Menu, depth, name, std::move(caption), flags, nullptr};
+}
+
+MenuRow item(int depth, const char *name, QString caption, int flags = Later,
+             const char *keys = nullptr)
+{
+    return {MenuRow::Item, depth, name, std::move(caption), flags, keys};
+}
+
+MenuRow line(int depth, int flags = Ready)
+{
+    return {MenuRow::Line, depth, nullptr, {}, flags, nullptr};
+}
+
+// The main window's menus, in the order they show.
+std::vector<MenuRow> menuRows()
+{
+    const int H = Hidden; // hidden, its window comes later
+    return {
+        menu(0, "mnuPersonelIslemleri", QStringLiteral("&Personel İşlemleri")),
+        item(1, "mnuPersonelDosyasi", QStringLiteral("Personel &Dosyası"), Later, "Ctrl+P"),
+        line(1),
+        item(1, "mnuGunlukGorunum", QStringLiteral("&Günlük Görünüm"), Later, "Ctrl+G"),
+        item(1, "mnuMazeretIsleme", QStringLiteral("&Mazeret İşleme"), Later, "Ctrl+M"),
+        item(1, "mnuYillikIzinIsleme", QStringLiteral("Yıllık İzin İşleme"), H),
+        line(1),
+        menu(1, "mnuKesintiVeOdemeler", QStringLiteral("Kesinti ve Ödemeler")),
+        item(2, "mnuAvansIsleme", QStringLiteral("Avans İşleme")),
+        item(2, "mnuTopluAvansIsleme", QStringLiteral("Toplu Avans İşleme")),
+        item(2, "mnuDigerKesinti1", QStringLiteral("Diğer Kesinti 1"), H),
+        item(2, "mnuDigerKesinti2", QStringLiteral("Diğer Kesinti 2"), H),
+        item(2, "mnuDigerKesinti3", QStringLiteral("Diğer Kesinti 3"), H),
+        line(2),
+        item(2, "mnuEkOdeme", QStringLiteral("Ek Ödeme")),
+        item(2, "mnuDigerEkOdeme1", QStringLiteral("Diğer Ek Ödeme 1"), H),
+        item(2, "mnuDigerEkOdeme2", QStringLiteral("Diğer Ek Ödeme 2"), H),
+        item(2, "mnuDigerEkOdeme3", QStringLiteral("Diğer Ek Ödeme 3"), H),
+        line(1, H),
+        menu(1, "mnu24SaatCalismalar", QStringLiteral("24 saat ve üzeri çalışmalar"), H),
+        item(2, "mnuGirisCikisEkleme",
+             QStringLiteral("24 saat üzeri çalışanlara otomatik giriş çıkış ekleme")),
+        item(2, "mnuDuzenlemeAyarlari", QStringLiteral("Düzenleme Ayarlari")),
+        menu(1, "mnuOtomatikVardiyaDegistirme", QStringLiteral("Otomatik vardiya değiştirme"), H),
+        item(2, "mnuOtomatikVardiyaDegistirmeIslemi",
+             QStringLiteral("Otomatik vardiya değiştirme işlemi")),
+        item(2, "mnuOtomatikVardiyaDegistirmeAyarlari",
+             QStringLiteral("Otomatik vardiya değiştirme ayarları")),
+        line(1),
+        item(1, "mnuCikis", QStringLiteral("Çı&kış"), Ready, "Ctrl+X"),
+
+        menu(0, "mnuRaporlar", QStringLiteral("Raporlar")),
+        item(1, "mnuGirisCikisRaporu", QStringLiteral("Giriş Çıkış Raporu")),
+        item(1, "mnuGelenlerRaporu", QStringLiteral("Gelenler Raporu")),
+        item(1, "mnuGelmeyenlerRaporu", QStringLiteral("Gelmeyenler Raporu")),
+        item(1, "mnuGecKalanlarRaporu", QStringLiteral("Geç Kalanlar Raporu")),
+        item(1, "mnuErkenCikanlarRaporu", QStringLiteral("Erken Çıkanlar Raporu")),
+        item(1, "mnuEksikKartBasanlarRaporu", QStringLiteral("Eksik Kart Basanlar Raporu")),
+        item(1, "mnuMevcutRaporu", QStringLiteral("Mevcut Raporu")),
+        item(1, "mnuVardiyaBazindaMevcutRaporu", QStringLiteral("Vardiya Bazında Mevcut Raporu")),
+        line(1),
+        item(1, "mnuPersonelListesi", QStringLiteral("Personel Listesi")),
+        item(1, "mnuKanGrubuListesi", QStringLiteral("Kan Grubu Listesi")),
+        item(1, "mnuCinsiyeteGoreDagilim", QStringLiteral("Cinsiyete göre çalışanları dağılımı")),
+        item(1, "mnuYaslarinaGoreDagilim", QStringLiteral("Yaşlarına göre çalışanları dağılımı")),
+        line(1),
+        item(1, "mnuYillikIzinDefteri", QStringLiteral("Yıllık İzin Defteri"), H),
+        item(1, "mnuMazeretlilerRaporu", QStringLiteral("Mazeretliler Raporu")),
+        item(1, "mnuFazlaMesaiYapanlarRaporu", QStringLiteral("Fazla Mesai Yapanlar Raporu")),
+        item(1, "mnuFazlaMesaiToplamRaporu", QStringLiteral("Fazla Mesai Toplam Raporu")),
+        item(1, "mnuPuantajRaporu", QStringLiteral("Puantaj Raporu")),
+        item(1, "mnuPuantajRaporuDetayli", QStringLiteral("Puantaj Raporu (Detaylı)")),
+        item(1, "mnuToplamRaporu", QStringLiteral("Toplam Raporu")),
+        item(1, "mnuDetayliToplamRaporu", QStringLiteral("Detaylı Toplam Raporu ")),
+        line(1),
+        menu(1, "mnuMaasRaporlari", QStringLiteral("Maaş Raporları")),
+        item(2, "mnuBordro", QStringLiteral("Bordro")),
+        item(2, "mnuBordroDetayli", QStringLiteral("Bordro (Detaylı)")),
+        item(2, "mnuBordro2", QStringLiteral("Bordro (2)")),
+        item(2, "mnuKisiselBordro", QStringLiteral("Kişisel Bordro")),
+        item(2, "mnuBordroZarfDokumu", QStringLiteral("Bordro Zarf Dökümü")),
+        item(2, "mnuFazlaMesaiZarfDokumu", QStringLiteral("Fazla Mesai Raporu (Zarf Dökümü)")),
+        item(2, "mnuFazlaMesaiRaporu", QStringLiteral("Fazla Mesai Raporu")),
+        item(2, "mnuDeruBordroRaporu", QStringLiteral("Deru Bordro Raporu"), H),
+        item(2, "mnuDeruKisiBazliBordro", QStringLiteral("Deru Kişi Bazlı Bordro"), H),
+        item(2, "mnuIlsaMaasRaporu", QStringLiteral("Ilsa Maaş Raporu"), H),
+        item(2, "mnuMesaiPusulasi", QStringLiteral("Mesai Pusulası")),
+        item(2, "mnuMaliyetRaporu", QStringLiteral("Maliyet Raporu"), H),
+        line(2),
+        menu(2, "mnuKesintiVeOdemeRaporlari", QStringLiteral("Kesinti ve Ödeme Raporları")),
+        item(3, "mnuAvansListesi", QStringLiteral("Avans Listesi")),
+        item(3, "mnuAvansListesiDetayli", QStringLiteral("Avans Listesi (Detaylı)")),
+        item(3, "mnuDigerKesinti1Raporu", QStringLiteral("Diğer Kesinti 1 Raporu"), H),
+        item(3, "mnuDigerKesinti2Raporu", QStringLiteral("Diğer Kesinti 2 Raporu"), H),
+        item(3, "mnuDigerKesinti3Raporu", QStringLiteral("Diğer Kesinti 3 Raporu"), H),
+        line(3),
+        item(3, "mnuEkOdemeListesi", QStringLiteral("Ek Ödeme Listesi")),
+        item(3, "mnuDigerEkOdeme1Raporu", QStringLiteral("Diğer Ek Ödeme 1 Raporu"), H),
+        item(3, "mnuDigerEkOdeme2Raporu", QStringLiteral("Diğer Ek Ödeme 2 Raporu"), H),
+        item(3, "mnuDigerEkOdeme3Raporu", QStringLiteral("Diğer Ek Ödeme 3 Raporu"), H),
+        line(2),
+        item(2, "mnuPersonelMaasListesi", QStringLiteral("Personel Maaş Listesi")),
+
+        menu(0, "mnuSMS", QStringLiteral("SMS"), H),
+        item(1, "mnuKisiselMesajGonderimi", QStringLiteral("Kişisel Mesaj Gönderimi")),
+        item(1, "mnuDevamsizlaraSMSGonderimi", QStringLiteral("Devamsızlara SMS Gönderimi"), Ready),
+
+        menu(0, "mnuAktarimlar", QStringLiteral("Aktarımlar"), H),
+        menu(1, "mnuLink", QStringLiteral("Link")),
+        item(2, "mnuLinkXaAp", QStringLiteral("Link xa/ap Versiyonları")),
+        item(2, "mnuGunesSistemi", QStringLiteral("Güneş Sistemi")),
+        menu(1, "mnuLogo", QStringLiteral("Logo")),
+        menu(2, "mnuTiger", QStringLiteral("Tiger")),
+        item(3, "mnuTigerAktarim", QStringLiteral("Tiger Aktarım")),
+        item(3, "mnuTigerAktarimAyarlari", QStringLiteral("Tiger Aktarım Ayarları")),
+        item(1, "mnuPromaks", QStringLiteral("Promaks")),
+        item(1, "mnuPromaksSakmen", QStringLiteral("Promaks Sakmen")),
+        item(1, "mnuBordroAktarim", QStringLiteral("Bordro")),
+        item(1, "mnuETA6", QStringLiteral("ETA6")),
+        item(1, "mnuSentez", QStringLiteral("Sentez")),
+
+        menu(0, "mnuSistemTanimlari", QStringLiteral("Sistem Tanımları")),
+        item(1, "mnuVardiyaTanimlama", QStringLiteral("Vardiya Tanımlama"), Later, "Ctrl+V"),
+        item(1, "mnuGrupOlusturmaSihirbazi", QStringLiteral("Grup Oluşturma Sihirbazı"), Later,
+             "Ctrl+S"),
+        item(1, "mnuGrupTakvimi", QStringLiteral("Grup Takvimi"), Later, "Ctrl+T"),
+        line(1),
+        item(1, "mnuMazeretTanimlama", QStringLiteral("Mazeret Tanımlama"), Later, "Ctrl+Y"),
+        item(1, "mnuYillikIzinAyarlari", QStringLiteral("Yıllık İzin Ayarları"), H),
+        line(1),
+        item(1, "mnuDepartmanTanimlama", QStringLiteral("Departman Tanımlama"), Later, "Ctrl+D"),
+        item(1, "mnuTerminalTanimlama", QStringLiteral("Terminal Tanımlama"), Later, "Ctrl+A"),
+
+        menu(0, "mnuIletisim", QStringLiteral("İletişim")),
+        item(1, "mnuTerminaldenBilgileriAktar", QStringLiteral("Terminalden bilgileri aktar")),
+        line(1),
+        item(1, "mnuTerminalZamanAyari", QStringLiteral("Terminal Zaman Ayarı")),
+        item(1, "mnuZilProgrami", QStringLiteral("Zil Programı")),
+        item(1, "mnuIletisimParametreleri", QStringLiteral("İletişim Parametreleri")),
+        line(1),
+        item(1, "mnuTextDosyadanBilgiTransferi", QStringLiteral("Text Dosyadan Bilgi Transferi")),
+
+        menu(0, "mnuPuantajIslemleri", QStringLiteral("Puantaj İşlemleri"), H),
+        item(1, "mnuPuantajHesaplatma", QStringLiteral("Puantaj Hesaplatma")),
+
+        menu(0, "mnuAyarlar", QStringLiteral("Ayarlar")),
+        item(1, "mnuProgramAcilisAyarlari", QStringLiteral("Program Açılış Ayarları")),
+        item(1, "mnuMaasVePuantajTanimlari", QStringLiteral("Maaş ve Puantaj Tanımları")),
+        item(1, "mnuRaporAyarlari", QStringLiteral("Rapor Ayarları")),
+
+        menu(0, "mnuYardim", QStringLiteral("Yardım")),
+        item(1, "mnuGuncellemeleriDenetle", QStringLiteral("Güncellemeleri Denetle-BETA"),
+             Ready | H),
+        line(1, H),
+        item(1, "mnuHakkinda", QStringLiteral("Hakkında")),
+
+        menu(0, "mnuGunlukPopup", QStringLiteral("GunlukPopup"), H),
+        item(1, "mnuVardiyaDegistir", QStringLiteral("Vardiya Değiştir"), Ready),
+    };
+}
 
 } // namespace
 
@@ -118,180 +294,41 @@ anaform::~anaform()
 void anaform::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    auto menu = [&](QWidget *parent, const char *name, const QString &caption, int flags = Ready) {
-        auto *m = new QMenu(caption, parent);
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
-        if (auto *pm = qobject_cast<QMenu *>(parent))
-            pm->addMenu(m);
-        else
-            bar->addMenu(m);
-        m->menuAction()->setVisible(!(flags & Hidden));
-        return m;
-    };
-    auto item = [&](QMenu *m, const char *name, const QString &caption, int flags = Later,
-                    const QKeySequence &keys = {}) {
-        QAction *a = m->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcut(keys);
-        a->setEnabled(flags & Ready);
-        a->setVisible(!(flags & Hidden));
-        return a;
-    };
-    auto separator = [](QMenu *m, bool hidden = false) { m->addSeparator()->setVisible(!hidden); };
-    const int H = Hidden; // hidden, its window comes later
-
-    QMenu *m = menu(bar, "mnuPersonelIslemleri", QStringLiteral("&Personel İşlemleri"));
-    item(m, "mnuPersonelDosyasi", QStringLiteral("Personel &Dosyası"), Later,
-         QKeySequence(QStringLiteral("Ctrl+P")));
-    separator(m);
-    item(m, "mnuGunlukGorunum", QStringLiteral("&Günlük Görünüm"), Later,
-         QKeySequence(QStringLiteral("Ctrl+G")));
-    item(m, "mnuMazeretIsleme", QStringLiteral("&Mazeret İşleme"), Later,
-         QKeySequence(QStringLiteral("Ctrl+M")));
-    item(m, "mnuYillikIzinIsleme", QStringLiteral("Yıllık İzin İşleme"), H);
-    separator(m);
-    QMenu *s = menu(m, "mnuKesintiVeOdemeler", QStringLiteral("Kesinti ve Ödemeler"));
-    item(s, "mnuAvansIsleme", QStringLiteral("Avans İşleme"));
-    item(s, "mnuTopluAvansIsleme", QStringLiteral("Toplu Avans İşleme"));
-    item(s, "mnuDigerKesinti1", QStringLiteral("Diğer Kesinti 1"), H);
-    item(s, "mnuDigerKesinti2", QStringLiteral("Diğer Kesinti 2"), H);
-    item(s, "mnuDigerKesinti3", QStringLiteral("Diğer Kesinti 3"), H);
-    separator(s);
-    item(s, "mnuEkOdeme", QStringLiteral("Ek Ödeme"));
-    item(s, "mnuDigerEkOdeme1", QStringLiteral("Diğer Ek Ödeme 1"), H);
-    item(s, "mnuDigerEkOdeme2", QStringLiteral("Diğer Ek Ödeme 2"), H);
-    item(s, "mnuDigerEkOdeme3", QStringLiteral("Diğer Ek Ödeme 3"), H);
-    separator(m, true);
-    s = menu(m, "mnu24SaatCalismalar", QStringLiteral("24 saat ve üzeri çalışmalar"),
-             Ready | Hidden);
-    item(s, "mnuGirisCikisEkleme",
-         QStringLiteral("24 saat üzeri çalışanlara otomatik giriş çıkış ekleme"));
-    item(s, "mnuDuzenlemeAyarlari", QStringLiteral("Düzenleme Ayarlari"));
-    s = menu(m, "mnuOtomatikVardiyaDegistirme", QStringLiteral("Otomatik vardiya değiştirme"),
-             Ready | Hidden);
-    item(s, "mnuOtomatikVardiyaDegistirmeIslemi",
-         QStringLiteral("Otomatik vardiya değiştirme işlemi"));
-    item(s, "mnuOtomatikVardiyaDegistirmeAyarlari",
-         QStringLiteral("Otomatik vardiya değiştirme ayarları"));
-    separator(m);
-    connect(item(m, "mnuCikis", QStringLiteral("Çı&kış"), Ready,
-                 QKeySequence(QStringLiteral("Ctrl+X"))),
-            &QAction::triggered, this, &anaform::mnuCikis_Click);
-
-    m = menu(bar, "mnuRaporlar", QStringLiteral("Raporlar"));
-    item(m, "mnuGirisCikisRaporu", QStringLiteral("Giriş Çıkış Raporu"));
-    item(m, "mnuGelenlerRaporu", QStringLiteral("Gelenler Raporu"));
-    item(m, "mnuGelmeyenlerRaporu", QStringLiteral("Gelmeyenler Raporu"));
-    item(m, "mnuGecKalanlarRaporu", QStringLiteral("Geç Kalanlar Raporu"));
-    item(m, "mnuErkenCikanlarRaporu", QStringLiteral("Erken Çıkanlar Raporu"));
-    item(m, "mnuEksikKartBasanlarRaporu", QStringLiteral("Eksik Kart Basanlar Raporu"));
-    item(m, "mnuMevcutRaporu", QStringLiteral("Mevcut Raporu"));
-    item(m, "mnuVardiyaBazindaMevcutRaporu", QStringLiteral("Vardiya Bazında Mevcut Raporu"));
-    separator(m);
-    item(m, "mnuPersonelListesi", QStringLiteral("Personel Listesi"));
-    item(m, "mnuKanGrubuListesi", QStringLiteral("Kan Grubu Listesi"));
-    item(m, "mnuCinsiyeteGoreDagilim", QStringLiteral("Cinsiyete göre çalışanları dağılımı"));
-    item(m, "mnuYaslarinaGoreDagilim", QStringLiteral("Yaşlarına göre çalışanları dağılımı"));
-    separator(m);
-    item(m, "mnuYillikIzinDefteri", QStringLiteral("Yıllık İzin Defteri"), H);
-    item(m, "mnuMazeretlilerRaporu", QStringLiteral("Mazeretliler Raporu"));
-    item(m, "mnuFazlaMesaiYapanlarRaporu", QStringLiteral("Fazla Mesai Yapanlar Raporu"));
-    item(m, "mnuFazlaMesaiToplamRaporu", QStringLiteral("Fazla Mesai Toplam Raporu"));
-    item(m, "mnuPuantajRaporu", QStringLiteral("Puantaj Raporu"));
-    item(m, "mnuPuantajRaporuDetayli", QStringLiteral("Puantaj Raporu (Detaylı)"));
-    item(m, "mnuToplamRaporu", QStringLiteral("Toplam Raporu"));
-    item(m, "mnuDetayliToplamRaporu", QStringLiteral("Detaylı Toplam Raporu "));
-    separator(m);
-    s = menu(m, "mnuMaasRaporlari", QStringLiteral("Maaş Raporları"));
-    item(s, "mnuBordro", QStringLiteral("Bordro"));
-    item(s, "mnuBordroDetayli", QStringLiteral("Bordro (Detaylı)"));
-    item(s, "mnuBordro2", QStringLiteral("Bordro (2)"));
-    item(s, "mnuKisiselBordro", QStringLiteral("Kişisel Bordro"));
-    item(s, "mnuBordroZarfDokumu", QStringLiteral("Bordro Zarf Dökümü"));
-    item(s, "mnuFazlaMesaiZarfDokumu", QStringLiteral("Fazla Mesai Raporu (Zarf Dökümü)"));
-    item(s, "mnuFazlaMesaiRaporu", QStringLiteral("Fazla Mesai Raporu"));
-    item(s, "mnuDeruBordroRaporu", QStringLiteral("Deru Bordro Raporu"), H);
-    item(s, "mnuDeruKisiBazliBordro", QStringLiteral("Deru Kişi Bazlı Bordro"), H);
-    item(s, "mnuIlsaMaasRaporu", QStringLiteral("Ilsa Maaş Raporu"), H);
-    item(s, "mnuMesaiPusulasi", QStringLiteral("Mesai Pusulası"));
-    item(s, "mnuMaliyetRaporu", QStringLiteral("Maliyet Raporu"), H);
-    separator(s);
-    QMenu *k = menu(s, "mnuKesintiVeOdemeRaporlari", QStringLiteral("Kesinti ve Ödeme Raporları"));
-    item(k, "mnuAvansListesi", QStringLiteral("Avans Listesi"));
-    item(k, "mnuAvansListesiDetayli", QStringLiteral("Avans Listesi (Detaylı)"));
-    item(k, "mnuDigerKesinti1Raporu", QStringLiteral("Diğer Kesinti 1 Raporu"), H);
-    item(k, "mnuDigerKesinti2Raporu", QStringLiteral("Diğer Kesinti 2 Raporu"), H);
-    item(k, "mnuDigerKesinti3Raporu", QStringLiteral("Diğer Kesinti 3 Raporu"), H);
-    separator(k);
-    item(k, "mnuEkOdemeListesi", QStringLiteral("Ek Ödeme Listesi"));
-    item(k, "mnuDigerEkOdeme1Raporu", QStringLiteral("Diğer Ek Ödeme 1 Raporu"), H);
-    item(k, "mnuDigerEkOdeme2Raporu", QStringLiteral("Diğer Ek Ödeme 2 Raporu"), H);
-    item(k, "mnuDigerEkOdeme3Raporu", QStringLiteral("Diğer Ek Ödeme 3 Raporu"), H);
-    separator(s);
-    item(s, "mnuPersonelMaasListesi", QStringLiteral("Personel Maaş Listesi"));
-
-    m = menu(bar, "mnuSMS", QStringLiteral("SMS"), Ready | Hidden);
-    item(m, "mnuKisiselMesajGonderimi", QStringLiteral("Kişisel Mesaj Gönderimi"));
-    item(m, "mnuDevamsizlaraSMSGonderimi", QStringLiteral("Devamsızlara SMS Gönderimi"), Ready);
-
-    m = menu(bar, "mnuAktarimlar", QStringLiteral("Aktarımlar"), Ready | Hidden);
-    s = menu(m, "mnuLink", QStringLiteral("Link"));
-    item(s, "mnuLinkXaAp", QStringLiteral("Link xa/ap Versiyonları"));
-    item(s, "mnuGunesSistemi", QStringLiteral("Güneş Sistemi"));
-    s = menu(menu(m, "mnuLogo", QStringLiteral("Logo")), "mnuTiger", QStringLiteral("Tiger"));
-    item(s, "mnuTigerAktarim", QStringLiteral("Tiger Aktarım"));
-    item(s, "mnuTigerAktarimAyarlari", QStringLiteral("Tiger Aktarım Ayarları"));
-    item(m, "mnuPromaks", QStringLiteral("Promaks"));
-    item(m, "mnuPromaksSakmen", QStringLiteral("Promaks Sakmen"));
-    item(m, "mnuBordroAktarim", QStringLiteral("Bordro"));
-    item(m, "mnuETA6", QStringLiteral("ETA6"));
-    item(m, "mnuSentez", QStringLiteral("Sentez"));
-
-    m = menu(bar, "mnuSistemTanimlari", QStringLiteral("Sistem Tanımları"));
-    item(m, "mnuVardiyaTanimlama", QStringLiteral("Vardiya Tanımlama"), Later,
-         QKeySequence(QStringLiteral("Ctrl+V")));
-    item(m, "mnuGrupOlusturmaSihirbazi", QStringLiteral("Grup Oluşturma Sihirbazı"), Later,
-         QKeySequence(QStringLiteral("Ctrl+S")));
-    item(m, "mnuGrupTakvimi", QStringLiteral("Grup Takvimi"), Later,
-         QKeySequence(QStringLiteral("Ctrl+T")));
-    separator(m);
-    item(m, "mnuMazeretTanimlama", QStringLiteral("Mazeret Tanımlama"), Later,
-         QKeySequence(QStringLiteral("Ctrl+Y")));
-    item(m, "mnuYillikIzinAyarlari", QStringLiteral("Yıllık İzin Ayarları"), H);
-    separator(m);
-    item(m, "mnuDepartmanTanimlama", QStringLiteral("Departman Tanımlama"), Later,
-         QKeySequence(QStringLiteral("Ctrl+D")));
-    item(m, "mnuTerminalTanimlama", QStringLiteral("Terminal Tanımlama"), Later,
-         QKeySequence(QStringLiteral("Ctrl+A")));
-
-    m = menu(bar, "mnuIletisim", QStringLiteral("İletişim"));
-    connect(item(m, "mnuTerminaldenBilgileriAktar", QStringLiteral("Terminalden bilgileri aktar")),
-            &QAction::triggered, this, &anaform::mnuTerminaldenBilgileriAktar_Click);
-    separator(m);
-    item(m, "mnuTerminalZamanAyari", QStringLiteral("Terminal Zaman Ayarı"));
-    item(m, "mnuZilProgrami", QStringLiteral("Zil Programı"));
-    item(m, "mnuIletisimParametreleri", QStringLiteral("İletişim Parametreleri"));
-    separator(m);
-    item(m, "mnuTextDosyadanBilgiTransferi", QStringLiteral("Text Dosyadan Bilgi Transferi"));
-
-    m = menu(bar, "mnuPuantajIslemleri", QStringLiteral("Puantaj İşlemleri"), Ready | Hidden);
-    item(m, "mnuPuantajHesaplatma", QStringLiteral("Puantaj Hesaplatma"));
-
-    m = menu(bar, "mnuAyarlar", QStringLiteral("Ayarlar"));
-    item(m, "mnuProgramAcilisAyarlari", QStringLiteral("Program Açılış Ayarları"));
-    item(m, "mnuMaasVePuantajTanimlari", QStringLiteral("Maaş ve Puantaj Tanımları"));
-    item(m, "mnuRaporAyarlari", QStringLiteral("Rapor Ayarları"));
-
-    m = menu(bar, "mnuYardim", QStringLiteral("Yardım"));
-    connect(item(m, "mnuGuncellemeleriDenetle", QStringLiteral("Güncellemeleri Denetle-BETA"),
-                 Ready | Hidden),
-            &QAction::triggered, this, &anaform::mnuGuncellemeleriDenetle_Click);
-    separator(m, true);
-    item(m, "mnuHakkinda", QStringLiteral("Hakkında"));
-
-    m = menu(bar, "mnuGunlukPopup", QStringLiteral("GunlukPopup"), Ready | Hidden);
-    item(m, "mnuVardiyaDegistir", QStringLiteral("Vardiya Değiştir"), Ready);
+    QMenu *opened[4] = {}; // the last menu made at each depth
+    for (const MenuRow &r : menuRows()) {
+        QMenu *parent = r.depth > 0 ? opened[r.depth - 1] : nullptr;
+        QAction *a = nullptr;
+        switch (r.kind) {
+        case MenuRow::Menu: {
+            auto *m = new QMenu(r.caption, parent ? static_cast<QWidget *>(parent) : bar);
+            m->setObjectName(QLatin1String(r.name));
+            a = m->menuAction();
+            a->setObjectName(QLatin1String(r.name));
+            if (parent)
+                parent->addMenu(m);
+            else
+                bar->addMenu(m);
+            opened[r.depth] = m;
+            break;
+        }
+        case MenuRow::Item:
+            a = parent->addAction(r.caption);
+            a->setObjectName(QLatin1String(r.name));
+            a->setShortcut(QKeySequence(QString::fromLatin1(r.keys)));
+            a->setEnabled(r.flags & Ready);
+            break;
+        case MenuRow::Line:
+            a = parent->addSeparator();
+            break;
+        }
+        a->setVisible(!(r.flags & Hidden));
+    }
+    connect(action(QStringLiteral("mnuCikis")), &QAction::triggered, this,
+            &anaform::mnuCikis_Click);
+    connect(action(QStringLiteral("mnuTerminaldenBilgileriAktar")), &QAction::triggered, this,
+            &anaform::mnuTerminaldenBilgileriAktar_Click);
+    connect(action(QStringLiteral("mnuGuncellemeleriDenetle")), &QAction::triggered, this,
+            &anaform::mnuGuncellemeleriDenetle_Click);
 }
 
 void anaform::buildToolbars()
