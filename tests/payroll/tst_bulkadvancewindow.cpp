@@ -14,16 +14,6 @@
 using namespace pdks;
 using namespace pdks::test;
 
-namespace {
-
-void typeKeys(QWidget *w, const QString &keys)
-{
-    for (QChar c : keys)
-        QTest::keyClick(w, c.toLatin1());
-}
-
-} // namespace
-
 class tst_bulkadvancewindow : public QObject
 {
     Q_OBJECT

@@ -31,12 +31,6 @@ QStringList lines(const QListWidget *l)
     return out;
 }
 
-void typeKeys(QWidget *w, const QString &keys)
-{
-    for (QChar c : keys)
-        QTest::keyClick(w, c.toLatin1());
-}
-
 } // namespace
 
 class tst_ledgerwindows : public QObject

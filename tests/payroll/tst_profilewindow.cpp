@@ -22,16 +22,6 @@
 using namespace pdks;
 using namespace pdks::test;
 
-namespace {
-
-void typeKeys(QWidget *w, const QString &keys)
-{
-    for (QChar c : keys)
-        QTest::keyClick(w, c.toLatin1());
-}
-
-} // namespace
-
 class tst_profilewindow : public QObject
 {
     Q_OBJECT

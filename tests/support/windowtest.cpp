@@ -115,4 +115,10 @@ void typeText(QWidget *w, const QString &text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+void typeKeys(QWidget *w, const QString &keys)
+{
+    for (QChar c : keys)
+        QTest::keyClick(w, c.toLatin1());
+}
+
 } // namespace pdks::test

@@ -80,6 +80,10 @@ void clickPlace(QLineEdit *box, int place);
 // (QTest::keyClicks takes ASCII only).
 void typeText(QWidget *w, const QString &text);
 
+// Types each ASCII character as its key (Key_0, Key_A, ...), as filters that
+// look at the key rather than its text expect.
+void typeKeys(QWidget *w, const QString &keys);
+
 } // namespace pdks::test
 
 #define PDKS_TEST_MAIN(TestObject)                                                                 \
