@@ -3,12 +3,20 @@
 // A refused input, as every check answers it: the message to show and the
 // control that gets the focus, named by the check's own Field (an enum of the
 // form's controls, or a column name). The window maps the field to its control.
+// A check answers std::optional<Refusal<Field>>: nothing when the work may go
+// on. Exceptions are kept for failures (storage, files, lines), not refusals.
 
 #include "common/util.h"
 
 namespace pdks {
 
-template <typename Field> struct Refusal
+// The field of a refusal that names no control.
+struct NoField
+{
+    bool operator==(const NoField &) const = default;
+};
+
+template <typename Field = NoField> struct Refusal
 {
     UserMessage message;
     Field field{};

@@ -36,4 +36,10 @@ void showRefusal(QWidget *window, const Refusal<Field> &refusal,
         control->setFocus();
 }
 
+// A refusal that names no control: its message only.
+inline void showRefusal(QWidget *window, const Refusal<> &refusal)
+{
+    showMessage(window, refusal.message);
+}
+
 } // namespace pdks
