@@ -66,7 +66,7 @@ qint64 RecordStore::write(Database &db, qint64 key, const QStringList &fields,
     return key;
 }
 
-std::optional<UserMessage> RecordStore::markDeleted(Database &db, qint64 key) const
+std::optional<Refusal<>> RecordStore::markDeleted(Database &db, qint64 key) const
 {
     for (const RecordUse &use : uses) {
         if (!db.hasTable(use.table))
@@ -76,7 +76,7 @@ std::optional<UserMessage> RecordStore::markDeleted(Database &db, qint64 key) co
                                 {key})
                           .toInt();
         if (n > 0)
-            return inUseMessage(use.text);
+            return Refusal<>{inUseMessage(use.text)};
     }
     db.execute(QStringLiteral("UPDATE %1 SET SILINDIMI=? WHERE %2=?").arg(table, keyField),
                {DELETED_MARK, key});
@@ -89,7 +89,7 @@ QList<KeyedRow> RecordStore::list() const
     return list(db);
 }
 
-std::optional<UserMessage> RecordStore::markDeleted(qint64 key) const
+std::optional<Refusal<>> RecordStore::markDeleted(qint64 key) const
 {
     Database db = open();
     return markDeleted(db, key);

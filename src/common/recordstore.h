@@ -5,7 +5,7 @@
 // keyed the highest key plus one.
 
 #include "common/keys.h"
-#include "common/util.h"
+#include "common/refusal.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -54,11 +54,11 @@ struct RecordStore
     qint64 write(Database &db, qint64 key, const QStringList &fields,
                  const QVariantList &values) const;
     // Marks the record deleted unless one of the uses refuses it.
-    std::optional<UserMessage> markDeleted(Database &db, qint64 key) const;
+    std::optional<Refusal<>> markDeleted(Database &db, qint64 key) const;
 
     // The same two on the store's database.
     QList<KeyedRow> list() const;
-    std::optional<UserMessage> markDeleted(qint64 key) const;
+    std::optional<Refusal<>> markDeleted(qint64 key) const;
 };
 
 } // namespace pdks

@@ -45,7 +45,7 @@ qint64 write(Database &db, const Department &d)
                        {d.adi, d.aciklama});
 }
 
-std::optional<UserMessage> markDeleted(Database &db, qint64 no)
+std::optional<Refusal<>> markDeleted(Database &db, qint64 no)
 {
     return STORE.markDeleted(db, no);
 }
@@ -67,7 +67,7 @@ qint64 write(const Department &d)
     return write(db, d);
 }
 
-std::optional<UserMessage> markDeleted(qint64 no)
+std::optional<Refusal<>> markDeleted(qint64 no)
 {
     return STORE.markDeleted(no);
 }

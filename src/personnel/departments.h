@@ -26,12 +26,12 @@ std::optional<Refusal<QString>> check(const Department &d);
 // UserError when the check refuses it.
 qint64 write(Database &db, const Department &d);
 // Marks the department deleted unless a live person belongs to it.
-std::optional<UserMessage> markDeleted(Database &db, qint64 no);
+std::optional<Refusal<>> markDeleted(Database &db, qint64 no);
 
 // The same on PDKS.MDB, for the definition windows.
 QList<KeyedRow> list();
 std::optional<Department> read(qint64 no);
 qint64 write(const Department &d);
-std::optional<UserMessage> markDeleted(qint64 no);
+std::optional<Refusal<>> markDeleted(qint64 no);
 } // namespace Departments
 } // namespace pdks

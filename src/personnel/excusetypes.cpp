@@ -91,7 +91,7 @@ qint64 write(Database &db, const ExcuseType &t)
     return STORE.write(db, t.dosyaNo, FIELDS, values(t));
 }
 
-std::optional<UserMessage> markDeleted(Database &db, qint64 dosyaNo)
+std::optional<Refusal<>> markDeleted(Database &db, qint64 dosyaNo)
 {
     return STORE.markDeleted(db, dosyaNo);
 }
@@ -113,7 +113,7 @@ qint64 write(const ExcuseType &t)
     return write(db, t);
 }
 
-std::optional<UserMessage> markDeleted(qint64 dosyaNo)
+std::optional<Refusal<>> markDeleted(qint64 dosyaNo)
 {
     return STORE.markDeleted(dosyaNo);
 }

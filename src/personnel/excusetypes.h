@@ -35,12 +35,12 @@ std::optional<Refusal<QString>> check(const ExcuseType &t);
 // throws UserError when a check refuses the type.
 qint64 write(Database &db, const ExcuseType &t);
 // Marks the type deleted unless a live excuse entry uses it.
-std::optional<UserMessage> markDeleted(Database &db, qint64 dosyaNo);
+std::optional<Refusal<>> markDeleted(Database &db, qint64 dosyaNo);
 
 // The same on PDKS.MDB, for the definition windows.
 QList<KeyedRow> list();
 std::optional<ExcuseType> read(qint64 dosyaNo);
 qint64 write(const ExcuseType &t);
-std::optional<UserMessage> markDeleted(qint64 dosyaNo);
+std::optional<Refusal<>> markDeleted(qint64 dosyaNo);
 } // namespace ExcuseTypes
 } // namespace pdks

@@ -61,13 +61,13 @@ qint64 saveShift(Database &db, Shift &shift)
     return shift.DOSYANO;
 }
 
-std::optional<UserMessage> deleteShift(Database &db, qint64 code)
+std::optional<Refusal<>> deleteShift(Database &db, qint64 code)
 {
     const qint64 uses =
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE VARDIYA=? AND ") + LIVE, {code})
             .toLongLong();
     if (uses > 0)
-        return UserMessage{shiftInUseText(), SHIFT_IN_USE_TITLE, UserMessage::Critical};
+        return Refusal<>{{shiftInUseText(), SHIFT_IN_USE_TITLE, UserMessage::Critical}};
     db.execute(QStringLiteral("UPDATE VARDIYAT SET SILINDIMI=? WHERE DOSYANO=?"),
                {DELETED_MARK, code});
     return std::nullopt;
@@ -115,7 +115,7 @@ qint64 saveShift(Shift &shift)
     return saveShift(db, shift);
 }
 
-std::optional<UserMessage> deleteShift(qint64 code)
+std::optional<Refusal<>> deleteShift(qint64 code)
 {
     Database db = openDb(PDKS_MDB);
     return deleteShift(db, code);

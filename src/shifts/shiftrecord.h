@@ -4,7 +4,7 @@
 // and the shift lists the windows show.
 
 #include "common/keys.h"
-#include "common/util.h"
+#include "common/refusal.h"
 #include "shifts/shift.h"
 
 #include <optional>
@@ -36,11 +36,11 @@ qint64 saveShift(Database &db, Shift &shift);
 
 // Marks a shift deleted; answers the refusal instead when a calendar day
 // not marked deleted names it.
-std::optional<UserMessage> deleteShift(Database &db, qint64 code);
+std::optional<Refusal<>> deleteShift(Database &db, qint64 code);
 
 // The same on PDKS.MDB, for the shift window.
 Shift readShift(qint64 code);
 qint64 saveShift(Shift &shift);
-std::optional<UserMessage> deleteShift(qint64 code);
+std::optional<Refusal<>> deleteShift(qint64 code);
 
 } // namespace pdks

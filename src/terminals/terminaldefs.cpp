@@ -81,7 +81,7 @@ qint64 write(Database &db, const Terminal &t)
                        {t.adi, t.yol, t.no, t.model});
 }
 
-std::optional<UserMessage> markDeleted(Database &db, qint64 key)
+std::optional<Refusal<>> markDeleted(Database &db, qint64 key)
 {
     return STORE.markDeleted(db, key);
 }
@@ -103,7 +103,7 @@ qint64 write(const Terminal &t)
     return write(db, t);
 }
 
-std::optional<UserMessage> markDeleted(qint64 key)
+std::optional<Refusal<>> markDeleted(qint64 key)
 {
     return STORE.markDeleted(key);
 }

@@ -4,7 +4,7 @@
 // through their makers' programs and files. Read, check, write, mark deleted.
 
 #include "common/keys.h"
-#include "common/util.h"
+#include "common/refusal.h"
 
 #include <QStringList>
 #include <optional>
@@ -40,13 +40,13 @@ std::optional<UserMessage> check(const Terminal &t);
 // throws UserError when the check refuses it.
 qint64 write(Database &db, const Terminal &t);
 // Marks the terminal deleted unless a live person punches on it.
-std::optional<UserMessage> markDeleted(Database &db, qint64 key);
+std::optional<Refusal<>> markDeleted(Database &db, qint64 key);
 
 // The same on PDKS.MDB, for the terminal windows.
 QList<KeyedRow> list();
 std::optional<Terminal> read(qint64 key);
 qint64 write(const Terminal &t);
-std::optional<UserMessage> markDeleted(qint64 key);
+std::optional<Refusal<>> markDeleted(qint64 key);
 
 } // namespace Terminals
 } // namespace pdks

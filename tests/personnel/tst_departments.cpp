@@ -87,10 +87,11 @@ private slots:
         addPerson(d, {QStringLiteral("Veli"), 2, 2, {}, true, b});
         auto used = Departments::markDeleted(d, a);
         QVERIFY(used);
-        QCOMPARE(used->text, QStringLiteral("Silmeye çalıştığınız kayıt personel dosyasında "
-                                            "kullanılıyor.\nBu kaydı silemezsiniz..."));
-        QCOMPARE(used->title, QStringLiteral("Bu kaydı silemezsiniz."));
-        QCOMPARE(used->icon, UserMessage::Critical);
+        QCOMPARE(used->message.text,
+                 QStringLiteral("Silmeye çalıştığınız kayıt personel dosyasında "
+                                "kullanılıyor.\nBu kaydı silemezsiniz..."));
+        QCOMPARE(used->message.title, QStringLiteral("Bu kaydı silemezsiniz."));
+        QCOMPARE(used->message.icon, UserMessage::Critical);
         QVERIFY(field(a, QStringLiteral("SILINDIMI")).isNull());
         QVERIFY(!Departments::markDeleted(d, b));
         QCOMPARE(field(b, QStringLiteral("SILINDIMI")).toString(), QStringLiteral("1"));

@@ -170,9 +170,9 @@ private slots:
         addEntry(d, b, true);
         const auto used = ExcuseTypes::markDeleted(d, a);
         QVERIFY(used);
-        QCOMPARE(used->text, QStringLiteral("Silmeye çalıştığınız mazeret bir personele "
-                                            "işlenmiş.\nBu kaydı silemezsiniz..."));
-        QCOMPARE(used->title, QStringLiteral("Bu kaydı silemezsiniz."));
+        QCOMPARE(used->message.text, QStringLiteral("Silmeye çalıştığınız mazeret bir personele "
+                                                    "işlenmiş.\nBu kaydı silemezsiniz..."));
+        QCOMPARE(used->message.title, QStringLiteral("Bu kaydı silemezsiniz."));
         QVERIFY(field(a, QStringLiteral("SILINDIMI")).isNull());
         QVERIFY(!ExcuseTypes::markDeleted(d, b));
         QCOMPARE(field(b, QStringLiteral("SILINDIMI")).toString(), QStringLiteral("1"));

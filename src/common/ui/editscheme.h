@@ -13,7 +13,7 @@
 
 #include "common/editstate.h"
 #include "common/keys.h"
-#include "common/util.h"
+#include "common/refusal.h"
 
 #include <QColor>
 #include <QHash>
@@ -74,6 +74,10 @@ public:
         {
             return {false, 0, std::move(m), field, {}};
         }
+        static SaveResult refused(const Refusal<> &r, QWidget *field = nullptr)
+        {
+            return refused(r.message, field);
+        }
     };
 
     // What a delete hook answers when it keeps the record: the message, and
@@ -83,6 +87,10 @@ public:
         RemoveRefusal(UserMessage m, std::optional<ButtonStates> b = std::nullopt)
             : message(std::move(m))
             , buttons(b)
+        {
+        }
+        RemoveRefusal(const Refusal<> &r)
+            : message(r.message)
         {
         }
         UserMessage message;
