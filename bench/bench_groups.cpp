@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     huge[1] = QStringLiteral("2147483647");
     for (int r = 0; r < bench::ROUNDS; ++r) {
         const qint64 code = calendar([&] {
-            return createGroup(db, QStringLiteral("Hız %1").arg(r), week, QDate(2024, 6, 1));
+            return createGroup(db, QStringLiteral("Hız %1").arg(r), week, QDate(2024, 6, 1)).value;
         });
         days = readCalendar(db, code).size();
         verified = ordinary([&] { return verifyPassword(QStringLiteral("KOLYEN"), stored); });

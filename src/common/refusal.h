@@ -8,6 +8,8 @@
 
 #include "common/util.h"
 
+#include <optional>
+
 namespace pdks {
 
 // The field of a refusal that names no control.
@@ -21,6 +23,14 @@ template <typename Field = NoField> struct Refusal
     UserMessage message;
     Field field{};
     int tab = -1; // the tab page holding the control; -1 where that is left to the window
+};
+
+// What work that checks its input as it goes answers: the refusal, when it
+// was refused and nothing was written, or else its result.
+template <typename T, typename Field = NoField> struct Checked
+{
+    std::optional<Refusal<Field>> refusal;
+    T value{};
 };
 
 // The outcome of a run refused by a check: its message, and the field the focus goes to.

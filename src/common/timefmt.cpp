@@ -43,24 +43,21 @@ double readNumber(const QString &text)
     return digits ? num.toDouble() : 0.0;
 }
 
-TimeCheck SAATIFORMATLA(const QString &typed)
+std::optional<Refusal<>> SAATIFORMATLA(const QString &typed, TypedTime *out)
 {
-    TimeCheck r;
     const HourMinute t = *readHourMinute(typed, TimeReading::Shown);
-    const int h = t.hours;
-    const int m = t.minutes;
-    if (h > 23) {
-        r.message = QStringLiteral("Geçerli bir saat giriniz");
-        return r;
+    const auto refused = [](const QString &text) {
+        return Refusal<>{{text, TIME_WARNING_TITLE, UserMessage::Critical}};
+    };
+    if (t.hours > 23)
+        return refused(QStringLiteral("Geçerli bir saat giriniz"));
+    if (t.minutes > 59)
+        return refused(QStringLiteral("Geçerli bir dakika giriniz"));
+    if (out) {
+        out->minutes = t.hours * 60 + t.minutes;
+        out->text = SAATECEVIR(out->minutes);
     }
-    if (m > 59) {
-        r.message = QStringLiteral("Geçerli bir dakika giriniz");
-        return r;
-    }
-    r.ok = true;
-    r.minutes = h * 60 + m;
-    r.text = SAATECEVIR(r.minutes);
-    return r;
+    return std::nullopt;
 }
 
 std::optional<HourMinute> readHourMinute(const QString &text, TimeReading how)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/refusal.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -10,16 +12,17 @@ namespace pdks {
 // Minutes as "HH:MM": at least two hour digits (6005 gives "100:05").
 QString SAATECEVIR(int dakika);
 
+// A typed time as it is kept: the normalised "HH:MM" and its minutes.
+struct TypedTime
+{
+    QString text;
+    int minutes = 0; // hours * 60 + minutes
+};
 // The check of a typed "HH:MM": hours from the first two characters, minutes
 // from the last two, each read as a number that stops at the first non-digit.
-struct TimeCheck
-{
-    bool ok = false;
-    QString text;    // the normalised "HH:MM" when ok
-    QString message; // "Geçerli bir saat giriniz" or "Geçerli bir dakika giriniz"
-    int minutes = 0; // hours * 60 + minutes when ok
-};
-TimeCheck SAATIFORMATLA(const QString &typed);
+// Refused with "Geçerli bir saat giriniz" or "Geçerli bir dakika giriniz";
+// otherwise the time goes to `out` when given.
+std::optional<Refusal<>> SAATIFORMATLA(const QString &typed, TypedTime *out = nullptr);
 inline const QString TIME_WARNING_TITLE = QStringLiteral("Uyarı");
 
 // How a typed "HH:MM" is read.

@@ -55,8 +55,8 @@ QDate excuseDate(const QString &box)
 
 int excuseMinutes(const QString &box)
 {
-    const TimeCheck c = SAATIFORMATLA(box);
-    return c.ok ? c.minutes : -1;
+    TypedTime t;
+    return SAATIFORMATLA(box, &t) ? -1 : t.minutes;
 }
 
 std::optional<Refusal<ExcuseField>> checkExcuse(const ExcuseInput &in, ExcuseSaveVia via)
@@ -84,10 +84,8 @@ std::optional<Refusal<ExcuseField>> checkExcuse(const ExcuseInput &in, ExcuseSav
     // A time the box would have refused (typed and saved without leaving it).
     for (const auto &[text, field] :
          {std::pair{in.startTime, ExcuseField::StartTime}, {in.endTime, ExcuseField::EndTime}}) {
-        const TimeCheck c = SAATIFORMATLA(text);
-        if (!c.ok)
-            return Refusal<ExcuseField>{{c.message, TIME_WARNING_TITLE, UserMessage::Critical},
-                                        field};
+        if (const auto refused = SAATIFORMATLA(text))
+            return Refusal<ExcuseField>{refused->message, field};
     }
     if (start == end && excuseMinutes(in.startTime) > excuseMinutes(in.endTime))
         return Refusal<ExcuseField>{

@@ -308,17 +308,16 @@ ServiceYear serviceYear(const QDate &hired, const QDate &first)
     return {hired.addDays(365 * (k - 1) + 1), hired.addDays(365 * k)};
 }
 
-LeaveVerdict checkLeave(Database &yillikIzin, const LeaveCheck &in)
+std::optional<Refusal<>> checkLeave(Database &yillikIzin, const LeaveCheck &in)
 {
     if (!in.hired.isValid())
-        return {false,
-                UserMessage{QStringLiteral("İzin işlemeye çalıştığınız personelin işe giriş tarihi "
-                                           "girilmemiş."),
-                            QStringLiteral("Uyarı"), UserMessage::Warning}};
+        return Refusal<>{{QStringLiteral("İzin işlemeye çalıştığınız personelin işe giriş tarihi "
+                                         "girilmemiş."),
+                          QStringLiteral("Uyarı"), UserMessage::Warning}};
     if (in.hired.daysTo(in.first) < 365)
-        return {false, UserMessage{QStringLiteral("İzin işlemeye çalıştığınız personel 1 senesini "
-                                                  "doldurmamış."),
-                                   PROGRAM_TITLE, UserMessage::None}};
+        return Refusal<>{{QStringLiteral("İzin işlemeye çalıştığınız personel 1 senesini "
+                                         "doldurmamış."),
+                          PROGRAM_TITLE, UserMessage::None}};
     // The entry being edited is counted by its new days only.
     const ServiceYear y = serviceYear(in.hired, in.first);
     const int taken =
@@ -330,10 +329,9 @@ LeaveVerdict checkLeave(Database &yillikIzin, const LeaveCheck &in)
                     {in.person, isoDate(y.from), isoDate(y.to), in.editedKey})
             .toInt();
     if (taken + in.days > LEAVE_LIMIT)
-        return {false,
-                UserMessage{QStringLiteral("Haketteği izinden fazla izin günü giremezsiniz."),
-                            QStringLiteral("Uyarı"), UserMessage::Information}};
-    return {true, std::nullopt};
+        return Refusal<>{{QStringLiteral("Haketteği izinden fazla izin günü giremezsiniz."),
+                          QStringLiteral("Uyarı"), UserMessage::Information}};
+    return std::nullopt;
 }
 
 QList<KeyedRow> leaveRows(qint64 person)
@@ -391,7 +389,7 @@ QDate leaveEndDate(qint64 person, const QDate &first, int days)
     return leaveEndDate(pdks, person, first, days, readLeaveSettings(yi));
 }
 
-LeaveVerdict checkLeave(LeaveCheck in)
+std::optional<Refusal<>> checkLeave(LeaveCheck in)
 {
     Database pdks = openDb(PDKS_MDB);
     if (const std::optional<Person> p = readPerson(pdks, in.person); p && !p->silindi)

@@ -5,7 +5,7 @@
 // and the check that runs before "Uygula" stores an entry.
 
 #include "common/keys.h"
-#include "common/util.h"
+#include "common/refusal.h"
 
 #include <QDate>
 #include <QList>
@@ -116,12 +116,7 @@ struct LeaveCheck
     int days = 0;         // its days
     qint64 editedKey = 0; // the entry being edited; 0 for a new one
 };
-struct LeaveVerdict
-{
-    bool accepted = false;
-    std::optional<UserMessage> message; // why it was refused
-};
-LeaveVerdict checkLeave(Database &yillikIzin, const LeaveCheck &in);
+std::optional<Refusal<>> checkLeave(Database &yillikIzin, const LeaveCheck &in);
 inline constexpr int LEAVE_LIMIT = 14;
 
 // The service year of a first day: its first and last day (both included).
@@ -147,6 +142,6 @@ int usedLeaveDays(qint64 person);
 // By the stored settings.
 QDate leaveEndDate(qint64 person, const QDate &first, int days);
 // The check with the hire date of the person's live row.
-LeaveVerdict checkLeave(LeaveCheck in);
+std::optional<Refusal<>> checkLeave(LeaveCheck in);
 
 } // namespace pdks

@@ -111,7 +111,7 @@ PersonSaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, 
                             SaveButton button, const Progress &progress)
 {
     if (auto r = checkPerson(entry, button))
-        throw PersonRefused(*r);
+        return {r};
 
     Person p = entry.person;
     p.iseGirisTarihi = readBoxDate(entry.hireDate).date;
@@ -150,7 +150,7 @@ PersonSaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, 
             t.commit();
         } catch (const DbError &e) {
             if (e.number() == ErrDuplicate)
-                throw PersonRefused(duplicateCardRefusal());
+                return {duplicateCardRefusal()};
             throw;
         }
     }

@@ -32,21 +32,6 @@ struct PersonEntry
     bool groupChosen = false;
 };
 
-// A save refused by a check or by the duplicate card; nothing was written.
-class PersonRefused : public UserError
-{
-public:
-    explicit PersonRefused(const Refusal<PersonField> &r)
-        : UserError(r.message)
-        , m_refusal(r)
-    {
-    }
-    const Refusal<PersonField> &refusal() const { return m_refusal; }
-
-private:
-    Refusal<PersonField> m_refusal;
-};
-
 // The first check the entry fails, in the order name, card, group, leave,
 // birth, hire and issue date.
 std::optional<Refusal<PersonField>> checkPerson(const PersonEntry &entry, SaveButton button);
@@ -64,6 +49,8 @@ inline constexpr int ErrNoCurrentRecord = 3021;
 
 struct PersonSaveResult
 {
+    // Refused by a check or by the duplicate card; then nothing was written.
+    std::optional<Refusal<PersonField>> refusal;
     qint64 dosyaNo = 0;
     int punchesMoved = 0; // punches carried to the new card
 };
@@ -71,8 +58,8 @@ struct PersonSaveResult
 // Checks and writes one person in one transaction. A new person gets the next
 // key; an existing one (entry.person.dosyaNo) is rewritten, and when its card
 // differs from `loadedCard` the live punches of the old card move to the new
-// one. Throws PersonRefused (nothing written) or DbError (nothing written; a
-// missing row is 3021).
+// one. Answers the refusal when refused; throws DbError on a failure (nothing
+// written; a missing row is 3021).
 PersonSaveResult savePerson(Database &db, const PersonEntry &entry, bool isNew, qint64 loadedCard,
                             SaveButton button, const Progress &progress = {});
 

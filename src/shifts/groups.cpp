@@ -88,15 +88,21 @@ void writeGroupCounter(Database &db, qint64 value)
                {value});
 }
 
+// The group windows' refusals all look alike.
+Refusal<> refused(const QString &text)
+{
+    return {{text, GROUP_TITLE, UserMessage::Critical}};
+}
+
 } // namespace
 
-qint64 createGroup(Database &db, const QString &name, const WeekPattern &week, const QDate &today,
-                   const Progress &progress)
+Checked<qint64> createGroup(Database &db, const QString &name, const WeekPattern &week,
+                            const QDate &today, const Progress &progress)
 {
     if (firstEmptyDay(week) >= 0)
-        throw UserError(EMPTY_DAY_TEXT, GROUP_TITLE, UserMessage::Critical);
+        return {refused(EMPTY_DAY_TEXT)};
     if (name.isEmpty())
-        throw UserError(EMPTY_GROUP_NAME_TEXT, GROUP_TITLE, UserMessage::Critical);
+        return {refused(EMPTY_GROUP_NAME_TEXT)};
 
     const QDate start = calendarStartDate(today.year());
     progress.start(CALENDAR_WEEKS, GROUP_PROGRESS_TEXT);
@@ -117,10 +123,10 @@ qint64 createGroup(Database &db, const QString &name, const WeekPattern &week, c
     // Codes advance in steps of two.
     writeGroupCounter(db, counter + 2);
     tx.commit();
-    return code;
+    return {std::nullopt, code};
 }
 
-int deleteGroup(Database &db, qint64 group)
+Checked<int> deleteGroup(Database &db, qint64 group)
 {
     Transaction tx(db);
     const qint64 users =
@@ -128,10 +134,10 @@ int deleteGroup(Database &db, qint64 group)
                   {group})
             .toLongLong();
     if (users > 0)
-        throw UserError(groupInUseText(), GROUP_TITLE, UserMessage::Critical);
+        return {refused(groupInUseText())};
     const int removed = db.execute(QStringLiteral("DELETE FROM GRUPT WHERE GRUPKODU=?"), {group});
     tx.commit();
-    return removed;
+    return {std::nullopt, removed};
 }
 
 QList<KeyedRow> listGroups(Database &db)
@@ -165,11 +171,11 @@ bool setDayShift(Database &db, qint64 group, const QDate &day, const ShiftChoice
                       {shift.code, shift.item, group, isoDate(day)}) > 0;
 }
 
-int copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDate &to,
-                        const QDate &since)
+Checked<int> copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDate &to,
+                                 const QDate &since)
 {
     if (to < from)
-        throw UserError(COPY_RANGE_TEXT, GROUP_TITLE, UserMessage::Critical);
+        return {refused(COPY_RANGE_TEXT)};
 
     // The whole pattern is read before anything is written, so a target that
     // starts inside the source range overwrites it only with the pattern itself.
@@ -189,7 +195,7 @@ int copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDa
         }
     }
     if (pattern.isEmpty() || targets.isEmpty())
-        return 0;
+        return {};
 
     Transaction tx(db);
     QSqlQuery update =
@@ -199,17 +205,17 @@ int copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDa
         Database::run(update, {c.code, c.item, targets.at(i)});
     }
     tx.commit();
-    return int(targets.size());
+    return {std::nullopt, int(targets.size())};
 }
 
-qint64 createGroup(const QString &name, const WeekPattern &week, const QDate &today,
-                   const Progress &progress)
+Checked<qint64> createGroup(const QString &name, const WeekPattern &week, const QDate &today,
+                            const Progress &progress)
 {
     Database db = openDb(PDKS_MDB);
     return createGroup(db, name, week, today, progress);
 }
 
-int deleteGroup(qint64 group)
+Checked<int> deleteGroup(qint64 group)
 {
     Database db = openDb(PDKS_MDB);
     return deleteGroup(db, group);
@@ -233,7 +239,8 @@ bool setDayShift(qint64 group, const QDate &day, const ShiftChoice &shift)
     return setDayShift(db, group, day, shift);
 }
 
-int copyCalendarPattern(qint64 group, const QDate &from, const QDate &to, const QDate &since)
+Checked<int> copyCalendarPattern(qint64 group, const QDate &from, const QDate &to,
+                                 const QDate &since)
 {
     Database db = openDb(PDKS_MDB);
     return copyCalendarPattern(db, group, from, to, since);

@@ -6,7 +6,7 @@
 
 #include "common/keys.h"
 #include "common/progress.h"
-#include "common/util.h"
+#include "common/refusal.h"
 
 #include <QDate>
 #include <QList>
@@ -53,14 +53,15 @@ inline const QString COPY_RANGE_TEXT = QStringLiteral("Bitiş tarihi başlangı�
 int firstEmptyDay(const WeekPattern &week);
 
 // Writes a new group's calendar in one transaction and advances the group
-// counter; returns the new group's code. Throws UserError for a day without
-// a shift or an empty name, before anything is written. `today` picks the year.
-qint64 createGroup(Database &db, const QString &name, const WeekPattern &week,
-                   const QDate &today = QDate::currentDate(), const Progress &progress = {});
+// counter; answers the new group's code. Refused for a day without a shift
+// or an empty name, before anything is written. `today` picks the year.
+Checked<qint64> createGroup(Database &db, const QString &name, const WeekPattern &week,
+                            const QDate &today = QDate::currentDate(),
+                            const Progress &progress = {});
 
-// Removes all of a group's days in one transaction; throws UserError (nothing
-// removed) when a person not marked deleted belongs to the group.
-int deleteGroup(Database &db, qint64 group);
+// Removes all of a group's days in one transaction and answers how many;
+// refused (nothing removed) when a person not marked deleted belongs to the group.
+Checked<int> deleteGroup(Database &db, qint64 group);
 
 // The groups as (code, name), one per distinct name and code, in name order.
 QList<KeyedRow> listGroups(Database &db);
@@ -78,17 +79,18 @@ bool setDayShift(Database &db, qint64 group, const QDate &day, const ShiftChoice
 // Takes the shifts of [from, to] as a pattern and repeats it over the group's
 // days from `since` to the calendar's end, in one transaction. Returns the
 // days written: 0 when `since` is not a day of the calendar or the pattern is
-// empty. Throws UserError when `to` lies before `from`.
-int copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDate &to,
-                        const QDate &since);
+// empty. Refused when `to` lies before `from`.
+Checked<int> copyCalendarPattern(Database &db, qint64 group, const QDate &from, const QDate &to,
+                                 const QDate &since);
 
 // The same on PDKS.MDB, for the group windows.
-qint64 createGroup(const QString &name, const WeekPattern &week, const QDate &today,
-                   const Progress &progress = {});
-int deleteGroup(qint64 group);
+Checked<qint64> createGroup(const QString &name, const WeekPattern &week, const QDate &today,
+                            const Progress &progress = {});
+Checked<int> deleteGroup(qint64 group);
 QList<KeyedRow> listGroups();
 QList<CalendarDay> readCalendar(qint64 group);
 bool setDayShift(qint64 group, const QDate &day, const ShiftChoice &shift);
-int copyCalendarPattern(qint64 group, const QDate &from, const QDate &to, const QDate &since);
+Checked<int> copyCalendarPattern(qint64 group, const QDate &from, const QDate &to,
+                                 const QDate &since);
 
 } // namespace pdks

@@ -27,10 +27,17 @@ Shift readShift(Database &db, qint64 code)
     return Shift::fromRecord(q.record());
 }
 
+std::optional<Refusal<>> checkShiftName(const QString &name)
+{
+    if (name.isEmpty())
+        return Refusal<>{{SHIFT_NAME_EMPTY_TEXT, QStringLiteral("Uyarı"), UserMessage::Critical}};
+    return std::nullopt;
+}
+
 qint64 saveShift(Database &db, Shift &shift)
 {
-    if (shift.VARDIYAADI.isEmpty())
-        throw UserError(SHIFT_NAME_EMPTY_TEXT, QStringLiteral("Uyarı"), UserMessage::Critical);
+    if (const auto refused = checkShiftName(shift.VARDIYAADI))
+        throw UserError(refused->message);
     if (!shift.TATILMI)
         shift.GUNLUKPUANTAJ = dailyWorkMinutes(shift);
 

@@ -28,9 +28,12 @@ QString shiftInUseText();
 // The row of a code; a shift of all zeros with that code when there is none.
 Shift readShift(Database &db, qint64 code);
 
+// A shift is refused without a name.
+std::optional<Refusal<>> checkShiftName(const QString &name);
+
 // Saves a shift: DOSYANO 0 adds a row with a new code, any other code
-// rewrites that row (every field but SILINDIMI). An empty name is refused
-// (UserError). Unless the shift is a holiday shift its daily working time is
+// rewrites that row (every field but SILINDIMI). Its name must have passed
+// checkShiftName (else UserError). Unless the shift is a holiday shift its daily working time is
 // computed from start, end and breaks and put into `shift`. Returns the code.
 qint64 saveShift(Database &db, Shift &shift);
 

@@ -80,10 +80,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, result);
         QFETCH(QString, message);
-        const TimeCheck c = SAATIFORMATLA(typed);
-        QCOMPARE(c.ok, message.isEmpty());
-        QCOMPARE(c.text, result);
-        QCOMPARE(c.message, message);
+        TypedTime time;
+        const std::optional<Refusal<>> refused = SAATIFORMATLA(typed, &time);
+        QCOMPARE(refused ? refused->message.text : QString(), message);
+        QCOMPARE(time.text, result);
+        if (refused)
+            QCOMPARE(refused->message.title, QStringLiteral("Uyarı"));
     }
 
     // Exact times are what files, terminals and bell lists accept; a box's

@@ -413,7 +413,8 @@ private slots:
         WeekPattern week;
         week.fill(ShiftChoice{shift, shiftItemText(QStringLiteral("Gündüz"), shift)});
         const qint64 group =
-            createGroup(db, QStringLiteral("Üretim"), week, QDate::currentDate(), w->progress());
+            createGroup(db, QStringLiteral("Üretim"), week, QDate::currentDate(), w->progress())
+                .value;
         QVERIFY(idle());
 
         // Reading a group's calendar.

@@ -337,15 +337,15 @@ void tst_annualleave::check()
     Database yi = openOrCreateDb(YILLIKIZIN_MDB);
     for (const Stored &s : stored)
         insertLeave(yi, s);
-    const LeaveVerdict v = checkLeave(yi, {1, HIRED, HIRED.addDays(offset), days, edited});
-    QCOMPARE(v.accepted, message.isEmpty());
-    QCOMPARE(v.message ? v.message->text : QString(), message);
+    const std::optional<Refusal<>> refused =
+        checkLeave(yi, {1, HIRED, HIRED.addDays(offset), days, edited});
+    QCOMPARE(refused ? refused->message.text : QString(), message);
     if (message == NOT_A_YEAR) {
-        QCOMPARE(v.message->title, QStringLiteral("Z8")); // the program's name
-        QCOMPARE(v.message->icon, UserMessage::None);
+        QCOMPARE(refused->message.title, QStringLiteral("Z8")); // the program's name
+        QCOMPARE(refused->message.icon, UserMessage::None);
     } else if (message == TOO_MANY) {
-        QCOMPARE(v.message->title, QStringLiteral("Uyarı"));
-        QCOMPARE(v.message->icon, UserMessage::Information);
+        QCOMPARE(refused->message.title, QStringLiteral("Uyarı"));
+        QCOMPARE(refused->message.icon, UserMessage::Information);
     }
 }
 

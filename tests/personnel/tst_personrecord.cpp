@@ -124,7 +124,7 @@ void tst_personrecord::refusedSaveWritesNothing()
     Database db = openOrCreateDb(PDKS_MDB);
     PersonEntry e = personEntry(QStringLiteral("Ali"), 5);
     e.hireDate = QStringLiteral("31.02.2020");
-    QVERIFY_THROWS_EXCEPTION(PersonRefused, savePerson(db, e, true, 0, SaveButton::Uygula));
+    QVERIFY(savePerson(db, e, true, 0, SaveButton::Uygula).refusal);
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM PERSONELT")).toInt(), 0);
 }
 
@@ -304,16 +304,14 @@ void tst_personrecord::duplicateCardStoresNothing()
 
     PersonEntry e = personEntry(QStringLiteral("Yeni Ad"), 12345);
     e.person.dosyaNo = isNew ? 0 : veli;
-    try {
-        savePerson(db, e, isNew, 500, SaveButton::Uygula);
-        QFAIL("the duplicate card was stored");
-    } catch (const PersonRefused &r) {
-        QCOMPARE(r.message().text,
-                 QStringLiteral("Verdiğiniz kart numarası başka bir personelde kayıtlı görünüyor.\n"
-                                "Başka bir numara verip tekrar deneyiniz."));
-        QCOMPARE(r.message().title, QStringLiteral("Çift kayıt"));
-        QCOMPARE(r.refusal().field, PersonField::Card);
-    }
+    const std::optional<Refusal<PersonField>> refused =
+        savePerson(db, e, isNew, 500, SaveButton::Uygula).refusal;
+    QVERIFY2(refused, "the duplicate card was stored");
+    QCOMPARE(refused->message.text,
+             QStringLiteral("Verdiğiniz kart numarası başka bir personelde kayıtlı görünüyor.\n"
+                            "Başka bir numara verip tekrar deneyiniz."));
+    QCOMPARE(refused->message.title, QStringLiteral("Çift kayıt"));
+    QCOMPARE(refused->field, PersonField::Card);
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM PERSONELT")).toInt(), 2);
     QCOMPARE(readPerson(db, veli)->adSoyad, QStringLiteral("Veli"));
     QCOMPARE(punchCount(db, 500, false), 3);

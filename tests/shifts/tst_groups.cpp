@@ -123,7 +123,8 @@ void tst_groups::generation()
         lastStep = v;
         lastText = t;
     };
-    const qint64 code = createGroup(db, QStringLiteral("Üretim"), week, QDate(2008, 5, 20), p);
+    const qint64 code =
+        createGroup(db, QStringLiteral("Üretim"), week, QDate(2008, 5, 20), p).value;
     QCOMPARE(code, 1);
     QCOMPARE(maximum, CALENDAR_WEEKS);
     QCOMPARE(steps, CALENDAR_WEEKS + 1);
@@ -147,15 +148,15 @@ void tst_groups::generation()
              3647);
 
     // 2009's calendar starts a week late; a year past the old table covers today.
-    const qint64 g2009 = createGroup(db, QStringLiteral("Y"), week, QDate(2009, 1, 1));
+    const qint64 g2009 = createGroup(db, QStringLiteral("Y"), week, QDate(2009, 1, 1)).value;
     QCOMPARE(readCalendar(db, g2009).first().date, QDate(2008, 9, 8));
     const QDate today(2026, 3, 14);
     const QList<CalendarDay> later =
-        readCalendar(db, createGroup(db, QStringLiteral("Z"), week, today));
+        readCalendar(db, createGroup(db, QStringLiteral("Z"), week, today).value);
     QVERIFY(later.first().date <= today && later.last().date >= today);
 
     // Groups are listed by name, one item each; the same name may be used twice.
-    const qint64 again = createGroup(db, QStringLiteral("Üretim"), week, QDate(2008, 5, 20));
+    const qint64 again = createGroup(db, QStringLiteral("Üretim"), week, QDate(2008, 5, 20)).value;
     QVERIFY(again != code);
     const QList<KeyedRow> groups = listGroups(db);
     QCOMPARE(groups.size(), 4);
@@ -172,14 +173,14 @@ void tst_groups::counterSteps()
     const qint64 s = addShiftRow(db, QStringLiteral("Normal"));
     const WeekPattern week = weekOf(db, {s, s, s, s, s, s, s});
     // No counter row yet: it starts at 0 and is written.
-    QCOMPARE(createGroup(db, QStringLiteral("A"), week, QDate(2020, 1, 1)), 1);
+    QCOMPARE(createGroup(db, QStringLiteral("A"), week, QDate(2020, 1, 1)).value, 1);
     QCOMPARE(counter(db), 2);
-    QCOMPARE(createGroup(db, QStringLiteral("B"), week, QDate(2020, 1, 1)), 3);
+    QCOMPARE(createGroup(db, QStringLiteral("B"), week, QDate(2020, 1, 1)).value, 3);
     QCOMPARE(counter(db), 4);
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM GECICIT")).toInt(), 1);
     // A stored counter is followed.
     db.execute(QStringLiteral("UPDATE GECICIT SET GRUBUNSONDOSYANOSU=40"));
-    QCOMPARE(createGroup(db, QStringLiteral("C"), week, QDate(2020, 1, 1)), 41);
+    QCOMPARE(createGroup(db, QStringLiteral("C"), week, QDate(2020, 1, 1)).value, 41);
     QCOMPARE(counter(db), 42);
 }
 
@@ -207,14 +208,11 @@ void tst_groups::badInputWritesNothing()
         week[emptyDay] = {};
     QCOMPARE(firstEmptyDay(week), emptyDay);
     db.execute(QStringLiteral("INSERT INTO GECICIT (GRUBUNSONDOSYANOSU) VALUES (6)"));
-    try {
-        createGroup(db, name, week, QDate(2020, 1, 1));
-        QFAIL("accepted");
-    } catch (const UserError &e) {
-        QCOMPARE(e.message().text, message);
-        QCOMPARE(e.message().title, QStringLiteral("Uyarı"));
-        QCOMPARE(e.message().icon, UserMessage::Critical);
-    }
+    const std::optional<Refusal<>> refused = createGroup(db, name, week, QDate(2020, 1, 1)).refusal;
+    QVERIFY2(refused, "accepted");
+    QCOMPARE(refused->message.text, message);
+    QCOMPARE(refused->message.title, QStringLiteral("Uyarı"));
+    QCOMPARE(refused->message.icon, UserMessage::Critical);
     QCOMPARE(rowCount(db), 0);
     QCOMPARE(counter(db), 6);
 }
@@ -228,7 +226,7 @@ void tst_groups::tenYearGeneration()
     const qint64 a = addShiftRow(db, QStringLiteral("Gündüz"));
     const qint64 b = addShiftRow(db, QStringLiteral("Tatil"));
     const WeekPattern week = weekOf(db, {a, a, a, a, a, b, b});
-    const qint64 code = createGroup(db, QStringLiteral("Hız"), week, QDate(2024, 6, 1));
+    const qint64 code = createGroup(db, QStringLiteral("Hız"), week, QDate(2024, 6, 1)).value;
     QCOMPARE(rowCount(db, code), 3647);
     const QList<CalendarDay> days = readCalendar(db, code);
     QCOMPARE(days.size(), 3647);
@@ -246,24 +244,22 @@ void tst_groups::deletion()
     Database db = openOrCreateDb(PDKS_MDB);
     const qint64 s = addShiftRow(db, QStringLiteral("Normal"));
     const WeekPattern week = weekOf(db, {s, s, s, s, s, s, s});
-    const qint64 used = createGroup(db, QStringLiteral("Kullanılan"), week, QDate(2020, 1, 1));
-    const qint64 left = createGroup(db, QStringLiteral("Eski"), week, QDate(2020, 1, 1));
-    const qint64 other = createGroup(db, QStringLiteral("Diğer"), week, QDate(2020, 1, 1));
+    const qint64 used =
+        createGroup(db, QStringLiteral("Kullanılan"), week, QDate(2020, 1, 1)).value;
+    const qint64 left = createGroup(db, QStringLiteral("Eski"), week, QDate(2020, 1, 1)).value;
+    const qint64 other = createGroup(db, QStringLiteral("Diğer"), week, QDate(2020, 1, 1)).value;
     addPersonInGroup(db, used);
     addPersonInGroup(db, left, true);
 
-    try {
-        deleteGroup(db, used);
-        QFAIL("a group in use was deleted");
-    } catch (const UserError &e) {
-        QCOMPARE(e.message().text, groupInUseText());
-        QVERIFY(e.message().text.count(QStringLiteral("\r\n")) == 2);
-        QCOMPARE(e.message().icon, UserMessage::Critical);
-    }
+    const std::optional<Refusal<>> refused = deleteGroup(db, used).refusal;
+    QVERIFY2(refused, "a group in use was deleted");
+    QCOMPARE(refused->message.text, groupInUseText());
+    QVERIFY(refused->message.text.count(QStringLiteral("\r\n")) == 2);
+    QCOMPARE(refused->message.icon, UserMessage::Critical);
     QCOMPARE(rowCount(db, used), 3647);
 
     // Only a deleted person names it: the group goes, the others stay.
-    QCOMPARE(deleteGroup(db, left), 3647);
+    QCOMPARE(deleteGroup(db, left).value, 3647);
     QCOMPARE(rowCount(db, left), 0);
     QCOMPARE(rowCount(db, other), 3647);
     QCOMPARE(listGroups(db).size(), 2);
@@ -276,7 +272,8 @@ void tst_groups::dayEdit()
     const qint64 a = addShiftRow(db, QStringLiteral("Gündüz"));
     const qint64 b = addShiftRow(db, QStringLiteral("Gece"));
     const qint64 g =
-        createGroup(db, QStringLiteral("G"), weekOf(db, {a, a, a, a, a, a, a}), QDate(2020, 1, 1));
+        createGroup(db, QStringLiteral("G"), weekOf(db, {a, a, a, a, a, a, a}), QDate(2020, 1, 1))
+            .value;
     const QDate day(2020, 2, 29);
     QVERIFY(setDayShift(db, g, day, {b, shiftItemText(QStringLiteral("Gece"), b)}));
     QVERIFY(!setDayShift(db, g, QDate(1999, 1, 1), {b, QStringLiteral("x")}));
@@ -324,7 +321,8 @@ void tst_groups::copy()
         byLetter[i] = addShiftRow(db, QString(QChar(u'A' + i)));
     for (int d = 0; d < 7; ++d)
         codes[d] = byLetter[letters[d].unicode() - u'A'];
-    const qint64 g = createGroup(db, QStringLiteral("G"), weekOf(db, codes), QDate(2020, 5, 1));
+    const qint64 g =
+        createGroup(db, QStringLiteral("G"), weekOf(db, codes), QDate(2020, 5, 1)).value;
     const QList<CalendarDay> before = readCalendar(db, g);
 
     QList<ShiftChoice> pattern;
@@ -332,7 +330,7 @@ void tst_groups::copy()
         if (d.date >= from && d.date <= to)
             pattern.append(d.shift);
 
-    const int written = copyCalendarPattern(db, g, from, to, since);
+    const int written = copyCalendarPattern(db, g, from, to, since).value;
     const QList<CalendarDay> after = readCalendar(db, g);
     QCOMPARE(after.size(), before.size());
     qsizetype first = -1;
@@ -359,22 +357,23 @@ void tst_groups::copyRefusals()
     Database db = openOrCreateDb(PDKS_MDB);
     const qint64 a = addShiftRow(db, QStringLiteral("A"));
     const qint64 g =
-        createGroup(db, QStringLiteral("G"), weekOf(db, {a, a, a, a, a, a, a}), QDate(2020, 5, 1));
+        createGroup(db, QStringLiteral("G"), weekOf(db, {a, a, a, a, a, a, a}), QDate(2020, 5, 1))
+            .value;
     const qint64 b = addShiftRow(db, QStringLiteral("B"));
     setDayShift(db, g, QDate(2020, 1, 6), {b, shiftItemText(QStringLiteral("B"), b)});
 
-    try {
-        copyCalendarPattern(db, g, QDate(2020, 1, 7), QDate(2020, 1, 6), QDate(2020, 2, 1));
-        QFAIL("a reversed range was accepted");
-    } catch (const UserError &e) {
-        QCOMPARE(e.message().text, COPY_RANGE_TEXT);
-        QCOMPARE(e.message().title, QStringLiteral("Uyarı"));
-    }
+    const std::optional<Refusal<>> refused =
+        copyCalendarPattern(db, g, QDate(2020, 1, 7), QDate(2020, 1, 6), QDate(2020, 2, 1)).refusal;
+    QVERIFY2(refused, "a reversed range was accepted");
+    QCOMPARE(refused->message.text, COPY_RANGE_TEXT);
+    QCOMPARE(refused->message.title, QStringLiteral("Uyarı"));
     // A start outside the calendar, or a source range with no days, writes nothing.
-    QCOMPARE(copyCalendarPattern(db, g, QDate(2020, 1, 6), QDate(2020, 1, 6), QDate(2040, 1, 1)),
-             0);
-    QCOMPARE(copyCalendarPattern(db, g, QDate(1990, 1, 1), QDate(1990, 2, 1), QDate(2020, 2, 1)),
-             0);
+    QCOMPARE(
+        copyCalendarPattern(db, g, QDate(2020, 1, 6), QDate(2020, 1, 6), QDate(2040, 1, 1)).value,
+        0);
+    QCOMPARE(
+        copyCalendarPattern(db, g, QDate(1990, 1, 1), QDate(1990, 2, 1), QDate(2020, 2, 1)).value,
+        0);
     QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE VARDIYA=?"), {b}).toInt(),
              1);
 }

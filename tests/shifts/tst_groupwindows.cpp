@@ -176,8 +176,10 @@ void tst_groupwindows::gridShowsAndEditsDays()
     Database db = openOrCreateDb(PDKS_MDB);
     const qint64 a = addShiftRow(db, QStringLiteral("Gündüz"));
     const qint64 b = addShiftRow(db, QStringLiteral("Akşam"));
-    const qint64 g = createGroup(db, QStringLiteral("Bakım"), weekOf(db, {a, a, a, a, a, b, b}));
-    createGroup(db, QStringLiteral("Arşiv"), weekOf(db, {b, b, b, b, b, b, b}), QDate(2008, 1, 1));
+    const qint64 g =
+        createGroup(db, QStringLiteral("Bakım"), weekOf(db, {a, a, a, a, a, b, b})).value;
+    createGroup(db, QStringLiteral("Arşiv"), weekOf(db, {b, b, b, b, b, b, b}), QDate(2008, 1, 1))
+        .value;
 
     QPointer<frmGrupTakvim> w = new frmGrupTakvim;
     w->show();
@@ -241,7 +243,8 @@ void tst_groupwindows::gridListByKeyboard()
     Database db = openOrCreateDb(PDKS_MDB);
     const qint64 a = addShiftRow(db, QStringLiteral("Gündüz"));
     const qint64 b = addShiftRow(db, QStringLiteral("Akşam"));
-    const qint64 g = createGroup(db, QStringLiteral("Bakım"), weekOf(db, {a, a, a, a, a, a, a}));
+    const qint64 g =
+        createGroup(db, QStringLiteral("Bakım"), weekOf(db, {a, a, a, a, a, a, a})).value;
     QPointer<frmGrupTakvim> w = new frmGrupTakvim;
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -289,8 +292,10 @@ void tst_groupwindows::gridDeletesGroups()
     DataDir dir;
     Database db = openOrCreateDb(PDKS_MDB);
     const qint64 a = addShiftRow(db, QStringLiteral("Gündüz"));
-    const qint64 used = createGroup(db, QStringLiteral("A"), weekOf(db, {a, a, a, a, a, a, a}));
-    const qint64 free = createGroup(db, QStringLiteral("B"), weekOf(db, {a, a, a, a, a, a, a}));
+    const qint64 used =
+        createGroup(db, QStringLiteral("A"), weekOf(db, {a, a, a, a, a, a, a})).value;
+    const qint64 free =
+        createGroup(db, QStringLiteral("B"), weekOf(db, {a, a, a, a, a, a, a})).value;
     addPersonInGroup(db, used);
 
     QPointer<frmGrupTakvim> w = new frmGrupTakvim;
@@ -332,7 +337,8 @@ void tst_groupwindows::copyWindow()
     const qint64 b = addShiftRow(db, QStringLiteral("B"));
     const qint64 c = addShiftRow(db, QStringLiteral("C"));
     const qint64 g =
-        createGroup(db, QStringLiteral("G"), weekOf(db, {a, b, c, a, a, a, a}), QDate(2020, 5, 1));
+        createGroup(db, QStringLiteral("G"), weekOf(db, {a, b, c, a, a, a, a}), QDate(2020, 5, 1))
+            .value;
     QStringList waits;
     frmKopyala::setWaitWindow(
         [&](const QString &text, const QString &title) { waits << text << title; },

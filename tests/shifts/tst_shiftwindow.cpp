@@ -270,8 +270,8 @@ void tst_shiftwindow::deleteRefusedWhileCalendarUsesIt()
         Database db = openDb(PDKS_MDB);
         used = addShiftRow(db, QStringLiteral("Gündüz"));
         spare = addShiftRow(db, QStringLiteral("Yedek"));
-        createGroup(db, QStringLiteral("G"),
-                    weekOf(db, {used, used, used, used, used, used, used}));
+        createGroup(db, QStringLiteral("G"), weekOf(db, {used, used, used, used, used, used, used}))
+            .value;
     }
     auto w = open();
     w->scheme()->selectRecord(used);

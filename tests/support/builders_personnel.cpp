@@ -42,7 +42,10 @@ qint64 addPerson(Database &db, const QString &name, qint64 card, const QString &
     PersonEntry e = personEntry(name, card);
     if (!leaveDate.isEmpty())
         e.leaveDate = leaveDate;
-    return savePerson(db, e, true, 0, SaveButton::Uygula).dosyaNo;
+    const PersonSaveResult r = savePerson(db, e, true, 0, SaveButton::Uygula);
+    if (r.refusal) // a fixture that cannot be built stops the test loudly
+        throw UserError(r.refusal->message);
+    return r.dosyaNo;
 }
 
 void addPunches(Database &db, qint64 card, int count, int deleted)

@@ -223,13 +223,14 @@ bool TimeBox::check()
 {
     if (m_keepsBlank && isBlank())
         return true;
-    const TimeCheck c = SAATIFORMATLA(displayText());
-    if (c.ok) {
-        setText(c.text);
+    TypedTime typed;
+    const std::optional<Refusal<>> refused = SAATIFORMATLA(displayText(), &typed);
+    if (!refused) {
+        setText(typed.text);
         return true;
     }
     m_checking = true;
-    showMessage(this, {c.message, TIME_WARNING_TITLE, UserMessage::Critical});
+    showMessage(this, refused->message);
     m_checking = false;
     setFocus();
     return false;

@@ -9,6 +9,7 @@
 #include "common/timefmt.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/frmF2arama.h"
 #include "shifts/shiftrecord.h"
@@ -72,7 +73,7 @@ frmGunluk::frmGunluk(QWidget *parent)
     hooks.save = [this](qint64 key) { return savePunch(key); };
     hooks.beforeRemove = [this](qint64) -> std::optional<EditScheme::RemoveRefusal> {
         if (auto gone = personGone())
-            return EditScheme::RemoveRefusal(*gone,
+            return EditScheme::RemoveRefusal(gone->message,
                                              EditScheme::states(EditScheme::Buttons::LeaveOnly));
         return std::nullopt;
     };
@@ -207,17 +208,17 @@ void frmGunluk::clearDay()
     lblToplamCalisma->setText(durationText(qint64(0)));
 }
 
-std::optional<UserMessage> frmGunluk::personGone()
+std::optional<Refusal<>> frmGunluk::personGone()
 {
     if (personIsLive(SECILIPERSONEL()))
         return std::nullopt;
     clearDay();
-    return UserMessage{PERSON_GONE_TEXT, QStringLiteral("Uyarı"), UserMessage::Warning};
+    return Refusal<>{{PERSON_GONE_TEXT, QStringLiteral("Uyarı"), UserMessage::Warning}};
 }
 
 bool frmGunluk::personStillLive()
 {
-    std::optional<UserMessage> gone;
+    std::optional<Refusal<>> gone;
     try {
         gone = personGone();
     } catch (const DbError &e) {
@@ -226,7 +227,7 @@ bool frmGunluk::personStillLive()
     }
     if (gone) {
         m_scheme->setButtons(EditScheme::Buttons::LeaveOnly);
-        showMessage(this, *gone);
+        showRefusal(this, *gone);
     }
     return !gone;
 }
@@ -245,7 +246,7 @@ QList<KeyedRow> frmGunluk::dayRows()
         throw UserError(NO_PERSON_TEXT, PROGRAM_TITLE, UserMessage::None);
     if (auto gone = personGone()) {
         m_scheme->setButtons(EditScheme::Buttons::LeaveOnly);
-        throw UserError(*gone);
+        throw UserError(gone->message);
     }
     const DailyResult r = computeDailyView(SECILIPERSONEL(), SECILIKARTNO(), m_day);
     showDay(r);
@@ -333,8 +334,8 @@ void frmGunluk::cmdcikis_Click()
 
 EditScheme::SaveResult frmGunluk::savePunch(qint64 key)
 {
-    const TimeCheck c = SAATIFORMATLA(maskSaat->text());
-    if (!c.ok || maskSaat->isBlank()) {
+    TypedTime typed;
+    if (SAATIFORMATLA(maskSaat->text(), &typed) || maskSaat->isBlank()) {
         // Both saves tell why: a refused or untyped time is never written silently. The box
         // keeps quiet meanwhile, so the time is not refused twice.
         maskSaat->setReadOnly(true);
@@ -342,15 +343,15 @@ EditScheme::SaveResult frmGunluk::savePunch(qint64 key)
         maskSaat->setReadOnly(false);
         return EditScheme::SaveResult::refused(std::nullopt, maskSaat);
     }
-    maskSaat->setText(c.text);
+    maskSaat->setText(typed.text);
     if (auto gone = personGone()) {
         EditScheme::SaveResult r = EditScheme::SaveResult::refused(*gone);
         r.buttons = EditScheme::states(EditScheme::Buttons::LeaveOnly);
         return r;
     }
     if (key == 0)
-        return EditScheme::SaveResult::saved(addPunch(SECILIKARTNO(), m_day, c.minutes));
-    correctPunch(key, c.minutes);
+        return EditScheme::SaveResult::saved(addPunch(SECILIKARTNO(), m_day, typed.minutes));
+    correctPunch(key, typed.minutes);
     return EditScheme::SaveResult::saved(key);
 }
 

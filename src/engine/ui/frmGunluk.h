@@ -86,7 +86,7 @@ private:
     // The scheme's save: key 0 adds a punch, any other corrects that one.
     EditScheme::SaveResult savePunch(qint64 key);
     // The refusal when the person shown is gone; their day is then cleared.
-    std::optional<UserMessage> personGone();
+    std::optional<Refusal<>> personGone();
     bool personStillLive();
     void stepDay(int days);
     void setNavigation(bool on);

@@ -60,7 +60,7 @@ frmMCisleme::frmMCisleme(QWidget *parent)
     hooks.save = [this](qint64 key) -> EditScheme::SaveResult {
         // A time the box refuses is told by the box itself, once.
         for (TimeBox *box : {maskBaslamaSaat, maskBitisSaat})
-            if (!SAATIFORMATLA(box->text()).ok) {
+            if (SAATIFORMATLA(box->text())) {
                 box->check();
                 return EditScheme::SaveResult::refused(std::nullopt, box);
             }

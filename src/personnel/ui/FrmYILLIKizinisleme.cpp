@@ -5,6 +5,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/formgrid.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/annualleave.h"
 #include "personnel/ui/twodigitbox.h"
@@ -299,16 +300,17 @@ int FrmYILLIKizinisleme::YILLIKIZINKONTROLET()
     in.first = leaveBoxDate(maskBaslama->text());
     in.days = txtGun->number();
     in.editedKey = m_scheme->isNewRecord() ? 0 : m_scheme->currentKey();
-    LeaveVerdict v;
+    std::optional<Refusal<>> refused;
     try {
-        v = checkLeave(in);
+        refused = checkLeave(in);
     } catch (const std::exception &e) {
         showUnknownError(this, e);
-        v = {};
+        m_verdict = 0;
+        return m_verdict;
     }
-    if (v.message)
-        showMessage(this, *v.message);
-    m_verdict = v.accepted ? 1 : 0;
+    if (refused)
+        showRefusal(this, *refused);
+    m_verdict = refused ? 0 : 1;
     return m_verdict;
 }
 

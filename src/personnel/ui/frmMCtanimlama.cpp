@@ -108,7 +108,7 @@ frmMCtanimlama::frmMCtanimlama(QWidget *parent)
     h.save = [this](qint64 key) {
         // A duration box still holding a time out of range is refused by its own check.
         for (TimeBox *box : {maskUcretliSure, maskUcretsizSure}) {
-            if (!SAATIFORMATLA(box->text()).ok) {
+            if (SAATIFORMATLA(box->text())) {
                 if (box->isHidden())
                     box->setText(QStringLiteral("00:00"));
                 else if (!box->check())

@@ -91,13 +91,14 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
         e.person.dosyaNo = key;
         try {
             const PersonSaveResult r = savePerson(e, key == 0, m_loadedCard, m_button, m_progress);
+            if (r.refusal)
+                return EditScheme::SaveResult::refused(r.refusal->message,
+                                                       fieldOf(r.refusal->field));
             m_loadedCard = e.person.kartNo;
             // The saved person becomes the current one when the person lists show it.
             if (personListed(r.dosyaNo, PersonListFilter::instance().filter()))
                 CurrentPerson::instance().set(r.dosyaNo, e.person.kartNo);
             return EditScheme::SaveResult::saved(r.dosyaNo);
-        } catch (const PersonRefused &r) {
-            return EditScheme::SaveResult::refused(r.message(), fieldOf(r.refusal().field));
         } catch (const DbError &err) {
             EditScheme::SaveResult res = EditScheme::SaveResult::refused(unexpectedSaveError(err));
             res.buttons = EditScheme::states(EditScheme::Buttons::Working);

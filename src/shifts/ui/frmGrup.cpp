@@ -1,6 +1,7 @@
 #include "shifts/ui/frmGrup.h"
 
 #include "common/ui/listfill.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "shifts/groups.h"
 #include "shifts/ui/shiftlists.h"
@@ -215,17 +216,18 @@ void frmGrup::cmdSon4_Click()
     WeekPattern week;
     for (int d = 0; d < 7; ++d)
         week[d] = shiftChoice(m_days[d]);
-    qint64 code = 0;
+    Checked<qint64> created;
     try {
-        code = createGroup(m_nameLabel->text(), week, QDate::currentDate(), m_progress);
-    } catch (const UserError &e) {
-        showMessage(this, e.message());
-        return;
+        created = createGroup(m_nameLabel->text(), week, QDate::currentDate(), m_progress);
     } catch (const DbError &e) {
         showUnknownError(this, e);
         return;
     }
-    emit groupCreated(code);
+    if (created.refusal) {
+        showRefusal(this, *created.refusal);
+        return;
+    }
+    emit groupCreated(created.value);
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "common/keys.h"
 #include "common/timefmt.h"
 #include "common/ui/listfill.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "shifts/ui/shiftlists.h"
 
@@ -335,10 +336,10 @@ void frmGrupTakvim::cmdSil_Click()
         return;
     const qint64 code = groupCode();
     try {
-        deleteGroup(code);
-    } catch (const UserError &e) {
-        showMessage(this, e.message());
-        return;
+        if (const auto refused = deleteGroup(code).refusal) {
+            showRefusal(this, *refused);
+            return;
+        }
     } catch (const DbError &e) {
         showUnknownError(this, e);
         return;
@@ -403,22 +404,23 @@ void frmKopyala::setWaitWindow(std::function<void(const QString &, const QString
 void frmKopyala::cmdEkle_Click()
 {
     WaitWindow wait(COPY_WAIT_TEXT, COPY_WAIT_TITLE);
-    int written = 0;
+    Checked<int> written;
     try {
         written = copyCalendarPattern(m_calendar->groupCode(), m_from->date(), m_to->date(),
                                       m_since->date());
-    } catch (const UserError &e) {
-        wait.close();
-        showMessage(this, e.message());
-        return;
     } catch (const DbError &e) {
         wait.close();
         showUnknownError(this, e);
         return;
     }
+    if (written.refusal) {
+        wait.close();
+        showRefusal(this, *written.refusal);
+        return;
+    }
     m_calendar->refreshGrid();
     wait.close();
-    if (written > 0)
+    if (written.value > 0)
         accept();
 }
 

@@ -113,16 +113,12 @@ frmvardiya::frmvardiya(QWidget *parent)
     hooks.load = [this](qint64 key) { loadRecord(key); };
     hooks.clear = [this] { clearFields(); };
     hooks.save = [this](qint64 key) {
-        if (txtVardiyaadi->text().isEmpty())
-            return EditScheme::SaveResult::refused(
-                UserMessage{SHIFT_NAME_EMPTY_TEXT, QStringLiteral("Uyarı"), UserMessage::Critical},
-                txtVardiyaadi);
+        if (const auto refused = checkShiftName(txtVardiyaadi->text()))
+            return EditScheme::SaveResult::refused(*refused, txtVardiyaadi);
         // A time typed and saved at once never passed its focus check.
         for (TimeBox *box : std::as_const(m_timeFields)) {
-            const TimeCheck c = SAATIFORMATLA(box->displayText());
-            if (!c.ok)
-                return EditScheme::SaveResult::refused(
-                    UserMessage{c.message, TIME_WARNING_TITLE, UserMessage::Critical}, box);
+            if (const auto refused = SAATIFORMATLA(box->displayText()))
+                return EditScheme::SaveResult::refused(*refused, box);
         }
         Shift s = shiftFromFields();
         s.DOSYANO = key;
