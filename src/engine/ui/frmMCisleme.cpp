@@ -82,7 +82,7 @@ frmMCisleme::frmMCisleme(QWidget *parent)
         }
         return EditScheme::SaveResult::saved(saveExcuse(key, SECILIPERSONEL(), in));
     };
-    hooks.remove = [](qint64 key) -> std::optional<UserMessage> {
+    hooks.remove = [](qint64 key) -> std::optional<EditScheme::RemoveRefusal> {
         deleteExcuse(key);
         return std::nullopt;
     };

@@ -337,7 +337,7 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
             chkIsSonuYapilanAylardaCalismayiDikkateAl->isChecked() ? 1 : 0;
         return EditScheme::SaveResult::saved(saveProfile(p));
     };
-    hooks.remove = [this](qint64 key) -> std::optional<UserMessage> {
+    hooks.remove = [this](qint64 key) -> std::optional<EditScheme::RemoveRefusal> {
         deleteProfile(key);
         m_deleting = true;
         return std::nullopt;

@@ -127,7 +127,7 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
         r.NOT = txtNot->text();
         return EditScheme::SaveResult::saved(saveLedgerRow(m_ledger, r));
     };
-    hooks.remove = [this](qint64 key) -> std::optional<UserMessage> {
+    hooks.remove = [this](qint64 key) -> std::optional<EditScheme::RemoveRefusal> {
         m_changedBeforeDelete = m_scheme->hasChanges();
         deleteLedgerRow(m_ledger, key);
         m_deleting = true;

@@ -161,7 +161,7 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
         // "Uygula" goes on with the entry of the latest first day.
         return EditScheme::SaveResult::saved(m_via == Via::Apply ? lastKey() : saved);
     };
-    hooks.remove = [](qint64 key) -> std::optional<UserMessage> {
+    hooks.remove = [](qint64 key) -> std::optional<EditScheme::RemoveRefusal> {
         deleteLeave(key);
         return std::nullopt;
     };

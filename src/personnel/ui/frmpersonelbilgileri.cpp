@@ -105,7 +105,7 @@ frmpersonelbilgileri::frmpersonelbilgileri(QWidget *parent)
             return res;
         }
     };
-    hooks.remove = [this](qint64 key) -> std::optional<UserMessage> {
+    hooks.remove = [this](qint64 key) -> std::optional<EditScheme::RemoveRefusal> {
         const QScopedValueRollback busy(m_busy, true);
         m_deletedRow = personellist->currentRow();
         deletePerson(key);
