@@ -28,15 +28,20 @@ QString storedNumberText(const QVariant &v)
     return QString::number(d, 'f', 0);
 }
 
-void PauseK(const QVariant &seconds)
+qint64 pauseMilliseconds(const QVariant &seconds)
 {
     bool ok = false;
     double s = seconds.toDouble(&ok);
     if (!ok || s < 0)
         s = 0.01;
+    return qint64(s * 1000.0);
+}
+
+void PauseK(const QVariant &seconds)
+{
     QElapsedTimer t;
     t.start();
-    const qint64 ms = qint64(s * 1000.0);
+    const qint64 ms = pauseMilliseconds(seconds);
     while (t.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);

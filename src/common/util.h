@@ -6,8 +6,10 @@
 namespace pdks {
 
 // Waits the given seconds while the event loop keeps running; a value that is
-// not a number waits 0.01 seconds.
+// not a number, or a negative one, waits 0.01 seconds.
 void PauseK(const QVariant &seconds);
+// How long PauseK waits for a value, in milliseconds.
+qint64 pauseMilliseconds(const QVariant &seconds);
 // True when the file exists and can be opened for reading.
 bool DOSYAVARMI(const QString &path);
 

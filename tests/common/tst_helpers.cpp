@@ -13,7 +13,6 @@
 #include "support/windowtest.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -365,10 +364,10 @@ private slots:
             PauseK(seconds);
             QVERIFY2(ran, qPrintable(seconds.toString()));
         }
-        QElapsedTimer t;
-        t.start();
-        PauseK(0.2);
-        QVERIFY(t.elapsed() >= 200);
+        QCOMPARE(pauseMilliseconds(0.2), 200);
+        QCOMPARE(pauseMilliseconds(QStringLiteral("1,5")), 10); // not a number here
+        QCOMPARE(pauseMilliseconds(QStringLiteral("1.5")), 1500);
+        QCOMPARE(pauseMilliseconds(-1), 10);
         test::DataDir dir;
         QVERIFY(!DOSYAVARMI(dir.file(QStringLiteral("A.TXT"))));
         QVERIFY(!DOSYAVARMI(QString()));

@@ -97,10 +97,9 @@ class tst_batchrun : public QObject
     Q_OBJECT
 
 private slots:
+    void closingPunchAddedOnce_data();
     void closingPunchAddedOnce();
     void closingPunchIsDatedTheDayItCloses();
-    void terminalPunchAtTheMomentIsNotDoubled();
-    void deletedRowDoesNotBlock();
     void missingSettingsRunWithTheDefaultsAndWarn_data();
     void missingSettingsRunWithTheDefaultsAndWarn();
     void settingsSavedDuringTheRunApplyFromTheNextDay();
@@ -111,18 +110,38 @@ private slots:
     void refusedAndEmptySelection();
 };
 
+// The closing punch beside what already lies at its moment: it is added once,
+// a rerun adds nothing, and only a live punch at the moment stands in for it.
+void tst_batchrun::closingPunchAddedOnce_data()
+{
+    QTest::addColumn<int>("existing"); // 0 none, 1 live as a terminal writes it, 2 marked deleted
+    QTest::addColumn<int>("acted");
+    QTest::addColumn<QStringList>("punches");
+    QTest::newRow("nothing there") << 0 << 1 << QStringList{"2026-03-05 06:00"};
+    QTest::newRow("terminal punch at the moment") << 1 << 0 << QStringList{"2026-03-05 06:00"};
+    QTest::newRow("deleted row at the moment")
+        << 2 << 1 << QStringList{"2026-03-05 06:00 x", "2026-03-05 06:00"};
+}
+
 void tst_batchrun::closingPunchAddedOnce()
 {
+    QFETCH(int, existing);
+    QFETCH(int, acted);
+    QFETCH(QStringList, punches);
     Folder f;
+    if (existing != 0) {
+        Database pdks = openDb(PDKS_MDB);
+        insertPunch(pdks, 1001, at(D, "06:00", 1), existing == 2); // TARIH D+1
+    }
     BatchOutcome o = runBatchTool(BatchTool::Closing, Folder::criteria(), {});
     QCOMPARE(o.kind, BatchOutcome::Done);
-    QCOMPARE(o.acted, 1);
-    QCOMPARE(Folder::punchesAfter(D.addDays(1)).filter("06:00"), QStringList{"2026-03-05 06:00"});
+    QCOMPARE(o.acted, acted);
+    QCOMPARE(Folder::punchesAfter(D.addDays(1)).filter("06:00"), punches);
     // The staging table is emptied and the punch keeps the next day's moment.
     o = runBatchTool(BatchTool::Closing, Folder::criteria(), {});
     QCOMPARE(o.kind, BatchOutcome::Done);
     QCOMPARE(o.acted, 0);
-    QCOMPARE(Folder::punchesAfter(D.addDays(1)).filter("06:00").size(), 1);
+    QCOMPARE(Folder::punchesAfter(D.addDays(1)).filter("06:00"), punches);
 }
 
 void tst_batchrun::closingPunchIsDatedTheDayItCloses()
@@ -134,32 +153,6 @@ void tst_batchrun::closingPunchIsDatedTheDayItCloses()
     QCOMPARE(Folder::datedPunchesAt("06:00"),
              (QStringList{"2026-03-04 | 2026-03-05 06:00:00", "2026-03-05 | 2026-03-06 06:00:00",
                           "2026-03-06 | 2026-03-07 06:00:00"}));
-}
-
-void tst_batchrun::terminalPunchAtTheMomentIsNotDoubled()
-{
-    Folder f;
-    {
-        Database pdks = openDb(PDKS_MDB);
-        insertPunch(pdks, 1001, at(D, "06:00", 1)); // as a terminal writes it: TARIH D+1
-    }
-    const BatchOutcome o = runBatchTool(BatchTool::Closing, Folder::criteria(), {});
-    QCOMPARE(o.kind, BatchOutcome::Done);
-    QCOMPARE(o.acted, 0);
-    QCOMPARE(Folder::punchesAfter(D.addDays(1)).filter("06:00").size(), 1);
-}
-
-void tst_batchrun::deletedRowDoesNotBlock()
-{
-    Folder f;
-    {
-        Database pdks = openDb(PDKS_MDB);
-        insertPunch(pdks, 1001, at(D, "06:00", 1), true);
-    }
-    const BatchOutcome o = runBatchTool(BatchTool::Closing, Folder::criteria(), {});
-    QCOMPARE(o.acted, 1);
-    QCOMPARE(Folder::punchesAfter(D.addDays(1)).filter("06:00"),
-             (QStringList{"2026-03-05 06:00 x", "2026-03-05 06:00"}));
 }
 
 void tst_batchrun::missingSettingsRunWithTheDefaultsAndWarn_data()
