@@ -235,6 +235,7 @@ void frmKullaniciTanimi::remove(qint64 key)
     try {
         deleteUser(m_keyed.value(key - 1).name);
     } catch (const DbError &e) {
+        // A failure, not a refusal: the scheme tells it and keeps the user.
         throw UserError(startErrorMessage(e));
     }
 }

@@ -178,6 +178,7 @@ bool frmTerminalIletisimParametreleri::save()
     p.YAVASLATMA = qint64(readNumber(maskYavaslatma->text()));
     p.ILKTERMINALNUMARASI = qint64(readNumber(maskIlkTerminalNumarasi->text()));
     p.SONTERMINALNUMARASI = qint64(readNumber(maskSonTerminalNumarasi->text()));
+    // The lists offer valid choices only: a refusal of them has no box here.
     if (const std::optional<Refusal<LineField>> refusal = checkLineParameters(p)) {
         showRefusal(this, *refusal,
                     {{LineField::Delay, maskYavaslatma},
