@@ -4,6 +4,7 @@
 #include "common/dbfiles.h"
 #include "common/paths.h"
 #include "common/tables.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "frame/startup.h"
 #include "frame/ui/anaform.h"
@@ -52,12 +53,12 @@ bool startProgram()
     QDir().mkpath(dataDir());
     // Before anything reads or writes the folder: one program per folder, and
     // no damaged database is opened for writing.
-    if (const auto refusal = lockDataFolder()) {
-        showMessage(nullptr, *refusal);
+    if (const std::optional<Refusal<>> refusal = lockDataFolder()) {
+        showRefusal(nullptr, *refusal);
         return false;
     }
-    if (const auto damaged = checkDatabases()) {
-        showMessage(nullptr, *damaged);
+    if (const std::optional<Refusal<>> damaged = checkDatabases()) {
+        showRefusal(nullptr, *damaged);
         return false;
     }
     try {

@@ -90,7 +90,7 @@ std::unique_ptr<FolderLock> &heldLock()
 }
 } // namespace
 
-std::optional<UserMessage> lockDataFolder()
+std::optional<Refusal<>> lockDataFolder()
 {
     auto &held = heldLock();
     const QString folder = dataDir();
@@ -102,32 +102,35 @@ std::optional<UserMessage> lockDataFolder()
         held = std::move(lock);
         return std::nullopt;
     case FolderLock::Result::HeldByOther:
-        return UserMessage{QStringLiteral("Program bu veri klasöründe zaten çalışıyor:\n%1\n"
-                                          "Aynı veri klasöründe program ikinci kez açılamaz.")
-                               .arg(QDir::toNativeSeparators(folder)),
-                           PROGRAM_TITLE, UserMessage::Warning};
+        return Refusal<>{
+            UserMessage{QStringLiteral("Program bu veri klasöründe zaten çalışıyor:\n%1\n"
+                                       "Aynı veri klasöründe program ikinci kez açılamaz.")
+                            .arg(QDir::toNativeSeparators(folder)),
+                        PROGRAM_TITLE, UserMessage::Warning}};
     case FolderLock::Result::HeldOnOtherComputer:
-        return UserMessage{
+        return Refusal<>{UserMessage{
             QStringLiteral("Program bu veri klasöründe %1 adlı bilgisayarda çalışıyor "
                            "görünüyor:\n%2\nAynı veri klasöründe program ikinci kez açılamaz. "
                            "Program o bilgisayarda açık değilse %3 dosyasını silip programı "
                            "yeniden başlatın.")
                 .arg(lock->holder(), QDir::toNativeSeparators(folder),
                      QDir::toNativeSeparators(lock->filePath())),
-            PROGRAM_TITLE, UserMessage::Warning};
+            PROGRAM_TITLE, UserMessage::Warning}};
     case FolderLock::Result::DiskFull:
-        return UserMessage{QStringLiteral("Veri klasörüne yazılamıyor:\n%1\nDiskte yer kalmadı. "
-                                          "Diskte yer açıp programı yeniden başlatın. Program "
-                                          "kapatılacak.")
-                               .arg(QDir::toNativeSeparators(folder)),
-                           PROGRAM_TITLE, UserMessage::Critical};
+        return Refusal<>{
+            UserMessage{QStringLiteral("Veri klasörüne yazılamıyor:\n%1\nDiskte yer kalmadı. "
+                                       "Diskte yer açıp programı yeniden başlatın. Program "
+                                       "kapatılacak.")
+                            .arg(QDir::toNativeSeparators(folder)),
+                        PROGRAM_TITLE, UserMessage::Critical}};
     case FolderLock::Result::CannotWrite:
         break;
     }
-    return UserMessage{QStringLiteral("Veri klasörüne yazılamıyor:\n%1\nKlasör salt okunur "
-                                      "olabilir. Program kapatılacak.")
-                           .arg(QDir::toNativeSeparators(folder)),
-                       PROGRAM_TITLE, UserMessage::Critical};
+    return Refusal<>{
+        UserMessage{QStringLiteral("Veri klasörüne yazılamıyor:\n%1\nKlasör salt okunur "
+                                   "olabilir. Program kapatılacak.")
+                        .arg(QDir::toNativeSeparators(folder)),
+                    PROGRAM_TITLE, UserMessage::Critical}};
 }
 
 void unlockDataFolder()
@@ -135,7 +138,7 @@ void unlockDataFolder()
     heldLock().reset();
 }
 
-std::optional<UserMessage> checkDatabases()
+std::optional<Refusal<>> checkDatabases()
 {
     for (const QString &file :
          {PDKS_MDB, SISTEM_MDB, KISISELTAKVIM_MDB, GECICI_MDB, RAPOR_MDB, YILLIKIZIN_MDB}) {
@@ -147,11 +150,11 @@ std::optional<UserMessage> checkDatabases()
             Database db = Database::open(path);
             db.verifyIntact();
         } catch (const DbError &e) {
-            return UserMessage{e.description() + QStringLiteral("\nDosyaya dokunulmadı; program "
-                                                                "kapatılacak."),
-                               e.number() == ErrNotADatabase ? QStringLiteral("Bozuk veritabanı")
-                                                             : QStringLiteral("Hata"),
-                               UserMessage::Critical};
+            return Refusal<>{UserMessage{
+                e.description() + QStringLiteral("\nDosyaya dokunulmadı; program kapatılacak."),
+                e.number() == ErrNotADatabase ? QStringLiteral("Bozuk veritabanı")
+                                              : QStringLiteral("Hata"),
+                UserMessage::Critical}};
         }
     }
     return std::nullopt;

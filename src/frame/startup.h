@@ -4,6 +4,7 @@
 // reading of the opening options and its messages.
 
 #include "common/programname.h"
+#include "common/refusal.h"
 #include "common/util.h"
 #include "platform/database.h"
 
@@ -35,16 +36,16 @@ UserMessage splashErrorMessage(const DbError &e);
 // A PDKS.MDB that is missing or cannot be read: the program cannot start.
 UserMessage mainDatabaseMessage(const DbError &e);
 
-// Takes the data folder for this program until it ends. The message when
+// Takes the data folder for this program until it ends. The refusal when
 // another program already runs on it or the folder cannot be written; the
 // program then ends without touching anything.
-std::optional<UserMessage> lockDataFolder();
+std::optional<Refusal<>> lockDataFolder();
 // Gives the folder back (the program's end; tests).
 void unlockDataFolder();
 
 // Checks every database file of the data folder (PRAGMA quick_check). The
-// message naming the first damaged one; the program then ends without
+// refusal naming the first damaged one; the program then ends without
 // writing into it.
-std::optional<UserMessage> checkDatabases();
+std::optional<Refusal<>> checkDatabases();
 
 } // namespace pdks

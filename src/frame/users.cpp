@@ -142,20 +142,21 @@ bool userNameTaken(Database &db, const QString &name)
     return false;
 }
 
-std::optional<UserMessage> checkUser(Database &db, const QString &name, const QString &oldName,
-                                     bool adding)
+std::optional<Refusal<UserField>> checkUser(Database &db, const QString &name,
+                                            const QString &oldName, bool adding)
 {
     if (name.isEmpty())
-        return UserMessage{QStringLiteral("Kullanıcı adını boş geçemezsiniz."),
-                           QStringLiteral("Uyarı"), UserMessage::Critical};
+        return Refusal<UserField>{{QStringLiteral("Kullanıcı adını boş geçemezsiniz."),
+                                   QStringLiteral("Uyarı"), UserMessage::Critical},
+                                  UserField::Name};
     // A name that differs from the loaded one only in letter case still finds
     // the old row, so such a rename is refused too.
     if ((adding || name != oldName) && userNameTaken(db, name))
-        return UserMessage{
-            name +
-                QStringLiteral(
-                    " adlı kullanıcı sistemde kayıtlı, lütfen başka bir kullanıcı adı deneyiniz."),
-            QStringLiteral("Kullanıcı tanımlı"), UserMessage::Information};
+        return Refusal<UserField>{
+            {name + QStringLiteral(" adlı kullanıcı sistemde kayıtlı, lütfen başka bir kullanıcı "
+                                   "adı deneyiniz."),
+             QStringLiteral("Kullanıcı tanımlı"), UserMessage::Information},
+            UserField::Name};
     return std::nullopt;
 }
 
@@ -209,12 +210,12 @@ UserView readUser(const UserItem &item)
     return {loginAsked(db), loadUser(db, item)};
 }
 
-std::optional<UserMessage> storeUser(const UserEdit &edit, const QString &oldName,
-                                     const std::optional<UserItem> &existing)
+std::optional<Refusal<UserField>> storeUser(const UserEdit &edit, const QString &oldName,
+                                            const std::optional<UserItem> &existing)
 {
     Database db = openSystemDb();
-    if (std::optional<UserMessage> refused = checkUser(db, edit.name, oldName, !existing))
-        return refused;
+    if (std::optional<Refusal<UserField>> refusal = checkUser(db, edit.name, oldName, !existing))
+        return refusal;
     saveUser(db, edit, existing);
     return std::nullopt;
 }

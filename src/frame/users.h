@@ -2,6 +2,7 @@
 
 // User accounts of SISTEM.MDB.
 
+#include "common/refusal.h"
 #include "common/util.h"
 #include "platform/database.h"
 
@@ -53,10 +54,13 @@ std::optional<UserRow> loadUser(Database &db, const UserItem &item);
 // True when any row (marked ones too) has the name, letter case ignored.
 bool userNameTaken(Database &db, const QString &name);
 
+// The box a refusal points to.
+enum class UserField { Name };
+
 // The checks of a save, in their order; nullopt when the record may be stored.
 // oldName is the name as loaded (empty when adding).
-std::optional<UserMessage> checkUser(Database &db, const QString &name, const QString &oldName,
-                                     bool adding);
+std::optional<Refusal<UserField>> checkUser(Database &db, const QString &name,
+                                            const QString &oldName, bool adding);
 
 struct UserEdit
 {
@@ -83,8 +87,8 @@ struct UserView
 };
 UserView readUser(const UserItem &item);
 // The checks of a save, then the save: the refusal, or nullopt once stored.
-std::optional<UserMessage> storeUser(const UserEdit &edit, const QString &oldName,
-                                     const std::optional<UserItem> &existing);
+std::optional<Refusal<UserField>> storeUser(const UserEdit &edit, const QString &oldName,
+                                            const std::optional<UserItem> &existing);
 void deleteUser(const QString &name);
 
 } // namespace pdks

@@ -25,13 +25,13 @@ qint64 fixedCents(const BulkAdvance &a)
 
 } // namespace
 
-std::optional<UserMessage> checkFixedAmount(const BulkAdvance &a)
+std::optional<Refusal<>> checkFixedAmount(const BulkAdvance &a)
 {
     if (a.percentMode || fixedCents(a) != 0)
         return std::nullopt;
-    return UserMessage{QStringLiteral("Avans hanesini şu an 0 görünüyor.") + CRLF +
-                           QStringLiteral("Avans girip işlemi tekrar başlatınız."),
-                       QStringLiteral("Avans girilmemiş"), UserMessage::Warning};
+    return Refusal<>{{QStringLiteral("Avans hanesini şu an 0 görünüyor.") + CRLF +
+                          QStringLiteral("Avans girip işlemi tekrar başlatınız."),
+                      QStringLiteral("Avans girilmemiş"), UserMessage::Warning}};
 }
 
 QString confirmationText(const BulkAdvance &a, int count)

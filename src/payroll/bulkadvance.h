@@ -6,6 +6,7 @@
 
 #include "common/keys.h"
 #include "common/progress.h"
+#include "common/refusal.h"
 #include "common/util.h"
 #include "payroll/personrange.h"
 #include "platform/database.h"
@@ -26,7 +27,7 @@ struct BulkAdvance
 };
 
 // Fixed-amount mode with an amount of 0 (or an empty box): the warning.
-std::optional<UserMessage> checkFixedAmount(const BulkAdvance &a);
+std::optional<Refusal<>> checkFixedAmount(const BulkAdvance &a);
 
 // The confirmation question for `count` selected persons (CR LF line breaks).
 QString confirmationText(const BulkAdvance &a, int count);

@@ -18,10 +18,12 @@ std::optional<QString> reportRoundingTest(const QString &point, const QString &s
     return roundingPreview(t, p, s);
 }
 
-std::optional<UserMessage> saveReportRounding(Database &pdks, int point, int step)
+std::optional<Refusal<RoundingField>> saveReportRounding(Database &pdks, int point, int step)
 {
     if (point != 0 && step == 0)
-        return UserMessage{ROUNDING_ZERO_STEP, QStringLiteral("Uyarı"), UserMessage::Warning};
+        return Refusal<RoundingField>{
+            {ROUNDING_ZERO_STEP, QStringLiteral("Uyarı"), UserMessage::Warning},
+            RoundingField::Step};
     Transaction t(pdks);
     // The row ships with the database; the program edits it and never adds one.
     pdks.execute(QStringLiteral("UPDATE RAPORAYARLARIT SET YUVARLAMANOKTA = ?, "
@@ -32,7 +34,7 @@ std::optional<UserMessage> saveReportRounding(Database &pdks, int point, int ste
     return std::nullopt;
 }
 
-std::optional<UserMessage> saveReportRounding(int point, int step)
+std::optional<Refusal<RoundingField>> saveReportRounding(int point, int step)
 {
     Database pdks = openDb(PDKS_MDB);
     return saveReportRounding(pdks, point, step);

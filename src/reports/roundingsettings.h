@@ -4,6 +4,7 @@
 // as the settings window edits and tests it. The engine reads the same row
 // through readReportRounding().
 
+#include "common/refusal.h"
 #include "common/util.h"
 #include "engine/engine_run.h"
 
@@ -16,12 +17,15 @@ namespace pdks {
 std::optional<QString> reportRoundingTest(const QString &point, const QString &step,
                                           const QString &time);
 
+// The box a refusal points to.
+enum class RoundingField { Step };
+
 // Saves the two settings into the row. A point other than 0 with a step of 0
-// is refused (the totals cannot be rounded to a step of 0): the message is
+// is refused (the totals cannot be rounded to a step of 0): the refusal is
 // returned and nothing is written. Throws DbError.
-std::optional<UserMessage> saveReportRounding(Database &pdks, int point, int step);
+std::optional<Refusal<RoundingField>> saveReportRounding(Database &pdks, int point, int step);
 // The same on PDKS.MDB, for the settings window, and the row's reading.
-std::optional<UserMessage> saveReportRounding(int point, int step);
+std::optional<Refusal<RoundingField>> saveReportRounding(int point, int step);
 ReportRounding readReportRounding();
 
 inline const QString ROUNDING_ZERO_STEP =

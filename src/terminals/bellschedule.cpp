@@ -51,20 +51,20 @@ UserMessage durationTooLong()
             QStringLiteral("Zil süresi fazla"), UserMessage::Information};
 }
 
-std::optional<UserMessage> check(const BellSchedule &s)
+std::optional<Refusal<>> check(const BellSchedule &s)
 {
     if (s.duration < 0 || s.duration > BellSchedule::MAX_DURATION)
-        return durationTooLong();
+        return Refusal<>{durationTooLong()};
     for (int i = 0; i < s.times.size(); ++i) {
         const QString &t = s.times[i];
         if (t == BellSchedule::EMPTY_TIME || t.trimmed() == QLatin1String(":") || t.isEmpty())
             continue;
         if (!readHourMinute(t, TimeReading::Exact))
-            return UserMessage{QStringLiteral("Zaman%1 için girilen saat geçersiz: \"%2\". Saati "
-                                              "SS:DD biçiminde giriniz ya da boş bırakınız.")
-                                   .arg(i + 1)
-                                   .arg(t),
-                               QStringLiteral("Uyarı"), UserMessage::Warning};
+            return Refusal<>{{QStringLiteral("Zaman%1 için girilen saat geçersiz: \"%2\". Saati "
+                                             "SS:DD biçiminde giriniz ya da boş bırakınız.")
+                                  .arg(i + 1)
+                                  .arg(t),
+                              QStringLiteral("Uyarı"), UserMessage::Warning}};
     }
     return std::nullopt;
 }
@@ -156,8 +156,8 @@ void BILGILERIAL(const DialogueHooks &hooks, BellSchedule *s,
 bool BILGILERIGONDER(const DialogueHooks &hooks, const BellSchedule &s,
                      const std::function<void(int)> &progress)
 {
-    if (std::optional<UserMessage> m = check(s)) {
-        hooks.tell(*m);
+    if (const std::optional<Refusal<>> refusal = check(s)) {
+        hooks.tell(refusal->message);
         return false;
     }
     Tr510Link link(hooks);

@@ -4,6 +4,7 @@
 // ringing time, kept in the terminal's memory cells and read and written
 // through the command dialogue (always terminal 0).
 
+#include "common/refusal.h"
 #include "terminals/tr510link.h"
 
 #include <QStringList>
@@ -36,7 +37,7 @@ inline int flagCell(int slot)
 UserMessage durationTooLong();
 // Refuses, before anything is sent, a duration above 255 and a time that is
 // neither empty nor a time of day.
-std::optional<UserMessage> check(const BellSchedule &s);
+std::optional<Refusal<>> check(const BellSchedule &s);
 
 // Reads the whole schedule into `s`; slots that do not answer keep what they
 // held. The progress callback gets the slot number (0 at the end).

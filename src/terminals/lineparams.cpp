@@ -11,9 +11,9 @@ namespace {
 
 const QString TABLE = QStringLiteral("ILETISIMPARAMETRELERIT");
 
-UserMessage refusal(const QString &text)
+Refusal<LineField> refusal(const QString &text, LineField field)
 {
-    return {text, QStringLiteral("Uyarı"), UserMessage::Critical};
+    return {{text, QStringLiteral("Uyarı"), UserMessage::Critical}, field};
 }
 
 } // namespace
@@ -85,35 +85,39 @@ std::optional<LineParameters> readLineParameters(Database &db)
     return p;
 }
 
-std::optional<UserMessage> checkLineParameters(const LineParameters &p)
+std::optional<Refusal<LineField>> checkLineParameters(const LineParameters &p)
 {
     using namespace LineChoices;
     if (!PORTS.contains(p.COMPORT) || !SPEEDS.contains(p.HIZ) || !DATABITS.contains(p.DATABITS) ||
         !PARITIES.contains(p.PARITY) || !STOPBITS.contains(p.STOPBITS) || !MODELS.contains(p.MODEL))
-        return refusal(QStringLiteral("İletişim ayarları geçersiz. Lütfen listelerden seçiniz."));
+        return refusal(QStringLiteral("İletişim ayarları geçersiz. Lütfen listelerden seçiniz."),
+                       LineField::Choices);
     if (p.YAVASLATMA > MAX_DELAY)
-        return delayTooLongMessage();
+        return Refusal<LineField>{delayTooLongMessage(), LineField::Delay};
     if (p.YAVASLATMA < 1)
-        return refusal(QStringLiteral("Yavaşlatma en az 1 mili saniye olmalıdır."));
+        return refusal(QStringLiteral("Yavaşlatma en az 1 mili saniye olmalıdır."),
+                       LineField::Delay);
     return checkTerminalRange(p);
 }
 
-std::optional<UserMessage> checkTerminalRange(const LineParameters &p)
+std::optional<Refusal<LineField>> checkTerminalRange(const LineParameters &p)
 {
     if (p.ILKTERMINALNUMARASI < 0 || p.ILKTERMINALNUMARASI > MAX_TERMINAL_NO ||
         p.SONTERMINALNUMARASI < 0 || p.SONTERMINALNUMARASI > MAX_TERMINAL_NO)
         return refusal(
-            QStringLiteral("Terminal numarası 0 ile %1 arasında olmalıdır.").arg(MAX_TERMINAL_NO));
+            QStringLiteral("Terminal numarası 0 ile %1 arasında olmalıdır.").arg(MAX_TERMINAL_NO),
+            LineField::TerminalNumbers);
     if (p.SONTERMINALNUMARASI != 0 && p.SONTERMINALNUMARASI < p.ILKTERMINALNUMARASI)
         return refusal(
-            QStringLiteral("Son terminal numarası ilk terminal numarasından küçük olamaz."));
+            QStringLiteral("Son terminal numarası ilk terminal numarasından küçük olamaz."),
+            LineField::TerminalNumbers);
     return std::nullopt;
 }
 
 void writeLineParameters(Database &db, const LineParameters &p)
 {
-    if (auto m = checkLineParameters(p))
-        throw UserError(*m);
+    if (auto refusal = checkLineParameters(p))
+        throw UserError(refusal->message);
     readLineParameters(db); // an older table gets its fields first
     const QVariantList values = {p.COMPORT,
                                  p.HIZ,

@@ -4,6 +4,7 @@
 // at most one row; every reader takes the first): port, line settings, the
 // family on the line, the pacing delay and the terminal range.
 
+#include "common/refusal.h"
 #include "common/util.h"
 #include "platform/database.h"
 
@@ -56,13 +57,16 @@ UserMessage delayTooLongMessage();
 void ILETISIMTABLOSUNAALANEKLE(Database &db);
 // The first row; none when the table is empty. An older table is upgraded first.
 std::optional<LineParameters> readLineParameters(Database &db);
+// What a refusal of the line parameters points to.
+enum class LineField { Choices, Delay, TerminalNumbers };
+
 // The checks at saving: speed and the other choices among their values, a
 // delay of 1 to 65535, terminal numbers of 0 to 32767, a last terminal number
 // not below the first unless it is 0.
-std::optional<UserMessage> checkLineParameters(const LineParameters &p);
+std::optional<Refusal<LineField>> checkLineParameters(const LineParameters &p);
 // The terminal range alone: numbers of 0 to 32767, a last number not below
 // the first unless it is 0. The dialogues check a stored row with it.
-std::optional<UserMessage> checkTerminalRange(const LineParameters &p);
+std::optional<Refusal<LineField>> checkTerminalRange(const LineParameters &p);
 // Writes the first row, adding it when the table is empty; throws UserError
 // when the check refuses the values.
 void writeLineParameters(Database &db, const LineParameters &p);

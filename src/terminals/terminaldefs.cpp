@@ -63,18 +63,19 @@ std::optional<Terminal> read(Database &db, qint64 key)
                     r->value(3).toString(), r->value(4).toString()};
 }
 
-std::optional<UserMessage> check(const Terminal &t)
+std::optional<Refusal<TerminalField>> check(const Terminal &t)
 {
     if (t.adi.isEmpty())
-        return UserMessage{QStringLiteral("Terminal adını boş geçemezsiniz."),
-                           QStringLiteral("Uyarı"), UserMessage::Critical};
+        return Refusal<TerminalField>{{QStringLiteral("Terminal adını boş geçemezsiniz."),
+                                       QStringLiteral("Uyarı"), UserMessage::Critical},
+                                      TerminalField::Name};
     return std::nullopt;
 }
 
 qint64 write(Database &db, const Terminal &t)
 {
     if (auto refusal = check(t))
-        throw UserError(*refusal);
+        throw UserError(refusal->message);
     return STORE.write(db, t.key,
                        {QStringLiteral("TERMINALADI"), QStringLiteral("ILETISIMDOSYAYOLU"),
                         QStringLiteral("TERMINALNO"), QStringLiteral("TERMINALMODELI")},

@@ -34,8 +34,11 @@ QString presetFolder(const QString &model);
 // The live terminals in table order.
 QList<KeyedRow> list(Database &db);
 std::optional<Terminal> read(Database &db, qint64 key);
+// The box a refusal points to.
+enum class TerminalField { Name };
+
 // The check of every save: a name that is not the empty text.
-std::optional<UserMessage> check(const Terminal &t);
+std::optional<Refusal<TerminalField>> check(const Terminal &t);
 // Writes the terminal (a new row when its key is 0) and returns its key;
 // throws UserError when the check refuses it.
 qint64 write(Database &db, const Terminal &t);

@@ -141,8 +141,9 @@ void Tr510Link::readParameters(Database &pdks)
     const std::optional<LineParameters> p = readLineParameters(pdks);
     if (!p)
         throw UserError(DialogueMessages::unknownError(ErrNoParameterRow));
-    if (std::optional<UserMessage> m = checkTerminalRange(*p))
-        throw UserError(*m);
+    // A stored row out of range fails the dialogue.
+    if (const std::optional<Refusal<LineField>> m = checkTerminalRange(*p))
+        throw UserError(m->message);
     m_params = *p;
     m_interval = p->YAVASLATMA;
 }

@@ -302,7 +302,7 @@ void tst_datasafety::lockLeftBehindIsTakenOver()
     }
 
     const auto refused = lockDataFolder();
-    QVERIFY2(!refused, qPrintable(refused ? refused->text : QString()));
+    QVERIFY2(!refused, qPrintable(refused ? refused->message.text : QString()));
     // Taken over for real: the next start on the folder is refused.
     FolderLock second(dir.path());
     QCOMPARE(second.lock(), FolderLock::Result::HeldByOther);
@@ -320,11 +320,11 @@ void tst_datasafety::lockOfAnotherComputerNamesItAndTheFile()
     QVERIFY(writeFileAtomic(lockPath, content));
     const auto refused = lockDataFolder();
     QVERIFY(refused);
-    QVERIFY2(refused->text.contains(QStringLiteral("muhasebe-pc adlı bilgisayarda")),
-             qPrintable(refused->text));
-    QVERIFY2(refused->text.contains(QDir::toNativeSeparators(lockPath) +
-                                    QStringLiteral(" dosyasını silip")),
-             qPrintable(refused->text));
+    QVERIFY2(refused->message.text.contains(QStringLiteral("muhasebe-pc adlı bilgisayarda")),
+             qPrintable(refused->message.text));
+    QVERIFY2(refused->message.text.contains(QDir::toNativeSeparators(lockPath) +
+                                            QStringLiteral(" dosyasını silip")),
+             qPrintable(refused->message.text));
     QCOMPARE(readFileBytes(lockPath).value_or(QByteArray()), content);
     // Once the user has removed it, the start goes on.
     QVERIFY(QFile::remove(lockPath));
@@ -353,9 +353,9 @@ void tst_datasafety::startOnFullOrReadOnlyDisk()
         disk.makeReadOnly();
     const auto refused = lockDataFolder();
     QVERIFY(refused);
-    QVERIFY2(refused->text.startsWith(QStringLiteral("Veri klasörüne yazılamıyor:")),
-             qPrintable(refused->text));
-    QVERIFY2(refused->text.contains(says), qPrintable(refused->text));
+    QVERIFY2(refused->message.text.startsWith(QStringLiteral("Veri klasörüne yazılamıyor:")),
+             qPrintable(refused->message.text));
+    QVERIFY2(refused->message.text.contains(says), qPrintable(refused->message.text));
     QVERIFY(!QFileInfo::exists(dir.file(FOLDER_LOCK_FILE)));
 }
 
@@ -485,10 +485,10 @@ void tst_datasafety::damagedDatabaseStopsTheStart()
     damageTail(dir.file(PDKS_MDB), 3);
     const QByteArray damaged = readFileBytes(dir.file(PDKS_MDB)).value_or(QByteArray());
 
-    const auto message = checkDatabases();
-    QVERIFY(message);
-    QVERIFY(message->text.startsWith(QStringLiteral("PDKS.MDB veritabanı bozuk")));
-    QCOMPARE(message->title, QStringLiteral("Bozuk veritabanı"));
+    const auto refusal = checkDatabases();
+    QVERIFY(refusal);
+    QVERIFY(refusal->message.text.startsWith(QStringLiteral("PDKS.MDB veritabanı bozuk")));
+    QCOMPARE(refusal->message.title, QStringLiteral("Bozuk veritabanı"));
 
     ModalAnswerer answer(QMessageBox::Ok);
     QVERIFY(!startProgram());

@@ -171,6 +171,7 @@ private slots:
         click(w->cmdUygula);
         QCOMPARE(a.text(), message);
         QCOMPARE(buttons(w), buttonsAfter);
+        QTRY_COMPARE(w->focusWidget(), w->txtKullaniciAdi);
         QCOMPARE(listed(w).size(), 2);
         QVERIFY(w->isVisible());
     }
@@ -225,6 +226,26 @@ private slots:
         QCOMPARE(row(QStringLiteral("O'Neil")).isEmpty(), deleted);
         QCOMPARE(buttons(w), deleted ? QStringLiteral("10011") : QStringLiteral("11111"));
         QCOMPARE(w->txtKullaniciAdi->text().isEmpty(), deleted);
+    }
+
+    // A delete the database fails: the failure is told and the user stays listed.
+    void failedDeleteKeepsTheUser()
+    {
+        addUser(QStringLiteral("Zeki"), QStringLiteral("z"));
+        auto *w = frmKullaniciTanimi::open();
+        select(w, QStringLiteral("Zeki"));
+        {
+            Database db = openDb(SISTEM_MDB);
+            db.execute(QStringLiteral("CREATE TRIGGER KEEP BEFORE DELETE ON KULLANICIT "
+                                      "BEGIN SELECT RAISE(ABORT,'kept'); END"));
+        }
+        QueuedAnswers answers{QMessageBox::Yes, QMessageBox::Ok};
+        click(w->cmdSil);
+        QCOMPARE(answers.left(), 0);
+        QVERIFY2(answers.texts().last().startsWith(UNKNOWN_ERROR_TEXT),
+                 qPrintable(answers.texts().last()));
+        QVERIFY(listed(w).contains(QStringLiteral("Zeki")));
+        QCOMPARE(buttons(w), QStringLiteral("11111"));
     }
 
     void keptDeleteLeavesBrowsing_data()

@@ -108,12 +108,12 @@ private slots:
         QFETCH(bool, refused);
         BulkAdvance a;
         a.fixedText = text;
-        const std::optional<UserMessage> m = checkFixedAmount(a);
-        QCOMPARE(bool(m), refused);
-        if (m) {
-            QCOMPARE(m->text, QStringLiteral("Avans hanesini şu an 0 görünüyor.\r\nAvans girip "
-                                             "işlemi tekrar başlatınız."));
-            QCOMPARE(m->title, QStringLiteral("Avans girilmemiş"));
+        const std::optional<Refusal<>> r = checkFixedAmount(a);
+        QCOMPARE(bool(r), refused);
+        if (r) {
+            QCOMPARE(r->message.text, QStringLiteral("Avans hanesini şu an 0 görünüyor.\r\nAvans "
+                                                     "girip işlemi tekrar başlatınız."));
+            QCOMPARE(r->message.title, QStringLiteral("Avans girilmemiş"));
         }
     }
 

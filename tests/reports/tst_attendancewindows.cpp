@@ -216,6 +216,7 @@ void tst_attendancewindows::roundingWindowRefusesZeroStep()
         w->cmdKaydet->click();
         QCOMPARE(answer.text(), ROUNDING_ZERO_STEP);
     }
+    QTRY_COMPARE(w->focusWidget(), w->maskYuvarlanacakDeger);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(alive); // stays open
     Database pdks = openDb(PDKS_MDB);

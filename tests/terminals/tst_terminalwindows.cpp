@@ -326,8 +326,8 @@ private slots:
         p.YAVASLATMA = delay;
         p.ILKTERMINALNUMARASI = first;
         p.SONTERMINALNUMARASI = last;
-        const std::optional<UserMessage> m = checkLineParameters(p);
-        QCOMPARE(m ? m->text : QString(), message);
+        const std::optional<Refusal<LineField>> m = checkLineParameters(p);
+        QCOMPARE(m ? m->message.text : QString(), message);
         Database d = db();
         bool refused = false;
         try {
@@ -339,7 +339,9 @@ private slots:
         QCOMPARE(d.scalar(QStringLiteral("SELECT COUNT(*) FROM ILETISIMPARAMETRELERIT")).toInt(),
                  refused ? 0 : 1);
         p.HIZ = 14400;
-        QVERIFY(checkLineParameters(p)); // a speed the line does not offer
+        const std::optional<Refusal<LineField>> speed = checkLineParameters(p);
+        QVERIFY(speed); // a speed the line does not offer
+        QCOMPARE(speed->field, LineField::Choices);
     }
 
     void defaultsAndFirstSave()
@@ -471,6 +473,7 @@ private slots:
             QVERIFY(!w->save());
             QCOMPARE(ok.text(), QStringLiteral("Yavaşlatma en az 1 mili saniye olmalıdır."));
         }
+        QTRY_COMPARE(w->focusWidget(), w->maskYavaslatma);
         w->maskYavaslatma->setText(QStringLiteral("100"));
         w->maskIlkTerminalNumarasi->setText(QStringLiteral("9"));
         w->maskSonTerminalNumarasi->setText(QStringLiteral("2"));
@@ -481,6 +484,7 @@ private slots:
                 ok.text(),
                 QStringLiteral("Son terminal numarası ilk terminal numarasından küçük olamaz."));
         }
+        QTRY_COMPARE(w->focusWidget(), w->maskSonTerminalNumarasi);
         w->maskSonTerminalNumarasi->setText(QStringLiteral("999999"));
         {
             ModalAnswerer ok{QMessageBox::Ok};
@@ -488,6 +492,7 @@ private slots:
             QCOMPARE(ok.text(),
                      QStringLiteral("Terminal numarası 0 ile 32767 arasında olmalıdır."));
         }
+        QTRY_COMPARE(w->focusWidget(), w->maskSonTerminalNumarasi);
         w->txtAygit->clear();
         QTest::keyClicks(w->txtAygit, QStringLiteral("  "));
         w->maskSonTerminalNumarasi->clear(); // an empty box reads 0: a single terminal
@@ -497,6 +502,7 @@ private slots:
             QCOMPARE(ok.text(),
                      QStringLiteral("İletişim noktasının aygıt adını boş geçemezsiniz."));
         }
+        QTRY_COMPARE(w->focusWidget(), w->txtAygit);
         Database d = db();
         QCOMPARE(d.scalar(QStringLiteral("SELECT COUNT(*) FROM ILETISIMPARAMETRELERIT")).toInt(),
                  0);

@@ -1,5 +1,6 @@
 #include "frame/ui/frmKullaniciTanimi.h"
 
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "frame/endprogram.h"
 #include "frame/startup.h"
@@ -77,7 +78,10 @@ frmKullaniciTanimi::frmKullaniciTanimi(QWidget *parent)
     hooks.clear = [this] { clear(); };
     hooks.save = [this](qint64 key) { return save(key); };
     hooks.beforeRemove = [this](qint64 key) { return refuseDelete(key); };
-    hooks.remove = [this](qint64 key) { return remove(key); };
+    hooks.remove = [this](qint64 key) -> std::optional<EditScheme::RemoveRefusal> {
+        remove(key);
+        return std::nullopt;
+    };
     EditScheme::Options options;
     options.keys = false;
     options.sortList = false; // the users come in Turkish order already
@@ -201,8 +205,11 @@ EditScheme::SaveResult frmKullaniciTanimi::save(qint64 key)
     edit.dailyView = chkGunlukGorunum->isChecked();
     edit.loginAsked = chkSifreSor->isChecked();
     try {
-        if (std::optional<UserMessage> refused = storeUser(edit, m_oldName, existing)) {
-            auto r = EditScheme::SaveResult::refused(std::move(refused), txtKullaniciAdi);
+        if (const std::optional<Refusal<UserField>> refusal =
+                storeUser(edit, m_oldName, existing)) {
+            auto r = EditScheme::SaveResult::refused(
+                refusal->message,
+                refusedControl(refusal->field, {{UserField::Name, txtKullaniciAdi}}));
             // A missing name leaves "Ekle" off; a taken one leaves it on.
             r.buttons = ButtonStates{!name.isEmpty(), false, true, true, true};
             return r;
@@ -215,22 +222,22 @@ EditScheme::SaveResult frmKullaniciTanimi::save(qint64 key)
     return EditScheme::SaveResult::saved(keyOf({name, existing && existing->master}));
 }
 
-std::optional<UserMessage> frmKullaniciTanimi::refuseDelete(qint64 key) const
+std::optional<Refusal<>> frmKullaniciTanimi::refuseDelete(qint64 key) const
 {
     if (m_keyed.value(key - 1).master)
-        return UserMessage{QStringLiteral("Bu kullanıcıyı silemezsiniz."), QStringLiteral("Uyarı"),
-                           UserMessage::Warning};
+        return Refusal<>{{QStringLiteral("Bu kullanıcıyı silemezsiniz."), QStringLiteral("Uyarı"),
+                          UserMessage::Warning}};
     return std::nullopt;
 }
 
-std::optional<UserMessage> frmKullaniciTanimi::remove(qint64 key)
+void frmKullaniciTanimi::remove(qint64 key)
 {
     try {
         deleteUser(m_keyed.value(key - 1).name);
     } catch (const DbError &e) {
-        return startErrorMessage(e);
+        // A failure, not a refusal: the scheme tells it and keeps the user.
+        throw UserError(startErrorMessage(e));
     }
-    return std::nullopt;
 }
 
 void frmKullaniciTanimi::closeEvent(QCloseEvent *e)

@@ -51,8 +51,8 @@ private:
     void load(qint64 key);
     void clear();
     EditScheme::SaveResult save(qint64 key);
-    std::optional<UserMessage> refuseDelete(qint64 key) const;
-    std::optional<UserMessage> remove(qint64 key);
+    std::optional<Refusal<>> refuseDelete(qint64 key) const;
+    void remove(qint64 key);
 
     EditScheme *m_scheme = nullptr;
     // List items have no number of their own: each one seen gets a key for

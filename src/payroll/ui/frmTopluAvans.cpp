@@ -7,6 +7,7 @@
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "personnel/ui/criteriafocus.h"
 
@@ -240,9 +241,9 @@ void frmTopluAvans::cmdAvansIsleminiBaslat_Click()
             setRunning(false);
             return;
         }
-        if (const std::optional<UserMessage> m = checkFixedAmount(a)) {
+        if (const std::optional<Refusal<>> refusal = checkFixedAmount(a)) {
             setRunning(false);
-            showMessage(this, *m);
+            showRefusal(this, *refusal);
             return;
         }
         const QMessageBox::StandardButton answer =

@@ -3,6 +3,7 @@
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "reports/roundingsettings.h"
 
@@ -97,11 +98,10 @@ void frmRaporAyarlari::CmdYuvarla_Click()
 void frmRaporAyarlari::cmdKaydet_Click()
 {
     try {
-        const std::optional<UserMessage> refusal = saveReportRounding(
+        const std::optional<Refusal<RoundingField>> refusal = saveReportRounding(
             boxMinutes(maskNokta->displayText()), boxMinutes(maskYuvarlanacakDeger->displayText()));
         if (refusal) {
-            showMessage(this, *refusal);
-            maskYuvarlanacakDeger->setFocus();
+            showRefusal(this, *refusal, {{RoundingField::Step, maskYuvarlanacakDeger}});
             return;
         }
     } catch (const DbError &e) {

@@ -2,6 +2,7 @@
 
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "terminals/terminaldefs.h"
 
 #include <QFileDialog>
@@ -66,7 +67,9 @@ frmTerminal::frmTerminal(QWidget *parent)
         const Terminal t{key, txtTerminaladi->text(), txtTerminalno->text(),
                          txtIletisimYolu->text(), selectedModel()};
         if (auto refusal = Terminals::check(t))
-            return EditScheme::SaveResult::refused(*refusal, txtTerminaladi);
+            return EditScheme::SaveResult::refused(
+                refusal->message,
+                refusedControl(refusal->field, {{Terminals::TerminalField::Name, txtTerminaladi}}));
         return EditScheme::SaveResult::saved(Terminals::write(t));
     };
     h.remove = [](qint64 key) { return Terminals::markDeleted(key); };

@@ -5,6 +5,7 @@
 #include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/mdi.h"
+#include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 #include "terminals/lineparams.h"
 
@@ -177,19 +178,17 @@ bool frmTerminalIletisimParametreleri::save()
     p.YAVASLATMA = qint64(readNumber(maskYavaslatma->text()));
     p.ILKTERMINALNUMARASI = qint64(readNumber(maskIlkTerminalNumarasi->text()));
     p.SONTERMINALNUMARASI = qint64(readNumber(maskSonTerminalNumarasi->text()));
-    QLineEdit *focus = nullptr;
-    std::optional<UserMessage> refusal = checkLineParameters(p);
-    if (refusal)
-        focus =
-            p.YAVASLATMA < 1 || p.YAVASLATMA > MAX_DELAY ? maskYavaslatma : maskSonTerminalNumarasi;
-    if (!refusal && m_devices.value(p.COMPORT).trimmed().isEmpty()) {
-        refusal = UserMessage{QStringLiteral("İletişim noktasının aygıt adını boş geçemezsiniz."),
-                              QStringLiteral("Uyarı"), UserMessage::Critical};
-        focus = txtAygit;
+    // The lists offer valid choices only: a refusal of them has no box here.
+    if (const std::optional<Refusal<LineField>> refusal = checkLineParameters(p)) {
+        showRefusal(this, *refusal,
+                    {{LineField::Delay, maskYavaslatma},
+                     {LineField::TerminalNumbers, maskSonTerminalNumarasi}});
+        return false;
     }
-    if (refusal) {
-        showMessage(this, *refusal);
-        focus->setFocus();
+    if (m_devices.value(p.COMPORT).trimmed().isEmpty()) {
+        showMessage(this, {QStringLiteral("İletişim noktasının aygıt adını boş geçemezsiniz."),
+                           QStringLiteral("Uyarı"), UserMessage::Critical});
+        txtAygit->setFocus();
         return false;
     }
     writeLineParameters(p);
