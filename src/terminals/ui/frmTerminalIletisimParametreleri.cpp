@@ -178,11 +178,12 @@ bool frmTerminalIletisimParametreleri::save()
     p.YAVASLATMA = qint64(readNumber(maskYavaslatma->text()));
     p.ILKTERMINALNUMARASI = qint64(readNumber(maskIlkTerminalNumarasi->text()));
     p.SONTERMINALNUMARASI = qint64(readNumber(maskSonTerminalNumarasi->text()));
-    // The lists offer valid choices only: a refusal of them has no box here.
+    // The lists offer valid choices only; a refused one goes where the range would.
     if (const std::optional<Refusal<LineField>> refusal = checkLineParameters(p)) {
         showRefusal(this, *refusal,
                     {{LineField::Delay, maskYavaslatma},
-                     {LineField::TerminalNumbers, maskSonTerminalNumarasi}});
+                     {LineField::TerminalNumbers, maskSonTerminalNumarasi},
+                     {LineField::Choices, maskSonTerminalNumarasi}});
         return false;
     }
     if (m_devices.value(p.COMPORT).trimmed().isEmpty()) {
