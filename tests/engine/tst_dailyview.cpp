@@ -529,9 +529,26 @@ void tst_dailyview::deletedPersonAndDayWithoutShift()
     QVERIFY(!w->cmdEkle->isEnabled());
     QVERIFY(w->cmdCikis->isEnabled());
 
+    // Another day of a person who is gone is refused the same way.
+    {
+        ModalAnswerer ok{QMessageBox::Ok};
+        w->DTTarih->setDate(D.addDays(-1));
+        QCOMPARE(ok.text(), PERSON_GONE_TEXT);
+    }
+    QCOMPARE(w->GunlukList->count(), 0);
+    QVERIFY(!w->cmdEkle->isEnabled());
+
     // Announced through the person lists: the view empties itself quietly.
     CurrentPerson::instance().notifyPersonsChanged();
     QVERIFY(!w->GunlukList->isEnabled());
+
+    // With no person chosen there is no day to show.
+    {
+        QueuedAnswers ok{QMessageBox::Ok};
+        CurrentPerson::instance().set(0, 0);
+        QCOMPARE(ok.texts(), QStringList{NO_PERSON_TEXT});
+    }
+    QCOMPARE(w->GunlukList->count(), 0);
 }
 
 void tst_dailyview::f2ChoosesAnotherPerson()

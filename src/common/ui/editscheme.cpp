@@ -173,6 +173,11 @@ void EditScheme::refillList()
     if (!m_list || !m_hooks.rows)
         return;
     try {
+        if (m_hooks.beforeRows)
+            if (const std::optional<Refusal<>> refusal = m_hooks.beforeRows()) {
+                showMessage(m_window, refusal->message);
+                return;
+            }
         QList<KeyedRow> rows = m_hooks.rows();
         if (m_opt.sortList)
             std::stable_sort(rows.begin(), rows.end(), [](const KeyedRow &a, const KeyedRow &b) {

@@ -101,6 +101,8 @@ public:
     {
         // The list's rows (live ones only); shown in Turkish order of the name.
         std::function<QList<KeyedRow>()> rows;
+        // Optional: a refusal that comes before the rows are read; the list then stays as it is.
+        std::function<std::optional<Refusal<>>()> beforeRows;
         // Puts the record's values into the fields.
         std::function<void(qint64 key)> load;
         // Sets every field to its empty or default value.

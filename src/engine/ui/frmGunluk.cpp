@@ -59,6 +59,7 @@ frmGunluk::frmGunluk(QWidget *parent)
     cmdMazeretIsle = new QPushButton(QStringLiteral("Mazeret İşle"), this);
 
     EditScheme::Hooks hooks;
+    hooks.beforeRows = [this] { return refuseDay(); };
     hooks.rows = [this] { return dayRows(); };
     hooks.load = [this](qint64 key) {
         maskSaat->setEnabled(true);
@@ -240,14 +241,18 @@ void frmGunluk::GUNLUKHESAP(const QDate &HESAPLANACAKTARIH)
     m_scheme->refillList();
 }
 
-QList<KeyedRow> frmGunluk::dayRows()
+std::optional<Refusal<>> frmGunluk::refuseDay()
 {
     if (SECILIPERSONEL() == 0)
-        throw UserError(NO_PERSON_TEXT, PROGRAM_TITLE, UserMessage::None);
-    if (auto gone = personGone()) {
+        return Refusal<>{{NO_PERSON_TEXT, PROGRAM_TITLE, UserMessage::None}};
+    std::optional<Refusal<>> gone = personGone();
+    if (gone)
         m_scheme->setButtons(EditScheme::Buttons::LeaveOnly);
-        throw UserError(gone->message);
-    }
+    return gone;
+}
+
+QList<KeyedRow> frmGunluk::dayRows()
+{
     const DailyResult r = computeDailyView(SECILIPERSONEL(), SECILIKARTNO(), m_day);
     showDay(r);
     if (!r.hasShift)

@@ -87,6 +87,8 @@ private:
     EditScheme::SaveResult savePunch(qint64 key);
     // The refusal when the person shown is gone; their day is then cleared.
     std::optional<Refusal<>> personGone();
+    // Why the day cannot be shown: no person chosen, or the person is gone.
+    std::optional<Refusal<>> refuseDay();
     bool personStillLive();
     void stepDay(int days);
     void setNavigation(bool on);
