@@ -51,7 +51,7 @@ void wireReportWindows(anaform &w)
     if (QAction *settings = w.action(QStringLiteral("mnuRaporAyarlari"))) {
         settings->setEnabled(true);
         QObject::connect(settings, &QAction::triggered, &w,
-                         [] { showChild(new frmRaporAyarlari); });
+                         [] { frmRaporAyarlari::showView(); });
     }
 
     // The transfers' settings window (its menu, "Aktarımlar", stays hidden).

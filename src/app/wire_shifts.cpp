@@ -15,17 +15,17 @@ void wireShiftWindows(anaform &w)
 {
     QAction *shifts = w.action(QStringLiteral("mnuVardiyaTanimlama"));
     shifts->setEnabled(true);
-    QObject::connect(shifts, &QAction::triggered, &w, [] { showChild(new frmvardiya); });
+    QObject::connect(shifts, &QAction::triggered, &w, [] { frmvardiya::showView(); });
 
     QAction *wizard = w.action(QStringLiteral("mnuGrupOlusturmaSihirbazi"));
     wizard->setEnabled(true);
     QObject::connect(wizard, &QAction::triggered, &w,
-                     [&w] { showChild(new frmGrup(w.progress())); });
+                     [&w] { frmGrup::showView(w.progress()); });
 
     QAction *calendar = w.action(QStringLiteral("mnuGrupTakvimi"));
     calendar->setEnabled(true);
     QObject::connect(calendar, &QAction::triggered, &w,
-                     [&w] { showChild(new frmGrupTakvim(w.progress())); });
+                     [&w] { frmGrupTakvim::showView(w.progress()); });
 
     frmKopyala::setWaitWindow(
         [](const QString &text, const QString &title) { MESAJGOSTER(text, QString(), title); },

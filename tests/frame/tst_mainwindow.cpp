@@ -314,6 +314,62 @@ private slots:
         QTRY_COMPARE(w->mdiArea->subWindowList().size(), 0);
     }
 
+    // A second use of an entry (or of the toolbar button standing for it)
+    // brings the open window to the front instead of making another.
+    void secondOpeningRaisesTheOpenWindow_data()
+    {
+        QTest::addColumn<QString>("first");  // a menu entry or a toolbar button
+        QTest::addColumn<QString>("second"); // the same or another opening the same window
+        QTest::addColumn<QString>("window"); // its class
+        QTest::newRow("shifts") << u"mnuVardiyaTanimlama"_s << u"mnuVardiyaTanimlama"_s
+                                << u"pdks::frmvardiya"_s;
+        QTest::newRow("group wizard") << u"mnuGrupOlusturmaSihirbazi"_s
+                                      << u"mnuGrupOlusturmaSihirbazi"_s << u"pdks::frmGrup"_s;
+        QTest::newRow("calendar") << u"mnuGrupTakvimi"_s << u"mnuGrupTakvimi"_s
+                                  << u"pdks::frmGrupTakvim"_s;
+        QTest::newRow("calendar, then its button")
+            << u"mnuGrupTakvimi"_s << u"tbTakvim"_s << u"pdks::frmGrupTakvim"_s;
+        QTest::newRow("calendar button twice") << u"tbTakvim"_s << u"tbTakvim"_s
+                                               << u"pdks::frmGrupTakvim"_s;
+        QTest::newRow("report settings") << u"mnuRaporAyarlari"_s << u"mnuRaporAyarlari"_s
+                                         << u"pdks::frmRaporAyarlari"_s;
+    }
+
+    void secondOpeningRaisesTheOpenWindow()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, window);
+        anaform *w = anaform::load();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto trigger = [w](const QString &name) {
+            QAction *a = w->findChild<QAction *>(name);
+            QVERIFY2(a && a->isEnabled(), qPrintable(name));
+            a->trigger();
+        };
+        trigger(first);
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        QWidget *opened = w->mdiArea->subWindowList().first()->widget();
+        QCOMPARE(QString::fromLatin1(opened->metaObject()->className()), window);
+        // Another window in front, then the entry again.
+        w->action(u"mnuProgramAcilisAyarlari"_s)->trigger();
+        QCOMPARE(w->mdiArea->subWindowList().size(), 2);
+        trigger(second);
+        QCOMPARE(w->mdiArea->subWindowList().size(), 2);
+        QCOMPARE(w->mdiArea->activeSubWindow()->widget(), opened);
+        // Once closed, the entry opens a new one.
+        const QPointer<QWidget> closing(opened);
+        closeWindow(opened);
+        QTRY_VERIFY(!closing);
+        QCOMPARE(w->mdiArea->subWindowList().size(), 1);
+        trigger(second);
+        QCOMPARE(w->mdiArea->subWindowList().size(), 2);
+        QCOMPARE(QString::fromLatin1(
+                     w->mdiArea->activeSubWindow()->widget()->metaObject()->className()),
+                 window);
+    }
+
     // The personal message window opens from its entry at the top left corner
     // of the work area; it sends nothing and "Vazgeç" closes it.
     void personalMessageWindow()

@@ -17,7 +17,7 @@
 namespace pdks {
 
 frmRaporAyarlari::frmRaporAyarlari(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Rapor Ayarları"));

@@ -3,6 +3,8 @@
 // "Rapor Ayarları": the rounding of the report totals, with a test that
 // rounds a sample time by the values typed.
 
+#include "common/ui/mdi.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -11,7 +13,7 @@ namespace pdks {
 
 class TimeBox;
 
-class frmRaporAyarlari : public QWidget
+class frmRaporAyarlari : public OpenOnceWindow<frmRaporAyarlari>
 {
     Q_OBJECT
 public:

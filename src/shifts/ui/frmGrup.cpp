@@ -39,7 +39,7 @@ QLabel *textLabel(const QString &text, bool bold = false)
 } // namespace
 
 frmGrup::frmGrup(const Progress &progress, QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
     , m_progress(progress)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -124,6 +124,13 @@ frmGrup::frmGrup(const Progress &progress, QWidget *parent)
     for (QPushButton *b : m_cancel)
         connect(b, &QPushButton::clicked, this, &QWidget::close);
     m_pages->setCurrentIndex(0);
+}
+
+frmGrup *frmGrup::showView(const Progress &progress)
+{
+    frmGrup *w = OpenOnce<frmGrup>::get([&] { return new frmGrup(progress); });
+    showOrRaise(w);
+    return w;
 }
 
 QWidget *frmGrup::buildPage(int page, QWidget *content)

@@ -4,6 +4,7 @@
 // calendar is written.
 
 #include "common/progress.h"
+#include "common/ui/mdi.h"
 
 #include <QWidget>
 #include <array>
@@ -16,12 +17,14 @@ class QStackedWidget;
 
 namespace pdks {
 
-class frmGrup : public QWidget
+class frmGrup : public OpenOnceWindow<frmGrup>
 {
     Q_OBJECT
 public:
     // `progress` drives the main window's progress bar and status line.
     explicit frmGrup(const Progress &progress = {}, QWidget *parent = nullptr);
+    // Opens the wizard, or brings the open one to the front.
+    static frmGrup *showView(const Progress &progress);
 
     int page() const;                                         // 1 to 4
     QComboBox *dayList(int day) const { return m_days[day]; } // 0 Monday .. 6 Sunday

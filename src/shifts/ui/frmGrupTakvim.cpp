@@ -82,7 +82,7 @@ private:
 } // namespace
 
 frmGrupTakvim::frmGrupTakvim(const Progress &progress, QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
     , m_progress(progress)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -160,6 +160,13 @@ frmGrupTakvim::frmGrupTakvim(const Progress &progress, QWidget *parent)
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
 
     refillLists();
+}
+
+frmGrupTakvim *frmGrupTakvim::showView(const Progress &progress)
+{
+    frmGrupTakvim *w = OpenOnce<frmGrupTakvim>::get([&] { return new frmGrupTakvim(progress); });
+    showOrRaise(w);
+    return w;
 }
 
 qint64 frmGrupTakvim::groupCode() const

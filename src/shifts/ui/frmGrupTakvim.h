@@ -4,6 +4,7 @@
 // list shown in the shift cell. From here a group is deleted and its days copied.
 
 #include "common/progress.h"
+#include "common/ui/mdi.h"
 #include "shifts/groups.h"
 
 #include <QDialog>
@@ -17,12 +18,14 @@ class QTableWidget;
 
 namespace pdks {
 
-class frmGrupTakvim : public QWidget
+class frmGrupTakvim : public OpenOnceWindow<frmGrupTakvim>
 {
     Q_OBJECT
 public:
     // `progress` drives the main window's status line.
     explicit frmGrupTakvim(const Progress &progress = {}, QWidget *parent = nullptr);
+    // Opens the calendar, or brings the open one to the front.
+    static frmGrupTakvim *showView(const Progress &progress);
 
     QComboBox *cmbGrup() const { return m_groups; }
     QTableWidget *DBGrid1() const { return m_grid; }

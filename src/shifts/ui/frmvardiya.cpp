@@ -70,7 +70,7 @@ bool isEnterKey(int key)
 } // namespace
 
 frmvardiya::frmvardiya(QWidget *parent)
-    : QWidget(parent)
+    : OpenOnceWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vardiya Bilgileri"));

@@ -3,6 +3,7 @@
 // The shift window: the live shifts and every field of one on six tabs, on the
 // record-editing scheme. Every save and every closing reloads the shift cache.
 
+#include "common/ui/mdi.h"
 #include "shifts/shift.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ namespace pdks {
 class EditScheme;
 class TimeBox;
 
-class frmvardiya : public QWidget
+class frmvardiya : public OpenOnceWindow<frmvardiya>
 {
     Q_OBJECT
 public:
