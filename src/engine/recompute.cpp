@@ -21,26 +21,18 @@ std::optional<Refusal<CriteriaField>> checkRecompute(const RecomputeCriteria &c)
 
 QList<qint64> recomputePersons(Database &pdks, const RecomputeCriteria &c)
 {
-    QString where;
+    PersonRange range;
+    range.sicilFrom = double(c.sicilFrom);
+    range.sicilTo = double(c.sicilTo);
+    range.kartFrom = double(c.kartFrom);
+    range.kartTo = double(c.kartTo);
+    range.department = c.department;
+    range.group = c.group;
     QVariantList binds;
-    if (c.sicilFrom != 0 && c.sicilTo != 0) {
-        where = QStringLiteral("SICILNO >= ? AND SICILNO <= ?");
-        binds = {c.sicilFrom, c.sicilTo};
-    } else if (c.department != 0) {
-        where = QStringLiteral("DEPARTMAN = ?");
-        binds = {c.department};
-    } else if (c.group != 0) {
-        where = QStringLiteral("GRUP = ?");
-        binds = {c.group};
-    } else if (c.kartFrom != 0 && c.kartTo != 0) {
-        where = QStringLiteral("KARTNO >= ? AND KARTNO <= ?");
-        binds = {c.kartFrom, c.kartTo};
-    }
-    QString sql = QStringLiteral("SELECT DOSYANO FROM PERSONELT WHERE ") + LIVE;
-    if (!where.isEmpty())
-        sql += QStringLiteral(" AND (") + where + QLatin1Char(')');
+    const QString sql = QStringLiteral("SELECT DOSYANO FROM PERSONELT WHERE ") + LIVE +
+                        personRangeCondition(range, binds) + QStringLiteral(" ORDER BY rowid");
     QList<qint64> out;
-    QSqlQuery q = pdks.exec(sql + QStringLiteral(" ORDER BY rowid"), binds);
+    QSqlQuery q = pdks.exec(sql, binds);
     while (nextRow(q))
         out << q.value(0).toLongLong();
     return out;

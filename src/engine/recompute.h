@@ -29,8 +29,8 @@ std::optional<Refusal<CriteriaField>> checkRecompute(const RecomputeCriteria &c)
 
 // The live persons the criteria choose, in table order. One restriction
 // applies, the first of: registration-number range, department, group,
-// card-number range; a range counts only when both its ends are non-zero.
-// Without any, everyone.
+// card-number range; a range counts when its end is non-zero, an empty start
+// then meaning 0 (as the report selection reads it). Without any, everyone.
 QList<qint64> recomputePersons(Database &pdks, const RecomputeCriteria &c);
 
 // Recomputes the stored days of the range for the chosen persons, one

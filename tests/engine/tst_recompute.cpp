@@ -80,7 +80,7 @@ void tst_recompute::choosesOneRestriction_data()
     QTest::newRow("department beats group") << c(0, 0, 0, 0, 2, 1) << QList<qint64>{3};
     QTest::newRow("group beats cards") << c(0, 0, 1001, 1001, 0, 2) << QList<qint64>{2};
     QTest::newRow("card range") << c(0, 0, 1002, 1004, 0, 0) << QList<qint64>{2, 3};
-    QTest::newRow("half a range counts not") << c(0, 6, 0, 0, 0, 0) << QList<qint64>{1, 2, 3};
+    QTest::newRow("half a range runs from 0") << c(0, 6, 0, 0, 0, 0) << QList<qint64>{1, 2};
 }
 
 void tst_recompute::choosesOneRestriction()
