@@ -351,13 +351,6 @@ std::optional<LeaveEntry> leaveEntry(qint64 key)
     return leaveEntry(yi, key);
 }
 
-qint64 lastLeaveKey(qint64 person)
-{
-    Database yi = openDb(YILLIKIZIN_MDB);
-    const QList<LeaveEntry> entries = leaveEntries(yi, person);
-    return entries.isEmpty() ? 0 : entries.last().DOSYANO;
-}
-
 qint64 saveLeave(qint64 key, qint64 person, const QDate &first, const QDate &last, int days)
 {
     Database yi = openDb(YILLIKIZIN_MDB);

@@ -132,8 +132,6 @@ inline const QString NO_PERSON_LEAVE_LINE = QStringLiteral("Seçili personel yok
 // The person's list lines with the entries' keys (none for person 0).
 QList<KeyedRow> leaveRows(qint64 person);
 std::optional<LeaveEntry> leaveEntry(qint64 key);
-// The key of the person's entry with the latest first day; 0 without one.
-qint64 lastLeaveKey(qint64 person);
 qint64 saveLeave(qint64 key, qint64 person, const QDate &first, const QDate &last, int days);
 void deleteLeave(qint64 key);
 LeaveFigures leaveFigures(qint64 person, const QDate &today);

@@ -76,6 +76,7 @@ private slots:
     void storedAndListed();
     void noPersonChosen();
     void addsEditsAndDeletesThroughTheWindow();
+    void applyChoosesTheLastLine();
     void followsTheCurrentPerson();
     void leaveAsksAndWordsItsOwnMessages();
     void typingReachesTheMaskedBoxes();
@@ -230,6 +231,39 @@ void tst_excuseentry::addsEditsAndDeletesThroughTheWindow()
     QCOMPARE(w->maskBaslama->displayText(), QStringLiteral("  .  .    "));
     QVERIFY(w->maskBaslama->isEnabled());
     QCOMPARE(w->scheme()->buttonStates(), buttons("10011"));
+}
+
+// "Uygula" on the first of three entries: the list is filled again and its
+// last line is chosen and loaded, not the entry just saved.
+void tst_excuseentry::applyChoosesTheLastLine()
+{
+    Fixture f;
+    {
+        Database pdks = openDb(PDKS_MDB);
+        insertExcuse(pdks, 1, 1, QDate(2026, 2, 2), 0, QDate(2026, 2, 2), 0);
+        insertExcuse(pdks, 1, 1, QDate(2026, 2, 9), 0, QDate(2026, 2, 9), 0);
+        insertExcuse(pdks, 1, 2, QDate(2026, 2, 16), 600, QDate(2026, 2, 16), 660);
+    }
+    CurrentPerson::instance().set(1, 1001);
+    std::unique_ptr<frmMCisleme> w(new frmMCisleme);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(w->MCislemelist->count(), 3);
+    w->MCislemelist->setCurrentRow(0);
+    QCOMPARE(w->maskBaslama->text(), QStringLiteral("02.02.2026"));
+    typeInto(w->maskBitis, "03022026");
+    QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+    QCOMPARE(w->MCislemelist->count(), 3);
+    QCOMPARE(w->MCislemelist->currentRow(), 2);
+    QVERIFY(w->MCISLEMEKAYITSECILI() && !w->MCISLEMEYENIKAYIT());
+    QCOMPARE(w->maskBaslama->text(), QStringLiteral("16.02.2026"));
+    QCOMPARE(w->maskBaslamaSaat->text(), QStringLiteral("10:00"));
+    QCOMPARE(w->cmbMazeret->currentText().trimmed(), QStringLiteral("SAATLİK İZİN"));
+    QCOMPARE(w->scheme()->buttonStates(), buttons("11111"));
+    QVERIFY(!w->scheme()->hasChanges());
+    Database pdks = openDb(PDKS_MDB);
+    QCOMPARE(pdks.scalar("SELECT BITISTARIHI FROM MCISLEMT WHERE DOSYANO = 1").toString(),
+             QStringLiteral("2026-02-03"));
 }
 
 void tst_excuseentry::followsTheCurrentPerson()

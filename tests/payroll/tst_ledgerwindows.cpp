@@ -234,6 +234,56 @@ private slots:
         CurrentPerson::instance().set(0, 0);
     }
 
+    // "Uygula" fills the list again and chooses its last line, the latest
+    // date, whichever row was saved; that row is loaded as a click loads it.
+    void applyChoosesTheLastLine_data()
+    {
+        QTest::addColumn<bool>("edit"); // edit the first line rather than add a row
+        QTest::newRow("new row on an earlier date") << false;
+        QTest::newRow("first line edited") << true;
+    }
+    void applyChoosesTheLastLine()
+    {
+        QFETCH(bool, edit);
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {});
+            addLedgerRow(db, Ledger::EkOdeme, 1, 10, QDate(2026, 11, 2));
+            addLedgerRow(db, Ledger::EkOdeme, 1, 20, QDate(2026, 12, 20));
+        }
+        CurrentPerson::instance().set(1, 0);
+        auto *w = new LedgerWindow(Ledger::EkOdeme);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        if (edit) {
+            w->list->setCurrentRow(0);
+            QCOMPARE(w->maskTutar->text(), QStringLiteral("10"));
+            w->maskTutar->setFocus();
+            w->maskTutar->end(false);
+            QTest::keyClick(w->maskTutar, Qt::Key_Backspace);
+            QTest::keyClick(w->maskTutar, Qt::Key_Backspace);
+        } else {
+            QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+            w->dtTarih->setDate(QDate(2026, 12, 1));
+        }
+        typeKeys(w->maskTutar, "50");
+        QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+        QCOMPARE(w->list->count(), edit ? 2 : 3);
+        QCOMPARE(w->list->currentRow(), w->list->count() - 1);
+        QVERIFY(w->list->currentItem()->isSelected());
+        QVERIFY(w->isRecordSelected() && !w->isNewRecord());
+        QCOMPARE(w->maskTutar->text(), QStringLiteral("20"));
+        QCOMPARE(w->dtTarih->date(), QDate(2026, 12, 20));
+        QCOMPARE(w->scheme()->buttonStates(), (ButtonStates{true, true, true, true, true}));
+        QVERIFY(!w->scheme()->hasChanges());
+        // The saved row holds what was typed.
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(ledgerSum(db, Ledger::EkOdeme, 1, QDate(2026, 11, 1), QDate(2026, 12, 19)).text(),
+                 edit ? "50.0000" : "60.0000");
+        w->close();
+    }
+
     void deleteFromAFieldAsksAndMarks()
     {
         DataDir dir;

@@ -194,17 +194,22 @@ bool EditScheme::selectRecord(qint64 key)
 {
     if (!m_list)
         return false;
-    for (int row = 0; row < m_list->count(); ++row) {
-        if (itemKey(m_list->item(row)) == key) {
-            {
-                const QSignalBlocker block(m_list);
-                m_list->setCurrentRow(row);
-            }
-            loadRow(row);
-            return true;
-        }
-    }
+    for (int row = 0; row < m_list->count(); ++row)
+        if (itemKey(m_list->item(row)) == key)
+            return chooseRow(row);
     return false;
+}
+
+bool EditScheme::chooseRow(int row)
+{
+    if (!m_list || !m_list->item(row))
+        return false;
+    {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentRow(row);
+    }
+    loadRow(row);
+    return true;
 }
 
 void EditScheme::unselect()
@@ -293,7 +298,10 @@ void EditScheme::apply()
         button(EditButton::Ekle)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    selectRecord(m_state.currentKey());
+    if (m_opt.applyChoosesLastLine)
+        chooseRow(m_list ? m_list->count() - 1 : -1);
+    else
+        selectRecord(m_state.currentKey());
     if (m_opt.afterApply == AfterApply::Saved)
         focusField(firstField());
     m_state.applyEnds();

@@ -58,6 +58,9 @@ public:
         FocusColour focusColour = FocusColour::None; // a coloured field selects its text on focus
         bool sortList = true;         // false: the list keeps the order of the rows hook
         bool focusAfterDelete = true; // the first field gets the focus after a delete
+        // "Uygula" ends on the list's last line, not on the saved record (the
+        // entry windows, whose lists run in date order).
+        bool applyChoosesLastLine = false;
     };
 
     // What a save hook answers.
@@ -203,6 +206,7 @@ protected:
 
 private:
     void loadRow(int row);
+    bool chooseRow(int row);
     void unselect();
     void loadKey(qint64 key);
     bool runSave();

@@ -105,6 +105,7 @@ frmMCisleme::frmMCisleme(QWidget *parent)
     EditScheme::Options options;
     options.keptKeys = EditScheme::KeptKeys::Variant;
     options.afterApply = EditScheme::AfterApply::Editing;
+    options.applyChoosesLastLine = true;
     options.sortList = false;
     m_scheme = new EditScheme(this, MCislemelist,
                               {maskBaslama, maskBaslamaSaat, maskBitis, maskBitisSaat, cmbMazeret},

@@ -145,6 +145,7 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
     EditScheme::Options options;
     options.keptKeys = EditScheme::KeptKeys::Variant;
     options.afterApply = EditScheme::AfterApply::Editing;
+    options.applyChoosesLastLine = true;
     options.sortList = false;
     m_scheme = new EditScheme(this, list, {maskTutar, dtTarih, txtNot}, hooks, options);
     // Delete deletes the record from any field, not only from the list.

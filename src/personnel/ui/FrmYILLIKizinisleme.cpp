@@ -158,8 +158,7 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
             return EditScheme::SaveResult::refused(
                 UserMessage{QStringLiteral("Seçili kayıt bulunamadı."), QStringLiteral("Uyarı"),
                             UserMessage::Warning});
-        // "Uygula" goes on with the entry of the latest first day.
-        return EditScheme::SaveResult::saved(m_via == Via::Apply ? lastKey() : saved);
+        return EditScheme::SaveResult::saved(saved);
     };
     hooks.remove = [](qint64 key) -> std::optional<EditScheme::RemoveRefusal> {
         deleteLeave(key);
@@ -169,6 +168,8 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
     options.keys = false;
     options.focusColour = EditScheme::FocusColour::Sticky;
     options.afterApply = EditScheme::AfterApply::Editing;
+    // "Uygula" goes on with the entry of the latest first day.
+    options.applyChoosesLastLine = true;
     options.sortList = false;
     m_scheme =
         new EditScheme(this, YillikIzinList, {maskBaslama, txtGun, maskBitis}, hooks, options);
@@ -334,11 +335,6 @@ void FrmYILLIKizinisleme::loadEntry(qint64 key)
     maskBaslama->setText(showDate(e->BASLAMATARIHI));
     maskBitis->setText(showDate(e->BITISTARIHI));
     txtGun->setNumber(e->GUN);
-}
-
-qint64 FrmYILLIKizinisleme::lastKey() const
-{
-    return lastLeaveKey(SECILIPERSONEL());
 }
 
 bool FrmYILLIKizinisleme::eventFilter(QObject *watched, QEvent *event)

@@ -73,7 +73,6 @@ private:
     void allowAdding();
     void setDatesEnabled(bool on);
     void loadEntry(qint64 key);
-    qint64 lastKey() const;
 
     EditScheme *m_scheme = nullptr;
     Via m_via = Via::Apply;
