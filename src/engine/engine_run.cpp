@@ -530,6 +530,11 @@ void writePunchCopy(Database &gecici, const QList<PunchCopyRow> &rows)
     t.commit();
 }
 
+void emptyCalendarCopy(Database &gecici)
+{
+    gecici.execute(QStringLiteral("DELETE FROM GECICIGRUPT"));
+}
+
 int GECICIGRUPDOSYASIOLUSTUR(Database &pdks, Database &gecici, const QDate &start, const QDate &end,
                              int daysBefore, int daysAfter)
 {

@@ -213,6 +213,10 @@ private:
 // transaction. Throws DbError.
 void writePunchCopy(Database &gecici, const QList<PunchCopyRow> &rows);
 
+// Empties GECICIGRUPT before a run copies the calendar, so that calendar rows
+// removed since the last copy never give shifts. Throws DbError.
+void emptyCalendarCopy(Database &gecici);
+
 // The calendar copy of a run: every GRUPT row (marked ones included) dated from
 // daysBefore days before the period start to daysAfter days after its end
 // replaces GECICIGRUPT; when there is none, GECICIGRUPT keeps what it holds.

@@ -170,12 +170,7 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
         if (QFileInfo::exists(dataPath(KISISELTAKVIM_MDB)))
             run.m_kisisel = openDb(KISISELTAKVIM_MDB);
 
-        // The calendar copy starts empty, so removed calendar rows never give shifts.
-        {
-            Transaction t(run.m_gecici);
-            run.m_gecici.execute(QStringLiteral("DELETE FROM GECICIGRUPT"));
-            t.commit();
-        }
+        emptyCalendarCopy(run.m_gecici);
         GECICIGRUPDOSYASIOLUSTUR(run.m_pdks, run.m_gecici, c.start, c.end, shape.calendarDaysBefore,
                                  shape.calendarDaysAfter);
 

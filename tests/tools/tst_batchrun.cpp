@@ -106,6 +106,8 @@ private slots:
     void shiftChangeWritesAndReplacesTheRow();
     void shiftChangeWithoutLiveShiftDoesNothing_data();
     void shiftChangeWithoutLiveShiftDoesNothing();
+    void removedCalendarGivesNoShift_data();
+    void removedCalendarGivesNoShift();
     void cancelDuringFirstPersonKeepsWhatWasDone();
     void refusedAndEmptySelection();
 };
@@ -250,6 +252,39 @@ void tst_batchrun::shiftChangeWithoutLiveShiftDoesNothing()
     QCOMPARE(o.kind, BatchOutcome::Done);
     QCOMPARE(o.acted, 0);
     QCOMPARE(Folder::calendarRows(), QStringList{});
+}
+
+// A run computes from the calendar as it stands: once every GRUPT row is
+// removed, no day has a shift and a rerun does nothing, though the previous
+// run's calendar copy still held the days.
+void tst_batchrun::removedCalendarGivesNoShift_data()
+{
+    QTest::addColumn<BatchTool>("tool");
+    QTest::newRow("24-hour closing") << BatchTool::Closing;
+    QTest::newRow("shift change") << BatchTool::ShiftChange;
+}
+
+void tst_batchrun::removedCalendarGivesNoShift()
+{
+    QFETCH(BatchTool, tool);
+    Folder f;
+    BatchOutcome o = runBatchTool(tool, Folder::criteria(3), {});
+    QCOMPARE(o.kind, BatchOutcome::Done);
+    QCOMPARE(o.acted, 3);
+    {
+        // What the run did is undone, and the group calendar removed.
+        Database pdks = openDb(PDKS_MDB);
+        pdks.execute(QStringLiteral("DELETE FROM HAREKETT WHERE substr(SAAT,12,5)='06:00'"));
+        pdks.execute(QStringLiteral("DELETE FROM GRUPT"));
+        if (tool == BatchTool::ShiftChange)
+            openPersonalCalendar().execute(QStringLiteral("DELETE FROM KISISELTAKVIMT"));
+    }
+    o = runBatchTool(tool, Folder::criteria(3), {});
+    QCOMPARE(o.kind, BatchOutcome::Done);
+    QCOMPARE(o.acted, 0);
+    QCOMPARE(Folder::datedPunchesAt("06:00"), QStringList{});
+    if (tool == BatchTool::ShiftChange)
+        QCOMPARE(Folder::calendarRows(), QStringList{});
 }
 
 void tst_batchrun::cancelDuringFirstPersonKeepsWhatWasDone()
