@@ -519,7 +519,9 @@ bool PUANTAJHESAPLA(PUANTAJSONUCU &r, const DayInput &in, const RunContext &ctx)
     r.borc = g.borc;
     tot[DONEMBORC] += wholeMinutes(g.borc);
 
-    if (in.day == ctx.DTBitis && ctx.raporYuvarlamaNokta != 0) {
+    // Rounding takes a total's whole minutes; with nothing to round, a total
+    // keeps its fraction (the customer payslip's lowered overtime carries one).
+    if (in.day == ctx.DTBitis && rounds(ctx.raporYuvarlamaNokta, ctx.raporYuvarlanacakDeger)) {
         for (Donem t : {DONEMTOPLAM, DONEMNORMAL, DONEMFM1, DONEMFM2, DONEMFM3, DONEMBORC})
             tot[t] = double(
                 roundMinutes(qint64(tot[t]), ctx.raporYuvarlamaNokta, ctx.raporYuvarlanacakDeger));

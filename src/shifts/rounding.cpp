@@ -9,7 +9,7 @@ namespace pdks {
 
 qint64 roundMinutes(qint64 minutes, int point, int step)
 {
-    if (point == 0 || step <= 0)
+    if (!rounds(point, step))
         return minutes;
     // Values beyond any real duration come only from damaged data: the
     // extremes stay as they are rather than overflow.

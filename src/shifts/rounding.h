@@ -15,6 +15,11 @@ namespace pdks {
 // The smallest value, and a value whose rounding up would overflow, are
 // rounded down (the smallest kept).
 qint64 roundMinutes(qint64 minutes, int point, int step);
+// Whether the rule rounds anything: a point and a step both set.
+inline bool rounds(int point, int step)
+{
+    return point != 0 && step > 0;
+}
 
 // The preview of the rule on a sample time ("Yuvarla"): the text the result
 // box shows ("HH:MM", at most five characters), or nothing when the box keeps

@@ -614,13 +614,18 @@ void Day::periodRoundingOnTheLastDay_data()
     QTest::addColumn<QString>("firstExit");
     QTest::addColumn<QString>("secondExit");
     QTest::addColumn<bool>("leavesFirstDay");
+    QTest::addColumn<int>("step");
     QTest::addColumn<double>("normal");
-    QTest::newRow("up: 952 minutes") << "16:00"
-                                     << "15:52" << false << 960.0;
-    QTest::newRow("down: 938 minutes") << "16:00"
-                                       << "15:38" << false << 930.0;
-    QTest::newRow("last day outside employment: 472 + 0") << "15:52"
-                                                          << "15:52" << true << 480.0;
+    // The totals carry half a minute from the first day: with a step their
+    // whole minutes are rounded to a multiple of it; a step of 0 rounds nothing.
+    QTest::newRow("up: 952.5 minutes") << "16:00"
+                                       << "15:52" << false << 30 << 960.0;
+    QTest::newRow("down: 938.5 minutes") << "16:00"
+                                         << "15:38" << false << 30 << 930.0;
+    QTest::newRow("last day outside employment: 472.5 + 0") << "15:52"
+                                                            << "15:52" << true << 30 << 480.0;
+    QTest::newRow("step 0: 952.5 minutes kept") << "16:00"
+                                                << "15:52" << false << 0 << 952.5;
 }
 
 void Day::periodRoundingOnTheLastDay()
@@ -628,13 +633,14 @@ void Day::periodRoundingOnTheLastDay()
     QFETCH(QString, firstExit);
     QFETCH(QString, secondExit);
     QFETCH(bool, leavesFirstDay);
+    QFETCH(int, step);
     QFETCH(double, normal);
     DayFixture f;
     setShift(f, ShiftSpec(1, "08:00", "16:00"));
     f.ctx.DTBaslama = D;
     f.ctx.DTBitis = D.addDays(1);
     f.ctx.raporYuvarlamaNokta = 10;
-    f.ctx.raporYuvarlanacakDeger = 30;
+    f.ctx.raporYuvarlanacakDeger = step;
     if (leavesFirstDay)
         f.person.ISTENCIKISTARIHI = D;
     f.punch(D, {"08:00", firstExit});
@@ -644,6 +650,9 @@ void Day::periodRoundingOnTheLastDay()
     const double first = r.totals[DONEMNORMAL]; // the first day is not the last: not rounded
     QCOMPARE(first, firstExit == QLatin1String("16:00") ? 480.0 : 472.0);
     QCOMPARE(r.totals[DONEMBORC], 480.0 - first);
+    // A fraction, as the customer payslip's lowered overtime leaves one.
+    r.totals[DONEMNORMAL] += 0.5;
+    r.totals[DONEMTOPLAM] += 0.5;
     f.compute(r, D.addDays(1));
     QCOMPARE(r.totals[DONEMNORMAL], normal);
     QCOMPARE(r.totals[DONEMTOPLAM], normal);

@@ -207,6 +207,20 @@ private slots:
         QCOMPARE(exitsAndOvertime(blocks().value(row)), expected);
     }
 
+    // A stored report rounding with a point and a step of 0 rounds nothing:
+    // the lowered totals keep their fractions (AHMET's 123.67 minutes stay
+    // 002:04 and 61,83), and every block is the one printed with no rounding.
+    void storedRoundingWithoutStepRoundsNothing()
+    {
+        QCOMPARE(runReport(period(), {}).kind, ReportOutcome::Shown);
+        const QStringList unrounded = blocks();
+        openDb(PDKS_MDB).execute(
+            QStringLiteral("UPDATE RAPORAYARLARIT SET YUVARLAMANOKTA=5, YUVARLANACAKDEGER=0"));
+        QCOMPARE(runReport(period(), {}).kind, ReportOutcome::Shown);
+        QCOMPARE(exitsAndOvertime(blocks().value(0)).last(), QStringLiteral("total 002:04"));
+        QCOMPARE(blocks(), unrounded);
+    }
+
 private:
     std::unique_ptr<DataDir> m_built, m_dir;
 };
