@@ -195,9 +195,11 @@ EngineRun::~EngineRun() = default;
 
 void EngineRun::load()
 {
-    if (m_options.copyCalendar)
+    if (m_options.copyCalendar) {
+        emptyCalendarCopy(*m_gecici);
         GECICIGRUPDOSYASIOLUSTUR(*m_pdks, *m_gecici, m_ctx.DTBaslama, m_ctx.DTBitis,
                                  m_options.calendarDaysBefore, m_options.calendarDaysAfter);
+    }
 
     // Shifts straight from the table, so a run never computes from stale values.
     m_shifts.load(*m_pdks);

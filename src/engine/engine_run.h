@@ -90,8 +90,8 @@ private:
 
 struct EngineOptions
 {
-    // Rebuild GECICIGRUPT around the period before loading (a report run's
-    // preparation: 40 days before and 10 after; 5 and 5 for the batch tools).
+    // Empty and rebuild GECICIGRUPT around the period before loading (a report
+    // run's preparation: 40 days before and 10 after; 5 and 5 for the batch tools).
     bool copyCalendar = false;
     int calendarDaysBefore = 40;
     int calendarDaysAfter = 10;

@@ -157,6 +157,12 @@ void tst_storedresults::buildsItsOwnCalendarCopy()
     Database gecici = openDb(GECICI_MDB);
     QCOMPARE(gecici.scalar("SELECT VARDIYA FROM GECICIGRUPT WHERE TARIH = ?", {isoDate(D)}).toInt(),
              1);
+
+    // The group's calendar removed: the copy keeps none of it, and the day has no shift.
+    f.db().execute(QStringLiteral("DELETE FROM GRUPT"));
+    HESAP::HESAPLANMISBILGILERIGUNCELLE(1, D, D, RECOMPUTE);
+    QCOMPARE(gecici.scalar("SELECT count(*) FROM GECICIGRUPT").toInt(), 0);
+    QCOMPARE(f.stored(D, "VT_VARDIYAKODU").toInt(), 0);
 }
 
 void tst_storedresults::excusesChangeTheStoredDays()
