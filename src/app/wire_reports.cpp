@@ -50,8 +50,7 @@ void wireReportWindows(anaform &w)
 
     if (QAction *settings = w.action(QStringLiteral("mnuRaporAyarlari"))) {
         settings->setEnabled(true);
-        QObject::connect(settings, &QAction::triggered, &w,
-                         [] { frmRaporAyarlari::showView(); });
+        QObject::connect(settings, &QAction::triggered, &w, [] { frmRaporAyarlari::showView(); });
     }
 
     // The transfers' settings window (its menu, "Aktarımlar", stays hidden).

@@ -19,8 +19,7 @@ void wireShiftWindows(anaform &w)
 
     QAction *wizard = w.action(QStringLiteral("mnuGrupOlusturmaSihirbazi"));
     wizard->setEnabled(true);
-    QObject::connect(wizard, &QAction::triggered, &w,
-                     [&w] { frmGrup::showView(w.progress()); });
+    QObject::connect(wizard, &QAction::triggered, &w, [&w] { frmGrup::showView(w.progress()); });
 
     QAction *calendar = w.action(QStringLiteral("mnuGrupTakvimi"));
     calendar->setEnabled(true);

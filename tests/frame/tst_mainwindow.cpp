@@ -329,10 +329,10 @@ private slots:
                                   << u"pdks::frmGrupTakvim"_s;
         QTest::newRow("calendar, then its button")
             << u"mnuGrupTakvimi"_s << u"tbTakvim"_s << u"pdks::frmGrupTakvim"_s;
-        QTest::newRow("calendar button twice") << u"tbTakvim"_s << u"tbTakvim"_s
-                                               << u"pdks::frmGrupTakvim"_s;
-        QTest::newRow("report settings") << u"mnuRaporAyarlari"_s << u"mnuRaporAyarlari"_s
-                                         << u"pdks::frmRaporAyarlari"_s;
+        QTest::newRow("calendar button twice")
+            << u"tbTakvim"_s << u"tbTakvim"_s << u"pdks::frmGrupTakvim"_s;
+        QTest::newRow("report settings")
+            << u"mnuRaporAyarlari"_s << u"mnuRaporAyarlari"_s << u"pdks::frmRaporAyarlari"_s;
     }
 
     void secondOpeningRaisesTheOpenWindow()
@@ -365,9 +365,9 @@ private slots:
         QCOMPARE(w->mdiArea->subWindowList().size(), 1);
         trigger(second);
         QCOMPARE(w->mdiArea->subWindowList().size(), 2);
-        QCOMPARE(QString::fromLatin1(
-                     w->mdiArea->activeSubWindow()->widget()->metaObject()->className()),
-                 window);
+        QCOMPARE(
+            QString::fromLatin1(w->mdiArea->activeSubWindow()->widget()->metaObject()->className()),
+            window);
     }
 
     // The personal message window opens from its entry at the top left corner

@@ -31,6 +31,22 @@ QStringList lines(const QListWidget *l)
     return out;
 }
 
+// Person 1, chosen, with the ledger's rows {amount, date}, and the ledger's
+// window shown on them.
+LedgerWindow *shownOnRows(Ledger l, const QList<QPair<double, QDate>> &rows)
+{
+    {
+        Database db = openOrCreateDb(PDKS_MDB);
+        addPayee(db, {});
+        for (const auto &[amount, date] : rows)
+            addLedgerRow(db, l, 1, amount, date);
+    }
+    CurrentPerson::instance().set(1, 0);
+    auto *w = new LedgerWindow(l);
+    w->show();
+    return w;
+}
+
 } // namespace
 
 class tst_ledgerwindows : public QObject
@@ -205,15 +221,7 @@ private slots:
     void clickAfterEkleEditsTheClickedRow()
     {
         DataDir dir;
-        {
-            Database db = openOrCreateDb(PDKS_MDB);
-            addPayee(db, {});
-            addLedgerRow(db, Ledger::Avans, 1, 10, QDate(2026, 1, 1));
-            addLedgerRow(db, Ledger::Avans, 1, 20, QDate(2026, 2, 1));
-        }
-        CurrentPerson::instance().set(1, 0);
-        auto *w = new LedgerWindow(Ledger::Avans);
-        w->show();
+        auto *w = shownOnRows(Ledger::Avans, {{10, QDate(2026, 1, 1)}, {20, QDate(2026, 2, 1)}});
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
         typeKeys(w->maskTutar, "5");
@@ -246,15 +254,8 @@ private slots:
     {
         QFETCH(bool, edit);
         DataDir dir;
-        {
-            Database db = openOrCreateDb(PDKS_MDB);
-            addPayee(db, {});
-            addLedgerRow(db, Ledger::EkOdeme, 1, 10, QDate(2026, 11, 2));
-            addLedgerRow(db, Ledger::EkOdeme, 1, 20, QDate(2026, 12, 20));
-        }
-        CurrentPerson::instance().set(1, 0);
-        auto *w = new LedgerWindow(Ledger::EkOdeme);
-        w->show();
+        auto *w =
+            shownOnRows(Ledger::EkOdeme, {{10, QDate(2026, 11, 2)}, {20, QDate(2026, 12, 20)}});
         QVERIFY(QTest::qWaitForWindowActive(w));
         if (edit) {
             w->list->setCurrentRow(0);
