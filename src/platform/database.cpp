@@ -302,9 +302,10 @@ void Database::begin()
 
 void Database::commit()
 {
-    QSqlDatabase db = handle();
-    if (!db.commit())
-        throw errorFrom(db.lastError(), QStringLiteral("COMMIT"), m_path);
+    // Through a statement of its own: the driver's commit keeps only the
+    // error's text, and a disk that fills at the commit (the rows were held in
+    // memory until then) must read as full like one that fills at a row.
+    execute(QStringLiteral("COMMIT"));
 }
 
 void Database::rollback()
