@@ -37,7 +37,8 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-// A name beside the target that no other writer picks.
+// A name beside the target that no other writer picks; temporaryNames() below
+// knows its shape (the tag: 48 random bits in base 36, so 1 to 10 characters).
 QString temporaryBeside(const QString &path)
 {
     const QFileInfo fi(path);
@@ -282,6 +283,11 @@ bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *erro
     }
     return ok;
 #endif
+}
+
+QRegularExpression temporaryNames(const QString &targetName)
+{
+    return QRegularExpression(QStringLiteral("^\\.(?i:%1)\\.[0-9a-z]{1,10}\\.tmp$").arg(targetName));
 }
 
 bool replaceFile(const QString &from, const QString &to, QString *error)
