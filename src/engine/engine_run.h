@@ -130,13 +130,6 @@ public:
         m_ctx = ctx;
         m_currentKey = -1;
     }
-    // GECICIGRUPT was rebuilt: group calendars are read again when next needed.
-    void calendarChanged()
-    {
-        m_groups.clear();
-        m_currentKey = -1;
-    }
-
     // Loads a person's period; never throws.
     PersonPeriod person(qint64 dosyaNo);
     // The period of the person last asked for here, loaded again only when

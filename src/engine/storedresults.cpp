@@ -223,7 +223,6 @@ void StoredResultsRun::updatePerson(qint64 person, const QDate &first, const QDa
         else
             Database::run(m_st->insert, values);
         lastComputed = d;
-        ++m_days;
     }
     if (lastComputed.isValid())
         stamp(person, lastComputed);
