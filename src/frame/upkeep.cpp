@@ -269,19 +269,24 @@ void NULL_KAYIT_TEMIZLE()
 namespace {
 
 // The files the program writes through a temporary (writeFileAtomic,
-// copyFileAtomic) in the data folder and the backup folder: the upkeep's INI
-// files, the import's record counter and its copies of the vendor database,
-// the transfers' and the batch tools' settings, the cost charges.
+// writeFilesAtomic, copyFileAtomic) in the data folder and the backup folder:
+// the upkeep's INI files, the import's record counter and its dated copies of
+// the vendor database, the batch tools', transfers' and cost settings, and
+// the transfers' files (a Link folder may be the data folder itself).
 QString ownTemporaryTargets()
 {
     QStringList names;
     for (const QString &name :
          {BACKUP_INI, BAKIM_INI, RETURN_INI, QStringLiteral("KAYITNO"),
-          QStringLiteral("TIGER.INI"), QStringLiteral("PROMAKSBORDRO.INI"),
           QStringLiteral("24SAATDUZENLEMEAYARI.INI"),
-          QStringLiteral("OTOMATIKVARDIYADEGISTIRMEAYARI.INI"), QStringLiteral("MALIYET.INI")})
+          QStringLiteral("OTOMATIKVARDIYADEGISTIRMEAYARI.INI"), QStringLiteral("MALIYET.INI"),
+          QStringLiteral("TIGER.INI"), QStringLiteral("PROMAKSBORDRO.INI"),
+          QStringLiteral("PUANTAJ.TXT"), QStringLiteral("DEVAMSIZ.R42"),
+          QStringLiteral("MESAI.R42"), QStringLiteral("DEVAMSIZ.PRN"), QStringLiteral("MESAI.PRN")})
         names << QRegularExpression::escape(name);
-    names << QStringLiteral("ATT2000\\.MDB[0-9]{14}"); // dated ddMMyyyyHHmmss
+    names << QStringLiteral("ATT2000\\.MDB[0-9]{14}") // ddMMyyyyHHmmss
+          << QStringLiteral("ETA[0-9]{4}")              // MMyy
+          << QStringLiteral("[0-9]{6}\\.(?:TXT|LTX)"); // MMyyyy
     return names.join(QLatin1Char('|'));
 }
 

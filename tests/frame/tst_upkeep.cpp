@@ -461,7 +461,12 @@ void tst_upkeep::unfinishedTemporariesAreRemoved()
                           QStringLiteral(".ATT2000.MDB15122026080000.9zq4x.tmp"),
                           QStringLiteral(".MALIYET.INI.0.tmp"),
                           QStringLiteral(".24SAATDUZENLEMEAYARI.INI.q1.tmp"),
-                          QStringLiteral(".tiger.ini.abc.tmp")};
+                          QStringLiteral(".tiger.ini.abc.tmp"),
+                          QStringLiteral(".PUANTAJ.TXT.x1.tmp"),
+                          QStringLiteral(".ETA1226.ab.tmp"),
+                          QStringLiteral(".122026.TXT.zz9.tmp"),
+                          QStringLiteral(".122026.LTX.q.tmp"),
+                          QStringLiteral(".MESAI.PRN.k.tmp")};
     const QStringList kept{QStringLiteral("RETURN.INI.2k8x0qz1ab.tmp"),
                            QStringLiteral(".RETURN.INI.tmp"),
                            QStringLiteral(".RETURN.INI.2K8X.tmp"),
@@ -471,7 +476,10 @@ void tst_upkeep::unfinishedTemporariesAreRemoved()
                            QStringLiteral(".NOTLAR.INI.2k8x.tmp"),
                            QStringLiteral(".ATT2000.MDB.2k8x.tmp"),
                            QStringLiteral(".XKAYITNO.2k8x.tmp"),
-                           QStringLiteral(".KAYITNO.2k8x.temp")};
+                           QStringLiteral(".KAYITNO.2k8x.temp"),
+                           QStringLiteral(".ETA12.ab.tmp"),
+                           QStringLiteral(".1226.TXT.ab.tmp"),
+                           QStringLiteral(".122026.DOC.ab.tmp")};
     for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))})
         for (const QString &name : cut + kept)
             QVERIFY(writeFileAtomic(QDir(folder).filePath(name), "x"));
