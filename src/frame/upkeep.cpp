@@ -284,8 +284,8 @@ QString ownTemporaryTargets()
           QStringLiteral("PUANTAJ.TXT"), QStringLiteral("DEVAMSIZ.R42"),
           QStringLiteral("MESAI.R42"), QStringLiteral("DEVAMSIZ.PRN"), QStringLiteral("MESAI.PRN")})
         names << QRegularExpression::escape(name);
-    names << QStringLiteral("ATT2000\\.MDB[0-9]{14}") // ddMMyyyyHHmmss
-          << QStringLiteral("ETA[0-9]{4}")              // MMyy
+    names << QStringLiteral("ATT2000\\.MDB[0-9]{14}")  // ddMMyyyyHHmmss
+          << QStringLiteral("ETA[0-9]{4}")             // MMyy
           << QStringLiteral("[0-9]{6}\\.(?:TXT|LTX)"); // MMyyyy
     return names.join(QLatin1Char('|'));
 }

@@ -287,7 +287,8 @@ bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *erro
 
 QRegularExpression temporaryNames(const QString &targetName)
 {
-    return QRegularExpression(QStringLiteral("^\\.(?i:%1)\\.[0-9a-z]{1,10}\\.tmp$").arg(targetName));
+    return QRegularExpression(
+        QStringLiteral("^\\.(?i:%1)\\.[0-9a-z]{1,10}\\.tmp$").arg(targetName));
 }
 
 bool replaceFile(const QString &from, const QString &to, QString *error)

@@ -183,7 +183,8 @@ Outcome importAttendanceDb(Context &ctx)
     const Kind kind = kindOf(path);
     if (kind == Kind::Unknown)
         throw ImportError{
-            ErrNotADatabase, QStringLiteral("'%1' bir veritabanı değil.").arg(QDir::toNativeSeparators(path))};
+            ErrNotADatabase,
+            QStringLiteral("'%1' bir veritabanı değil.").arg(QDir::toNativeSeparators(path))};
     const VendorData data = kind == Kind::Sqlite ? readSqlite(path) : readJet(path);
     Outcome o;
     if (data.punches.empty())

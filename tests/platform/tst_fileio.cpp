@@ -125,27 +125,29 @@ void tst_fileio::failedWriteKeepsOldFile_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("writer");
     QTest::addColumn<bool>("hadFile");
-    QTest::newRow("full disk, small file")
-        << "tmpfs" << 100 << "diskte yer kalmadı" << "write" << true;
-    QTest::newRow("full disk, large file")
-        << "tmpfs" << 200000 << "diskte yer kalmadı" << "write" << true;
-    QTest::newRow("size limit") << "limit" << 50000 << "dosya boyutu sınırı aşıldı" << "write"
-                                << true;
-    QTest::newRow("read-only disk") << "readonly" << 100 << "salt okunur" << "write" << true;
-    QTest::newRow("full disk, no old file")
-        << "tmpfs" << 100 << "diskte yer kalmadı" << "write" << false;
-    QTest::newRow("read-only disk, no old file")
-        << "readonly" << 100 << "salt okunur" << "write" << false;
-    QTest::newRow("copy, full disk") << "tmpfs" << 200000 << "diskte yer kalmadı" << "copy"
-                                     << true;
-    QTest::newRow("copy, full disk, no old file")
-        << "tmpfs" << 200000 << "diskte yer kalmadı" << "copy" << false;
+    QTest::newRow("full disk, small file") << "tmpfs" << 100 << "diskte yer kalmadı"
+                                           << "write" << true;
+    QTest::newRow("full disk, large file") << "tmpfs" << 200000 << "diskte yer kalmadı"
+                                           << "write" << true;
+    QTest::newRow("size limit") << "limit" << 50000 << "dosya boyutu sınırı aşıldı"
+                                << "write" << true;
+    QTest::newRow("read-only disk") << "readonly" << 100 << "salt okunur"
+                                    << "write" << true;
+    QTest::newRow("full disk, no old file") << "tmpfs" << 100 << "diskte yer kalmadı"
+                                            << "write" << false;
+    QTest::newRow("read-only disk, no old file") << "readonly" << 100 << "salt okunur"
+                                                 << "write" << false;
+    QTest::newRow("copy, full disk") << "tmpfs" << 200000 << "diskte yer kalmadı"
+                                     << "copy" << true;
+    QTest::newRow("copy, full disk, no old file") << "tmpfs" << 200000 << "diskte yer kalmadı"
+                                                  << "copy" << false;
     QTest::newRow("copy, size limit, no old file")
-        << "limit" << 50000 << "dosya boyutu sınırı aşıldı" << "copy" << false;
-    QTest::newRow("append, full disk")
-        << "tmpfs" << 200000 << "diskte yer kalmadı" << "append" << true;
-    QTest::newRow("append, read-only disk, no old file")
-        << "readonly" << 100 << "salt okunur" << "append" << false;
+        << "limit" << 50000 << "dosya boyutu sınırı aşıldı"
+        << "copy" << false;
+    QTest::newRow("append, full disk") << "tmpfs" << 200000 << "diskte yer kalmadı"
+                                       << "append" << true;
+    QTest::newRow("append, read-only disk, no old file") << "readonly" << 100 << "salt okunur"
+                                                         << "append" << false;
 }
 
 void tst_fileio::failedWriteKeepsOldFile()

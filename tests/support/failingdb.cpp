@@ -60,9 +60,10 @@ void damageTable(const QString &file, const QString &table)
     {
         Database db = Database::open(file);
         pageSize = db.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
-        QSqlQuery q = db.exec(
-            QStringLiteral("SELECT rootpage FROM sqlite_master WHERE tbl_name = ? AND rootpage > 0"),
-            {table});
+        QSqlQuery q =
+            db.exec(QStringLiteral(
+                        "SELECT rootpage FROM sqlite_master WHERE tbl_name = ? AND rootpage > 0"),
+                    {table});
         while (nextRow(q))
             pages << q.value(0).toLongLong();
     }
