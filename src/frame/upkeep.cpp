@@ -303,7 +303,7 @@ void removeUnfinishedWrites()
             QDir::Files | QDir::Hidden);
         for (const QString &name : backups)
             QFile::remove(dir.filePath(name));
-        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
             if (temporaries.match(name).hasMatch())
                 QFile::remove(dir.filePath(name));
     }
