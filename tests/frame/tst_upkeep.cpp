@@ -90,6 +90,26 @@ QList<qint64> keys(Database &db, const QString &table)
     return out;
 }
 
+// The files put in the data folder and in the backup folder ("yedek"): the
+// upkeep, whatever its schedule, removes those cut and keeps those kept.
+void checkLeftoversSwept(const QStringList &cut, const QStringList &kept)
+{
+    DataDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("yedek")));
+    writeLines(dir.file(BACKUP_INI), {QStringLiteral("BACKUP KLASORU=yedek")});
+    writeLines(dir.file(BAKIM_INI), only({}));
+    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))})
+        for (const QString &name : cut + kept)
+            QVERIFY(writeFileAtomic(QDir(folder).filePath(name), "x"));
+    VERITABANIBAKIMIYAP({}, TUESDAY);
+    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))}) {
+        for (const QString &name : cut)
+            QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+    }
+}
+
 } // namespace
 
 class tst_upkeep : public QObject
@@ -423,25 +443,12 @@ void tst_upkeep::backupGoesToNamedFolder()
 // whatever its schedule, and nothing else.
 void tst_upkeep::unfinishedBackupIsRemoved()
 {
-    DataDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("yedek")));
-    writeLines(dir.file(BACKUP_INI), {QStringLiteral("BACKUP KLASORU=yedek")});
-    writeLines(dir.file(BAKIM_INI), only({}));
     const QStringList cut{QStringLiteral(".backup13-12-2026_10-00-00.mdb.part"),
                           QStringLiteral(".backup13-12-2026_10-00-00.mdb.part-journal"),
                           QStringLiteral(".backupKISISELTAKVIM13-12-2026_10-00-01.mdb.part")};
     const QStringList kept{QStringLiteral("backup13-12-2026_09-00-00.mdb"),
                            QStringLiteral(".other.mdb.part"), QStringLiteral("notes.part")};
-    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))})
-        for (const QString &name : cut + kept)
-            QVERIFY(writeFileAtomic(QDir(folder).filePath(name), "x"));
-    VERITABANIBAKIMIYAP({}, TUESDAY);
-    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))}) {
-        for (const QString &name : cut)
-            QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
-        for (const QString &name : kept)
-            QVERIFY2(QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
-    }
+    checkLeftoversSwept(cut, kept);
 }
 
 // A write killed between the temporary and its rename leaves the temporary
@@ -450,10 +457,6 @@ void tst_upkeep::unfinishedBackupIsRemoved()
 // backup folders, and no file of another name.
 void tst_upkeep::unfinishedTemporariesAreRemoved()
 {
-    DataDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("yedek")));
-    writeLines(dir.file(BACKUP_INI), {QStringLiteral("BACKUP KLASORU=yedek")});
-    writeLines(dir.file(BAKIM_INI), only({}));
     const QStringList cut{QStringLiteral(".RETURN.INI.2k8x0qz1ab.tmp"),
                           QStringLiteral(".KAYITNO.7.tmp"),
                           QStringLiteral(".kayitno.m3c9.tmp"),
@@ -480,16 +483,7 @@ void tst_upkeep::unfinishedTemporariesAreRemoved()
                            QStringLiteral(".ETA12.ab.tmp"),
                            QStringLiteral(".1226.TXT.ab.tmp"),
                            QStringLiteral(".122026.DOC.ab.tmp")};
-    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))})
-        for (const QString &name : cut + kept)
-            QVERIFY(writeFileAtomic(QDir(folder).filePath(name), "x"));
-    VERITABANIBAKIMIYAP({}, TUESDAY);
-    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))}) {
-        for (const QString &name : cut)
-            QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
-        for (const QString &name : kept)
-            QVERIFY2(QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
-    }
+    checkLeftoversSwept(cut, kept);
 }
 
 void tst_upkeep::settingsWithAnyLineEnds_data()
