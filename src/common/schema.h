@@ -62,10 +62,6 @@ inline FieldDef fInt(const QString &n)
 {
     return {n, FieldType::Integer, 0};
 }
-inline FieldDef fByte(const QString &n)
-{
-    return {n, FieldType::Byte, 0};
-}
 inline FieldDef fSingle(const QString &n)
 {
     return {n, FieldType::Single, 0};

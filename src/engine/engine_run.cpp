@@ -168,9 +168,9 @@ EngineRun::EngineRun(const RunContext &ctx, const Options &options)
         m_gecici = &m_ownGecici;
         load();
     } catch (const DbError &e) {
-        m_error = e.description();
+        m_error = e;
     } catch (const std::exception &e) {
-        m_error = QString::fromLocal8Bit(e.what());
+        m_error = DbError(ErrUnknown, QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -185,9 +185,9 @@ EngineRun::EngineRun(Database &pdks, Database &gecici, Database *kisisel, const 
     try {
         load();
     } catch (const DbError &e) {
-        m_error = e.description();
+        m_error = e;
     } catch (const std::exception &e) {
-        m_error = QString::fromLocal8Bit(e.what());
+        m_error = DbError(ErrUnknown, QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -437,7 +437,7 @@ PersonPeriod EngineRun::person(qint64 dosyaNo)
         PersonPeriod empty;
         empty.m_run = this;
         empty.m_person.DOSYANO = dosyaNo;
-        empty.m_error = e.description();
+        empty.m_error = e;
         return empty;
     }
     return p;

@@ -5,7 +5,8 @@
 // person's period with one query per kind (the person, the punches, the
 // personal calendar, the excuses); a group's calendar copy is read once per
 // run. Days are then computed from memory. Nothing here throws: a failure
-// leaves the run closed (errorText) or a person's period empty.
+// leaves the run closed or a person's period empty, with the error as it came
+// (its number and text) for the caller to throw or show.
 
 #include "engine/hesap.h"
 #include "platform/database.h"
@@ -16,6 +17,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -54,7 +56,8 @@ public:
     // True when the person's row exists; days of a missing person are empty days.
     bool found() const { return m_found; }
     // Why the period is empty, when reading it failed.
-    QString errorText() const { return m_error; }
+    const std::optional<DbError> &error() const { return m_error; }
+    QString errorText() const { return m_error ? m_error->description() : QString(); }
     const PersonInfo &person() const { return m_person; }
     // The card's live punches from the period start less 15 days (00:00) to the
     // period end plus 15 days (00:00), in time order.
@@ -78,7 +81,7 @@ private:
     struct EngineStatements;
     const EngineRun *m_run = nullptr;
     bool m_found = false;
-    QString m_error;
+    std::optional<DbError> m_error;
     PersonInfo m_person;
     std::vector<Moment> m_punches;
     std::vector<ExcuseEntry> m_excuses;
@@ -117,7 +120,9 @@ public:
     EngineRun &operator=(const EngineRun &) = delete;
 
     bool isOpen() const { return m_open; }
-    QString errorText() const { return m_error; }
+    // Why the run is closed.
+    const std::optional<DbError> &error() const { return m_error; }
+    QString errorText() const { return m_error ? m_error->description() : QString(); }
     const RunContext &context() const { return m_ctx; }
     // A new period for the persons loaded from now on (the definitions stay).
     void setContext(const RunContext &ctx)
@@ -125,13 +130,6 @@ public:
         m_ctx = ctx;
         m_currentKey = -1;
     }
-    // GECICIGRUPT was rebuilt: group calendars are read again when next needed.
-    void calendarChanged()
-    {
-        m_groups.clear();
-        m_currentKey = -1;
-    }
-
     // Loads a person's period; never throws.
     PersonPeriod person(qint64 dosyaNo);
     // The period of the person last asked for here, loaded again only when
@@ -159,7 +157,7 @@ private:
     Database *m_gecici = nullptr;
     Database *m_kisisel = nullptr;
     bool m_open = false;
-    QString m_error;
+    std::optional<DbError> m_error;
 
     ShiftCache m_shifts;
     std::unordered_map<qint64, bool> m_computable;

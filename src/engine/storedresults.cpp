@@ -117,7 +117,7 @@ StoredResultsRun::StoredResultsRun(const QDate &first, const QDate &last)
     m_run = std::make_unique<EngineRun>(m_pdks, m_gecici, m_kisisel.isOpen() ? &m_kisisel : nullptr,
                                         reportRunContext(m_pdks, first, last), options);
     if (!m_run->isOpen())
-        throw DbError(ErrUnknown, m_run->errorText());
+        throw *m_run->error();
 
     const QStringList cols = storedColumns();
     m_st = std::make_unique<Statements>();
@@ -205,8 +205,8 @@ void StoredResultsRun::updatePerson(qint64 person, const QDate &first, const QDa
     ctx.DTBitis = last;
     m_run->setContext(ctx);
     const PersonPeriod period = m_run->person(person);
-    if (!period.errorText().isEmpty())
-        throw DbError(ErrUnknown, period.errorText());
+    if (period.error())
+        throw *period.error();
     if (!period.found())
         return;
 
@@ -223,7 +223,6 @@ void StoredResultsRun::updatePerson(qint64 person, const QDate &first, const QDa
         else
             Database::run(m_st->insert, values);
         lastComputed = d;
-        ++m_days;
     }
     if (lastComputed.isValid())
         stamp(person, lastComputed);

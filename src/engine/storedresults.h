@@ -48,9 +48,6 @@ public:
                                       const QDate &SONGUN, int KAYITEKLE);
     void commit();
 
-    // Days computed and stored by this run.
-    int daysComputed() const { return m_days; }
-
 private:
     void updatePerson(qint64 person, const QDate &first, const QDate &last, int mode);
     void stamp(qint64 person, const QDate &lastComputed);
@@ -61,7 +58,6 @@ private:
     std::unique_ptr<Statements> m_st;
     QDate m_first, m_last;
     bool m_open = false;
-    int m_days = 0;
 };
 
 // One person's days for storePersons; an invalid first day: nothing to do.

@@ -6,12 +6,14 @@
 #include "common/settings.h"
 #include "common/tables.h"
 #include "platform/database.h"
+#include "platform/fileio.h"
 #include "platform/textcodec.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace pdks {
 
@@ -266,17 +268,44 @@ void NULL_KAYIT_TEMIZLE()
 
 namespace {
 
-// What a backup cut off by a kill or a power cut leaves behind: the hidden
-// copy in the making and its journal. Only the backup writes these names.
-void removeUnfinishedBackups()
+// The files the program writes through a temporary (writeFileAtomic,
+// writeFilesAtomic, copyFileAtomic) in the data folder and the backup folder:
+// the upkeep's INI files, the import's record counter and its dated copies of
+// the vendor database, the batch tools', transfers' and cost settings, and
+// the transfers' files (a Link folder may be the data folder itself).
+QString ownTemporaryTargets()
 {
+    QStringList names;
+    for (const QString &name :
+         {BACKUP_INI, BAKIM_INI, RETURN_INI, QStringLiteral("KAYITNO"),
+          QStringLiteral("24SAATDUZENLEMEAYARI.INI"),
+          QStringLiteral("OTOMATIKVARDIYADEGISTIRMEAYARI.INI"), QStringLiteral("MALIYET.INI"),
+          QStringLiteral("TIGER.INI"), QStringLiteral("PROMAKSBORDRO.INI"),
+          QStringLiteral("PUANTAJ.TXT"), QStringLiteral("DEVAMSIZ.R42"),
+          QStringLiteral("MESAI.R42"), QStringLiteral("DEVAMSIZ.PRN"), QStringLiteral("MESAI.PRN")})
+        names << QRegularExpression::escape(name);
+    names << QStringLiteral("ATT2000\\.MDB[0-9]{14}")  // ddMMyyyyHHmmss
+          << QStringLiteral("ETA[0-9]{4}")             // MMyy
+          << QStringLiteral("[0-9]{6}\\.(?:TXT|LTX)"); // MMyyyy
+    return names.join(QLatin1Char('|'));
+}
+
+// What a kill or a power cut leaves behind: a backup's hidden copy in the
+// making and its journal, and the temporaries of the program's own files.
+// No other program writes these names.
+void removeUnfinishedWrites()
+{
+    const QRegularExpression temporaries = temporaryNames(ownTemporaryTargets());
     for (const QString &folder : {backupFolder(), dataDir()}) {
         const QDir dir(folder);
-        const QStringList left = dir.entryList(
+        const QStringList backups = dir.entryList(
             {QStringLiteral(".backup*.mdb.part"), QStringLiteral(".backup*.mdb.part-*")},
             QDir::Files | QDir::Hidden);
-        for (const QString &name : left)
+        for (const QString &name : backups)
             QFile::remove(dir.filePath(name));
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+            if (temporaries.match(name).hasMatch())
+                QFile::remove(dir.filePath(name));
     }
 }
 
@@ -285,7 +314,7 @@ void removeUnfinishedBackups()
 void VERITABANIBAKIMIYAP(const MessageSink &tell, const QDateTime &now)
 {
     writeIfMissing(BACKUP_INI, defaultBackupIni());
-    removeUnfinishedBackups();
+    removeUnfinishedWrites();
     writeIfMissing(BAKIM_INI, defaultBakimIni());
     writeIfMissing(RETURN_INI, defaultReturnIni());
 

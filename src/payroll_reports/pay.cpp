@@ -31,39 +31,55 @@ bool everyDayUnpaid(const Letters &x, const PayPeriod &period)
     return x.U == double(period.L());
 }
 
-// How the payroll and the payroll (2) count the N days not employed into
-// their deduction.
-enum class DaysAmount {
-    Double, // N x D in double precision (the payroll)
-    Exact   // N daily wages summed exactly (the payroll (2)); may differ by a unit
+// The payroll and the payroll (2) are one computation apart from these: how
+// the N days not employed enter the deduction, whether overtime is paid, and
+// whether the net pay of a salary of 0 is rounded.
+enum class PayrollForm {
+    Payroll, // N x D in double precision; overtime; every net pay rounded
+    Payroll2 // N daily wages summed exactly (may differ by a unit); no
+             // overtime; a salary of 0 not rounded
 };
 
-// The payroll's and the payroll (2)'s common part: nothing for a person
-// outside the period, else the wages, N and the one deduction of the unpaid
-// and absent days, the missing minutes and the days not employed.
-struct PayrollDeduction
+// The figures of both: nothing for a person with a profile outside the
+// period, every amount 0 for a person without a profile.
+struct PayrollFigures
 {
-    Wages w;
+    double salary = 0;
     int N = 0;
-    Currency BORC;
+    Currency NORMAL;
+    std::array<Currency, 3> FM{};
+    Currency AVANS, EKODEME, BORC, HAKEDIS;
 };
 
-std::optional<PayrollDeduction> payrollDeduction(const PayPeriod &period, const PayPerson &person,
-                                                 const ProfileRecord &profile, const Letters &x,
-                                                 DaysAmount days)
+std::optional<PayrollFigures> payrollFigures(const PayPeriod &period, const PayPerson &person,
+                                             const ProfileRecord *profile, const PeriodTotals &t,
+                                             const PayLedgers &ledgers, PayrollForm form)
 {
+    PayrollFigures f;
+    if (!profile)
+        return f;
     if (outsidePeriod(person, period))
         return std::nullopt;
-    PayrollDeduction d;
-    d.w = wagesOf(person.MAAS, profile);
-    d.N = daysNotEmployed(person, period, profile, DaysRule::Payroll);
-    const double D = d.w.D.toDouble();
-    const double ND = days == DaysAmount::Double
-                          ? d.N * D
-                          : Currency::fromUnits(qint64(d.N) * d.w.D.units).toDouble();
-    d.BORC = Currency::round(x.U * D + (x.A * profile.BULUNMAMAKATSAYISI) * D + x.B * per60(d.w.H) +
-                             ND + x.UL * per60(d.w.H));
-    return d;
+    const Letters x(t);
+    const Wages w = wagesOf(person.MAAS, *profile);
+    f.salary = w.salary;
+    f.AVANS = ledgers.AVANS;
+    f.EKODEME = ledgers.EKODEME;
+    f.N = daysNotEmployed(person, period, *profile, DaysRule::Payroll);
+    const double D = w.D.toDouble();
+    const double ND = form == PayrollForm::Payroll
+                          ? f.N * D
+                          : Currency::fromUnits(qint64(f.N) * w.D.units).toDouble();
+    f.BORC = Currency::round(x.U * D + (x.A * profile->BULUNMAMAKATSAYISI) * D + x.B * per60(w.H) +
+                             ND + x.UL * per60(w.H));
+    if (form == PayrollForm::Payroll)
+        f.FM = overtimeAmounts(t, *profile, w.H, FactorForm::Currency);
+    if (!everyDayUnpaid(x, period))
+        f.NORMAL = Currency::round(w.salary) - f.BORC;
+    f.HAKEDIS = f.NORMAL + f.FM[0] + f.FM[1] + f.FM[2] - f.AVANS + f.EKODEME;
+    if (form == PayrollForm::Payroll || person.MAAS != 0)
+        f.HAKEDIS = profileRounded(f.HAKEDIS, *profile);
+    return f;
 }
 
 } // namespace
@@ -154,57 +170,41 @@ std::optional<BordroPay> BORDROHESAPLA(const PayPeriod &period, const PayPerson 
                                        const ProfileRecord *profile, const PeriodTotals &t,
                                        const PayLedgers &ledgers)
 {
-    BordroPay pay;
-    if (!profile)
-        return pay;
-    const Letters x(t);
-    const auto d = payrollDeduction(period, person, *profile, x, DaysAmount::Double);
-    if (!d)
+    const auto f = payrollFigures(period, person, profile, t, ledgers, PayrollForm::Payroll);
+    if (!f)
         return std::nullopt;
-    pay.MAAS = d->w.salary;
-    pay.AVANS = ledgers.AVANS;
-    pay.EKODEME = ledgers.EKODEME;
-    pay.BORC = d->BORC;
-    pay.FM = overtimeAmounts(t, *profile, d->w.H, FactorForm::Currency);
-    if (!everyDayUnpaid(x, period))
-        pay.NORMAL = Currency::round(d->w.salary) - pay.BORC;
-    pay.HAKEDIS = pay.NORMAL + pay.FM[0] + pay.FM[1] + pay.FM[2] - pay.AVANS + pay.EKODEME;
-    pay.HAKEDIS = profileRounded(pay.HAKEDIS, *profile);
-    return pay;
+    return BordroPay{.MAAS = f->salary,
+                     .NORMAL = f->NORMAL,
+                     .FM = f->FM,
+                     .AVANS = f->AVANS,
+                     .EKODEME = f->EKODEME,
+                     .BORC = f->BORC,
+                     .HAKEDIS = f->HAKEDIS};
 }
 
 std::optional<Bordro2Pay> bordro2Pay(const PayPeriod &period, const PayPerson &person,
                                      const ProfileRecord *profile, const PeriodTotals &t,
                                      const PayLedgers &ledgers)
 {
-    Bordro2Pay pay;
+    const auto f = payrollFigures(period, person, profile, t, ledgers, PayrollForm::Payroll2);
+    if (!f)
+        return std::nullopt;
+    Bordro2Pay pay{.MAAS = f->salary,
+                   .BORCTUTAR = f->BORC,
+                   .AVANS = f->AVANS,
+                   .EKODEME = f->EKODEME,
+                   .HAKEDIS = f->HAKEDIS};
     if (!profile)
         return pay;
-    const Letters x(t);
-    const auto d = payrollDeduction(period, person, *profile, x, DaysAmount::Exact);
-    if (!d)
-        return std::nullopt;
-    pay.MAAS = d->w.salary;
-    pay.AVANS = ledgers.AVANS;
-    pay.EKODEME = ledgers.EKODEME;
-    pay.BORCTUTAR = d->BORC;
-
     // The remainder of the missing minutes by the excuse deduction unit (stored
     // as 1, so it is 0); a zero unit or zero hours a day add nothing.
     double part = 0;
     const double unit = std::nearbyint(double(profile->MAZERETKESINTISI));
     if (unit != 0 && profile->GUNLUKPUANTAJ != 0) {
-        const double m = std::fmod(std::nearbyint(x.B), unit);
+        const double m = std::fmod(std::nearbyint(t[DONEMBORC]), unit);
         part = m / (60 * profile->GUNLUKPUANTAJ);
     }
-    pay.UCRETLIGUNTOPLAMI = float(30 - (d->N + part));
-
-    if (everyDayUnpaid(x, period))
-        pay.HAKEDIS = pay.EKODEME - pay.AVANS;
-    else
-        pay.HAKEDIS = Currency::round(d->w.salary) - pay.BORCTUTAR - pay.AVANS + pay.EKODEME;
-    if (person.MAAS != 0)
-        pay.HAKEDIS = profileRounded(pay.HAKEDIS, *profile);
+    pay.UCRETLIGUNTOPLAMI = float(30 - (f->N + part));
     return pay;
 }
 

@@ -45,7 +45,6 @@ UserMessage unexpectedSaveError(int number);
 // The same, unless the failure is one of the common ones (in use, read-only,
 // disk full, damaged), which gets its own Turkish message.
 UserMessage unexpectedSaveError(const DbError &e);
-inline constexpr int ErrNoCurrentRecord = 3021;
 
 struct PersonSaveResult
 {

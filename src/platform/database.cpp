@@ -302,9 +302,10 @@ void Database::begin()
 
 void Database::commit()
 {
-    QSqlDatabase db = handle();
-    if (!db.commit())
-        throw errorFrom(db.lastError(), QStringLiteral("COMMIT"), m_path);
+    // Through a statement of its own: the driver's commit keeps only the
+    // error's text, and a disk that fills at the commit (the rows were held in
+    // memory until then) must read as full like one that fills at a row.
+    execute(QStringLiteral("COMMIT"));
 }
 
 void Database::rollback()
@@ -420,8 +421,12 @@ void Database::copyTo(const QString &targetPath)
         const QString why = e.number() == ErrDiskFull ? QStringLiteral("diskte yer kalmadı")
                             : e.number() == ErrIo     ? QStringLiteral("disk yazma hatası")
                                                       : QStringLiteral("yazma izni yok");
-        throw DbError(e.number(), QStringLiteral("'%1' kopyası yazılamadı: %2. Eski dosya korundu.")
-                                      .arg(targetPath, why));
+        // An older copy is named only where there was one.
+        throw DbError(e.number(), QStringLiteral("'%1' kopyası yazılamadı: %2.%3")
+                                      .arg(targetPath, why,
+                                           QFileInfo::exists(targetPath)
+                                               ? QStringLiteral(" Eski dosya korundu.")
+                                               : QString()));
     }
     QString why;
     if (!syncFile(temp) || !replaceFile(temp, targetPath, &why)) {

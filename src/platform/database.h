@@ -16,6 +16,7 @@ namespace pdks {
 
 enum DbErrorNumber : int {
     ErrUnknown = 3000,
+    ErrNoCurrentRecord = 3021, // a row the code needs is missing
     ErrDuplicate = 3022,
     ErrFileNotFound = 3024,
     ErrReadOnly = 3027,

@@ -18,9 +18,17 @@ namespace pdks {
 
 namespace {
 
+// The message of a failed write; the old file is named only where there was one.
+QString failed(const QString &path, const QString &why, bool hadFile)
+{
+    return QStringLiteral("'%1' dosyası yazılamadı: %2.%3")
+        .arg(path, why, hadFile ? QStringLiteral(" Eski dosya korundu.") : QString());
+}
+
+// The same after a write that leaves the target as it was.
 QString failed(const QString &path, const QString &why)
 {
-    return QStringLiteral("'%1' dosyası yazılamadı: %2. Eski dosya korundu.").arg(path, why);
+    return failed(path, why, QFileInfo::exists(path));
 }
 
 void setError(QString *error, const QString &text)
@@ -29,7 +37,8 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-// A name beside the target that no other writer picks.
+// A name beside the target that no other writer picks; temporaryNames() below
+// knows its shape (the tag: 48 random bits in base 36, so 1 to 10 characters).
 QString temporaryBeside(const QString &path)
 {
     const QFileInfo fi(path);
@@ -238,10 +247,12 @@ bool copyFileAtomic(const QString &from, const QString &to, QString *error)
 
 bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *error)
 {
+    // A file made here and cut back to nothing was never an old one.
+    const bool hadFile = QFileInfo::exists(path);
 #ifdef Q_OS_UNIX
     const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, modeFor(path));
     if (fd < 0) {
-        setError(error, failed(path, fileErrorText(errno)));
+        setError(error, failed(path, fileErrorText(errno), hadFile));
         return false;
     }
     const off_t old = ::lseek(fd, 0, SEEK_END);
@@ -254,24 +265,30 @@ bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *erro
         err = errno;
     }
     if (!ok) {
-        setError(error, failed(path, fileErrorText(err)));
+        setError(error, failed(path, fileErrorText(err), hadFile));
         return false;
     }
     return true;
 #else
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite)) {
-        setError(error, failed(path, f.errorString()));
+        setError(error, failed(path, f.errorString(), hadFile));
         return false;
     }
     const qint64 old = f.size();
     const bool ok = f.seek(old) && f.write(bytes) == bytes.size() && f.flush();
     if (!ok) {
-        setError(error, failed(path, f.errorString()));
+        setError(error, failed(path, f.errorString(), hadFile));
         f.resize(old);
     }
     return ok;
 #endif
+}
+
+QRegularExpression temporaryNames(const QString &targetName)
+{
+    return QRegularExpression(
+        QStringLiteral("^\\.(?i:%1)\\.[0-9a-z]{1,10}\\.tmp$").arg(targetName));
 }
 
 bool replaceFile(const QString &from, const QString &to, QString *error)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <utility>
 
@@ -30,6 +31,12 @@ bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *erro
 // Renames a file over another (replacing it in one step on one file system)
 // and makes the rename durable.
 bool replaceFile(const QString &from, const QString &to, QString *error = nullptr);
+
+// The names of the temporaries the writers above leave beside a target when
+// stopped between the write and the rename: "." + the target's name + "." +
+// the writer's random tag + ".tmp". `targetName` is a regular expression for
+// the target's name, matched without regard to letter case.
+QRegularExpression temporaryNames(const QString &targetName);
 
 // Pushes a file's content, or a folder's entries, to the disk.
 bool syncFile(const QString &path);

@@ -40,7 +40,9 @@ void RawStatement::fail(int rc) const
     // The same numbers as the Qt path gives for the same failures.
     QSqlError err(QString(), QString::fromUtf8(sqlite3_errmsg(m_db)), QSqlError::StatementError,
                   QString::number(rc));
-    throw Database::errorFrom(err, QString::fromUtf8(m_sql));
+    const char *file = sqlite3_db_filename(m_db, "main");
+    throw Database::errorFrom(err, QString::fromUtf8(m_sql),
+                              file ? QString::fromUtf8(file) : QString());
 }
 
 void RawStatement::bind(int index, qint64 value)

@@ -43,8 +43,8 @@ public:
         if (p.DOSYANO == 0)
             run.abort({HESAP::PERSONEL_SECILMEDI, QString(), UserMessage::None});
         const PersonPeriod period = run.engine().person(p.DOSYANO);
-        if (!period.errorText().isEmpty())
-            throw DbError(ErrUnknown, period.errorText());
+        if (period.error())
+            throw *period.error();
         PUANTAJSONUCU r;
         period.compute(run.criteria().start, r);
         return m_days

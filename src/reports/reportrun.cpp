@@ -114,9 +114,9 @@ EngineRun &ReportRun::engine()
             std::make_unique<EngineRun>(m_pdks, m_gecici, m_kisisel.isOpen() ? &m_kisisel : nullptr,
                                         reportRunContext(m_pdks, m_criteria.start, m_criteria.end));
         if (!m_engine->isOpen()) {
-            const QString error = m_engine->errorText();
+            const DbError error = *m_engine->error();
             m_engine.reset();
-            throw DbError(ErrUnknown, error);
+            throw error;
         }
     }
     return *m_engine;
@@ -237,8 +237,8 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
             if (shape.zeroTotalsPerPerson)
                 r.totals.zeroAll();
             const PersonPeriod period = run.engine().person(p.DOSYANO);
-            if (!period.errorText().isEmpty())
-                throw DbError(ErrUnknown, period.errorText());
+            if (period.error())
+                throw *period.error();
             routine.person(run, p);
             for (QDate day = c.start; day <= c.end; day = day.addDays(1)) {
                 progress.advance(++step, status);

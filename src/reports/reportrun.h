@@ -188,7 +188,6 @@ public:
     RowWriter &writer(const QStringList &columns);
     RowWriter &writer(const QString &table, const QStringList &columns);
     int rowsWritten() const { return m_rows; }
-    int personsListed() const { return m_listed; }
     bool outsidePeriod(const SelectedPerson &p) const;
     const Progress &progress() const { return *m_progress; }
     // A cancel asked for since the last poll; the flag is cleared when seen.
@@ -233,8 +232,8 @@ inline const QString LISTED_FIELD = QStringLiteral("LISTELENENPERSONELSAYISI");
 // The skeleton around one routine. The criteria are not checked here.
 ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const Progress &progress);
 
-// The steps before a run: the title's routine, or the answer in its place
-// (the message that it is not built yet, or the refusal of a check).
+// The preview button's dispatch: the title's routine, or the answer in its
+// place (the message that it is not built yet, or the refusal of a check).
 struct ReportEntry
 {
     std::unique_ptr<ReportRoutine> routine;        // set when the run may go
@@ -243,7 +242,8 @@ struct ReportEntry
 };
 ReportEntry enterReport(const ReportCriteria &c);
 
-// The preview button's dispatch: the entry, then the run.
+// The entry, then the run, in one call without a window (the preview button
+// calls enterReport and runRoutine itself).
 ReportOutcome runReport(const ReportCriteria &c, const Progress &progress);
 
 } // namespace pdks

@@ -74,7 +74,7 @@ public:
         m_def = mdb_read_table_by_name(mdb, const_cast<gchar *>(table), MDB_TABLE);
         if (!m_def)
             throw ImportError{
-                3078,
+                ErrTableNotFound,
                 QStringLiteral("ATT2000.MDB: %1 tablosu yok.").arg(QString::fromLatin1(table))};
         mdb_read_columns(m_def);
         mdb_rewind_table(m_def);
@@ -120,7 +120,7 @@ VendorData readJet(const QString &path)
 {
     MdbHandle *mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!mdb)
-        throw ImportError{3049, QStringLiteral("ATT2000.MDB açılamadı.")};
+        throw ImportError{ErrNotADatabase, QStringLiteral("ATT2000.MDB açılamadı.")};
     VendorData d;
     try {
         mdb_set_date_fmt(mdb, "%Y-%m-%d %H:%M:%S");
@@ -178,12 +178,13 @@ Outcome importAttendanceDb(Context &ctx)
 {
     const QString path = sourcePath(ctx.terminal.yol, QStringLiteral("ATT2000.MDB"));
     if (!QFileInfo(path).isFile())
-        throw ImportError{3024,
+        throw ImportError{ErrFileNotFound,
                           QStringLiteral("'%1' bulunamadı.").arg(QDir::toNativeSeparators(path))};
     const Kind kind = kindOf(path);
     if (kind == Kind::Unknown)
         throw ImportError{
-            3049, QStringLiteral("'%1' bir veritabanı değil.").arg(QDir::toNativeSeparators(path))};
+            ErrNotADatabase,
+            QStringLiteral("'%1' bir veritabanı değil.").arg(QDir::toNativeSeparators(path))};
     const VendorData data = kind == Kind::Sqlite ? readSqlite(path) : readJet(path);
     Outcome o;
     if (data.punches.empty())

@@ -82,7 +82,4 @@ UserMessage connection();
 UserMessage unknownError(int number);
 } // namespace DialogueMessages
 
-// The number a missing parameter row gives (no current record).
-inline constexpr int ErrNoParameterRow = 3021;
-
 } // namespace pdks

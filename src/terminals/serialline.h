@@ -48,7 +48,6 @@ public:
 
     // Port 1 to 4; the device comes from the setting of that port.
     void setCommPort(int port);
-    int commPort() const { return m_commPort; }
     void setDeviceName(const QString &device);
     QString deviceName() const;
     // False (with the error set) when the text is malformed.

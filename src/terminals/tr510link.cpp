@@ -140,7 +140,7 @@ void Tr510Link::readParameters(Database &pdks)
 {
     const std::optional<LineParameters> p = readLineParameters(pdks);
     if (!p)
-        throw UserError(DialogueMessages::unknownError(ErrNoParameterRow));
+        throw UserError(DialogueMessages::unknownError(ErrNoCurrentRecord));
     // A stored row out of range fails the dialogue.
     if (const std::optional<Refusal<LineField>> m = checkTerminalRange(*p))
         throw UserError(m->message);

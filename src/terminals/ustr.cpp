@@ -158,7 +158,7 @@ void UstrDialogue::openPort()
         p = readLineParameters(db);
     }
     if (!p)
-        throw UserError(DialogueMessages::unknownError(ErrNoParameterRow));
+        throw UserError(DialogueMessages::unknownError(ErrNoCurrentRecord));
     m_line.setCommPort(p->COMPORT);
     if (!m_line.setSettings(p->settingsText()))
         throw UserError(m_line.message());

@@ -1,4 +1,5 @@
 #include "support/builders_engine.h"
+#include "support/failingdb.h"
 #include "support/testenv.h"
 
 #include "common/dbfiles.h"
@@ -63,6 +64,7 @@ private slots:
     void aDayThatLostPunchesKeepsNoneOfThem();
     void buildsItsOwnCalendarCopy();
     void excusesChangeTheStoredDays();
+    void damagedPunchesKeepTheirError();
 };
 
 void tst_storedresults::storesTheDayResults()
@@ -210,6 +212,25 @@ void tst_storedresults::excusesChangeTheStoredDays()
     HESAP::HESAPLANMISBILGILERIGUNCELLE(1, D, D, RECOMPUTE);
     QCOMPARE(f.stored(D, "VT_UCRETLIMCGUN").toString(), QStringLiteral("0"));
     QVERIFY(f.stored(D, "VT_MAZERET").isNull());
+}
+
+// A storage failure while the person's punches are read comes out with its
+// own number and text, and nothing of the person is stored.
+void tst_storedresults::damagedPunchesKeepTheirError()
+{
+    Fixture f;
+    damageTable(f.dir.file(PDKS_MDB), QStringLiteral("HAREKETT"));
+    int number = 0;
+    QString text;
+    try {
+        HESAP::HESAPLANMISBILGILERIGUNCELLE(1, D, D, STORE);
+    } catch (const DbError &e) {
+        number = e.number();
+        text = e.description();
+    }
+    QCOMPARE(number, int(ErrNotADatabase));
+    QVERIFY2(text.startsWith(QStringLiteral("PDKS.MDB veritabanı bozuk")), qPrintable(text));
+    QCOMPARE(f.rows(), 0);
 }
 
 PDKS_GUILESS_TEST_MAIN(tst_storedresults)

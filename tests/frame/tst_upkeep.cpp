@@ -90,6 +90,26 @@ QList<qint64> keys(Database &db, const QString &table)
     return out;
 }
 
+// The files put in the data folder and in the backup folder ("yedek"): the
+// upkeep, whatever its schedule, removes those cut and keeps those kept.
+void checkLeftoversSwept(const QStringList &cut, const QStringList &kept)
+{
+    DataDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("yedek")));
+    writeLines(dir.file(BACKUP_INI), {QStringLiteral("BACKUP KLASORU=yedek")});
+    writeLines(dir.file(BAKIM_INI), only({}));
+    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))})
+        for (const QString &name : cut + kept)
+            QVERIFY(writeFileAtomic(QDir(folder).filePath(name), "x"));
+    VERITABANIBAKIMIYAP({}, TUESDAY);
+    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))}) {
+        for (const QString &name : cut)
+            QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+    }
+}
+
 } // namespace
 
 class tst_upkeep : public QObject
@@ -111,6 +131,7 @@ private slots:
     void readOnlyBackupFolderKeepsDatabase();
     void backupGoesToNamedFolder();
     void unfinishedBackupIsRemoved();
+    void unfinishedTemporariesAreRemoved();
     void settingsWithAnyLineEnds_data();
     void settingsWithAnyLineEnds();
 };
@@ -422,25 +443,47 @@ void tst_upkeep::backupGoesToNamedFolder()
 // whatever its schedule, and nothing else.
 void tst_upkeep::unfinishedBackupIsRemoved()
 {
-    DataDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("yedek")));
-    writeLines(dir.file(BACKUP_INI), {QStringLiteral("BACKUP KLASORU=yedek")});
-    writeLines(dir.file(BAKIM_INI), only({}));
     const QStringList cut{QStringLiteral(".backup13-12-2026_10-00-00.mdb.part"),
                           QStringLiteral(".backup13-12-2026_10-00-00.mdb.part-journal"),
                           QStringLiteral(".backupKISISELTAKVIM13-12-2026_10-00-01.mdb.part")};
     const QStringList kept{QStringLiteral("backup13-12-2026_09-00-00.mdb"),
                            QStringLiteral(".other.mdb.part"), QStringLiteral("notes.part")};
-    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))})
-        for (const QString &name : cut + kept)
-            QVERIFY(writeFileAtomic(QDir(folder).filePath(name), "x"));
-    VERITABANIBAKIMIYAP({}, TUESDAY);
-    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))}) {
-        for (const QString &name : cut)
-            QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
-        for (const QString &name : kept)
-            QVERIFY2(QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
-    }
+    checkLeftoversSwept(cut, kept);
+}
+
+// A write killed between the temporary and its rename leaves the temporary
+// (".RETURN.INI.<tag>.tmp"; for the vendor database's copy a whole database):
+// the next upkeep removes those of the program's own files in the data and
+// backup folders, and no file of another name.
+void tst_upkeep::unfinishedTemporariesAreRemoved()
+{
+    const QStringList cut{QStringLiteral(".RETURN.INI.2k8x0qz1ab.tmp"),
+                          QStringLiteral(".KAYITNO.7.tmp"),
+                          QStringLiteral(".kayitno.m3c9.tmp"),
+                          QStringLiteral(".BAKIM.INI.a1b2c3.tmp"),
+                          QStringLiteral(".ATT2000.MDB15122026080000.9zq4x.tmp"),
+                          QStringLiteral(".MALIYET.INI.0.tmp"),
+                          QStringLiteral(".24SAATDUZENLEMEAYARI.INI.q1.tmp"),
+                          QStringLiteral(".tiger.ini.abc.tmp"),
+                          QStringLiteral(".PUANTAJ.TXT.x1.tmp"),
+                          QStringLiteral(".ETA1226.ab.tmp"),
+                          QStringLiteral(".122026.TXT.zz9.tmp"),
+                          QStringLiteral(".122026.LTX.q.tmp"),
+                          QStringLiteral(".MESAI.PRN.k.tmp")};
+    const QStringList kept{QStringLiteral("RETURN.INI.2k8x0qz1ab.tmp"),
+                           QStringLiteral(".RETURN.INI.tmp"),
+                           QStringLiteral(".RETURN.INI.2K8X.tmp"),
+                           QStringLiteral(".RETURN.INI.2k8x0qz1abc.tmp"),
+                           QStringLiteral(".RETURN.INI.2k8x.tmp.bak"),
+                           QStringLiteral(".RETURN.INI.2k-8x.tmp"),
+                           QStringLiteral(".NOTLAR.INI.2k8x.tmp"),
+                           QStringLiteral(".ATT2000.MDB.2k8x.tmp"),
+                           QStringLiteral(".XKAYITNO.2k8x.tmp"),
+                           QStringLiteral(".KAYITNO.2k8x.temp"),
+                           QStringLiteral(".ETA12.ab.tmp"),
+                           QStringLiteral(".1226.TXT.ab.tmp"),
+                           QStringLiteral(".122026.DOC.ab.tmp")};
+    checkLeftoversSwept(cut, kept);
 }
 
 void tst_upkeep::settingsWithAnyLineEnds_data()

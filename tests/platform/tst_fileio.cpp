@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -69,6 +70,8 @@ private slots:
     void failedWriteKeepsOldFile();
     void iniSaveOnFullDiskSaysSo();
     void databaseOnFullDiskKeepsRows();
+    void databaseCopyOnFullDisk_data();
+    void databaseCopyOnFullDisk();
     void upkeepOnFullDiskKeepsDatabase();
 };
 
@@ -120,10 +123,31 @@ void tst_fileio::failedWriteKeepsOldFile_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("bytes");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full disk, small file") << "tmpfs" << 100 << "diskte yer kalmadı";
-    QTest::newRow("full disk, large file") << "tmpfs" << 200000 << "diskte yer kalmadı";
-    QTest::newRow("size limit") << "limit" << 50000 << "dosya boyutu sınırı aşıldı";
-    QTest::newRow("read-only disk") << "readonly" << 100 << "salt okunur";
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("hadFile");
+    QTest::newRow("full disk, small file") << "tmpfs" << 100 << "diskte yer kalmadı"
+                                           << "write" << true;
+    QTest::newRow("full disk, large file") << "tmpfs" << 200000 << "diskte yer kalmadı"
+                                           << "write" << true;
+    QTest::newRow("size limit") << "limit" << 50000 << "dosya boyutu sınırı aşıldı"
+                                << "write" << true;
+    QTest::newRow("read-only disk") << "readonly" << 100 << "salt okunur"
+                                    << "write" << true;
+    QTest::newRow("full disk, no old file") << "tmpfs" << 100 << "diskte yer kalmadı"
+                                            << "write" << false;
+    QTest::newRow("read-only disk, no old file") << "readonly" << 100 << "salt okunur"
+                                                 << "write" << false;
+    QTest::newRow("copy, full disk") << "tmpfs" << 200000 << "diskte yer kalmadı"
+                                     << "copy" << true;
+    QTest::newRow("copy, full disk, no old file") << "tmpfs" << 200000 << "diskte yer kalmadı"
+                                                  << "copy" << false;
+    QTest::newRow("copy, size limit, no old file")
+        << "limit" << 50000 << "dosya boyutu sınırı aşıldı"
+        << "copy" << false;
+    QTest::newRow("append, full disk") << "tmpfs" << 200000 << "diskte yer kalmadı"
+                                       << "append" << true;
+    QTest::newRow("append, read-only disk, no old file") << "readonly" << 100 << "salt okunur"
+                                                         << "append" << false;
 }
 
 void tst_fileio::failedWriteKeepsOldFile()
@@ -131,30 +155,54 @@ void tst_fileio::failedWriteKeepsOldFile()
     QFETCH(QString, how);
     QFETCH(int, bytes);
     QFETCH(QString, reason);
+    QFETCH(QString, writer);
+    QFETCH(bool, hadFile);
     DataDir dir;
     SmallDisk disk(dir.path());
     if (how != QLatin1String("limit") && !disk.mounted())
         QSKIP("this process may not mount a file system");
     const QString path = dir.file(QStringLiteral("BAKIM.INI"));
-    QVERIFY(writeFileAtomic(path, "old content\r\n"));
+    QStringList kept;
+    if (hadFile) {
+        QVERIFY(writeFileAtomic(path, "old content\r\n"));
+        kept << QStringLiteral("BAKIM.INI");
+    }
+    const QString source = dir.file(QStringLiteral("KAYNAK.BIN"));
+    if (writer == QLatin1String("copy")) {
+        QVERIFY(writeFileAtomic(source, QByteArray(bytes, 'n')));
+        kept << QStringLiteral("KAYNAK.BIN");
+    }
+    kept.sort();
 
     QString error;
+    auto attempt = [&] {
+        if (writer == QLatin1String("copy"))
+            return copyFileAtomic(source, path, &error);
+        if (writer == QLatin1String("append"))
+            return appendFileWhole(path, QByteArray(bytes, 'n'), &error);
+        return writeFileAtomic(path, QByteArray(bytes, 'n'), &error);
+    };
     bool ok = false;
     if (how == QLatin1String("tmpfs")) {
         disk.fill();
-        ok = writeFileAtomic(path, QByteArray(bytes, 'n'), &error);
+        ok = attempt();
     } else if (how == QLatin1String("limit")) {
         FileSizeLimit limit(4096);
-        ok = writeFileAtomic(path, QByteArray(bytes, 'n'), &error);
+        ok = attempt();
     } else {
         disk.makeReadOnly();
-        ok = writeFileAtomic(path, QByteArray(bytes, 'n'), &error);
+        ok = attempt();
     }
     QVERIFY(!ok);
     QVERIFY2(error.contains(reason), qPrintable(error));
-    QVERIFY(error.contains(QStringLiteral("Eski dosya korundu.")));
-    QCOMPARE(readFileBytes(path).value(), QByteArray("old content\r\n"));
-    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("BAKIM.INI")});
+    // The old file is named only where there was one.
+    QVERIFY2(error.contains(QStringLiteral("Eski dosya korundu.")) == hadFile, qPrintable(error));
+    QVERIFY2(error.endsWith(QLatin1Char('.')), qPrintable(error));
+    if (hadFile)
+        QCOMPARE(readFileBytes(path).value(), QByteArray("old content\r\n"));
+    else
+        QVERIFY(!QFile::exists(path));
+    QCOMPARE(entries(dir.path()), kept);
 }
 
 void tst_fileio::iniSaveOnFullDiskSaysSo()
@@ -207,6 +255,47 @@ void tst_fileio::databaseOnFullDiskKeepsRows()
     // The program goes on: the old rows read, the database is whole.
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM PERSONELT")).toInt(), 1);
     db.verifyIntact(true);
+}
+
+void tst_fileio::databaseCopyOnFullDisk_data()
+{
+    QTest::addColumn<bool>("hadCopy");
+    QTest::newRow("an older copy") << true;
+    QTest::newRow("no older copy") << false;
+}
+
+// A copy that finds the disk full names the older copy only where there is one.
+void tst_fileio::databaseCopyOnFullDisk()
+{
+    QFETCH(bool, hadCopy);
+    DataDir dir;
+    SmallDisk disk(dir.path(), "size=1m");
+    if (!disk.mounted())
+        QSKIP("this process may not mount a file system");
+    Database db = openOrCreateDb(PDKS_MDB);
+    {
+        Transaction t(db);
+        for (int i = 1; i < 200; ++i)
+            db.execute(QStringLiteral("INSERT INTO PERSONELT (DOSYANO, ADRES) VALUES (?, ?)"),
+                       {i, QString(500, QLatin1Char('a'))});
+        t.commit();
+    }
+    const QString target = dir.file(QStringLiteral("KOPYA.MDB"));
+    if (hadCopy)
+        QVERIFY(writeFileAtomic(target, "older"));
+    disk.fill();
+    int number = 0;
+    QString text;
+    try {
+        db.copyTo(target);
+    } catch (const DbError &e) {
+        number = e.number();
+        text = e.description();
+    }
+    QCOMPARE(number, int(ErrDiskFull));
+    QVERIFY2(text.contains(QStringLiteral("diskte yer kalmadı")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Eski dosya korundu.")) == hadCopy, qPrintable(text));
+    QCOMPARE(QFileInfo::exists(target), hadCopy);
 }
 
 void tst_fileio::upkeepOnFullDiskKeepsDatabase()

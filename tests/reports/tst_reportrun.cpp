@@ -137,6 +137,8 @@ private slots:
     void calendarCopyStartsEmpty();
     void errorMidRunKeepsTheTable();
     void lockedReportDatabase();
+    void damagedPunchesEndTheRun_data();
+    void damagedPunchesEndTheRun();
     void titlesWithoutRoutine();
     void runLeavesTheCurrentPerson();
     void reportDatabaseFromTheSchema();
@@ -662,6 +664,31 @@ void tst_reportrun::lockedReportDatabase()
     QCOMPARE(out.kind, ReportOutcome::Failed);
     QVERIFY(out.message->text.startsWith(QStringLiteral("Veritabanı hatası")));
     QCOMPARE(tableRows(QStringLiteral("GIRISCIKIS"), GC_FIELDS), before);
+}
+
+void tst_reportrun::damagedPunchesEndTheRun_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("per person and day") << QStringLiteral("Giriş Çıkış Raporu");
+    QTest::newRow("head count") << QStringLiteral("Mevcut Raporu");
+}
+
+// A storage failure while a person's punches are read is told as what it is,
+// with its own number, not as an unknown error.
+void tst_reportrun::damagedPunchesEndTheRun()
+{
+    QFETCH(QString, title);
+    DataDir dir;
+    buildReportFixture();
+    damageTable(dir.file(PDKS_MDB), QStringLiteral("HAREKETT"));
+    const ReportOutcome out = runReport(weekCriteria(title), {});
+    QCOMPARE(out.kind, ReportOutcome::Failed);
+    QVERIFY(!out.view);
+    QVERIFY2(out.message->text.startsWith(
+                 QStringLiteral("Veritabanı hatası nedeniyle işlem yarıda kesildi; bu "
+                                "çalıştırmanın hiçbir kaydı yazılmadı.\nHata kodu: 3049\n"
+                                "PDKS.MDB veritabanı bozuk ya da bir veritabanı değil.")),
+             qPrintable(out.message->text));
 }
 
 void tst_reportrun::titlesWithoutRoutine()

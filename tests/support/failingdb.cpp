@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -49,6 +50,30 @@ void breakWrites(Database &db, const QString &table, int after)
                                   "SELECT RAISE(ABORT, '%3') FROM TEST_BROKEN_WRITES "
                                   "WHERE TABLENAME = '%1' AND WRITTEN > ALLOWED; END")
                        .arg(table, QLatin1String(op), BROKEN_WRITE));
+    }
+}
+
+void damageTable(const QString &file, const QString &table)
+{
+    QList<qint64> pages;
+    qint64 pageSize = 0;
+    {
+        Database db = Database::open(file);
+        pageSize = db.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        QSqlQuery q =
+            db.exec(QStringLiteral(
+                        "SELECT rootpage FROM sqlite_master WHERE tbl_name = ? AND rootpage > 0"),
+                    {table});
+        while (nextRow(q))
+            pages << q.value(0).toLongLong();
+    }
+    QFile f(file);
+    if (pages.isEmpty() || pageSize <= 0 || !f.open(QIODevice::ReadWrite))
+        qFatal("damageTable: no table %s in %s", qPrintable(table), qPrintable(file));
+    const QByteArray zeros(int(pageSize), '\0');
+    for (qint64 page : pages) {
+        f.seek((page - 1) * pageSize);
+        f.write(zeros);
     }
 }
 

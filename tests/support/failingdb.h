@@ -19,6 +19,11 @@ inline const QString BROKEN_WRITE = QStringLiteral("test: broken write");
 // rolled back is not counted, so a failed run leaves the count where it was.
 void breakWrites(Database &db, const QString &table, int after = 0);
 
+// Overwrites the first page of the table and of each of its indexes with
+// zeros, as a failing disk leaves them: every read of the table then fails as
+// damage (DbError ErrNotADatabase). For a file no connection holds open.
+void damageTable(const QString &file, const QString &table);
+
 // A folder nobody may write into, root included (chmod alone does not stop
 // root; the immutable flag does). Writable again at its end.
 class ReadOnlyFolder

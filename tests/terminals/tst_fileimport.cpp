@@ -485,6 +485,43 @@ private slots:
         QVERIFY(!QFile::exists(src));
     }
 
+    void importOnNearlyFullDisk_data()
+    {
+        QTest::addColumn<int>("freeKb");
+        for (int kb : {0, 4, 8, 12, 16, 24, 32})
+            QTest::addRow("%d KB free", kb) << kb;
+    }
+
+    // A disk too full for the new punches is told in Turkish however little
+    // room is left: whether the rows or only their commit find the disk full.
+    void importOnNearlyFullDisk()
+    {
+        QFETCH(int, freeKb);
+        test::DataDir data;
+        test::SmallDisk disk(data.path(), "size=2m");
+        if (!disk.mounted())
+            QSKIP("this process may not mount a file system");
+        QDir(data.path()).mkdir("term");
+        const QString src = data.file("term/BILGI.TXT");
+        QList<QByteArray> lines;
+        for (int i = 0; i < 3000; ++i) {
+            const QByteArray card = QByteArray::number(100000 + i);
+            lines << rec(18, {{1, card.constData()}, {7, "0830"}, {11, "01122026"}});
+        }
+        writeLines(src, lines);
+        const QByteArray source = fileBytes(src);
+        Database db = openOrCreateDb(PDKS_MDB);
+        disk.fill(qint64(freeKb) * 1024);
+
+        const Outcome o = runDirectAt(db, terminalOf("TMC 6 HANE", data.file("term")));
+        QVERIFY(o.message);
+        QVERIFY2(o.message->text.contains("Hata kodu:3035"), qPrintable(o.message->text));
+        QVERIFY2(o.message->text.contains("Diskte yer kalmadı; PDKS.MDB veritabanı yazılamadı."),
+                 qPrintable(o.message->text));
+        QCOMPARE(punches(db), QStringList{});
+        QCOMPARE(fileBytes(src), source);
+    }
+
     // The result file as the wait reads it: an empty one is no result yet.
     void resultFile()
     {

@@ -39,7 +39,6 @@ public:
     QPushButton *cmdCikis = nullptr;
     QPushButton *cmdUygula = nullptr;
 
-    bool isAdding() const { return m_scheme->isNewRecord(); }
     bool isEditing() const { return m_scheme->isRecordSelected(); }
     bool hasChanges() const { return m_scheme->hasChanges(); }
 

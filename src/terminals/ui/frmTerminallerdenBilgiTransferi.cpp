@@ -32,7 +32,7 @@ QTimer *stoppedTimer(QObject *parent, const char *name, int interval)
 // The record that the run could not find: the old runtime's "no current record".
 UserMessage noTerminalMessage()
 {
-    return generalErrorMessage(3021, QStringLiteral("Geçerli kayıt yok."));
+    return generalErrorMessage(ErrNoCurrentRecord, QStringLiteral("Geçerli kayıt yok."));
 }
 
 } // namespace
