@@ -19,7 +19,8 @@ namespace Ustr {
 
 // Failed reads of one record that end the download.
 inline constexpr int MAX_FAILURES = 10;
-// The lengths of the replies.
+// The lengths of the replies. The delete's reply is read and ignored: its
+// length ("%D$") only sets how long the line is given for it.
 inline constexpr int COUNT_REPLY = 8;
 inline constexpr int RECORD_REPLY = 19;
 inline constexpr int CLOCK_REPLY = 16;
