@@ -1,9 +1,11 @@
 // A download of N punch records from a simulated "Promag TR-510" terminal on
-// a pseudo-terminal, at a pacing delay, with the terminal's replies paced at
-// the line's speed. Prints the time beside the floor that the delay and the
-// line set: bytes on the line ÷ bytes a second + ticks × delay. Every record
-// is a different punch, so "added N of M" must show N = M; LOST says a punch
-// was erased from the terminal without being stored.
+// a pseudo-terminal, at a pacing delay, with the terminal's reply bytes sent
+// one by one at the line's speed (8E1), as a line delivers them. Prints the
+// time beside the floor that the delay and the line set: the larger of bytes
+// on the line ÷ bytes a second and ticks × delay (the ticks wait for the line,
+// so the two overlap). Every record is a different punch, so "added N of M"
+// must show N = M; LOST says a punch was erased from the terminal without
+// being stored.
 //
 //   bench_tr510download [records=2000] [delay ms=100] [baud=19200]
 
@@ -19,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 
 using namespace pdks;
@@ -41,7 +44,7 @@ int main(int argc, char **argv)
     const QDateTime first(QDate(2026, 3, 2), QTime(7, 0));
     for (int i = 0; i < records; ++i)
         sim.addRecord(0, QString::number(1000 + i % 400), first.addSecs(qint64(i) * 97));
-    sim.setBytesPerSecond(bytesPerSecond);
+    sim.setLineRate(baud, 11);
     Settings::setSerialDevice(1, pty.slaveName());
     {
         LineParameters p;
@@ -68,7 +71,7 @@ int main(int argc, char **argv)
     const qint64 bytes = d.bytesSent() + d.bytesReceived();
     const double lineSeconds = double(bytes) / bytesPerSecond;
     const double tickSeconds = double(ticks) * delay / 1000.0;
-    const double floor = lineSeconds + tickSeconds;
+    const double floor = std::max(lineSeconds, tickSeconds);
     std::printf("records %d, delay %d ms, %d baud (%d bytes/s): %s\n", records, delay, baud,
                 bytesPerSecond, ok ? "complete" : "FAILED");
     // Every record is a different card and minute: each one must be added.
@@ -77,8 +80,9 @@ int main(int argc, char **argv)
                 "%lld\n",
                 d.added(), records, lost ? " LOST" : "", bytes, d.bytesSent(), d.bytesReceived(),
                 ticks);
-    std::printf("floor %.2f s = %.2f s line + %.2f s ticks; measured %.2f s; ratio %.3f\n", floor,
-                lineSeconds, tickSeconds, seconds, seconds / floor);
+    std::printf("floor %.2f s, the larger of %.2f s line and %.2f s ticks; measured %.2f s; "
+                "ratio %.3f\n",
+                floor, lineSeconds, tickSeconds, seconds, seconds / floor);
     pdks::bench::printBench("tr510download", seconds, floor);
     return ok && !lost ? 0 : 1;
 }

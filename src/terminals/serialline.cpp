@@ -3,6 +3,7 @@
 #include "common/settings.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 namespace pdks {
 
@@ -10,6 +11,18 @@ QString LineSettings::text() const
 {
     const QString stop = stopBits == 1.5 ? QStringLiteral("1.5") : QString::number(int(stopBits));
     return QStringLiteral("%1,%2,%3,%4").arg(baud).arg(parity).arg(dataBits).arg(stop);
+}
+
+double LineSettings::bitsPerCharacter() const
+{
+    return 1 + dataBits + (parity == QLatin1Char('N') ? 0 : 1) + stopBits;
+}
+
+qint64 LineSettings::msFor(qint64 bytes) const
+{
+    if (baud <= 0 || bytes <= 0)
+        return 0;
+    return qint64(std::ceil(double(bytes) * bitsPerCharacter() * 1000.0 / double(baud)));
 }
 
 bool LineSettings::parse(const QString &text, LineSettings *out)

@@ -23,6 +23,11 @@ struct LineSettings
     double stopBits = 1;             // 1, 1.5 or 2
     // "19200,E,8,1"
     QString text() const;
+    // Bits the line carries for one byte: the start bit, the data bits, the
+    // parity bit and the stop bits (11 for 8E1).
+    double bitsPerCharacter() const;
+    // Milliseconds the line needs to carry so many bytes, rounded up.
+    qint64 msFor(qint64 bytes) const;
     // False when the text is not four such parts.
     static bool parse(const QString &text, LineSettings *out);
 };
@@ -53,6 +58,7 @@ public:
     // False (with the error set) when the text is malformed.
     bool setSettings(const QString &text);
     QString settings() const { return m_settings.text(); }
+    const LineSettings &lineSettings() const { return m_settings; }
 
     // False when the port cannot be opened; error() and message() tell why.
     bool open();

@@ -184,17 +184,39 @@ qint64 Tr510Link::send(const QString &command, qint64 expected)
     }
     m_sent += bytes.size();
     tick();
-    return await(expected);
+    return awaitReply(expected, bytes.size() + expected);
 }
 
-qint64 Tr510Link::await(qint64 expected)
+qint64 Tr510Link::ticksFor(qint64 bytes) const
 {
-    for (int grace = 0; grace < m_grace && m_line.bytesWaiting() < expected; ++grace) {
+    const qint64 tickMs = std::max<qint64>(m_interval, 1);
+    return std::max<qint64>(1, (m_line.lineSettings().msFor(bytes) + tickMs - 1) / tickMs);
+}
+
+qint64 Tr510Link::awaitReply(qint64 expected, qint64 lineBytes)
+{
+    // On a slow line a reply takes longer than a few ticks (a record at 1200
+    // baud about 385 ms): judged sooner, it would be asked for again and the
+    // drain before the new request would throw its completing bytes away.
+    qint64 waiting = m_line.bytesWaiting();
+    qint64 before = 0;
+    const auto wait = [&] {
         checkLine();
+        before = waiting;
         tick();
-    }
+        waiting = m_line.bytesWaiting();
+    };
+    // The caller's tick is the first of the line's.
+    for (qint64 t = 1; t < ticksFor(lineBytes) && waiting < expected; ++t)
+        wait();
+    for (int grace = 0; grace < m_grace && waiting < expected; ++grace)
+        wait();
+    // A reply still arriving is let finish; the count only grows, so this
+    // ends by the threshold at the latest.
+    while (waiting < expected && waiting > before)
+        wait();
     checkLine();
-    return m_line.bytesWaiting();
+    return waiting;
 }
 
 void Tr510Link::checkLine()
@@ -207,9 +229,17 @@ void Tr510Link::checkLine()
 
 QString Tr510Link::take()
 {
-    const QByteArray bytes = m_line.readAll();
-    m_received += bytes.size();
+    // A reply is judged by its first bytes; the rest of it is still on the
+    // line (a record's time comes last). The tick after the read lets it
+    // come, for as long as a longest reply needs on the line.
+    QByteArray bytes = m_line.readAll();
     tick();
+    const qint64 tailTicks = ticksFor(Tr510::LONGEST_REPLY);
+    for (qint64 t = 0; t < tailTicks && m_line.bytesWaiting() > 0; ++t) {
+        bytes += m_line.readAll();
+        tick();
+    }
+    m_received += bytes.size();
     return QString::fromLatin1(bytes);
 }
 

@@ -32,6 +32,8 @@ inline constexpr qint64 INITIAL_INTERVAL = 500;
 // a terminal seen answering later than that gets more, up to MAX_GRACE_TICKS.
 inline constexpr int GRACE_TICKS = 2;
 inline constexpr int MAX_GRACE_TICKS = 32;
+// The longest reply of the dialogue (a record is 42 bytes), with room to spare.
+inline constexpr qint64 LONGEST_REPLY = 64;
 // How often a record is asked for again before the terminal counts as gone.
 inline constexpr int RECORD_RESENDS = 5;
 
@@ -86,18 +88,19 @@ public:
 
     // Drains the line, sends the framed command, waits one tick and returns
     // the number of bytes waiting. A reply that has not reached `expected`
-    // bytes by then gets a few more ticks (await) before it is judged (a
-    // slow line or a busy machine), so only a terminal that stays silent
-    // costs the extra ticks.
+    // bytes by then is waited for (await) before it is judged, so only a
+    // terminal that stays silent costs the extra ticks.
     qint64 send(const QString &command, qint64 expected = 1);
-    // Waits the grace ticks while fewer than `expected` bytes wait; returns
-    // the number waiting.
-    qint64 await(qint64 expected);
+    // While fewer than `expected` bytes wait: the ticks that many bytes need
+    // on the line at its speed, then the grace ticks (a busy machine), then
+    // as long as the reply is still arriving. Returns the number waiting.
+    qint64 await(qint64 expected) { return awaitReply(expected, expected); }
     // The terminal answered a request after it had been asked again: it is
     // slower than the grace allowed, so the grace doubles.
     void answeredLate() { m_grace = std::min(m_grace * 2, Tr510::MAX_GRACE_TICKS); }
     qint64 waiting() { return m_line.bytesWaiting(); }
-    // Reads everything waiting, then waits one tick.
+    // Reads everything waiting, then waits one tick; what arrives during the
+    // tick is the reply's tail and is read with it.
     QString take();
     void tick() { PacingTick::wait(m_interval, m_hooks); }
     // The select command for the terminal: true when it answered (its reply
@@ -110,6 +113,11 @@ public:
 
 private:
     void drain();
+    // await, with the line carrying `lineBytes` before the reply is whole
+    // (the command's own bytes and the reply's).
+    qint64 awaitReply(qint64 expected, qint64 lineBytes);
+    // Ticks the line needs for so many bytes, at least one.
+    qint64 ticksFor(qint64 bytes) const;
     // Throws the connection message when the line's far end has gone.
     void checkLine();
 

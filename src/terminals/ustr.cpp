@@ -67,14 +67,14 @@ QByteArray setClockFrame(const QDateTime &moment)
 
 std::optional<int> parseCount(const QByteArray &reply)
 {
-    if (reply.size() != 8 || !digits(reply.mid(2, 5)))
+    if (reply.size() != COUNT_REPLY || !digits(reply.mid(2, 5)))
         return std::nullopt;
     return reply.mid(2, 5).toInt();
 }
 
 std::optional<Record> parseRecord(const QByteArray &reply)
 {
-    if (reply.size() != 19 || !digits(reply.mid(2, 15)))
+    if (reply.size() != RECORD_REPLY || !digits(reply.mid(2, 15)))
         return std::nullopt;
     Record r;
     r.card = QString::fromLatin1(reply.mid(2, 5));
@@ -90,7 +90,7 @@ std::optional<Record> parseRecord(const QByteArray &reply)
 
 std::optional<QDateTime> parseClock(const QByteArray &reply)
 {
-    if (reply.size() != 16 || !digits(reply.mid(2, 6)) || !digits(reply.mid(9, 6)))
+    if (reply.size() != CLOCK_REPLY || !digits(reply.mid(2, 6)) || !digits(reply.mid(9, 6)))
         return std::nullopt;
     const QDate day(sourceYear(num(reply, 14, 2)), num(reply, 12, 2), num(reply, 10, 2));
     const QTime time(num(reply, 7, 2), num(reply, 5, 2), num(reply, 3, 2));
@@ -170,7 +170,7 @@ void UstrDialogue::openPort()
     }
 }
 
-QByteArray UstrDialogue::ask(const QByteArray &frame, qint64 waitMs)
+QByteArray UstrDialogue::ask(const QByteArray &frame, qint64 waitMs, int replyLength)
 {
     // A line whose far end has gone answers nothing, and at once; its
     // failure is told as the command's own (a log line).
@@ -185,15 +185,29 @@ QByteArray UstrDialogue::ask(const QByteArray &frame, qint64 waitMs)
             return {};
         throw UserError(m_line.message());
     }
-    PacingTick::wait(waitMs, m_hooks);
-    return m_line.readAll();
+    // On a slow line the command and its reply take longer than the fixed
+    // wait (a record at 1200 baud about 230 ms): taken sooner, the reply
+    // would be short and the record asked for again and again.
+    const LineSettings &line = m_line.lineSettings();
+    PacingTick::wait(std::max(waitMs, line.msFor(frame.size() + replyLength)), m_hooks);
+    QByteArray reply = m_line.readAll();
+    // A reply still arriving is let finish: as long as its missing bytes
+    // keep coming in the time they need on the line.
+    while (!reply.isEmpty() && reply.size() < replyLength && !m_line.lost()) {
+        PacingTick::wait(line.msFor(replyLength - reply.size()), m_hooks);
+        const QByteArray more = m_line.readAll();
+        if (more.isEmpty())
+            break;
+        reply += more;
+    }
+    return reply;
 }
 
 bool UstrDialogue::readRecord(int n, bool laterPass, PunchInserter &inserter, QFile &veri)
 {
     // Failures are counted for this record alone.
     for (int failures = 0;;) {
-        const QByteArray reply = ask(Ustr::recordFrame(n), 150);
+        const QByteArray reply = ask(Ustr::recordFrame(n), 150, Ustr::RECORD_REPLY);
         PacingTick::wait(100, m_hooks);
         std::optional<Ustr::Record> r = Ustr::parseRecord(reply);
         // Replies come in order and carry no record number: the previous
@@ -233,7 +247,8 @@ bool UstrDialogue::download()
         openPort();
         if (!veri.open(QIODevice::WriteOnly | QIODevice::Append))
             throw UserError(fileMessage(veri));
-        const std::optional<int> first = Ustr::parseCount(ask(Ustr::frame('R'), 200));
+        const std::optional<int> first =
+            Ustr::parseCount(ask(Ustr::frame('R'), 200, Ustr::COUNT_REPLY));
         PacingTick::wait(200, m_hooks);
         if (!first) {
             log(QStringLiteral("Bağlantı yok.Cihazdan kayıt sayısı alnamıyor."));
@@ -256,7 +271,7 @@ bool UstrDialogue::download()
                             return false;
                     // Punches made during the download: further passes.
                     for (;;) {
-                        const QByteArray reply = ask(Ustr::frame('R'), 200);
+                        const QByteArray reply = ask(Ustr::frame('R'), 200, Ustr::COUNT_REPLY);
                         const std::optional<int> now = Ustr::parseCount(reply);
                         if (!now) {
                             log(QStringLiteral("Bağlantı yok"));
@@ -287,7 +302,7 @@ bool UstrDialogue::download()
             return false;
         }
         // Deleted only now that every punch read is stored.
-        ask(Ustr::frame('D'), 200);
+        ask(Ustr::frame('D'), 200, Ustr::DELETE_REPLY);
         if (m_line.lost()) {
             // The delete never reached the terminal: its records stay there.
             log(QStringLiteral("Bağlantı yok"));
@@ -318,7 +333,7 @@ std::optional<QDateTime> UstrDialogue::readClock()
     std::optional<QDateTime> out;
     try {
         openPort();
-        out = Ustr::parseClock(ask(Ustr::frame('O'), 200));
+        out = Ustr::parseClock(ask(Ustr::frame('O'), 200, Ustr::CLOCK_REPLY));
         if (!out)
             log(QStringLiteral("Bağlantı yok"));
     } catch (const DialogueStopped &) {

@@ -19,6 +19,12 @@ namespace Ustr {
 
 // Failed reads of one record that end the download.
 inline constexpr int MAX_FAILURES = 10;
+// The lengths of the replies. The delete's reply is read and ignored: its
+// length ("%D$") only sets how long the line is given for it.
+inline constexpr int COUNT_REPLY = 8;
+inline constexpr int RECORD_REPLY = 19;
+inline constexpr int CLOCK_REPLY = 16;
+inline constexpr int DELETE_REPLY = 3;
 
 QByteArray frame(char command, const QByteArray &data = {});
 QByteArray recordFrame(int n); // n from 1
@@ -76,7 +82,9 @@ public:
 
 private:
     void openPort();
-    QByteArray ask(const QByteArray &frame, qint64 waitMs);
+    // Sends the frame and takes the reply after the wait, or after the time
+    // the frame and a reply of that length need on the line when longer.
+    QByteArray ask(const QByteArray &frame, qint64 waitMs, int replyLength);
     void log(const QString &line);
     bool readRecord(int n, bool laterPass, PunchInserter &inserter, QFile &veri);
 

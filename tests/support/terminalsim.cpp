@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <poll.h>
 #include <unistd.h>
@@ -130,6 +131,25 @@ void TerminalSimulator::write(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
+    if (const qint64 perByte = m_nsPerByte) {
+        // Each byte leaves once the line has carried the ones before it; the
+        // schedule is kept from the first byte, so a late wake-up catches up
+        // instead of slowing the line down.
+        QElapsedTimer line;
+        line.start();
+        qint64 sent = 0;
+        while (sent < bytes.size() && !m_stop) {
+            const qint64 due = std::min<qint64>(bytes.size(), line.nsecsElapsed() / perByte);
+            if (due > sent) {
+                m_pty.send(bytes.mid(sent, due - sent));
+                m_bytesOut += due - sent;
+                sent = due;
+                continue;
+            }
+            QThread::usleep(quint64(((sent + 1) * perByte - line.nsecsElapsed()) / 1000 + 1));
+        }
+        return;
+    }
     if (const int bps = m_bps)
         QThread::usleep(quint64(bytes.size()) * 1000000 / quint64(bps));
     m_pty.send(bytes);

@@ -78,8 +78,17 @@ public:
     void addRecordAfter(const QString &command, int terminal, const SimRecord &r);
     // Sends bytes on the line at once, unasked.
     void sendNoise(const QByteArray &bytes);
-    // Pace replies as a line of this many bytes a second would (0: at once).
+    // Pace replies as a line of this many bytes a second would (0: at once):
+    // each reply waits its whole time on the line, then goes out in one piece.
     void setBytesPerSecond(int bps) { m_bps = bps; }
+    // Send reply bytes one by one at the speed of a line of this many bits a
+    // second and bits per character (start, data, parity and stop bits; 11
+    // for 8E1), as a terminal's UART does: the far end sees a reply still
+    // arriving. 0 turns it off.
+    void setLineRate(int baud, double bitsPerCharacter = 11)
+    {
+        m_nsPerByte = baud > 0 ? qint64(bitsPerCharacter * 1e9 / baud) : 0;
+    }
 
     // The commands received, as text: TR-510 "D00", "G000A"; USTR "R",
     // "V300", "D", "O", "A" followed by the seven data bytes in hexadecimal.
@@ -112,6 +121,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_bps{0};
+    std::atomic<qint64> m_nsPerByte{0};
     std::atomic<qint64> m_bytesOut{0};
     std::atomic<bool> m_busy{false};
     mutable QMutex m_mutex;

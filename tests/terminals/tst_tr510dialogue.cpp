@@ -47,15 +47,15 @@ struct Line
         sim.start();
     }
     ~Line() { PacingTick::setClock({}); }
-    void setRange(qint64 first, qint64 last, qint64 delay = DELAY)
+    void setRange(qint64 first, qint64 last, qint64 delay = DELAY, qint64 baud = 19200)
     {
         Database db = openOrCreateDb(PDKS_MDB);
         readLineParameters(db); // the table gets its terminal range fields
         db.execute(QStringLiteral("DELETE FROM ILETISIMPARAMETRELERIT"));
         db.execute(QStringLiteral("INSERT INTO ILETISIMPARAMETRELERIT (COMPORT,HIZ,DATABITS,PARITY,"
                                   "STOPBITS,MODEL,YAVASLATMA,ILKTERMINALNUMARASI,"
-                                  "SONTERMINALNUMARASI) VALUES (1,19200,8,'E',1,?,?,?,?)"),
-                   {MODEL_TR510, delay, first, last});
+                                  "SONTERMINALNUMARASI) VALUES (1,?,8,'E',1,?,?,?,?)"),
+                   {baud, MODEL_TR510, delay, first, last});
     }
     QStringList punches()
     {
@@ -282,6 +282,38 @@ private slots:
         QVERIFY(line.sim.records(0).isEmpty());
         // Read again from the first record after the second count grew.
         QCOMPARE(line.sim.commands().count(QStringLiteral("G0000")), 2);
+        QCOMPARE(line.sim.eraseCount(0), 1);
+    }
+
+    void slowLine_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("delay");
+        // A 42-byte record reply (8E1: 11 bits a byte) takes several ticks
+        // on the line: 385 ms at 1200 baud.
+        QTest::newRow("1200 baud, 100 ms") << 1200 << 100;
+        QTest::newRow("9600 baud, 10 ms") << 9600 << 10;
+        QTest::newRow("19200 baud, 5 ms") << 19200 << 5;
+    }
+    void slowLine()
+    {
+        QFETCH(int, baud);
+        QFETCH(int, delay);
+        Line line;
+        line.setRange(0, 0, delay, baud);
+        line.sim.addTerminal(0);
+        for (int i = 0; i < 3; ++i)
+            line.sim.addRecord(0, QString::number(100 + i), at(11, 8, i));
+        // Replies arrive byte by byte at the line's speed, and the ticks are
+        // the timer's own: a reply may still be arriving when it is judged.
+        line.sim.setLineRate(baud, 11);
+        PacingTick::setClock({});
+        QVERIFY(Tr510Download(line.hooks).run());
+        QCOMPARE(line.titles(), QStringList{});
+        QCOMPARE(line.punches(), (QStringList{QStringLiteral("100 2008-01-11 08:00:00"),
+                                              QStringLiteral("101 2008-01-11 08:01:00"),
+                                              QStringLiteral("102 2008-01-11 08:02:00")}));
+        QCOMPARE(line.bilgi().size(), 3);
         QCOMPARE(line.sim.eraseCount(0), 1);
     }
 

@@ -216,6 +216,32 @@ private slots:
                               QStringLiteral("D")}));
     }
 
+    void slowLine()
+    {
+        // At 1200 baud (8E1: 11 bits a byte) a 19-byte record reply takes
+        // 174 ms on the line, longer than the wait after its request.
+        Line line;
+        {
+            Database db = openDb(PDKS_MDB);
+            LineParameters p = *readLineParameters(db);
+            p.HIZ = 1200;
+            writeLineParameters(db, p);
+        }
+        for (int i = 1; i <= 3; ++i)
+            line.sim.addRecord(0, QStringLiteral("0000%1").arg(i), at(11, 8, i));
+        // Replies arrive byte by byte at the line's speed, and the waits are
+        // the timer's own, at their full length.
+        line.sim.setLineRate(1200, 11);
+        PacingTick::setClock({});
+        PacingTick::setTimeScale(1);
+        QVERIFY(UstrDialogue(line.hooks).download());
+        QCOMPARE(line.punches(), (QStringList{QStringLiteral("1 2008-01-11 08:01:00"),
+                                              QStringLiteral("2 2008-01-11 08:02:00"),
+                                              QStringLiteral("3 2008-01-11 08:03:00")}));
+        QCOMPARE(line.lastLog(), QStringLiteral("Kayıtlar silindi."));
+        QCOMPARE(line.sim.eraseCount(0), 1);
+    }
+
     void retriesPerRecord()
     {
         // Record 2 fails nine times, record 3 five times: counted per record,
