@@ -293,6 +293,46 @@ private slots:
         QVERIFY(!g->isVisible());
     }
 
+    // Ctrl+A selects the user box's text and the name completion leaves that
+    // selection alone, whichever key is let go first: what is typed next
+    // replaces the text.
+    void loginSelectAllThenType_data()
+    {
+        QTest::addColumn<bool>("ctrlFirst");
+        QTest::newRow("A released, then Ctrl") << false;
+        QTest::newRow("Ctrl released, then A") << true;
+    }
+
+    void loginSelectAllThenType()
+    {
+        QFETCH(bool, ctrlFirst);
+        makeUsers({{"Elma", "e", false}, {"Erik", "r", false}});
+        EndCounter ended;
+        QVERIFY(startProgram());
+        frmGiris *g = visibleWindow<frmGiris>();
+        QVERIFY(g);
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        QWidget *box = QApplication::focusWidget();
+        QCOMPARE(box, g->cmbKullanici);
+        g->cmbKullanici->lineEdit()->clear();
+        QTest::keyClicks(box, QStringLiteral("TEST"));
+        QTest::keyPress(box, Qt::Key_A, Qt::ControlModifier); // Ctrl down, then A
+        if (ctrlFirst) {
+            QTest::keyRelease(box, Qt::Key_Control);
+            QTest::keyRelease(box, Qt::Key_A);
+        } else {
+            QTest::keyRelease(box, Qt::Key_A, Qt::ControlModifier); // A up, then Ctrl
+        }
+        QCOMPARE(g->cmbKullanici->lineEdit()->selectedText(), QStringLiteral("TEST"));
+        QTest::keyClicks(box, QStringLiteral("TEST"));
+        QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("TEST"));
+        // Typed letters still complete a listed name.
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("el"));
+        QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("Elma"));
+        QCOMPARE(ended.count(), 0);
+    }
+
     void loginSwitchedOff()
     {
         makeUsers({});
