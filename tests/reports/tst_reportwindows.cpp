@@ -214,6 +214,8 @@ private slots:
     void previewRefused();
     void waitWindowGoesWhenTheRunEnds();
     void vazgecDuringTheThirdPerson();
+    void waitWindowStaysAboveItsStarter_data();
+    void waitWindowStaysAboveItsStarter();
     void closingWindowsDuringTheRun_data();
     void closingWindowsDuringTheRun();
     void databaseErrorDuringTheRun();
@@ -723,6 +725,49 @@ void tst_reportwindows::vazgecDuringTheThirdPerson()
     QVERIFY(rows.contains(QStringLiteral("BERNA ÇELİK|")));
     QVERIFY(!rows.contains(QStringLiteral("CEMİL ŞAHİN|"))); // stopped at his first day
     QVERIFY(!rows.last().contains(QStringLiteral("listelendi")));
+}
+
+void tst_reportwindows::waitWindowStaysAboveItsStarter_data()
+{
+    QTest::addColumn<bool>("inMainWindow");
+    QTest::newRow("criteria window alone") << false;
+    QTest::newRow("criteria window in the main window") << true;
+}
+
+// The wait window belongs to the window that started the run, so the window
+// manager keeps it above that window when the clerk clicks there: a window of
+// its own with a title bar, never a child drawn inside the starter.
+void tst_reportwindows::waitWindowStaysAboveItsStarter()
+{
+    QFETCH(bool, inMainWindow);
+    if (inMainWindow)
+        anaform::load()->show(); // its work area then holds the criteria window
+    frmRaporKriter *w = weekWindow();
+    QCOMPARE(w->window() == anaform::instance(), inMainWindow);
+    QWidget *owner = nullptr;
+    bool window = false, dialog = false, shown = false;
+    frmRaporKriter::setRunDisplay(
+        [&] {
+            Progress p;
+            p.step = [&](int, const QString &) {
+                if (frmRaporVazgec *wait = frmRaporVazgec::openInstance()) {
+                    owner = wait->parentWidget();
+                    window = wait->isWindow();
+                    dialog = wait->windowType() == Qt::Dialog;
+                    shown = wait->isVisible();
+                }
+            };
+            p.cancelled = Progress::cancelRequested;
+            return p;
+        },
+        {});
+    w->cmdOnizleme->click();
+    QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
+    QCOMPARE(owner, w->window());
+    QVERIFY(window);
+    QVERIFY(dialog);
+    QVERIFY(shown);
+    QVERIFY(!frmRaporVazgec::openInstance());
 }
 
 void tst_reportwindows::closingWindowsDuringTheRun_data()
