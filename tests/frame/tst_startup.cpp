@@ -87,6 +87,16 @@ private:
         return QApplication::exec();
     }
 
+    // The program started on the users Elma and Erik: its login window, active.
+    static frmGiris *loginWithElmaAndErik()
+    {
+        makeUsers({{"Elma", "e", false}, {"Erik", "r", false}});
+        if (!startProgram())
+            return nullptr;
+        frmGiris *g = visibleWindow<frmGiris>();
+        return g && QTest::qWaitForWindowActive(g) ? g : nullptr;
+    }
+
     // Presses the focused widget's key the way the keyboard does.
     static void press(int key)
     {
@@ -266,12 +276,9 @@ private slots:
 
     void loginKeys()
     {
-        makeUsers({{"Elma", "e", false}, {"Erik", "r", false}});
         EndCounter ended;
-        QVERIFY(startProgram());
-        frmGiris *g = visibleWindow<frmGiris>();
+        frmGiris *g = loginWithElmaAndErik();
         QVERIFY(g);
-        QVERIFY(QTest::qWaitForWindowActive(g));
         // Keys go where the keyboard sends them: to the user box itself.
         QLineEdit *user = g->cmbKullanici->lineEdit();
         QCOMPARE(QApplication::focusWidget(), g->cmbKullanici);
@@ -306,12 +313,9 @@ private slots:
     void loginSelectAllThenType()
     {
         QFETCH(bool, ctrlFirst);
-        makeUsers({{"Elma", "e", false}, {"Erik", "r", false}});
         EndCounter ended;
-        QVERIFY(startProgram());
-        frmGiris *g = visibleWindow<frmGiris>();
+        frmGiris *g = loginWithElmaAndErik();
         QVERIFY(g);
-        QVERIFY(QTest::qWaitForWindowActive(g));
         QWidget *box = QApplication::focusWidget();
         QCOMPARE(box, g->cmbKullanici);
         g->cmbKullanici->lineEdit()->clear();
