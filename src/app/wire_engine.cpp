@@ -20,8 +20,9 @@ void wireEngineWindows(anaform &w)
     excuses->setEnabled(true);
     QObject::connect(excuses, &QAction::triggered, &w, [] { frmMCisleme::showView(); });
 
+    // The stored-results entry stays disabled in its hidden menu, as the menu
+    // tree has it; the connection serves should the entry ever be enabled.
     QAction *recompute = w.action(QStringLiteral("mnuPuantajHesaplatma"));
-    recompute->setEnabled(true);
     QObject::connect(recompute, &QAction::triggered, &w, [&w] {
         frmPuantajHesaplatma dialog(w.progress(), &w);
         dialog.exec();

@@ -6,6 +6,7 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "platform/textcodec.h"
+#include "reports/timesheet.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -89,6 +90,10 @@ ReportData loadReport(const ReportView &view)
         if (c.field == SATIR)
             d.textColumn = i;
     }
+    const QString table = view.table.toUpper();
+    if (d.textColumn >= 0 &&
+        (table == QLatin1String("PUANTAJ") || table == QLatin1String("DETAYLIPUANTAJ")))
+        d.blockHeadingLines = TimesheetLayout::HEADING_LINES;
 
     QSqlQuery q = rapor.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(view.table));
     const QSqlRecord rec = q.record();

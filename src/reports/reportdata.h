@@ -36,6 +36,10 @@ struct ReportData
     // The column holding text blocks (SATIR), printed in a fixed-pitch font
     // line by line; -1 when the table has none.
     int textColumn = -1;
+    // How many lines open every text block (the person line and the column
+    // titles of a timesheet): a block that goes on over a page break repeats
+    // them on the new page. 0: the blocks have no such heading.
+    int blockHeadingLines = 0;
     QList<QPair<QString, double>> bars; // the chart, when the report has one
 };
 

@@ -13,17 +13,65 @@ QList<ReportItem> itemsOf(const ReportData &d)
     QList<ReportItem> items;
     for (int i = 0; i < d.lines.size(); ++i) {
         const ReportLine &l = d.lines[i];
-        if (l.cells.isEmpty()) {
+        if (l.cells.isEmpty())
             items.append({-1, l.note, false});
-        } else if (d.textColumn >= 0) {
-            for (const QString &t : textBlockLines(l.cells.value(d.textColumn)))
-                items.append({-1, t, true});
-            items.append(ReportItem{}); // a blank line between blocks
-        } else {
+        else
             items.append({i, {}, false});
-        }
     }
     return items;
+}
+
+// Text blocks on pages of the body's height. A block starts on a new page
+// when it does not fit the rest of the page, so that a person's lines stay
+// under the person's line and the column titles; a block taller than a whole
+// page goes on over pages, each opening with the block's heading lines again.
+// A note is a block of one line; the blank line between blocks is left out at
+// a page break.
+void pageTextBlocks(const ReportData &d, const LayoutMetrics &m, double body, ReportLayout &out)
+{
+    const double monoH = m.monoLineHeight * out.monoScale;
+    double y = 0;
+    int pageFirst = 0;
+    auto newPage = [&] {
+        if (out.items.size() > pageFirst)
+            out.pages.append({-1, pageFirst, int(out.items.size()) - pageFirst, false});
+        pageFirst = int(out.items.size());
+        y = 0;
+    };
+    auto place = [&](const ReportItem &it, double h) {
+        out.items.append(it);
+        y += h;
+    };
+    for (int i = 0; i < d.lines.size(); ++i) {
+        const ReportLine &l = d.lines[i];
+        if (l.cells.isEmpty()) {
+            if (y > 0 && y + m.lineHeight > body)
+                newPage();
+            place({-1, l.note, false}, m.lineHeight);
+            continue;
+        }
+        QList<ReportItem> lines;
+        for (const QString &t : textBlockLines(l.cells.value(d.textColumn)))
+            lines.append({-1, t, true});
+        if (y > 0 && y + lines.size() * monoH > body)
+            newPage();
+        const int heading = int(qMin<qsizetype>(d.blockHeadingLines, lines.size()));
+        for (int n = 0; n < lines.size(); ++n) {
+            if (y > 0 && y + monoH > body) {
+                newPage();
+                // Not when the heading itself, or nothing but it, would fill the page.
+                if (n >= heading && (heading + 1) * monoH <= body)
+                    for (int h = 0; h < heading; ++h)
+                        place(lines[h], monoH);
+            }
+            place(lines[n], monoH);
+        }
+        if (y > 0 && y + monoH <= body)
+            place(ReportItem{}, monoH); // a blank line between blocks
+        else
+            newPage();
+    }
+    newPage();
 }
 
 // Columns into bands that each fit the width; the first column opens every
@@ -105,67 +153,67 @@ QStringList wrapHeading(const QString &heading, double width,
 ReportLayout layoutReport(const ReportData &d, const LayoutMetrics &m)
 {
     ReportLayout out;
-    out.items = itemsOf(d);
-    QList<double> heights;
-    double body = 0;
 
     if (d.textColumn >= 0) {
         double widest = 0;
-        for (const ReportItem &it : std::as_const(out.items))
-            if (it.mono)
-                widest = qMax(widest, m.monoWidth(it.text));
+        for (const ReportLine &l : d.lines)
+            if (!l.cells.isEmpty())
+                for (const QString &t : textBlockLines(l.cells.value(d.textColumn)))
+                    widest = qMax(widest, m.monoWidth(t));
         out.landscape = widest > m.portraitWidth;
         const double width = out.landscape ? m.landscapeWidth : m.portraitWidth;
         if (widest > width)
             out.monoScale = qMax(MONO_MIN_SCALE, width / widest);
-        body = out.landscape ? m.landscapeHeight : m.portraitHeight;
-        for (const ReportItem &it : std::as_const(out.items))
-            heights << (it.mono ? m.monoLineHeight * out.monoScale : m.lineHeight);
-    } else {
-        // Each column as wide as its widest cell and at least the room its
-        // style asks for; its heading whole where the columns still fit the
-        // page so, else broken at blanks (the column then as wide as the
-        // heading's longest word).
-        QList<double> tight, whole;
-        double tightTotal = 0, wholeTotal = 0;
-        for (int c = 0; c < d.columns.size(); ++c) {
-            const ReportColumn &col = d.columns[c];
-            double w = col.style.width * m.charWidth;
-            for (const ReportLine &l : d.lines)
-                if (c < l.cells.size())
-                    w = qMax(w, m.textWidth(l.cells[c]));
-            double t = w;
-            for (const QString &word : col.caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                t = qMax(t, m.headingWidth(word));
-            tight << t + 2 * m.pad;
-            whole << qMax(t, m.headingWidth(col.caption)) + 2 * m.pad;
-            tightTotal += tight.last();
-            wholeTotal += whole.last();
-        }
-        QList<double> widths;
-        if (wholeTotal <= m.portraitWidth) {
-            widths = whole;
-        } else if (tightTotal <= m.portraitWidth) {
-            widths = tight;
-        } else {
-            out.landscape = true;
-            widths = wholeTotal <= m.landscapeWidth ? whole : tight;
-        }
-        const double width = out.landscape ? m.landscapeWidth : m.portraitWidth;
-        for (double &w : widths)
-            w = qMin(w, width); // a cell wider than the page is the one thing cut
-        out.bands = bandsOf(widths, width);
-        out.headingLines = 1;
-        for (int c = 0; c < d.columns.size(); ++c)
-            out.headingLines =
-                qMax(out.headingLines,
-                     int(wrapHeading(d.columns[c].caption, widths[c] - 2 * m.pad, m.headingWidth)
-                             .size()));
-        body = (out.landscape ? m.landscapeHeight : m.portraitHeight) -
-               (out.headingLines + 0.5) * m.headingLineHeight;
-        for (int i = 0; i < out.items.size(); ++i)
-            heights << m.lineHeight;
+        if (!d.bars.isEmpty())
+            out.pages.append({-1, 0, 0, true});
+        pageTextBlocks(d, m, out.landscape ? m.landscapeHeight : m.portraitHeight, out);
+        if (out.pages.isEmpty())
+            out.pages.append({-1, 0, 0, false});
+        return out;
     }
+
+    out.items = itemsOf(d);
+    // Each column as wide as its widest cell and at least the room its
+    // style asks for; its heading whole where the columns still fit the
+    // page so, else broken at blanks (the column then as wide as the
+    // heading's longest word).
+    QList<double> tight, whole;
+    double tightTotal = 0, wholeTotal = 0;
+    for (int c = 0; c < d.columns.size(); ++c) {
+        const ReportColumn &col = d.columns[c];
+        double w = col.style.width * m.charWidth;
+        for (const ReportLine &l : d.lines)
+            if (c < l.cells.size())
+                w = qMax(w, m.textWidth(l.cells[c]));
+        double t = w;
+        for (const QString &word : col.caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            t = qMax(t, m.headingWidth(word));
+        tight << t + 2 * m.pad;
+        whole << qMax(t, m.headingWidth(col.caption)) + 2 * m.pad;
+        tightTotal += tight.last();
+        wholeTotal += whole.last();
+    }
+    QList<double> widths;
+    if (wholeTotal <= m.portraitWidth) {
+        widths = whole;
+    } else if (tightTotal <= m.portraitWidth) {
+        widths = tight;
+    } else {
+        out.landscape = true;
+        widths = wholeTotal <= m.landscapeWidth ? whole : tight;
+    }
+    const double width = out.landscape ? m.landscapeWidth : m.portraitWidth;
+    for (double &w : widths)
+        w = qMin(w, width); // a cell wider than the page is the one thing cut
+    out.bands = bandsOf(widths, width);
+    out.headingLines = 1;
+    for (int c = 0; c < d.columns.size(); ++c)
+        out.headingLines = qMax(
+            out.headingLines,
+            int(wrapHeading(d.columns[c].caption, widths[c] - 2 * m.pad, m.headingWidth).size()));
+    const double body = (out.landscape ? m.landscapeHeight : m.portraitHeight) -
+                        (out.headingLines + 0.5) * m.headingLineHeight;
+    const QList<double> heights(out.items.size(), m.lineHeight);
 
     if (!d.bars.isEmpty())
         out.pages.append({-1, 0, 0, true});

@@ -6,7 +6,8 @@
 // A report whose columns do not fit a landscape page continues its columns on
 // following pages, the first column (the person or the day) repeated on each,
 // so that no value is cut; text blocks keep their lines whole and shrink to
-// the page width.
+// the page width, and a block that does not fit the rest of a page starts on
+// the next (one taller than a page repeats its heading lines on each page).
 
 #include "reports/reportdata.h"
 

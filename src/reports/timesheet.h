@@ -29,6 +29,7 @@ public:
     // The person line, a rule, the column titles and a rule, from the
     // person's first day of the period.
     void heading(const PUANTAJSONUCU &first);
+    static constexpr int HEADING_LINES = 4;
     // The day line and its pair lines.
     void day(const PUANTAJSONUCU &r);
     // A rule, the totals line, a rule and the three day-count lines.

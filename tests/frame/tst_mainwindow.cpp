@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -105,7 +106,7 @@ private slots:
             {"mnuIletisimParametreleri", "İletişim Parametreleri", "", true, true},
             {"mnuTerminaldenBilgileriAktar", "Terminalden bilgileri aktar", "", true, true},
             {"mnuPuantajIslemleri", "Puantaj İşlemleri", "", false, true},
-            {"mnuPuantajHesaplatma", "Puantaj Hesaplatma", "", true, true},
+            {"mnuPuantajHesaplatma", "Puantaj Hesaplatma", "", true, false},
             {"mnuProgramAcilisAyarlari", "Program Açılış Ayarları", "", true, true},
             {"mnuGuncellemeleriDenetle", "Güncellemeleri Denetle-BETA", "", false, true},
             {"mnuHakkinda", "Hakkında", "", true, true},
@@ -145,6 +146,26 @@ private slots:
         QVERIFY(!tb->isEnabled());
         w->action(QStringLiteral("mnuPersonelDosyasi"))->setEnabled(true);
         QVERIFY(tb->isEnabled());
+    }
+
+    // The stored-results entry stands disabled in its hidden menu: triggering
+    // it opens nothing.
+    void storedResultsEntryDisabled()
+    {
+        anaform *w = anaform::load();
+        QAction *a = w->action(u"mnuPuantajHesaplatma"_s);
+        QVERIFY(a);
+        QString opened;
+        QTimer::singleShot(0, w, [&opened] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                opened = QString::fromLatin1(d->metaObject()->className());
+                d->reject();
+            }
+        });
+        a->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, QString());
+        QVERIFY(!a->isEnabled());
     }
 
     void reportMenuPlaces_data()

@@ -87,6 +87,16 @@ private:
         return QApplication::exec();
     }
 
+    // The program started on the users Elma and Erik: its login window, active.
+    static frmGiris *loginWithElmaAndErik()
+    {
+        makeUsers({{"Elma", "e", false}, {"Erik", "r", false}});
+        if (!startProgram())
+            return nullptr;
+        frmGiris *g = visibleWindow<frmGiris>();
+        return g && QTest::qWaitForWindowActive(g) ? g : nullptr;
+    }
+
     // Presses the focused widget's key the way the keyboard does.
     static void press(int key)
     {
@@ -266,12 +276,9 @@ private slots:
 
     void loginKeys()
     {
-        makeUsers({{"Elma", "e", false}, {"Erik", "r", false}});
         EndCounter ended;
-        QVERIFY(startProgram());
-        frmGiris *g = visibleWindow<frmGiris>();
+        frmGiris *g = loginWithElmaAndErik();
         QVERIFY(g);
-        QVERIFY(QTest::qWaitForWindowActive(g));
         // Keys go where the keyboard sends them: to the user box itself.
         QLineEdit *user = g->cmbKullanici->lineEdit();
         QCOMPARE(QApplication::focusWidget(), g->cmbKullanici);
@@ -291,6 +298,43 @@ private slots:
         QTest::keyClick(g->txtSifre, Qt::Key_Escape);
         QCOMPARE(ended.count(), 1);
         QVERIFY(!g->isVisible());
+    }
+
+    // Ctrl+A selects the user box's text and the name completion leaves that
+    // selection alone, whichever key is let go first: what is typed next
+    // replaces the text.
+    void loginSelectAllThenType_data()
+    {
+        QTest::addColumn<bool>("ctrlFirst");
+        QTest::newRow("A released, then Ctrl") << false;
+        QTest::newRow("Ctrl released, then A") << true;
+    }
+
+    void loginSelectAllThenType()
+    {
+        QFETCH(bool, ctrlFirst);
+        EndCounter ended;
+        frmGiris *g = loginWithElmaAndErik();
+        QVERIFY(g);
+        QWidget *box = QApplication::focusWidget();
+        QCOMPARE(box, g->cmbKullanici);
+        g->cmbKullanici->lineEdit()->clear();
+        QTest::keyClicks(box, QStringLiteral("TEST"));
+        QTest::keyPress(box, Qt::Key_A, Qt::ControlModifier); // Ctrl down, then A
+        if (ctrlFirst) {
+            QTest::keyRelease(box, Qt::Key_Control);
+            QTest::keyRelease(box, Qt::Key_A);
+        } else {
+            QTest::keyRelease(box, Qt::Key_A, Qt::ControlModifier); // A up, then Ctrl
+        }
+        QCOMPARE(g->cmbKullanici->lineEdit()->selectedText(), QStringLiteral("TEST"));
+        QTest::keyClicks(box, QStringLiteral("TEST"));
+        QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("TEST"));
+        // Typed letters still complete a listed name.
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("el"));
+        QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("Elma"));
+        QCOMPARE(ended.count(), 0);
     }
 
     void loginSwitchedOff()

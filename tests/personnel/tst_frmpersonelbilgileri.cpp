@@ -3,9 +3,11 @@
 #include "common/tables.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
+#include "frame/ui/anaform.h"
 #include "personnel/personlistfilter.h"
 #include "personnel/ui/frmF2arama.h"
 #include "personnel/ui/frmpersonelbilgileri.h"
+#include "support/builders_frame.h"
 #include "support/builders_personnel.h"
 #include "support/buttons.h"
 #include "support/failingdb.h"
@@ -18,8 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <optional>
 
@@ -325,6 +330,61 @@ private slots:
         leaveField();
         QCOMPARE(answer.answered(), 1);
         QCOMPARE(field("maskisegiris")->displayText(), QStringLiteral("29.02.2024"));
+    }
+
+    // Closing the window by its frame, or closing the main window, stores
+    // nothing and asks nothing, also while a date box holds an impossible date.
+    void closingWithADateTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("mainWindow"); // the main window closed, not the frame
+        QTest::newRow("a real date, close box") << "15032021" << false;
+        QTest::newRow("31.02.2024, close box") << "31022024" << false;
+        QTest::newRow("31.02.2024, main window closed") << "31022024" << true;
+    }
+    void closingWithADateTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, mainWindow);
+        qint64 key;
+        {
+            Database db = openDb(PDKS_MDB);
+            key = addPerson(db, QStringLiteral("Ali"), 12345);
+        }
+        CurrentPerson::instance().set(key, 12345);
+        EndCounter ended;
+        anaform *m = anaform::load();
+        m->show();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        win = frmpersonelbilgileri::showView();
+        auto *sub = qobject_cast<QMdiSubWindow *>(win->parentWidget());
+        QVERIFY(sub);
+        QCOMPARE(field("txtadsoyad")->text(), QStringLiteral("Ali"));
+        QueuedAnswers answers{QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+        type(field("maskisegiris"), typed);
+        if (mainWindow) {
+            m->close();
+        } else {
+            // Its close box, clicked as the mouse does: the press reaches the frame first.
+            QStyleOptionTitleBar opt;
+            opt.initFrom(sub);
+            opt.titleBarFlags = sub->windowFlags();
+            opt.subControls = QStyle::SC_All;
+            opt.rect = QRect(0, 0, sub->width(),
+                             sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+            const QRect box = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt,
+                                                           QStyle::SC_TitleBarCloseButton, sub);
+            // The frame acts on the part the mouse moved onto.
+            QTest::mouseMove(sub, QPoint(1, 1));
+            QTest::mouseMove(sub, box.center());
+            QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(answers.texts(), QStringList());
+        QVERIFY(!win);
+        QCOMPARE(ended.count(), mainWindow ? 1 : 0);
+        QVERIFY(!person(key)->iseGirisTarihi.isValid());
+        closeAllWindows();
     }
 
     // A second click into a date box selects the part clicked, so a date

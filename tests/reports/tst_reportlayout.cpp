@@ -68,6 +68,8 @@ private slots:
     void wrapHeadingAtBlanks();
     void textBlocksShrinkToThePage();
     void chartHasAPageOfItsOwn();
+    void textBlocksBreakBetweenBlocks_data();
+    void textBlocksBreakBetweenBlocks();
 };
 
 void tst_reportlayout::headings_data()
@@ -340,6 +342,64 @@ void tst_reportlayout::chartHasAPageOfItsOwn()
     QCOMPARE(l.pages[0].count, 0);
     QCOMPARE(l.pages[1].band, 0);
     QCOMPARE(l.pages[1].count, 3);
+}
+
+void tst_reportlayout::textBlocksBreakBetweenBlocks_data()
+{
+    // Blocks of the given line counts ("B1 L0" is the first line of the second
+    // block) on portrait pages of 50 lines; each page as its first line and its
+    // count of lines, blank lines between blocks included.
+    QTest::addColumn<QList<int>>("blocks");
+    QTest::addColumn<int>("heading");
+    QTest::addColumn<QStringList>("firstLines");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QString>("continued"); // the last page's line after the heading
+    QTest::newRow("the third block on a page of its own")
+        << QList<int>{20, 20, 20} << 4 << QStringList{"B0 L0", "B2 L0"} << QList<int>{42, 21} << "";
+    QTest::newRow("a block filling the page to its end")
+        << QList<int>{29, 20, 5} << 4 << QStringList{"B0 L0", "B2 L0"} << QList<int>{50, 6} << "";
+    QTest::newRow("a block taller than a page repeats its heading")
+        << QList<int>{10, 60} << 4 << QStringList{"B0 L0", "B1 L0", "B1 L0"}
+        << QList<int>{11, 50, 15} << "B1 L50";
+    QTest::newRow("a block taller than a page without a heading")
+        << QList<int>{10, 60} << 0 << QStringList{"B0 L0", "B1 L0", "B1 L50"}
+        << QList<int>{11, 50, 11} << "";
+}
+
+void tst_reportlayout::textBlocksBreakBetweenBlocks()
+{
+    QFETCH(QList<int>, blocks);
+    QFETCH(int, heading);
+    QFETCH(QStringList, firstLines);
+    QFETCH(QList<int>, counts);
+    QFETCH(QString, continued);
+    ReportData d;
+    d.columns.append({QStringLiteral("SATIR"), QStringLiteral("SATIR"), {}});
+    d.textColumn = 0;
+    d.blockHeadingLines = heading;
+    for (int b = 0; b < blocks.size(); ++b) {
+        QString block;
+        for (int n = 0; n < blocks[b]; ++n)
+            block += QStringLiteral("B%1 L%2\r\n").arg(b).arg(n);
+        d.lines.append({{block}, {}});
+    }
+    const ReportLayout l = layoutReport(d, chars());
+    QVERIFY(!l.landscape);
+    QStringList firsts;
+    QList<int> sizes;
+    for (const ReportPage &p : l.pages) {
+        firsts << l.items.value(p.first).text;
+        sizes << p.count;
+    }
+    QCOMPARE(firsts, firstLines);
+    QCOMPARE(sizes, counts);
+    // The continued block goes on under its heading where it broke off.
+    if (!continued.isEmpty()) {
+        const ReportPage &last = l.pages.last();
+        for (int h = 0; h < heading; ++h)
+            QCOMPARE(l.items.value(last.first + h).text, QStringLiteral("B1 L%1").arg(h));
+        QCOMPARE(l.items.value(last.first + heading).text, continued);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_reportlayout)

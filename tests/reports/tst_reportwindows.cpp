@@ -82,6 +82,17 @@ QList<PdfWord> pdfWords(const QString &path)
     return out;
 }
 
+int pdfPages(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(20000))
+        return 0;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 bool pdfLandscape(const QString &path)
 {
     QProcess p;
@@ -197,6 +208,7 @@ private slots:
     void viewerPdfHoldsTheRows();
     void viewerPdfOnFullDiskKeepsOldFile();
     void viewerTextBlocks();
+    void viewerTimesheetPagesOpenWithAPerson();
     void viewerChart();
     void viewerTemplateColumns();
     void viewerZoom();
@@ -214,6 +226,8 @@ private slots:
     void previewRefused();
     void waitWindowGoesWhenTheRunEnds();
     void vazgecDuringTheThirdPerson();
+    void waitWindowStaysAboveItsStarter_data();
+    void waitWindowStaysAboveItsStarter();
     void closingWindowsDuringTheRun_data();
     void closingWindowsDuringTheRun();
     void databaseErrorDuringTheRun();
@@ -309,6 +323,40 @@ void tst_reportwindows::viewerTextBlocks()
     QCOMPARE(lines,
              (QStringList{"SATIR A1", "SATIR A2", "SATIR B1", "SATIR B2", "SATIR C1", "SATIR C2"}));
     QVERIFY(pdfFonts(pdf).contains(QStringLiteral("Mono")));
+}
+
+// Every page of a month's timesheet opens with a person's line and the
+// column titles: a person's block never goes on on a page without them.
+void tst_reportwindows::viewerTimesheetPagesOpenWithAPerson()
+{
+    addTimesheetPersons();
+    frmRaporKriter *w = weekWindow(QStringLiteral("Puantaj Raporu"));
+    w->DTBaslama->setDate({2026, 3, 1});
+    w->DTBitis->setDate({2026, 3, 31});
+    w->cmdOnizleme->click();
+    QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
+    frmRaporGoster *v = frmRaporGoster::openInstance();
+    QVERIFY(v);
+    const QString pdf = m_dir->file(QStringLiteral("puantaj.pdf"));
+    QVERIFY(v->saveAsPdf(pdf));
+    const int pages = pdfPages(pdf);
+    QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+    int persons = 0;
+    for (int page = 1; page <= pages; ++page) {
+        QStringList lines;
+        for (const QString &l : pdfText(pdf, page).split(QLatin1Char('\n')))
+            if (!l.trimmed().isEmpty())
+                lines << l.trimmed();
+        // The title and the period, then the block's lines.
+        QVERIFY2(lines.size() > 4, qPrintable(QStringLiteral("page %1").arg(page)));
+        QCOMPARE(lines[0], QStringLiteral("Puantaj Raporu"));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("AD SOYAD:")),
+                 qPrintable(QStringLiteral("page %1: %2").arg(page).arg(lines[2])));
+        QVERIFY2(lines[4].startsWith(QStringLiteral("TARİH")),
+                 qPrintable(QStringLiteral("page %1: %2").arg(page).arg(lines[4])));
+        persons += int(lines.filter(QRegularExpression(QStringLiteral("^AD SOYAD:"))).size());
+    }
+    QVERIFY(persons >= 4);
 }
 
 void tst_reportwindows::viewerChart()
@@ -723,6 +771,49 @@ void tst_reportwindows::vazgecDuringTheThirdPerson()
     QVERIFY(rows.contains(QStringLiteral("BERNA ÇELİK|")));
     QVERIFY(!rows.contains(QStringLiteral("CEMİL ŞAHİN|"))); // stopped at his first day
     QVERIFY(!rows.last().contains(QStringLiteral("listelendi")));
+}
+
+void tst_reportwindows::waitWindowStaysAboveItsStarter_data()
+{
+    QTest::addColumn<bool>("inMainWindow");
+    QTest::newRow("criteria window alone") << false;
+    QTest::newRow("criteria window in the main window") << true;
+}
+
+// The wait window belongs to the window that started the run, so the window
+// manager keeps it above that window when the clerk clicks there: a window of
+// its own with a title bar, never a child drawn inside the starter.
+void tst_reportwindows::waitWindowStaysAboveItsStarter()
+{
+    QFETCH(bool, inMainWindow);
+    if (inMainWindow)
+        anaform::load()->show(); // its work area then holds the criteria window
+    frmRaporKriter *w = weekWindow();
+    QCOMPARE(w->window() == anaform::instance(), inMainWindow);
+    QWidget *owner = nullptr;
+    bool window = false, dialog = false, shown = false;
+    frmRaporKriter::setRunDisplay(
+        [&] {
+            Progress p;
+            p.step = [&](int, const QString &) {
+                if (frmRaporVazgec *wait = frmRaporVazgec::openInstance()) {
+                    owner = wait->parentWidget();
+                    window = wait->isWindow();
+                    dialog = wait->windowType() == Qt::Dialog;
+                    shown = wait->isVisible();
+                }
+            };
+            p.cancelled = Progress::cancelRequested;
+            return p;
+        },
+        {});
+    w->cmdOnizleme->click();
+    QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
+    QCOMPARE(owner, w->window());
+    QVERIFY(window);
+    QVERIFY(dialog);
+    QVERIFY(shown);
+    QVERIFY(!frmRaporVazgec::openInstance());
 }
 
 void tst_reportwindows::closingWindowsDuringTheRun_data()

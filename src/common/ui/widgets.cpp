@@ -193,8 +193,13 @@ void MaskedBox::selectClicked(QPoint at)
 
 bool MaskedBox::checksOnLeaving(const QFocusEvent *e) const
 {
+    // Closing a child window by its frame stores nothing and asks nothing: the
+    // press on its close box hands the focus to the frame first, and the
+    // closing then hides the box.
+    const QWidget *to = QApplication::focusWidget();
+    const bool toOwnFrame = to && to != this && to->isAncestorOf(this);
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
-           !isReadOnly() && isEnabled() && window()->isVisible();
+           !isReadOnly() && isEnabled() && isVisible() && !toOwnFrame && window()->isVisible();
 }
 
 TimeBox::TimeBox(QWidget *parent)

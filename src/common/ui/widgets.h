@@ -47,7 +47,8 @@ protected:
     // Whether a box that checks its text on leaving checks on this focus-out:
     // not when the focus goes to another window (a message box) or a popup,
     // nor when the box is read-only or switched off, nor when its window is
-    // closed or going away.
+    // closed or going away (the box hidden with it), nor when a press on the
+    // window's own frame (its title bar, its close box) takes the focus.
     bool checksOnLeaving(const QFocusEvent *e) const;
 
 private:

@@ -216,9 +216,24 @@ bool frmGiris::eventFilter(QObject *watched, QEvent *e)
         QTimer::singleShot(0, txtSifre, &QLineEdit::selectAll);
         return false;
     }
-    if (e->type() == QEvent::KeyRelease && userBox) {
-        COMBODATAMAMLA(cmbKullanici, static_cast<QKeyEvent *>(e)->key(), false);
-        return false;
+    if (userBox && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        // The completion is for typed characters. Letting go of Ctrl, Shift,
+        // Alt or a movement key, or of A after Ctrl+A in either order, would
+        // otherwise run it and undo the selection just made.
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if (e->type() == QEvent::KeyPress) {
+            const bool typed =
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                !k->text().isEmpty() && k->text().front().isPrint();
+            if (typed)
+                m_typedKeys.insert(k->key());
+            else
+                m_typedKeys.remove(k->key());
+        } else {
+            if (m_typedKeys.remove(k->key()))
+                COMBODATAMAMLA(cmbKullanici, k->key(), false);
+            return false;
+        }
     }
     if (e->type() != QEvent::KeyPress)
         return false;

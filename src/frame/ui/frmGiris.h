@@ -3,6 +3,7 @@
 // The login window, and the start-up road that its load runs.
 
 #include <QDialog>
+#include <QSet>
 
 class QComboBox;
 class QLineEdit;
@@ -39,6 +40,9 @@ private:
     void leave();             // closes the window without ending the program
 
     bool m_leaving = false;
+    // The keys whose press typed a character into the user box and that are
+    // not let go yet: the name completion runs when one of them is let go.
+    QSet<int> m_typedKeys;
     bool m_loginAsked = true;
 };
 

@@ -213,7 +213,10 @@ void CriteriaWindow::runWaiting(const std::function<void(frmRaporVazgec *)> &set
                                 const std::function<void(const Progress &)> &body)
 {
     m_running = true;
-    QPointer<frmRaporVazgec> wait = new frmRaporVazgec(nullptr);
+    // Owned by the window that started the run (the main window, when this one
+    // is its child), so the window manager keeps it above that window: a click
+    // there during the run never hides "Vazgeç".
+    QPointer<frmRaporVazgec> wait = new frmRaporVazgec(window());
     if (setUp)
         setUp(wait);
     wait->activateWindow();

@@ -3,7 +3,8 @@
 // The wait window of a run: the wait indicator, "Rapor hazırlanıyor.Lütfen
 // bekleyiniz..." and "Vazgeç", which asks the run to stop (Progress::cancel).
 // Closing it by its title bar while the run goes on acts as "Vazgeç"; the
-// run closes it when it ends.
+// run closes it when it ends. Given the window that started the run as its
+// parent, it is a window of its own that stays above that one.
 
 #include "common/ui/mdi.h"
 

@@ -39,6 +39,10 @@ void BatchToolWindow::cmdOnizleme_Click()
 {
     if (isRunning())
         return;
+    // The criteria are taken here, once: the run works on this copy. Unlike the
+    // report criteria window, the criteria controls stay enabled during a run
+    // (only the two buttons are locked, lockedDuringRun), as the tools have it;
+    // what is typed meanwhile serves the next run.
     const ReportCriteria c = beginRun();
     if (const auto refusal = checkCriteria(c)) {
         m_last = refusedOutcome<BatchOutcome>(*refusal);
