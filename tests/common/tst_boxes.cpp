@@ -1,5 +1,5 @@
 // The shared boxes as a clerk meets them: clicks and typing in masked date
-// and time boxes, the date picker's years, the focus look of a drop-down
+// and time boxes and in date pickers, the date picker's years, the focus look of a drop-down
 // list, Enter on a focused button and the titles of message boxes.
 
 #include "common/programname.h"
@@ -39,6 +39,30 @@ struct BoxWindow
         window.show();
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("window not active");
+    }
+};
+
+const QDate DAY{2026, 12, 14};
+
+// A window holding a date picker on 14.12.2026, and a box that has the focus.
+struct PickerWindow
+{
+    QWidget window;
+    DatePicker *picker;
+    QLineEdit *other;
+
+    PickerWindow()
+    {
+        auto *layout = new QHBoxLayout(&window);
+        picker = new DatePicker(DAY, &window);
+        other = new QLineEdit(&window);
+        layout->addWidget(picker);
+        layout->addWidget(other);
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("window not active");
+        other->setFocus();
+        QCoreApplication::processEvents();
     }
 };
 
@@ -131,20 +155,57 @@ private slots:
         QCOMPARE(w.box->displayText(), shown);
     }
 
-    // The first click selects the part too; the focus by key selects it all.
-    void firstClickAndKeyFocus()
+    // The click that gives a box the focus selects its whole text, wherever it
+    // lands, so a whole value typed after one click replaces the old one; the
+    // focus by key does the same.
+    void firstClickSelectsTheWholeText_data()
     {
-        BoxWindow w(DATE_MASK);
-        w.box->setText(QStringLiteral("01.12.2020"));
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("place"); // -1: past the end of the text; -2: the focus by key
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("date, on the month") << DATE_MASK << "15.03.2021" << 4 << "01052021"
+                                            << "01.05.2021";
+        QTest::newRow("date, on the day") << DATE_MASK << "15.03.2021" << 1 << "01052021"
+                                          << "01.05.2021";
+        QTest::newRow("date, on the year") << DATE_MASK << "15.03.2021" << 8 << "17122026"
+                                           << "17.12.2026";
+        QTest::newRow("date, past the end") << DATE_MASK << "15.03.2021" << -1 << "17122026"
+                                            << "17.12.2026";
+        QTest::newRow("half-typed date, on the month") << DATE_MASK << "171" << 3 << "01052021"
+                                                       << "01.05.2021";
+        QTest::newRow("empty date, on the year") << DATE_MASK << "" << 8 << "02022018"
+                                                 << "02.02.2018";
+        QTest::newRow("time, on the minutes") << TIME_MASK << "08:00" << 3 << "0830"
+                                              << "08:30";
+        QTest::newRow("time, on the hours' second digit") << TIME_MASK << "17:00" << 1 << "1715"
+                                                          << "17:15";
+        QTest::newRow("time, past the end") << TIME_MASK << "17:00" << -1 << "1800"
+                                            << "18:00";
+        QTest::newRow("telephone, on a group")
+            << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "3124440000"
+            << "(312)-444-00-00";
+        QTest::newRow("date, by key") << DATE_MASK << "15.03.2021" << -2 << "17122026"
+                                      << "17.12.2026";
+    }
+    void firstClickSelectsTheWholeText()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, before);
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        BoxWindow w(mask);
+        w.box->setText(before);
         w.other->setFocus();
-        clickPlace(w.box, 8);
-        QCOMPARE(typeIntoFocused("2019"), w.box);
-        QCOMPARE(w.box->displayText(), QStringLiteral("01.12.2019"));
-
-        w.other->setFocus();
-        QTest::keyClick(w.other, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(typeIntoFocused("17122026"), w.box);
-        QCOMPARE(w.box->displayText(), QStringLiteral("17.12.2026"));
+        QCoreApplication::processEvents();
+        if (place == -2)
+            QTest::keyClick(w.other, Qt::Key_Tab, Qt::ShiftModifier);
+        else
+            clickPlace(w.box, place);
+        QCOMPARE(typeIntoFocused(typed), w.box);
+        QCOMPARE(w.box->displayText(), shown);
     }
 
     // A drag keeps the text it selected.
@@ -193,35 +254,85 @@ private slots:
                  qPrintable(QString::number(box->width())));
     }
 
-    // Digits typed into a picker's year never leave the years 1900 to 2099.
+    // A picker clicked once takes a whole date typed after it, wherever the
+    // click landed; clicked again, it takes the part clicked.
+    void pickerTakesWholeDates_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("place"); // of the last click; -1: past the end of the text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("one click on the day") << 1 << 0 << "16112026" << QDate(2026, 11, 16);
+        QTest::newRow("one click on the month") << 1 << 4 << "16112026" << QDate(2026, 11, 16);
+        QTest::newRow("one click on the year") << 1 << 8 << "01052021" << QDate(2021, 5, 1);
+        QTest::newRow("one click past the end") << 1 << -1 << "01052021" << QDate(2021, 5, 1);
+        QTest::newRow("second click on the day") << 2 << 1 << "05" << QDate(2026, 12, 5);
+        QTest::newRow("second click on the month") << 2 << 4 << "03" << QDate(2026, 3, 14);
+        QTest::newRow("second click on the year") << 2 << 8 << "2025" << QDate(2025, 12, 14);
+    }
+    void pickerTakesWholeDates()
+    {
+        QFETCH(int, clicks);
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        PickerWindow w;
+        if (clicks == 2) {
+            clickPlace(w.picker, 0);
+            QCoreApplication::processEvents();
+        }
+        clickPlace(w.picker, place);
+        QCOMPARE(typeIntoFocused(typed), w.picker);
+        QTest::keyClick(w.picker, Qt::Key_Return);
+        QCOMPARE(w.picker->date(), date);
+    }
+
+    // A year outside 1900 to 2099 typed into a picker is refused with the
+    // date boxes' message when the typing ends, by Enter or by leaving the
+    // picker; the last date stays, and so does the focus. The day and the
+    // month are never lost to a year clamped into the range.
     void datePickerYears_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QDate>("date"); // invalid: any day of the range
-        QTest::newRow("a year of the range") << "2025" << QDate(2025, 12, 14);
-        QTest::newRow("the first year") << "1900" << QDate(1900, 12, 14);
-        QTest::newRow("the last year") << "2099" << QDate(2099, 12, 14);
-        QTest::newRow("the year 112") << "01122026" << QDate();
-        QTest::newRow("a year before 1900") << "1752" << QDate();
-        QTest::newRow("a year after 2099") << "2100" << QDate();
+        QTest::addColumn<bool>("leaving"); // else Enter
+        QTest::addColumn<QDate>("date");   // invalid: refused
+        QTest::newRow("a year of the range") << "2025" << false << QDate(2025, 12, 14);
+        QTest::newRow("the first year") << "1900" << true << QDate(1900, 12, 14);
+        QTest::newRow("the last year") << "2099" << false << QDate(2099, 12, 14);
+        QTest::newRow("0112, Enter") << "0112" << false << QDate();
+        QTest::newRow("0112, leaving") << "0112" << true << QDate();
+        QTest::newRow("1752, Enter") << "1752" << false << QDate();
+        QTest::newRow("1899, leaving") << "1899" << true << QDate();
+        QTest::newRow("2100, Enter") << "2100" << false << QDate();
+        QTest::newRow("2100, leaving") << "2100" << true << QDate();
     }
     void datePickerYears()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, leaving);
         QFETCH(QDate, date);
-        DatePicker box(QDate(2026, 12, 14));
-        QCOMPARE(box.minimumDate(), QDate(1900, 1, 1));
-        QCOMPARE(box.maximumDate(), QDate(2099, 12, 31));
-        box.show();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
-        box.setFocus();
-        box.setSelectedSection(QDateTimeEdit::YearSection);
-        QTest::keyClicks(&box, typed);
-        QTest::keyClick(&box, Qt::Key_Return);
-        if (date.isValid())
-            QCOMPARE(box.date(), date);
-        QVERIFY2(box.date().year() >= 1900 && box.date().year() <= 2099,
-                 qPrintable(box.date().toString()));
+        PickerWindow w;
+        QCOMPARE(w.picker->minimumDate(), QDate(1900, 1, 1));
+        QCOMPARE(w.picker->maximumDate(), QDate(2099, 12, 31));
+        clickPlace(w.picker, 0);
+        QCoreApplication::processEvents();
+        clickPlace(w.picker, 8);
+        QCOMPARE(typeIntoFocused(typed), w.picker);
+        QueuedAnswers answers{QMessageBox::Ok};
+        if (leaving)
+            w.other->setFocus(Qt::TabFocusReason);
+        else
+            QTest::keyClick(w.picker, Qt::Key_Return);
+        if (date.isValid()) {
+            QCOMPARE(answers.texts(), QStringList());
+            QCOMPARE(w.picker->date(), date);
+            return;
+        }
+        QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
+        QCOMPARE(answers.titles(), QStringList{"Geçersiz tarih"});
+        QCOMPARE(w.picker->date(), DAY);
+        QCOMPARE(w.picker->text(), QStringLiteral("14.12.2026"));
+        QCOMPARE(QApplication::focusWidget(), w.picker);
     }
 
     // A focused drop-down list shows the same solid ground as an edit box.

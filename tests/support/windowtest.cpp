@@ -3,6 +3,7 @@
 #include "common/ui/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
@@ -107,6 +108,13 @@ void clickPlace(QLineEdit *box, int place)
         }
     }
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+void clickPlace(QAbstractSpinBox *box, int place)
+{
+    // Its text is a line edit of its own, where a click lands.
+    if (auto *text = box->findChild<QLineEdit *>())
+        clickPlace(text, place);
 }
 
 void typeText(QWidget *w, const QString &text)

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class QAbstractSpinBox;
 class QLineEdit;
 class QWidget;
 
@@ -75,6 +76,8 @@ QSet<QRgb> groundColours(QWidget *w);
 // Clicks a text box as a mouse user does: on the character at `place` (from
 // 0), or past the end of its text when `place` is -1.
 void clickPlace(QLineEdit *box, int place);
+// The same on the text of a date or time picker.
+void clickPlace(QAbstractSpinBox *box, int place);
 
 // Types each character as a key press and release carrying that text
 // (QTest::keyClicks takes ASCII only).
