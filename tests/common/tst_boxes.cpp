@@ -318,18 +318,22 @@ private slots:
         QCoreApplication::processEvents();
         clickPlace(w.picker, 8);
         QCOMPARE(typeIntoFocused(typed), w.picker);
-        QueuedAnswers answers{QMessageBox::Ok};
+        // A box shown for real: it takes the focus from the picker.
+        ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
+        QSignalSpy changes(w.picker, &QDateEdit::dateChanged);
         if (leaving)
             w.other->setFocus(Qt::TabFocusReason);
         else
             QTest::keyClick(w.picker, Qt::Key_Return);
+        QCoreApplication::processEvents();
         if (date.isValid()) {
             QCOMPARE(answers.texts(), QStringList());
             QCOMPARE(w.picker->date(), date);
             return;
         }
         QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
-        QCOMPARE(answers.titles(), QStringList{"Geçersiz tarih"});
+        QCOMPARE(answers.title(), QStringLiteral("Geçersiz tarih"));
+        QCOMPARE(changes.count(), 0); // no day of another age, not even for a moment
         QCOMPARE(w.picker->date(), DAY);
         QCOMPARE(w.picker->text(), QStringLiteral("14.12.2026"));
         QCOMPARE(QApplication::focusWidget(), w.picker);

@@ -841,8 +841,10 @@ void tst_dailyview::typingIntoTheDate()
     }
     clickPlace(w->DTTarih, place);
     QCOMPARE(typeIntoFocused(typed), w->DTTarih);
-    QueuedAnswers answers{QMessageBox::Ok, QMessageBox::Ok};
+    // Boxes shown for real: they take the focus from the date.
+    ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
     QTest::keyClick(w->DTTarih, Qt::Key_Return);
+    QCoreApplication::processEvents();
     if (day.isValid()) {
         QCOMPARE(w->shown().day, day);
         QVERIFY(!answers.texts().contains(QStringLiteral("Geçerli bir tarih giriniz.")));

@@ -663,8 +663,10 @@ void tst_reportwindows::typingIntoTheDates()
     }
     clickPlace(picker, place);
     QCOMPARE(typeIntoFocused(typed), picker);
-    QueuedAnswers answers{QMessageBox::Ok};
+    // A box shown for real: it takes the focus from the date.
+    ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
     QTest::keyClick(picker, Qt::Key_Return);
+    QCoreApplication::processEvents();
     if (date.isValid()) {
         QCOMPARE(answers.texts(), QStringList());
         QCOMPARE(picker->date(), date);

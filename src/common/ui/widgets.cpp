@@ -605,8 +605,10 @@ bool DatePicker::refused()
     if (inDateYears(parseShownDate(text())))
         return false;
     m_checking = true;
-    showMessage(this, invalidDateMessage());
+    // Before the message: the picker would make a date of the text when the
+    // message box takes the focus.
     setDate(m_kept);
+    showMessage(this, invalidDateMessage());
     m_checking = false;
     return true;
 }
