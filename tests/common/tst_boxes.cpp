@@ -54,7 +54,12 @@ struct PickerWindow
     PickerWindow()
     {
         auto *layout = new QHBoxLayout(&window);
-        picker = new DatePicker(DAY, &window);
+        picker = new DatePicker(&window);
+        {
+            // As a window fills its picker: without a signal.
+            const QSignalBlocker quiet(picker);
+            picker->setDate(DAY);
+        }
         other = new QLineEdit(&window);
         layout->addWidget(picker);
         layout->addWidget(other);

@@ -590,12 +590,6 @@ DatePicker::DatePicker(const QDate &date, QWidget *parent)
     // The picker never holds a day of another age, whatever is typed.
     setDateRange(FIRST_PICKED_DAY, LAST_PICKED_DAY);
     typeWholeDates(this);
-    m_kept = this->date();
-    // Set by the program, picked from the calendar or stepped by the mouse.
-    connect(this, &QDateEdit::dateChanged, this, [this](QDate d) {
-        if (!m_inKey)
-            m_kept = d;
-    });
 }
 
 bool DatePicker::refused()
@@ -607,7 +601,8 @@ bool DatePicker::refused()
     m_checking = true;
     // Before the message: the picker would make a date of the text when the
     // message box takes the focus.
-    setDate(m_kept);
+    setDate(m_typing ? m_kept : date());
+    m_typing = false;
     showMessage(this, invalidDateMessage());
     m_checking = false;
     return true;
@@ -623,16 +618,18 @@ bool DatePicker::check()
 
 void DatePicker::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !check()) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !check()) {
         e->accept();
         return;
     }
-    m_inKey = true;
-    QDateEdit::keyPressEvent(e);
-    m_inKey = false;
-    // The typing ended with a date taken.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    if (!enter && !m_typing) {
         m_kept = date();
+        m_typing = true;
+    }
+    QDateEdit::keyPressEvent(e);
+    if (enter)
+        m_typing = false; // a date taken
 }
 
 void DatePicker::focusOutEvent(QFocusEvent *e)
@@ -640,10 +637,10 @@ void DatePicker::focusOutEvent(QFocusEvent *e)
     const bool checks = !m_checking && checksOnLeaving(this, isReadOnly(), e);
     const bool back = checks && refused();
     QDateEdit::focusOutEvent(e);
+    if (checks)
+        m_typing = false; // a date taken, or the kept one
     if (back)
         setFocus(Qt::OtherFocusReason);
-    else if (checks)
-        m_kept = date(); // the typing ended with a date taken
 }
 
 UserMessage invalidDateMessage()

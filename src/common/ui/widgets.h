@@ -134,7 +134,7 @@ private:
     // The date before the typing: a date the picker takes while digits are
     // typed (a day typed before its year) is not one anybody typed.
     QDate m_kept;
-    bool m_inKey = false;
+    bool m_typing = false;
     bool m_checking = false;
 };
 
