@@ -96,106 +96,99 @@ class tst_boxes : public QObject
     Q_OBJECT
 
 private slots:
-    // Two clicks, the second on a place of the box, then typing: the part
-    // clicked is replaced and typing carries on into the next parts.
-    void clickSelectsThePartClicked_data()
-    {
-        QTest::addColumn<QString>("mask");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("place"); // -1: past the end of the text
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("day's first digit") << DATE_MASK << "01.12.2020" << 0 << "05"
-                                           << "05.12.2020";
-        QTest::newRow("day's second digit") << DATE_MASK << "01.12.2020" << 1 << "05"
-                                            << "05.12.2020";
-        QTest::newRow("month") << DATE_MASK << "01.12.2020" << 4 << "03"
-                               << "01.03.2020";
-        QTest::newRow("year") << DATE_MASK << "01.12.2020" << 8 << "2018"
-                              << "01.12.2018";
-        QTest::newRow("whole date from the day") << DATE_MASK << "01.12.2020" << 0 << "02022018"
-                                                 << "02.02.2018";
-        QTest::newRow("month and year from the month") << DATE_MASK << "01.12.2020" << 3 << "032019"
-                                                       << "01.03.2019";
-        QTest::newRow("past the end of a full date")
-            << DATE_MASK << "01.12.2020" << -1 << "02022018"
-            << "02.02.2018";
-        QTest::newRow("past the end of an empty date") << DATE_MASK << "" << -1 << "02022018"
-                                                       << "02.02.2018";
-        QTest::newRow("on the year of an empty date") << DATE_MASK << "" << 8 << "02022018"
-                                                      << "02.02.2018";
-        QTest::newRow("past what was typed") << DATE_MASK << "171" << -1 << "22026"
-                                             << "17.12.2026";
-        QTest::newRow("empty part before typed ones") << DATE_MASK << "  .12.2026" << 1 << "17"
-                                                      << "17.12.2026";
-        QTest::newRow("hours") << TIME_MASK << "11:00" << 1 << "18"
-                               << "18:00";
-        QTest::newRow("minutes") << TIME_MASK << "11:00" << 3 << "45"
-                                 << "11:45";
-        QTest::newRow("whole time from the hours") << TIME_MASK << "11:00" << 0 << "1710"
-                                                   << "17:10";
-        QTest::newRow("past the end of a full time") << TIME_MASK << "11:00" << -1 << "1800"
-                                                     << "18:00";
-        QTest::newRow("past the end of an empty time") << TIME_MASK << "" << -1 << "1710"
-                                                       << "17:10";
-        QTest::newRow("telephone group")
-            << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "444"
-            << "(212)-444-12-34";
-    }
-    void clickSelectsThePartClicked()
-    {
-        QFETCH(QString, mask);
-        QFETCH(QString, before);
-        QFETCH(int, place);
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        BoxWindow w(mask);
-        w.box->setText(before);
-        w.other->setFocus();
-        // The first click gives the focus, the second lands where the clerk looks.
-        clickPlace(w.box, 4);
-        QCoreApplication::processEvents();
-        clickPlace(w.box, place);
-        QCOMPARE(typeIntoFocused(typed), w.box);
-        QCOMPARE(w.box->displayText(), shown);
-    }
-
     // The click that gives a box the focus selects its whole text, wherever it
     // lands, so a whole value typed after one click replaces the old one; the
-    // focus by key does the same.
-    void firstClickSelectsTheWholeText_data()
+    // focus by key does the same. A second click selects the part clicked, so
+    // the digits typed replace it and carry on into the next parts.
+    void clicksAndTyping_data()
     {
+        QTest::addColumn<int>("clicks"); // 0: the focus by key
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("place"); // -1: past the end of the text; -2: the focus by key
+        QTest::addColumn<int>("place"); // of the last click; -1: past the end of the text
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("date, on the month") << DATE_MASK << "15.03.2021" << 4 << "01052021"
-                                            << "01.05.2021";
-        QTest::newRow("date, on the day") << DATE_MASK << "15.03.2021" << 1 << "01052021"
-                                          << "01.05.2021";
-        QTest::newRow("date, on the year") << DATE_MASK << "15.03.2021" << 8 << "17122026"
-                                           << "17.12.2026";
-        QTest::newRow("date, past the end") << DATE_MASK << "15.03.2021" << -1 << "17122026"
-                                            << "17.12.2026";
-        QTest::newRow("half-typed date, on the month") << DATE_MASK << "171" << 3 << "01052021"
-                                                       << "01.05.2021";
-        QTest::newRow("empty date, on the year") << DATE_MASK << "" << 8 << "02022018"
-                                                 << "02.02.2018";
-        QTest::newRow("time, on the minutes") << TIME_MASK << "08:00" << 3 << "0830"
-                                              << "08:30";
-        QTest::newRow("time, on the hours' second digit") << TIME_MASK << "17:00" << 1 << "1715"
-                                                          << "17:15";
-        QTest::newRow("time, past the end") << TIME_MASK << "17:00" << -1 << "1800"
-                                            << "18:00";
-        QTest::newRow("telephone, on a group")
-            << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "3124440000"
+        QTest::newRow("one click, date, on the month")
+            << 1 << DATE_MASK << "15.03.2021" << 4 << "01052021"
+            << "01.05.2021";
+        QTest::newRow("one click, date, on the day")
+            << 1 << DATE_MASK << "15.03.2021" << 1 << "01052021"
+            << "01.05.2021";
+        QTest::newRow("one click, date, on the year")
+            << 1 << DATE_MASK << "15.03.2021" << 8 << "17122026"
+            << "17.12.2026";
+        QTest::newRow("one click, date, past the end")
+            << 1 << DATE_MASK << "15.03.2021" << -1 << "17122026"
+            << "17.12.2026";
+        QTest::newRow("one click, half-typed date, on the month")
+            << 1 << DATE_MASK << "171" << 3 << "01052021"
+            << "01.05.2021";
+        QTest::newRow("one click, empty date, on the year")
+            << 1 << DATE_MASK << "" << 8 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("one click, time, on the minutes") << 1 << TIME_MASK << "08:00" << 3 << "0830"
+                                                         << "08:30";
+        QTest::newRow("one click, time, on the hours' second digit")
+            << 1 << TIME_MASK << "17:00" << 1 << "1715"
+            << "17:15";
+        QTest::newRow("one click, time, past the end") << 1 << TIME_MASK << "17:00" << -1 << "1800"
+                                                       << "18:00";
+        QTest::newRow("one click, telephone, on a group")
+            << 1 << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "3124440000"
             << "(312)-444-00-00";
-        QTest::newRow("date, by key") << DATE_MASK << "15.03.2021" << -2 << "17122026"
+        QTest::newRow("date, by key") << 0 << DATE_MASK << "15.03.2021" << -1 << "17122026"
                                       << "17.12.2026";
+        QTest::newRow("second click, day's first digit")
+            << 2 << DATE_MASK << "01.12.2020" << 0 << "05"
+            << "05.12.2020";
+        QTest::newRow("second click, day's second digit")
+            << 2 << DATE_MASK << "01.12.2020" << 1 << "05"
+            << "05.12.2020";
+        QTest::newRow("second click, month") << 2 << DATE_MASK << "01.12.2020" << 4 << "03"
+                                             << "01.03.2020";
+        QTest::newRow("second click, year") << 2 << DATE_MASK << "01.12.2020" << 8 << "2018"
+                                            << "01.12.2018";
+        QTest::newRow("second click, whole date from the day")
+            << 2 << DATE_MASK << "01.12.2020" << 0 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("second click, month and year from the month")
+            << 2 << DATE_MASK << "01.12.2020" << 3 << "032019"
+            << "01.03.2019";
+        QTest::newRow("second click, past the end of a full date")
+            << 2 << DATE_MASK << "01.12.2020" << -1 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("second click, past the end of an empty date")
+            << 2 << DATE_MASK << "" << -1 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("second click, on the year of an empty date")
+            << 2 << DATE_MASK << "" << 8 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("second click, past what was typed")
+            << 2 << DATE_MASK << "171" << -1 << "22026"
+            << "17.12.2026";
+        QTest::newRow("second click, empty part before typed ones")
+            << 2 << DATE_MASK << "  .12.2026" << 1 << "17"
+            << "17.12.2026";
+        QTest::newRow("second click, hours") << 2 << TIME_MASK << "11:00" << 1 << "18"
+                                             << "18:00";
+        QTest::newRow("second click, minutes") << 2 << TIME_MASK << "11:00" << 3 << "45"
+                                               << "11:45";
+        QTest::newRow("second click, whole time from the hours")
+            << 2 << TIME_MASK << "11:00" << 0 << "1710"
+            << "17:10";
+        QTest::newRow("second click, past the end of a full time")
+            << 2 << TIME_MASK << "11:00" << -1 << "1800"
+            << "18:00";
+        QTest::newRow("second click, past the end of an empty time")
+            << 2 << TIME_MASK << "" << -1 << "1710"
+            << "17:10";
+        QTest::newRow("second click, telephone group")
+            << 2 << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "444"
+            << "(212)-444-12-34";
     }
-    void firstClickSelectsTheWholeText()
+    void clicksAndTyping()
     {
+        QFETCH(int, clicks);
         QFETCH(QString, mask);
         QFETCH(QString, before);
         QFETCH(int, place);
@@ -205,10 +198,10 @@ private slots:
         w.box->setText(before);
         w.other->setFocus();
         QCoreApplication::processEvents();
-        if (place == -2)
+        if (clicks == 0)
             QTest::keyClick(w.other, Qt::Key_Tab, Qt::ShiftModifier);
         else
-            clickPlace(w.box, place);
+            clickTimes(w.box, clicks, place);
         QCOMPARE(typeIntoFocused(typed), w.box);
         QCOMPARE(w.box->displayText(), shown);
     }
@@ -282,11 +275,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QDate, date);
         PickerWindow w;
-        if (clicks == 2) {
-            clickPlace(w.picker, 0);
-            QCoreApplication::processEvents();
-        }
-        clickPlace(w.picker, place);
+        clickTimes(w.picker, clicks, place);
         QCOMPARE(typeIntoFocused(typed), w.picker);
         QTest::keyClick(w.picker, Qt::Key_Return);
         QCOMPARE(w.picker->date(), date);

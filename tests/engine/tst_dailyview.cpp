@@ -743,11 +743,7 @@ void tst_dailyview::clicksInTheTimeBox()
     // Adding puts the focus in the box: a click away first, so one click gives it back.
     w->GunlukList->setFocus();
     QCoreApplication::processEvents();
-    if (clicks == 2) {
-        clickPlace(w->maskSaat, 0);
-        QCoreApplication::processEvents();
-    }
-    clickPlace(w->maskSaat, place);
+    clickTimes(w->maskSaat, clicks, place);
     QCOMPARE(typeIntoFocused(typed), w->maskSaat);
     QTest::keyClick(w->maskSaat, Qt::Key_Return);
     QStringList expected{stored};
@@ -835,11 +831,7 @@ void tst_dailyview::typingIntoTheDate()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->GunlukList->setFocus();
     QCoreApplication::processEvents();
-    if (clicks == 2) {
-        clickPlace(w->DTTarih, 0);
-        QCoreApplication::processEvents();
-    }
-    clickPlace(w->DTTarih, place);
+    clickTimes(w->DTTarih, clicks, place);
     QCOMPARE(typeIntoFocused(typed), w->DTTarih);
     // Boxes shown for real: they take the focus from the date.
     ModalAnswerer answers{QMessageBox::Ok, 2000, 2};

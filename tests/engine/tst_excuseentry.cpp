@@ -400,11 +400,7 @@ void tst_excuseentry::clicksAndTyping()
     QLineEdit *target = boxes[box];
     w->cmbMazeret->setFocus();
     QCoreApplication::processEvents();
-    if (clicks == 2) {
-        clickPlace(target, 0);
-        QCoreApplication::processEvents();
-    }
-    clickPlace(target, place);
+    clickTimes(target, clicks, place);
     QCOMPARE(typeIntoFocused(typed), target);
     QTest::keyClick(target, Qt::Key_F9);
     QCOMPARE(w->MCislemelist->count(), 1);

@@ -397,11 +397,7 @@ private slots:
             if (tabs->widget(i)->isAncestorOf(b))
                 tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
-        if (clicks == 2) {
-            clickPlace(b, 0);
-            QCoreApplication::processEvents();
-        }
-        clickPlace(b, place);
+        clickTimes(b, clicks, place);
         QCOMPARE(typeIntoFocused(typed), b);
         QTEST(b->displayText(), "shown");
     }

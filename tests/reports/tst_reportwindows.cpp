@@ -657,11 +657,7 @@ void tst_reportwindows::typingIntoTheDates()
     const QDate before = picker->date();
     w->maskSicilBaslama->setFocus();
     QCoreApplication::processEvents();
-    if (clicks == 2) {
-        clickPlace(picker, 0);
-        QCoreApplication::processEvents();
-    }
-    clickPlace(picker, place);
+    clickTimes(picker, clicks, place);
     QCOMPARE(typeIntoFocused(typed), picker);
     // A box shown for real: it takes the focus from the date.
     ModalAnswerer answers{QMessageBox::Ok, 2000, 2};

@@ -517,11 +517,7 @@ void tst_shiftwindow::timesTakeClicksAndTyping()
     typeText(field(w, "txtVardiyaadi"), QStringLiteral("Gündüz"));
     auto *b = field<TimeBox>(w, box.toLatin1().constData());
     b->setText(before);
-    if (clicks == 2) {
-        clickPlace(b, 0);
-        QCoreApplication::processEvents();
-    }
-    clickPlace(b, place);
+    clickTimes(b, clicks, place);
     QCOMPARE(typeIntoFocused(typed), b);
     QCOMPARE(b->displayText(), shown);
     {

@@ -117,6 +117,29 @@ void clickPlace(QAbstractSpinBox *box, int place)
         clickPlace(text, place);
 }
 
+namespace {
+
+template <class Box> void clickBoxTimes(Box *box, int clicks, int place)
+{
+    if (clicks == 2) {
+        clickPlace(box, 0);
+        QCoreApplication::processEvents();
+    }
+    clickPlace(box, place);
+}
+
+} // namespace
+
+void clickTimes(QLineEdit *box, int clicks, int place)
+{
+    clickBoxTimes(box, clicks, place);
+}
+
+void clickTimes(QAbstractSpinBox *box, int clicks, int place)
+{
+    clickBoxTimes(box, clicks, place);
+}
+
 void typeText(QWidget *w, const QString &text)
 {
     for (QChar c : text)

@@ -78,6 +78,11 @@ QSet<QRgb> groundColours(QWidget *w);
 void clickPlace(QLineEdit *box, int place);
 // The same on the text of a date or time picker.
 void clickPlace(QAbstractSpinBox *box, int place);
+// Clicks a box once or twice, the last click on `place`: with two, the first
+// (on its first character) gives it the focus and the second lands where the
+// clerk looks.
+void clickTimes(QLineEdit *box, int clicks, int place);
+void clickTimes(QAbstractSpinBox *box, int clicks, int place);
 
 // Types each character as a key press and release carrying that text
 // (QTest::keyClicks takes ASCII only).
