@@ -17,11 +17,15 @@ QString SAATECEVIR(int dakika)
     return dakika < 0 ? QLatin1Char('-') + text : text;
 }
 
-double readNumber(const QString &text)
+namespace {
+
+double leadingNumber(const QString &text, bool commaIsPoint)
 {
     QString num;
     bool digits = false, point = false;
     for (QChar c : text) {
+        if (commaIsPoint && c == QLatin1Char(','))
+            c = QLatin1Char('.');
         if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
             continue;
         if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && num.isEmpty()) {
@@ -41,6 +45,18 @@ double readNumber(const QString &text)
         break;
     }
     return digits ? num.toDouble() : 0.0;
+}
+
+} // namespace
+
+double readNumber(const QString &text)
+{
+    return leadingNumber(text, false);
+}
+
+double readFraction(const QString &text)
+{
+    return leadingNumber(text, true);
 }
 
 std::optional<Refusal<>> SAATIFORMATLA(const QString &typed, TypedTime *out)
@@ -134,6 +150,30 @@ QString showDate(const QDate &d)
 QDate parseShownDate(const QString &text)
 {
     return QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
+}
+
+bool inDateYears(const QDate &d)
+{
+    return d.isValid() && d.year() >= FIRST_DATE_YEAR && d.year() <= LAST_DATE_YEAR;
+}
+
+QDate typedDate(const QString &box)
+{
+    QString t = box;
+    t.remove(QLatin1Char(' '));
+    const QStringList parts = t.split(QLatin1Char('.'));
+    if (parts.size() != 3 || parts[0].size() > 2 || parts[1].size() > 2 || parts[2].size() > 4)
+        return {};
+    bool okD = false, okM = false, okY = false;
+    const int d = parts[0].toInt(&okD);
+    const int m = parts[1].toInt(&okM);
+    int y = parts[2].toInt(&okY);
+    if (!okD || !okM || !okY)
+        return {};
+    if (parts[2].size() <= 2)
+        y += 2000; // a two-digit year lies in the 2000s
+    const QDate date(y, m, d);
+    return inDateYears(date) ? date : QDate();
 }
 
 QString isoDate(const QDate &d)

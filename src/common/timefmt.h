@@ -56,6 +56,9 @@ int minutesOf(const QString &hhmm);
 // one decimal point) taken up to the first character that cannot belong to a
 // number; no digits give 0.
 double readNumber(const QString &text);
+// The same for a box of a fractional number: a decimal comma counts as the
+// point ("7,5" is 7.5).
+double readFraction(const QString &text);
 
 // Whole numbers zero-padded to a width ("000000000123").
 QString padNumber(qint64 n, int width);
@@ -69,6 +72,15 @@ bool parseAmount(const QString &text, double *out);
 // "yyyy-MM-dd HH:mm:ss".
 QString showDate(const QDate &d);
 QDate parseShownDate(const QString &text); // invalid when it is not a real date
+// The years a typed or picked date may take; another year would be stored as
+// typed ("0521") or make a day of another age.
+inline constexpr int FIRST_DATE_YEAR = 1900;
+inline constexpr int LAST_DATE_YEAR = 2099;
+bool inDateYears(const QDate &d);
+// The date of a masked date box: "dd.MM.yyyy", blanks allowed where digits
+// were not typed, a two-digit year in the 2000s. Invalid when it is not a
+// real day of the years above.
+QDate typedDate(const QString &box);
 QString isoDate(const QDate &d);
 QString isoMoment(const QDateTime &m);
 QDate dateFromIso(const QVariant &v);

@@ -35,24 +35,6 @@ UserMessage critical(const QString &text)
 
 } // namespace
 
-QDate excuseDate(const QString &box)
-{
-    QString t = box;
-    t.remove(QLatin1Char(' '));
-    const QStringList parts = t.split(QLatin1Char('.'));
-    if (parts.size() != 3)
-        return {};
-    bool okD = false, okM = false, okY = false;
-    const int d = parts[0].toInt(&okD);
-    const int m = parts[1].toInt(&okM);
-    int y = parts[2].toInt(&okY);
-    if (!okD || !okM || !okY || parts[2].size() > 4)
-        return {};
-    if (parts[2].size() <= 2)
-        y += 2000; // a two-digit year lies in the 2000s
-    return QDate(y, m, d);
-}
-
 int excuseMinutes(const QString &box)
 {
     TypedTime t;
@@ -69,11 +51,11 @@ std::optional<Refusal<ExcuseField>> checkExcuse(const ExcuseInput &in, ExcuseSav
                                      QStringLiteral("Yanlış tarih"), UserMessage::Information},
                                     f};
     };
-    const QDate start = excuseDate(in.startDate);
+    const QDate start = typedDate(in.startDate);
     if (!start.isValid())
         return dateRefusal(QStringLiteral("Geçerli bir başlama tarihi giriniz"),
                            ExcuseField::StartDate);
-    const QDate end = excuseDate(in.endDate);
+    const QDate end = typedDate(in.endDate);
     if (!end.isValid())
         return dateRefusal(QStringLiteral("Geçerli bir bitiş tarihi giriniz"),
                            ExcuseField::EndDate);
@@ -133,9 +115,9 @@ QString excuseLine(const ExcuseRecord &e)
 qint64 saveExcuse(Database &pdks, qint64 key, qint64 person, const ExcuseInput &in)
 {
     const QVariantList values{excuseTypeText(in.typeName),
-                              isoDate(excuseDate(in.startDate)),
+                              isoDate(typedDate(in.startDate)),
                               qMax(0, excuseMinutes(in.startTime)),
-                              isoDate(excuseDate(in.endDate)),
+                              isoDate(typedDate(in.endDate)),
                               qMax(0, excuseMinutes(in.endTime)),
                               person,
                               in.typeKey};

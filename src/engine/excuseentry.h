@@ -46,8 +46,6 @@ enum class ExcuseSaveVia { Apply, Leave };
 // The box a refusal points to.
 enum class ExcuseField { StartDate, StartTime, EndDate, EndTime, Type };
 
-// A date box's text as a date; invalid when it is not one.
-QDate excuseDate(const QString &box);
 // A time box's text in minutes (blank digits count as 0); -1 when the hour is
 // above 23 or the minute above 59.
 int excuseMinutes(const QString &box);

@@ -173,24 +173,6 @@ void deleteLeave(Database &yillikIzin, qint64 key)
     ENTRIES.markDeleted(yillikIzin, key);
 }
 
-QDate leaveBoxDate(const QString &box)
-{
-    QString t = box;
-    t.remove(QLatin1Char(' '));
-    const QStringList parts = t.split(QLatin1Char('.'));
-    if (parts.size() != 3 || parts[0].size() > 2 || parts[1].size() > 2 || parts[2].size() > 4)
-        return {};
-    bool okD = false, okM = false, okY = false;
-    const int d = parts[0].toInt(&okD);
-    const int m = parts[1].toInt(&okM);
-    int y = parts[2].toInt(&okY);
-    if (!okD || !okM || !okY || parts[2].size() == 3)
-        return {};
-    if (parts[2].size() <= 2)
-        y += 2000; // a two-digit year lies in the 2000s
-    return QDate(y, m, d);
-}
-
 int yearsWorked(const QDate &hired, const QDate &today)
 {
     const qint64 d = hired.daysTo(today);

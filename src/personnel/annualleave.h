@@ -69,10 +69,6 @@ qint64 saveLeave(Database &yillikIzin, qint64 key, qint64 person, const QDate &f
 // Marks the entry deleted; the row stays.
 void deleteLeave(Database &yillikIzin, qint64 key);
 
-// A date box's text ("dd.MM.yyyy", blanks allowed where digits were not
-// typed, a two-digit year in the 2000s); invalid when it is not a date.
-QDate leaveBoxDate(const QString &box);
-
 // The figures above the list.
 // Whole blocks of 365 days from hiring to today (negative before hiring).
 int yearsWorked(const QDate &hired, const QDate &today);

@@ -168,7 +168,7 @@ BoxDate readBoxDate(const QString &text)
         r.ok = true;
         return r;
     }
-    r.date = parseShownDate(text);
+    r.date = typedDate(text);
     r.ok = r.date.isValid();
     return r;
 }

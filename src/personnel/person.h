@@ -62,10 +62,11 @@ QString showCardNumber(qint64 n);
 // The number of a 12-position box: blanks skipped, 0 when it holds no digits.
 qint64 boxNumber(const QString &text);
 
-// A date box: the empty mask (or nothing) is no date, else "dd.MM.yyyy".
+// A date box: the empty mask (or nothing) is no date, else read as typedDate
+// reads a masked date box.
 struct BoxDate
 {
-    bool ok = false; // empty or a real date
+    bool ok = false; // empty, or a real day of the years a date may take
     QDate date;      // invalid when the box is empty
 };
 BoxDate readBoxDate(const QString &text);

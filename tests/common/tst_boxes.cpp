@@ -1,5 +1,5 @@
 // The shared boxes as a clerk meets them: clicks and typing in masked date
-// and time boxes, the date picker's years, the focus look of a drop-down
+// and time boxes and in date pickers, the date picker's years, the focus look of a drop-down
 // list, Enter on a focused button and the titles of message boxes.
 
 #include "common/programname.h"
@@ -42,6 +42,35 @@ struct BoxWindow
     }
 };
 
+const QDate DAY{2026, 12, 14};
+
+// A window holding a date picker on 14.12.2026, and a box that has the focus.
+struct PickerWindow
+{
+    QWidget window;
+    DatePicker *picker;
+    QLineEdit *other;
+
+    PickerWindow()
+    {
+        auto *layout = new QHBoxLayout(&window);
+        picker = new DatePicker(&window);
+        {
+            // As a window fills its picker: without a signal.
+            const QSignalBlocker quiet(picker);
+            picker->setDate(DAY);
+        }
+        other = new QLineEdit(&window);
+        layout->addWidget(picker);
+        layout->addWidget(other);
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("window not active");
+        other->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
 // A window that takes Enter itself.
 class EnterTaker : public QWidget
 {
@@ -67,54 +96,99 @@ class tst_boxes : public QObject
     Q_OBJECT
 
 private slots:
-    // Two clicks, the second on a place of the box, then typing: the part
-    // clicked is replaced and typing carries on into the next parts.
-    void clickSelectsThePartClicked_data()
+    // The click that gives a box the focus selects its whole text, wherever it
+    // lands, so a whole value typed after one click replaces the old one; the
+    // focus by key does the same. A second click selects the part clicked, so
+    // the digits typed replace it and carry on into the next parts.
+    void clicksAndTyping_data()
     {
+        QTest::addColumn<int>("clicks"); // 0: the focus by key
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("place"); // -1: past the end of the text
+        QTest::addColumn<int>("place"); // of the last click; -1: past the end of the text
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("day's first digit") << DATE_MASK << "01.12.2020" << 0 << "05"
-                                           << "05.12.2020";
-        QTest::newRow("day's second digit") << DATE_MASK << "01.12.2020" << 1 << "05"
-                                            << "05.12.2020";
-        QTest::newRow("month") << DATE_MASK << "01.12.2020" << 4 << "03"
-                               << "01.03.2020";
-        QTest::newRow("year") << DATE_MASK << "01.12.2020" << 8 << "2018"
-                              << "01.12.2018";
-        QTest::newRow("whole date from the day") << DATE_MASK << "01.12.2020" << 0 << "02022018"
-                                                 << "02.02.2018";
-        QTest::newRow("month and year from the month") << DATE_MASK << "01.12.2020" << 3 << "032019"
-                                                       << "01.03.2019";
-        QTest::newRow("past the end of a full date")
-            << DATE_MASK << "01.12.2020" << -1 << "02022018"
+        QTest::newRow("one click, date, on the month")
+            << 1 << DATE_MASK << "15.03.2021" << 4 << "01052021"
+            << "01.05.2021";
+        QTest::newRow("one click, date, on the day")
+            << 1 << DATE_MASK << "15.03.2021" << 1 << "01052021"
+            << "01.05.2021";
+        QTest::newRow("one click, date, on the year")
+            << 1 << DATE_MASK << "15.03.2021" << 8 << "17122026"
+            << "17.12.2026";
+        QTest::newRow("one click, date, past the end")
+            << 1 << DATE_MASK << "15.03.2021" << -1 << "17122026"
+            << "17.12.2026";
+        QTest::newRow("one click, half-typed date, on the month")
+            << 1 << DATE_MASK << "171" << 3 << "01052021"
+            << "01.05.2021";
+        QTest::newRow("one click, empty date, on the year")
+            << 1 << DATE_MASK << "" << 8 << "02022018"
             << "02.02.2018";
-        QTest::newRow("past the end of an empty date") << DATE_MASK << "" << -1 << "02022018"
-                                                       << "02.02.2018";
-        QTest::newRow("on the year of an empty date") << DATE_MASK << "" << 8 << "02022018"
-                                                      << "02.02.2018";
-        QTest::newRow("past what was typed") << DATE_MASK << "171" << -1 << "22026"
-                                             << "17.12.2026";
-        QTest::newRow("empty part before typed ones") << DATE_MASK << "  .12.2026" << 1 << "17"
-                                                      << "17.12.2026";
-        QTest::newRow("hours") << TIME_MASK << "11:00" << 1 << "18"
-                               << "18:00";
-        QTest::newRow("minutes") << TIME_MASK << "11:00" << 3 << "45"
-                                 << "11:45";
-        QTest::newRow("whole time from the hours") << TIME_MASK << "11:00" << 0 << "1710"
-                                                   << "17:10";
-        QTest::newRow("past the end of a full time") << TIME_MASK << "11:00" << -1 << "1800"
-                                                     << "18:00";
-        QTest::newRow("past the end of an empty time") << TIME_MASK << "" << -1 << "1710"
-                                                       << "17:10";
-        QTest::newRow("telephone group")
-            << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "444"
+        QTest::newRow("one click, time, on the minutes") << 1 << TIME_MASK << "08:00" << 3 << "0830"
+                                                         << "08:30";
+        QTest::newRow("one click, time, on the hours' second digit")
+            << 1 << TIME_MASK << "17:00" << 1 << "1715"
+            << "17:15";
+        QTest::newRow("one click, time, past the end") << 1 << TIME_MASK << "17:00" << -1 << "1800"
+                                                       << "18:00";
+        QTest::newRow("one click, telephone, on a group")
+            << 1 << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "3124440000"
+            << "(312)-444-00-00";
+        QTest::newRow("date, by key") << 0 << DATE_MASK << "15.03.2021" << -1 << "17122026"
+                                      << "17.12.2026";
+        QTest::newRow("second click, day's first digit")
+            << 2 << DATE_MASK << "01.12.2020" << 0 << "05"
+            << "05.12.2020";
+        QTest::newRow("second click, day's second digit")
+            << 2 << DATE_MASK << "01.12.2020" << 1 << "05"
+            << "05.12.2020";
+        QTest::newRow("second click, month") << 2 << DATE_MASK << "01.12.2020" << 4 << "03"
+                                             << "01.03.2020";
+        QTest::newRow("second click, year") << 2 << DATE_MASK << "01.12.2020" << 8 << "2018"
+                                            << "01.12.2018";
+        QTest::newRow("second click, whole date from the day")
+            << 2 << DATE_MASK << "01.12.2020" << 0 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("second click, month and year from the month")
+            << 2 << DATE_MASK << "01.12.2020" << 3 << "032019"
+            << "01.03.2019";
+        QTest::newRow("second click, past the end of a full date")
+            << 2 << DATE_MASK << "01.12.2020" << -1 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("second click, past the end of an empty date")
+            << 2 << DATE_MASK << "" << -1 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("second click, on the year of an empty date")
+            << 2 << DATE_MASK << "" << 8 << "02022018"
+            << "02.02.2018";
+        QTest::newRow("second click, past what was typed")
+            << 2 << DATE_MASK << "171" << -1 << "22026"
+            << "17.12.2026";
+        QTest::newRow("second click, empty part before typed ones")
+            << 2 << DATE_MASK << "  .12.2026" << 1 << "17"
+            << "17.12.2026";
+        QTest::newRow("second click, hours") << 2 << TIME_MASK << "11:00" << 1 << "18"
+                                             << "18:00";
+        QTest::newRow("second click, minutes") << 2 << TIME_MASK << "11:00" << 3 << "45"
+                                               << "11:45";
+        QTest::newRow("second click, whole time from the hours")
+            << 2 << TIME_MASK << "11:00" << 0 << "1710"
+            << "17:10";
+        QTest::newRow("second click, past the end of a full time")
+            << 2 << TIME_MASK << "11:00" << -1 << "1800"
+            << "18:00";
+        QTest::newRow("second click, past the end of an empty time")
+            << 2 << TIME_MASK << "" << -1 << "1710"
+            << "17:10";
+        QTest::newRow("second click, telephone group")
+            << 2 << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "444"
             << "(212)-444-12-34";
     }
-    void clickSelectsThePartClicked()
+    void clicksAndTyping()
     {
+        QFETCH(int, clicks);
         QFETCH(QString, mask);
         QFETCH(QString, before);
         QFETCH(int, place);
@@ -123,28 +197,13 @@ private slots:
         BoxWindow w(mask);
         w.box->setText(before);
         w.other->setFocus();
-        // The first click gives the focus, the second lands where the clerk looks.
-        clickPlace(w.box, 4);
         QCoreApplication::processEvents();
-        clickPlace(w.box, place);
+        if (clicks == 0)
+            QTest::keyClick(w.other, Qt::Key_Tab, Qt::ShiftModifier);
+        else
+            clickTimes(w.box, clicks, place);
         QCOMPARE(typeIntoFocused(typed), w.box);
         QCOMPARE(w.box->displayText(), shown);
-    }
-
-    // The first click selects the part too; the focus by key selects it all.
-    void firstClickAndKeyFocus()
-    {
-        BoxWindow w(DATE_MASK);
-        w.box->setText(QStringLiteral("01.12.2020"));
-        w.other->setFocus();
-        clickPlace(w.box, 8);
-        QCOMPARE(typeIntoFocused("2019"), w.box);
-        QCOMPARE(w.box->displayText(), QStringLiteral("01.12.2019"));
-
-        w.other->setFocus();
-        QTest::keyClick(w.other, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(typeIntoFocused("17122026"), w.box);
-        QCOMPARE(w.box->displayText(), QStringLiteral("17.12.2026"));
     }
 
     // A drag keeps the text it selected.
@@ -193,35 +252,85 @@ private slots:
                  qPrintable(QString::number(box->width())));
     }
 
-    // Digits typed into a picker's year never leave the years 1900 to 2099.
+    // A picker clicked once takes a whole date typed after it, wherever the
+    // click landed; clicked again, it takes the part clicked.
+    void pickerTakesWholeDates_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("place"); // of the last click; -1: past the end of the text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("one click on the day") << 1 << 0 << "16112026" << QDate(2026, 11, 16);
+        QTest::newRow("one click on the month") << 1 << 4 << "16112026" << QDate(2026, 11, 16);
+        QTest::newRow("one click on the year") << 1 << 8 << "01052021" << QDate(2021, 5, 1);
+        QTest::newRow("one click past the end") << 1 << -1 << "01052021" << QDate(2021, 5, 1);
+        QTest::newRow("second click on the day") << 2 << 1 << "05" << QDate(2026, 12, 5);
+        QTest::newRow("second click on the month") << 2 << 4 << "03" << QDate(2026, 3, 14);
+        QTest::newRow("second click on the year") << 2 << 8 << "2025" << QDate(2025, 12, 14);
+    }
+    void pickerTakesWholeDates()
+    {
+        QFETCH(int, clicks);
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        PickerWindow w;
+        clickTimes(w.picker, clicks, place);
+        QCOMPARE(typeIntoFocused(typed), w.picker);
+        QTest::keyClick(w.picker, Qt::Key_Return);
+        QCOMPARE(w.picker->date(), date);
+    }
+
+    // A year outside 1900 to 2099 typed into a picker is refused with the
+    // date boxes' message when the typing ends, by Enter or by leaving the
+    // picker; the last date stays, and so does the focus. The day and the
+    // month are never lost to a year clamped into the range.
     void datePickerYears_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QDate>("date"); // invalid: any day of the range
-        QTest::newRow("a year of the range") << "2025" << QDate(2025, 12, 14);
-        QTest::newRow("the first year") << "1900" << QDate(1900, 12, 14);
-        QTest::newRow("the last year") << "2099" << QDate(2099, 12, 14);
-        QTest::newRow("the year 112") << "01122026" << QDate();
-        QTest::newRow("a year before 1900") << "1752" << QDate();
-        QTest::newRow("a year after 2099") << "2100" << QDate();
+        QTest::addColumn<bool>("leaving"); // else Enter
+        QTest::addColumn<QDate>("date");   // invalid: refused
+        QTest::newRow("a year of the range") << "2025" << false << QDate(2025, 12, 14);
+        QTest::newRow("the first year") << "1900" << true << QDate(1900, 12, 14);
+        QTest::newRow("the last year") << "2099" << false << QDate(2099, 12, 14);
+        QTest::newRow("0112, Enter") << "0112" << false << QDate();
+        QTest::newRow("0112, leaving") << "0112" << true << QDate();
+        QTest::newRow("1752, Enter") << "1752" << false << QDate();
+        QTest::newRow("1899, leaving") << "1899" << true << QDate();
+        QTest::newRow("2100, Enter") << "2100" << false << QDate();
+        QTest::newRow("2100, leaving") << "2100" << true << QDate();
     }
     void datePickerYears()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, leaving);
         QFETCH(QDate, date);
-        DatePicker box(QDate(2026, 12, 14));
-        QCOMPARE(box.minimumDate(), QDate(1900, 1, 1));
-        QCOMPARE(box.maximumDate(), QDate(2099, 12, 31));
-        box.show();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
-        box.setFocus();
-        box.setSelectedSection(QDateTimeEdit::YearSection);
-        QTest::keyClicks(&box, typed);
-        QTest::keyClick(&box, Qt::Key_Return);
-        if (date.isValid())
-            QCOMPARE(box.date(), date);
-        QVERIFY2(box.date().year() >= 1900 && box.date().year() <= 2099,
-                 qPrintable(box.date().toString()));
+        PickerWindow w;
+        QCOMPARE(w.picker->minimumDate(), QDate(1900, 1, 1));
+        QCOMPARE(w.picker->maximumDate(), QDate(2099, 12, 31));
+        clickPlace(w.picker, 0);
+        QCoreApplication::processEvents();
+        clickPlace(w.picker, 8);
+        QCOMPARE(typeIntoFocused(typed), w.picker);
+        // A box shown for real: it takes the focus from the picker.
+        ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
+        QSignalSpy changes(w.picker, &QDateEdit::dateChanged);
+        if (leaving)
+            w.other->setFocus(Qt::TabFocusReason);
+        else
+            QTest::keyClick(w.picker, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (date.isValid()) {
+            QCOMPARE(answers.texts(), QStringList());
+            QCOMPARE(w.picker->date(), date);
+            return;
+        }
+        QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
+        QCOMPARE(answers.title(), QStringLiteral("Geçersiz tarih"));
+        QCOMPARE(changes.count(), 0); // no day of another age, not even for a moment
+        QCOMPARE(w.picker->date(), DAY);
+        QCOMPARE(w.picker->text(), QStringLiteral("14.12.2026"));
+        QCOMPARE(QApplication::focusWidget(), w.picker);
     }
 
     // A focused drop-down list shows the same solid ground as an edit box.

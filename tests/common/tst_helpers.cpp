@@ -150,6 +150,56 @@ private slots:
                  QDateTime(QDate(2007, 12, 1), QTime(14, 7, 5)));
     }
 
+    // The leading-number rule; a box of a fractional number also takes the
+    // decimal comma.
+    void leadingNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("decimal comma") << "7,5" << 7.0 << 7.5;
+        QTest::newRow("decimal point") << "7.5" << 7.5 << 7.5;
+        QTest::newRow("whole") << "225" << 225.0 << 225.0;
+        QTest::newRow("letters after") << " 12,25sa" << 12.0 << 12.25;
+        QTest::newRow("a second separator ends it") << "1,5,2" << 1.0 << 1.5;
+        QTest::newRow("comma first") << ",5" << 0.0 << 0.5;
+        QTest::newRow("no digits") << "x7" << 0.0 << 0.0;
+        QTest::newRow("negative") << "-2,5" << -2.0 << -2.5;
+    }
+    void leadingNumbers()
+    {
+        QFETCH(QString, text);
+        QTEST(readNumber(text), "number");
+        QTEST(readFraction(text), "fraction");
+    }
+
+    // A masked date box's text: a real day of the years 1900 to 2099, or none.
+    void typedDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date"); // invalid: no date
+        QTest::newRow("full") << "05.03.2026" << QDate(2026, 3, 5);
+        QTest::newRow("blanks after short parts") << "5 .3 .2026" << QDate(2026, 3, 5);
+        QTest::newRow("two-digit year") << "05.03.26  " << QDate(2026, 3, 5);
+        QTest::newRow("empty mask") << "  .  .    " << QDate();
+        QTest::newRow("31 February") << "31.02.2026" << QDate();
+        QTest::newRow("first day") << "01.01.1900" << QDate(1900, 1, 1);
+        QTest::newRow("last day") << "31.12.2099" << QDate(2099, 12, 31);
+        QTest::newRow("year 0521") << "15.01.0521" << QDate();
+        QTest::newRow("year 0112") << "01.01.0112" << QDate();
+        QTest::newRow("three-digit year") << "01.01.112 " << QDate();
+        QTest::newRow("year 1899") << "31.12.1899" << QDate();
+        QTest::newRow("year 2100") << "01.01.2100" << QDate();
+        QTest::newRow("no month") << "01.  .2026" << QDate();
+    }
+    void typedDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(typedDate(text), date);
+        QCOMPARE(inDateYears(date), date.isValid());
+    }
+
     void scrambler()
     {
         const QString key = QStringLiteral("27MAYIS1998");

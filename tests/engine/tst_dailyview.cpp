@@ -120,11 +120,12 @@ private slots:
     void escapeCancelsAddingQuietly();
     void excuseButtonOpensExcuseEntry();
     void typedDateComputesWhenComplete();
-    void secondClickInTheTimeBox_data();
-    void secondClickInTheTimeBox();
+    void clicksInTheTimeBox_data();
+    void clicksInTheTimeBox();
     void untypedTimeMakesNoPunch();
     void personChangeClearsTheTime();
-    void yearOfTheDateStaysInRange();
+    void typingIntoTheDate_data();
+    void typingIntoTheDate();
 };
 
 void tst_dailyview::walkCountsNormalAndTotalWork_data()
@@ -695,27 +696,37 @@ void tst_dailyview::typedDateComputesWhenComplete()
     QCOMPARE(w->GunlukList->count(), 1);
 }
 
-// The time box clicked twice takes the digits typed after the second click;
-// Enter then stores the time shown.
-void tst_dailyview::secondClickInTheTimeBox_data()
+// The time box clicked once takes a whole time typed after it; clicked twice,
+// the digits typed after the second click. Enter then stores the time shown.
+void tst_dailyview::clicksInTheTimeBox_data()
 {
     QTest::addColumn<bool>("adding"); // else the 08:00 punch is corrected
-    QTest::addColumn<int>("place");   // -1: right of the text
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("place"); // of the last click; -1: right of the text
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("adding, right part") << true << -1 << "1710"
+    QTest::newRow("correcting, one click on the minutes") << false << 1 << 3 << "1715"
+                                                          << "2026-12-14 17:15:00";
+    QTest::newRow("correcting, one click on the hours") << false << 1 << 0 << "0930"
+                                                        << "2026-12-14 09:30:00";
+    QTest::newRow("adding, one click on the minutes") << true << 1 << 4 << "1710"
+                                                      << "2026-12-14 17:10:00";
+    QTest::newRow("adding, right part") << true << 2 << -1 << "1710"
                                         << "2026-12-14 17:10:00";
-    QTest::newRow("adding, on the minutes") << true << 4 << "1710"
+    QTest::newRow("adding, on the minutes") << true << 2 << 4 << "1710"
                                             << "2026-12-14 17:10:00";
-    QTest::newRow("correcting, on the hours") << false << 1 << "07"
+    QTest::newRow("correcting, on the hours") << false << 2 << 1 << "07"
                                               << "2026-12-14 07:00:00";
-    QTest::newRow("correcting, right part") << false << -1 << "0930"
+    QTest::newRow("correcting, on the minutes") << false << 2 << 3 << "45"
+                                                << "2026-12-14 08:45:00";
+    QTest::newRow("correcting, right part") << false << 2 << -1 << "0930"
                                             << "2026-12-14 09:30:00";
 }
 
-void tst_dailyview::secondClickInTheTimeBox()
+void tst_dailyview::clicksInTheTimeBox()
 {
     QFETCH(bool, adding);
+    QFETCH(int, clicks);
     QFETCH(int, place);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
@@ -729,9 +740,10 @@ void tst_dailyview::secondClickInTheTimeBox()
         QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
     else
         clickLine(w->GunlukList, 0);
-    clickPlace(w->maskSaat, 0);
+    // Adding puts the focus in the box: a click away first, so one click gives it back.
+    w->GunlukList->setFocus();
     QCoreApplication::processEvents();
-    clickPlace(w->maskSaat, place);
+    clickTimes(w->maskSaat, clicks, place);
     QCOMPARE(typeIntoFocused(typed), w->maskSaat);
     QTest::keyClick(w->maskSaat, Qt::Key_Return);
     QStringList expected{stored};
@@ -788,22 +800,51 @@ void tst_dailyview::personChangeClearsTheTime()
     QVERIFY(w->maskSaat->isBlank());
 }
 
-// Digits typed into the year of the day never show a day of another age.
-void tst_dailyview::yearOfTheDateStaysInRange()
+// The date clicked once takes a whole date typed after it, wherever the click
+// landed. A year outside 1900 to 2099 is refused with a message and the day
+// shown stays; it never becomes a day of another age.
+void tst_dailyview::typingIntoTheDate_data()
 {
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("place"); // of the last click
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("day"); // invalid: refused
+    QTest::newRow("one click on the month") << 1 << 4 << "13122026" << QDate(2026, 12, 13);
+    QTest::newRow("one click on the year") << 1 << 8 << "13122026" << QDate(2026, 12, 13);
+    QTest::newRow("second click on the day") << 2 << 0 << "12" << QDate(2026, 12, 12);
+    QTest::newRow("year 0112") << 2 << 8 << "0112" << QDate();
+    QTest::newRow("year 1752") << 2 << 8 << "1752" << QDate();
+    QTest::newRow("year 2100") << 2 << 8 << "2100" << QDate();
+    QTest::newRow("whole date of the year 0112") << 1 << 4 << "01010112" << QDate();
+}
+
+void tst_dailyview::typingIntoTheDate()
+{
+    QFETCH(int, clicks);
+    QFETCH(int, place);
+    QFETCH(QString, typed);
+    QFETCH(QDate, day);
     Fixture f;
     std::unique_ptr<frmGunluk> w(new frmGunluk);
     w->DTTarih->setDate(D);
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->DTTarih->setFocus();
+    w->GunlukList->setFocus();
     QCoreApplication::processEvents();
-    w->DTTarih->setSelectedSection(QDateTimeEdit::YearSection);
-    QueuedAnswers none{QMessageBox::Ok, QMessageBox::Ok};
-    QTest::keyClicks(w->DTTarih, "01122026");
+    clickTimes(w->DTTarih, clicks, place);
+    QCOMPARE(typeIntoFocused(typed), w->DTTarih);
+    // Boxes shown for real: they take the focus from the date.
+    ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
     QTest::keyClick(w->DTTarih, Qt::Key_Return);
-    QVERIFY2(w->shown().day.year() >= 1900 && w->shown().day.year() <= 2099,
-             qPrintable(w->shown().day.toString()));
+    QCoreApplication::processEvents();
+    if (day.isValid()) {
+        QCOMPARE(w->shown().day, day);
+        QVERIFY(!answers.texts().contains(QStringLiteral("Geçerli bir tarih giriniz.")));
+        return;
+    }
+    QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
+    QCOMPARE(w->DTTarih->date(), D);
+    QCOMPARE(w->shown().day, D);
 }
 
 PDKS_TEST_MAIN(tst_dailyview)

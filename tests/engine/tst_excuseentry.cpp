@@ -80,8 +80,8 @@ private slots:
     void followsTheCurrentPerson();
     void leaveAsksAndWordsItsOwnMessages();
     void typingReachesTheMaskedBoxes();
-    void secondClickAndTyping_data();
-    void secondClickAndTyping();
+    void clicksAndTyping_data();
+    void clicksAndTyping();
 };
 
 void tst_excuseentry::checks_data()
@@ -98,6 +98,15 @@ void tst_excuseentry::checks_data()
     QTest::newRow("start date not a date")
         << entry("31.02.2026", "", "01.03.2026", "") << false << dateText << "Yanlış tarih"
         << int(ExcuseField::StartDate);
+    QTest::newRow("start year 0112") << entry("01.01.0112", "", "01.03.2026", "") << false
+                                     << dateText << "Yanlış tarih" << int(ExcuseField::StartDate);
+    QTest::newRow("start year 1899") << entry("31.12.1899", "", "01.03.2026", "") << false
+                                     << dateText << "Yanlış tarih" << int(ExcuseField::StartDate);
+    QTest::newRow("first year") << entry("01.01.1900", "", "01.03.2026", "") << false << QString()
+                                << QString() << -1;
+    QTest::newRow("end year 2100, Çıkış")
+        << entry("01.03.2026", "", "01.01.2100", "") << true << "Geçerli bir bitiş tarihi giriniz"
+        << "Uyarı" << int(ExcuseField::EndDate);
     QTest::newRow("start date, Çıkış")
         << entry("  .  .    ", "", "01.03.2026", "") << true << "Geçerli bir başlama tarihi giriniz"
         << "Uyarı" << int(ExcuseField::StartDate);
@@ -365,35 +374,47 @@ void tst_excuseentry::typingReachesTheMaskedBoxes()
         "01.03.2026     08:00     02.03.2026     12:00"));
 }
 
-// After "Ekle" a box clicked twice (the second click anywhere in it) takes
-// the digits typed, part by part; what it shows is what is stored.
-void tst_excuseentry::secondClickAndTyping_data()
+// After "Ekle" a box clicked once takes a whole value typed after it; clicked
+// twice (the second click anywhere in it), the digits typed, part by part.
+// What it shows is what is stored.
+void tst_excuseentry::clicksAndTyping_data()
 {
     QTest::addColumn<int>("box"); // start date, start time, end date, end time
     QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("place"); // -1: right of the text
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("place"); // of the last click; -1: right of the text
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("line");
     const QString emptyDate = QStringLiteral("  .  .    ");
-    QTest::newRow("start date, right part") << 0 << emptyDate << -1 << "10122026"
+    QTest::newRow("start time, one click on the minutes")
+        << 1 << "10:00" << 1 << 3 << "0930"
+        << "01.03.2026     09:30     31.12.2026     12:00";
+    QTest::newRow("start date, one click on the month")
+        << 0 << "15.03.2021" << 1 << 4 << "01052021"
+        << "01.05.2021     08:00     31.12.2026     12:00";
+    QTest::newRow("end time, one click on the hours")
+        << 3 << "12:00" << 1 << 1 << "1715"
+        << "01.03.2026     08:00     31.12.2026     17:15";
+    QTest::newRow("start date, right part") << 0 << emptyDate << 2 << -1 << "10122026"
                                             << "10.12.2026     08:00     31.12.2026     12:00";
-    QTest::newRow("start date, on the month") << 0 << "01.03.2026" << 4 << "11"
+    QTest::newRow("start date, on the month") << 0 << "01.03.2026" << 2 << 4 << "11"
                                               << "01.11.2026     08:00     31.12.2026     12:00";
     QTest::newRow("start time, right part of an empty box")
-        << 1 << "" << -1 << "0930"
+        << 1 << "" << 2 << -1 << "0930"
         << "01.03.2026     09:30     31.12.2026     12:00";
-    QTest::newRow("start time, on the hours") << 1 << "08:00" << 0 << "07"
+    QTest::newRow("start time, on the hours") << 1 << "08:00" << 2 << 0 << "07"
                                               << "01.03.2026     07:00     31.12.2026     12:00";
-    QTest::newRow("end date, right part") << 2 << emptyDate << -1 << "13122026"
+    QTest::newRow("end date, right part") << 2 << emptyDate << 2 << -1 << "13122026"
                                           << "01.03.2026     08:00     13.12.2026     12:00";
-    QTest::newRow("end time, on the minutes") << 3 << "12:00" << 4 << "45"
+    QTest::newRow("end time, on the minutes") << 3 << "12:00" << 2 << 4 << "45"
                                               << "01.03.2026     08:00     31.12.2026     12:45";
 }
 
-void tst_excuseentry::secondClickAndTyping()
+void tst_excuseentry::clicksAndTyping()
 {
     QFETCH(int, box);
     QFETCH(QString, before);
+    QFETCH(int, clicks);
     QFETCH(int, place);
     QFETCH(QString, typed);
     QFETCH(QString, line);
@@ -411,9 +432,9 @@ void tst_excuseentry::secondClickAndTyping()
     w->cmbMazeret->setCurrentIndex(w->cmbMazeret->findText("RAPOR"));
 
     QLineEdit *target = boxes[box];
-    clickPlace(target, 0);
+    w->cmbMazeret->setFocus();
     QCoreApplication::processEvents();
-    clickPlace(target, place);
+    clickTimes(target, clicks, place);
     QCOMPARE(typeIntoFocused(typed), target);
     QTest::keyClick(target, Qt::Key_F9);
     QCOMPARE(w->MCislemelist->count(), 1);

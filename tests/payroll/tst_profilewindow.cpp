@@ -121,6 +121,59 @@ private slots:
         QCOMPARE(profileField(db, 1, "ORANKULLAN").toInt(), 0);
     }
 
+    // The boxes of fractional numbers take the decimal comma as well as the
+    // point, and keep reading a number up to the first other character.
+    void fractionsTakeTheDecimalComma_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("daily hours 7,5") << "txtGunlukPuantaj"
+                                         << "7,5"
+                                         << "GUNLUKPUANTAJ" << 7.5;
+        QTest::newRow("daily hours 7.5") << "txtGunlukPuantaj"
+                                         << "7.5"
+                                         << "GUNLUKPUANTAJ" << 7.5;
+        QTest::newRow("monthly hours 187,5") << "txtAylikPuantaj"
+                                             << "187,5"
+                                             << "AYLIKPUANTAJ" << 187.5;
+        QTest::newRow("overtime 1 percent 12,5") << "txtFM1"
+                                                 << "12,5"
+                                                 << "FM1KATSAYI" << 12.5;
+        QTest::newRow("absence coefficient 1,5") << "txtBulunmamaKatsayisi"
+                                                 << "1,5"
+                                                 << "BULUNMAMAKATSAYISI" << 1.5;
+        QTest::newRow("daily hours, a number then letters") << "txtGunlukPuantaj"
+                                                            << "7,5sa"
+                                                            << "GUNLUKPUANTAJ" << 7.5;
+    }
+    void fractionsTakeTheDecimalComma()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, column);
+        QFETCH(double, stored);
+        DataDir dir;
+        openOrCreateDb(PDKS_MDB);
+        auto *w = new frmMaasTanimlari;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QueuedAnswers none; // nothing asks or refuses
+        QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+        typeText(w->txtMaasTanimiAdi, QStringLiteral("VARDİYA"));
+        w->txtHesapDonemiGunSayisi->setText(QStringLiteral("30"));
+        auto *target = w->findChild<QLineEdit *>(box);
+        QVERIFY(target);
+        target->clear(); // the absence coefficient starts as 1 and keeps it on entry
+        clickPlace(target, -1);
+        QCOMPARE(typeIntoFocused(typed), target);
+        QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+        Database db = openDb(PDKS_MDB);
+        QCOMPARE(profileField(db, 1, column).toDouble(), stored);
+        w->close();
+    }
+
     void emptyNameAndBadTypedNumbersAreRefused()
     {
         DataDir dir;

@@ -380,11 +380,6 @@ void tst_annualleave::entriesListedSavedAndDeleted()
     QCOMPARE(usedLeaveDays(yi, 1), 15);
     QVERIFY(leaveEntry(yi, 5)); // read whatever its mark
     QCOMPARE(leaveEntries(yi, 1).size(), 2);
-
-    QCOMPARE(leaveBoxDate("05.03.2026"), QDate(2026, 3, 5));
-    QCOMPARE(leaveBoxDate("5 .3 .2026"), QDate(2026, 3, 5));
-    QVERIFY(!leaveBoxDate("  .  .    ").isValid());
-    QVERIFY(!leaveBoxDate("31.02.2026").isValid());
 }
 
 PDKS_GUILESS_TEST_MAIN(tst_annualleave)

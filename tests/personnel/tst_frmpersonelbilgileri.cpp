@@ -267,6 +267,18 @@ private slots:
                                             << "1" << U << "Geçerli bir tarih yazınız"
                                             << "Tarih hatalı"
                                             << "maskcikis" << 0;
+        QTest::newRow("leave year 0521") << "Ali"
+                                         << "5"
+                                         << "Gece"
+                                         << "15.01.0521" << e << U << "Geçerli bir tarih yazınız"
+                                         << "Tarih hatalı"
+                                         << "maskcikis" << 0;
+        QTest::newRow("birth year 2100, Tamam")
+            << "Ali"
+            << "5"
+            << "Gece" << e << "01.01.2100" << T << "Geçerli bir tarih yazınız"
+            << "Tarih hatalı"
+            << "maskDogumtarihi" << 2;
         QTest::newRow("birth, Tamam")
             << "Ali"
             << "5"
@@ -312,12 +324,23 @@ private slots:
         QCOMPARE(persons(), 1);
     }
 
+    // A day that does not exist, or a year outside 1900 to 2099, is refused
+    // on leaving the box.
+    void dateBoxRefusesImpossibleDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("31 February") << "31022020";
+        QTest::newRow("year 0521") << "15010521";
+        QTest::newRow("year 1899") << "31121899";
+        QTest::newRow("year 2100") << "01012100";
+    }
     void dateBoxRefusesImpossibleDate()
     {
+        QFETCH(QString, typed);
         openWindow();
         button(EditButton::Ekle)->click();
         ModalAnswerer answer{QMessageBox::Ok, 5000, 2};
-        type(field("maskisegiris"), QStringLiteral("31022020"));
+        type(field("maskisegiris"), typed);
         leaveField();
         QCOMPARE(answer.text(), QStringLiteral("Geçerli bir tarih giriniz."));
         QCOMPARE(answer.title(), QStringLiteral("Geçersiz tarih"));
@@ -387,32 +410,41 @@ private slots:
         closeAllWindows();
     }
 
-    // A second click into a date box selects the part clicked, so a date
-    // typed after it lands whole.
+    // One click into a date box selects its whole text, so a whole date typed
+    // after it replaces the old one; a second click selects the part clicked.
     void dateBoxesTakeClicksAndTyping_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("place"); // -1: right of the text
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("place"); // of the last click; -1: right of the text
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
+        QTest::newRow("hire date, one click on the month") << "maskisegiris"
+                                                           << "15.03.2021" << 1 << 4 << "01052021"
+                                                           << "01.05.2021";
+        QTest::newRow("birth date, one click on the year") << "maskDogumtarihi"
+                                                           << "15.03.1980" << 1 << 8 << "17121981"
+                                                           << "17.12.1981";
         QTest::newRow("hire date, right part of an empty box")
-            << "maskisegiris" << EMPTY_DATE_BOX << -1 << "02022018"
+            << "maskisegiris" << EMPTY_DATE_BOX << 2 << -1 << "02022018"
             << "02.02.2018";
         QTest::newRow("hire date, on the day") << "maskisegiris"
-                                               << "01.12.2020" << 1 << "05"
+                                               << "01.12.2020" << 2 << 1 << "05"
                                                << "05.12.2020";
         QTest::newRow("leave date, on the year") << "maskcikis"
-                                                 << "01.12.2020" << 7 << "2021"
+                                                 << "01.12.2020" << 2 << 7 << "2021"
                                                  << "01.12.2021";
-        QTest::newRow("birth date, right part of a full box") << "maskDogumtarihi"
-                                                              << "01.12.2020" << -1 << "17121980"
-                                                              << "17.12.1980";
+        QTest::newRow("birth date, right part of a full box")
+            << "maskDogumtarihi"
+            << "01.12.2020" << 2 << -1 << "17121980"
+            << "17.12.1980";
     }
     void dateBoxesTakeClicksAndTyping()
     {
         QFETCH(QString, box);
         QFETCH(QString, before);
+        QFETCH(int, clicks);
         QFETCH(int, place);
         QFETCH(QString, typed);
         openWindow();
@@ -425,9 +457,7 @@ private slots:
             if (tabs->widget(i)->isAncestorOf(b))
                 tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
-        clickPlace(b, 0);
-        QCoreApplication::processEvents();
-        clickPlace(b, place);
+        clickTimes(b, clicks, place);
         QCOMPARE(typeIntoFocused(typed), b);
         QTEST(b->displayText(), "shown");
     }

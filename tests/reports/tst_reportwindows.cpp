@@ -221,6 +221,8 @@ private slots:
     void f2IntoNumberBoxes();
     void enterChain_data();
     void enterChain();
+    void typingIntoTheDates_data();
+    void typingIntoTheDates();
     void previewShowsTheReport();
     void previewNobody();
     void previewRefused();
@@ -666,6 +668,60 @@ void tst_reportwindows::enterChain()
     QTest::keyClick(w->cmbGrupBaslama, Qt::Key_Return);
     QWidget *expected = toExcuses ? static_cast<QWidget *>(w->cmbMazeret) : w->cmdOnizleme;
     QCOMPARE(QApplication::focusWidget(), expected);
+}
+
+// A date clicked once takes a whole date typed after it, wherever the click
+// landed; Enter takes it and moves on. A year outside 1900 to 2099 is refused
+// with a message: the date stays as it was and keeps the focus.
+void tst_reportwindows::typingIntoTheDates_data()
+{
+    QTest::addColumn<bool>("end"); // else the start
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("place"); // of the last click
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date"); // invalid: refused
+    QTest::newRow("start, one click on the month")
+        << false << 1 << 4 << "16112026" << QDate(2026, 11, 16);
+    QTest::newRow("end, one click on the year")
+        << true << 1 << 8 << "01122026" << QDate(2026, 12, 1);
+    QTest::newRow("start, second click on the month")
+        << false << 2 << 4 << "11" << QDate(2026, 11, 2);
+    QTest::newRow("start, year 0112") << false << 2 << 8 << "0112" << QDate();
+    QTest::newRow("start, year 1752") << false << 2 << 8 << "1752" << QDate();
+    QTest::newRow("end, year 2100") << true << 2 << 8 << "2100" << QDate();
+    QTest::newRow("start, whole date of the year 0112") << false << 1 << 4 << "16110112" << QDate();
+}
+
+void tst_reportwindows::typingIntoTheDates()
+{
+    QFETCH(bool, end);
+    QFETCH(int, clicks);
+    QFETCH(int, place);
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    frmRaporKriter *w = weekWindow();
+    QApplication::setActiveWindow(w->window());
+    QDateEdit *picker = end ? w->DTBitis : w->DTBaslama;
+    const QDate before = picker->date();
+    w->maskSicilBaslama->setFocus();
+    QCoreApplication::processEvents();
+    clickTimes(picker, clicks, place);
+    QCOMPARE(typeIntoFocused(typed), picker);
+    // A box shown for real: it takes the focus from the date.
+    ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
+    QTest::keyClick(picker, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (date.isValid()) {
+        QCOMPARE(answers.texts(), QStringList());
+        QCOMPARE(picker->date(), date);
+        QWidget *next = end ? static_cast<QWidget *>(w->maskSicilBaslama) : w->DTBitis;
+        QCOMPARE(QApplication::focusWidget(), next);
+        return;
+    }
+    QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
+    QCOMPARE(picker->date(), before);
+    QCOMPARE(picker->text(), before.toString("dd.MM.yyyy"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(picker));
 }
 
 void tst_reportwindows::previewShowsTheReport()

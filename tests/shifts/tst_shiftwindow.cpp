@@ -453,38 +453,52 @@ void tst_shiftwindow::closingReloadsTheCache()
     QCOMPARE(TANIMLAR::VARDIYADIZILERI()[1].BITIS, 120);
 }
 
-// A time box clicked twice takes the digits typed after the second click;
-// a time out of range is refused on leaving and never stored.
+// A time box clicked once takes a whole time typed after it; clicked twice,
+// the digits typed after the second click. A time out of range is refused on
+// leaving and never stored.
 void tst_shiftwindow::timesTakeClicksAndTyping_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("place"); // -1: right of the text
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("place"); // of the last click; -1: right of the text
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("message");
+    QTest::newRow("start, one click on the minutes") << "maskBaslama"
+                                                     << "08:00" << 1 << 3 << "0830"
+                                                     << "08:30"
+                                                     << "";
+    QTest::newRow("end, one click on the minutes") << "maskBitis"
+                                                   << "00:00" << 1 << 4 << "1700"
+                                                   << "17:00"
+                                                   << "";
+    QTest::newRow("end, one click on the hours") << "maskBitis"
+                                                 << "17:00" << 1 << 0 << "1745"
+                                                 << "17:45"
+                                                 << "";
     QTest::newRow("end, right part") << "maskBitis"
-                                     << "17:00" << -1 << "1800"
+                                     << "17:00" << 2 << -1 << "1800"
                                      << "18:00"
                                      << "";
     QTest::newRow("end, inside the hours") << "maskBitis"
-                                           << "11:00" << 1 << "18"
+                                           << "11:00" << 2 << 1 << "18"
                                            << "18:00"
                                            << "";
     QTest::newRow("start, on the minutes") << "maskBaslama"
-                                           << "08:00" << 3 << "30"
+                                           << "08:00" << 2 << 3 << "30"
                                            << "08:30"
                                            << "";
     QTest::newRow("tolerance, right part") << "maskGiristolerans"
-                                           << "00:00" << -1 << "0010"
+                                           << "00:00" << 2 << -1 << "0010"
                                            << "00:10"
                                            << "";
     QTest::newRow("minutes out of range") << "maskBitis"
-                                          << "11:00" << 4 << "80"
+                                          << "11:00" << 2 << 4 << "80"
                                           << "11:80"
                                           << "Geçerli bir dakika giriniz";
     QTest::newRow("hours out of range") << "maskBaslama"
-                                        << "08:00" << 0 << "25"
+                                        << "08:00" << 2 << 0 << "25"
                                         << "25:00"
                                         << "Geçerli bir saat giriniz";
 }
@@ -493,6 +507,7 @@ void tst_shiftwindow::timesTakeClicksAndTyping()
 {
     QFETCH(QString, box);
     QFETCH(QString, before);
+    QFETCH(int, clicks);
     QFETCH(int, place);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -502,9 +517,7 @@ void tst_shiftwindow::timesTakeClicksAndTyping()
     typeText(field(w, "txtVardiyaadi"), QStringLiteral("Gündüz"));
     auto *b = field<TimeBox>(w, box.toLatin1().constData());
     b->setText(before);
-    clickPlace(b, 0);
-    QCoreApplication::processEvents();
-    clickPlace(b, place);
+    clickTimes(b, clicks, place);
     QCOMPARE(typeIntoFocused(typed), b);
     QCOMPARE(b->displayText(), shown);
     {

@@ -3,6 +3,7 @@
 #include "common/ui/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
@@ -107,6 +108,36 @@ void clickPlace(QLineEdit *box, int place)
         }
     }
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+void clickPlace(QAbstractSpinBox *box, int place)
+{
+    // Its text is a line edit of its own, where a click lands.
+    if (auto *text = box->findChild<QLineEdit *>())
+        clickPlace(text, place);
+}
+
+namespace {
+
+template <class Box> void clickBoxTimes(Box *box, int clicks, int place)
+{
+    if (clicks == 2) {
+        clickPlace(box, 0);
+        QCoreApplication::processEvents();
+    }
+    clickPlace(box, place);
+}
+
+} // namespace
+
+void clickTimes(QLineEdit *box, int clicks, int place)
+{
+    clickBoxTimes(box, clicks, place);
+}
+
+void clickTimes(QAbstractSpinBox *box, int clicks, int place)
+{
+    clickBoxTimes(box, clicks, place);
 }
 
 void typeText(QWidget *w, const QString &text)

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class QAbstractSpinBox;
 class QLineEdit;
 class QWidget;
 
@@ -75,6 +76,13 @@ QSet<QRgb> groundColours(QWidget *w);
 // Clicks a text box as a mouse user does: on the character at `place` (from
 // 0), or past the end of its text when `place` is -1.
 void clickPlace(QLineEdit *box, int place);
+// The same on the text of a date or time picker.
+void clickPlace(QAbstractSpinBox *box, int place);
+// Clicks a box once or twice, the last click on `place`: with two, the first
+// (on its first character) gives it the focus and the second lands where the
+// clerk looks.
+void clickTimes(QLineEdit *box, int clicks, int place);
+void clickTimes(QAbstractSpinBox *box, int clicks, int place);
 
 // Types each character as a key press and release carrying that text
 // (QTest::keyClicks takes ASCII only).

@@ -101,9 +101,13 @@ MaskedBox::MaskedBox(const QString &mask, QWidget *parent)
 void MaskedBox::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
-    // A click selects on its own (selectClicked).
-    if (e->reason() == Qt::MouseFocusReason)
+    // The click selects when it ends (mouseReleaseEvent): its press, which
+    // follows at once, would undo a selection made now.
+    if (e->reason() == Qt::MouseFocusReason) {
+        m_focusByClick = true;
+        QTimer::singleShot(0, this, [this] { m_focusByClick = false; });
         return;
+    }
     // Queued: the control finishes its own focus handling first.
     const quint64 moves = m_moves;
     QTimer::singleShot(0, this, [this, moves] {
@@ -116,6 +120,8 @@ void MaskedBox::mousePressEvent(QMouseEvent *e)
 {
     ++m_moves;
     m_pressed = e->button() == Qt::LeftButton;
+    m_pressGaveFocus = m_focusByClick;
+    m_focusByClick = false;
     m_pressedAt = e->position().toPoint();
     QLineEdit::mousePressEvent(e);
 }
@@ -126,16 +132,26 @@ void MaskedBox::mouseReleaseEvent(QMouseEvent *e)
     const bool click = m_pressed && e->button() == Qt::LeftButton &&
                        (e->position().toPoint() - m_pressedAt).manhattanLength() <
                            QApplication::startDragDistance();
+    const bool whole = m_pressGaveFocus;
     m_pressed = false;
+    m_pressGaveFocus = false;
     if (!click)
         return;
-    selectClicked(m_pressedAt);
+    // The click that gave the focus takes the whole text, as the focus by key
+    // does: a clerk who clicks once into a filled box types the whole value.
+    const QPoint at = m_pressedAt;
+    const auto select = [this, whole, at] {
+        if (whole)
+            selectAll();
+        else
+            selectClicked(at);
+    };
+    select();
     // Once more after whatever the focus change queued (a window's select-all).
     const quint64 moves = m_moves;
-    const QPoint at = m_pressedAt;
-    QTimer::singleShot(0, this, [this, moves, at] {
+    QTimer::singleShot(0, this, [this, moves, select] {
         if (moves == m_moves && hasFocus())
-            selectClicked(at);
+            select();
     });
 }
 
@@ -191,15 +207,25 @@ void MaskedBox::selectClicked(QPoint at)
     setSelection(start, end - start);
 }
 
-bool MaskedBox::checksOnLeaving(const QFocusEvent *e) const
+namespace {
+
+bool checksOnLeaving(const QWidget *box, bool readOnly, const QFocusEvent *e)
 {
     // Closing a child window by its frame stores nothing and asks nothing: the
     // press on its close box hands the focus to the frame first, and the
     // closing then hides the box.
     const QWidget *to = QApplication::focusWidget();
-    const bool toOwnFrame = to && to != this && to->isAncestorOf(this);
+    const bool toOwnFrame = to && to != box && to->isAncestorOf(box);
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
-           !isReadOnly() && isEnabled() && isVisible() && !toOwnFrame && window()->isVisible();
+           !readOnly && box->isEnabled() && box->isVisible() && !toOwnFrame &&
+           box->window()->isVisible();
+}
+
+} // namespace
+
+bool MaskedBox::checksOnLeaving(const QFocusEvent *e) const
+{
+    return pdks::checksOnLeaving(this, isReadOnly(), e);
 }
 
 TimeBox::TimeBox(QWidget *parent)
@@ -458,20 +484,71 @@ public:
     explicit WholeTyping(QDateTimeEdit *box)
         : QObject(box)
         , m_box(box)
+        , m_text(box->findChild<QLineEdit *>())
     {
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            // A click selects the part under the cursor, so digits typed
-            // replace it; a full part with the cursor before it takes none.
-            QTimer::singleShot(0, m_box,
-                               [box = m_box] { box->setSelectedSection(box->currentSection()); });
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (watched == m_box)
+                focusIn(static_cast<QFocusEvent *>(event)->reason());
+            return false;
+        case QEvent::MouseButtonPress:
+            ++m_moves;
+            m_pressGaveFocus = m_focusByClick;
+            m_focusByClick = false;
+            return false;
+        case QEvent::MouseButtonRelease: {
+            // The click that gave the focus selects the whole text; a later
+            // one the part under the cursor, so digits typed replace it (a
+            // full part with the cursor before it would take none).
+            const bool whole = m_pressGaveFocus;
+            m_pressGaveFocus = false;
+            QTimer::singleShot(0, m_box, [box = m_box, whole] {
+                if (whole)
+                    box->selectAll();
+                else
+                    box->setSelectedSection(box->currentSection());
+            });
             return false;
         }
-        if (event->type() != QEvent::KeyPress || watched != m_box)
+        case QEvent::KeyPress:
+            ++m_moves;
+            return watched == m_box && typed(event);
+        default:
             return false;
+        }
+    }
+
+private:
+    void focusIn(Qt::FocusReason reason)
+    {
+        // The click's press comes next and would undo a selection made now:
+        // the click selects when it ends.
+        if (reason == Qt::MouseFocusReason) {
+            m_focusByClick = true;
+            QTimer::singleShot(0, this, [this] { m_focusByClick = false; });
+            return;
+        }
+        // After the box's own focus handling, which selects a part.
+        const quint64 moves = m_moves;
+        QTimer::singleShot(0, m_box, [this, moves] {
+            if (moves == m_moves && m_box->hasFocus())
+                m_box->selectAll();
+        });
+    }
+
+    bool wholeTextSelected() const
+    {
+        return m_text && m_text->hasSelectedText() &&
+               m_text->selectedText().size() >= m_text->text().size();
+    }
+
+    // A key typed: true when it was taken here.
+    bool typed(QEvent *event)
+    {
         const QString text = static_cast<QKeyEvent *>(event)->text();
         const bool one = text.size() == 1;
         if (one && text.at(0).isPunct() && m_movedOn) {
@@ -481,6 +558,9 @@ public:
         m_movedOn = false;
         if (!one || !text.at(0).isDigit())
             return false;
+        // Digits over the whole text fill it from its first part.
+        if (wholeTextSelected())
+            m_box->setSelectedSection(m_box->sectionAt(0));
         // Let the box take the digit, then see whether it moved on by itself.
         const QDateTimeEdit::Section before = m_box->currentSection();
         static_cast<QObject *>(m_box)->event(event);
@@ -488,9 +568,14 @@ public:
         return true;
     }
 
-private:
     QDateTimeEdit *m_box;
+    QLineEdit *m_text;
     bool m_movedOn = false;
+    bool m_focusByClick = false;
+    bool m_pressGaveFocus = false;
+    // Counts the keys and clicks, so a selection queued for the focus is not
+    // made after the user has gone on.
+    quint64 m_moves = 0;
 };
 
 } // namespace
@@ -508,9 +593,66 @@ DatePicker::DatePicker(const QDate &date, QWidget *parent)
     : QDateEdit(date, parent)
 {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    // Digits typed into the year never make a day of another age.
+    // The picker never holds a day of another age, whatever is typed.
     setDateRange(FIRST_PICKED_DAY, LAST_PICKED_DAY);
     typeWholeDates(this);
+}
+
+bool DatePicker::refused()
+{
+    // The text as shown, before the picker makes a date of it (clamped, or
+    // the old one).
+    if (inDateYears(parseShownDate(text())))
+        return false;
+    m_checking = true;
+    // Before the message: the picker would make a date of the text when the
+    // message box takes the focus.
+    setDate(m_typing ? m_kept : date());
+    m_typing = false;
+    showMessage(this, invalidDateMessage());
+    m_checking = false;
+    return true;
+}
+
+bool DatePicker::check()
+{
+    if (!refused())
+        return true;
+    setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void DatePicker::keyPressEvent(QKeyEvent *e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !check()) {
+        e->accept();
+        return;
+    }
+    if (!enter && !m_typing) {
+        m_kept = date();
+        m_typing = true;
+    }
+    QDateEdit::keyPressEvent(e);
+    if (enter)
+        m_typing = false; // a date taken
+}
+
+void DatePicker::focusOutEvent(QFocusEvent *e)
+{
+    const bool checks = !m_checking && checksOnLeaving(this, isReadOnly(), e);
+    const bool back = checks && refused();
+    QDateEdit::focusOutEvent(e);
+    if (checks)
+        m_typing = false; // a date taken, or the kept one
+    if (back)
+        setFocus(Qt::OtherFocusReason);
+}
+
+UserMessage invalidDateMessage()
+{
+    return {QStringLiteral("Geçerli bir tarih giriniz."), QStringLiteral("Geçersiz tarih"),
+            UserMessage::Critical};
 }
 
 } // namespace pdks

@@ -2,6 +2,7 @@
 
 // Small shared controls: the amount key filter, the "HH:MM" box, message boxes.
 
+#include "common/timefmt.h"
 #include "common/util.h"
 
 #include <QColor>
@@ -26,13 +27,15 @@ public:
 // A text box, usually masked, that typing always reaches: keys typed after any
 // click or focus change replace what is selected instead of landing past the
 // mask's end, where they are dropped. Every masked box is one of these.
-// - Getting the focus by key (Tab, Enter, a window's own move) selects the
-//   whole text.
-// - Every click, the first or a later one, selects the part clicked (the run
-//   of digits between two separators: a day, a month, an hour), so digits
-//   typed replace it and carry on into the next part. A click past the typed
-//   text puts the caret on the first empty place, or selects the whole text
-//   of a full box. A drag keeps the text it selected.
+// - Getting the focus, by key (Tab, Enter, a window's own move) or by a
+//   click anywhere in it, selects the whole text: a whole value typed then
+//   replaces the old one.
+// - A click into the box that already has the focus selects the part
+//   clicked (the run of digits between two separators: a day, a month, an
+//   hour), so digits typed replace it and carry on into the next part. A
+//   click past the typed text puts the caret on the first empty place, or
+//   selects the whole text of a full box.
+// - A drag keeps the text it selected.
 class MaskedBox : public QLineEdit
 {
     Q_OBJECT
@@ -56,6 +59,10 @@ private:
 
     QPoint m_pressedAt;
     bool m_pressed = false;
+    // The focus came by a click, whose press is still to come; that press
+    // gave the focus.
+    bool m_focusByClick = false;
+    bool m_pressGaveFocus = false;
     // Counts the keys and clicks, so a selection queued for a click is not
     // made after the user has gone on.
     quint64 m_moves = 0;
@@ -88,16 +95,23 @@ private:
 };
 
 // Lets a date or time box take a whole date or time typed over it
-// ("31.12.2025", "08:30:00"). A click selects the part clicked, so digits
-// replace it. A part filled by its last digit moves on by itself; the
-// separator typed next stands for that move instead of skipping the
-// following part, whose digits would then be lost.
+// ("31.12.2025", "08:30:00"), as a masked box does. Getting the focus, by key
+// or by a click anywhere in it, selects the whole text, and digits typed over
+// the whole text fill it from its first part. A click into the box that
+// already has the focus selects the part clicked, so digits replace it. A
+// part filled by its last digit moves on by itself; the separator typed next
+// stands for that move instead of skipping the following part, whose digits
+// would then be lost.
 void typeWholeDates(QDateTimeEdit *box);
 
 // The windows' date picker: "dd.MM.yyyy", taking whole dates as above, and
-// only days of the years 1900 to 2099.
-inline const QDate FIRST_PICKED_DAY{1900, 1, 1};
-inline const QDate LAST_PICKED_DAY{2099, 12, 31};
+// only days of the years 1900 to 2099. When the typing ends (Enter, or the
+// focus leaving as MaskedBox::checksOnLeaving says) a text that is not such
+// a day is refused with the date boxes' message; the date it held before the
+// typing comes back and the picker keeps the focus. Left to itself the picker would clamp a year
+// out of range into it, losing the day and the month, or go back to the old date without a word.
+inline const QDate FIRST_PICKED_DAY{FIRST_DATE_YEAR, 1, 1};
+inline const QDate LAST_PICKED_DAY{LAST_DATE_YEAR, 12, 31};
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
@@ -107,7 +121,27 @@ public:
         : DatePicker(QDate(2000, 1, 1), parent)
     {
     }
+    // Runs the check now; false after a refusal (message shown).
+    bool check();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    // Shows the message and the date kept again when the text is refused.
+    bool refused();
+
+    // The date before the typing: a date the picker takes while digits are
+    // typed (a day typed before its year) is not one anybody typed.
+    QDate m_kept;
+    bool m_typing = false;
+    bool m_checking = false;
 };
+
+// The message of a date box whose text is no date (or a date of a year out of
+// range), shown when the box is left.
+UserMessage invalidDateMessage();
 
 // The look of a field that has the focus: a light-yellow ground, solid in a
 // drop-down list as in an edit box.

@@ -77,8 +77,8 @@ frmMCisleme::frmMCisleme(QWidget *parent)
                                                 {ExcuseField::Type, cmbMazeret}}));
         }
         if (!m_leaving) {
-            maskBaslama->setText(showDate(excuseDate(in.startDate)));
-            maskBitis->setText(showDate(excuseDate(in.endDate)));
+            maskBaslama->setText(showDate(typedDate(in.startDate)));
+            maskBitis->setText(showDate(typedDate(in.endDate)));
         }
         return EditScheme::SaveResult::saved(saveExcuse(key, SECILIPERSONEL(), in));
     };

@@ -316,17 +316,17 @@ frmMaasTanimlari::frmMaasTanimlari(QWidget *parent)
                      {TypedField::EarlyCoefficient, txtErkenCikmalardaKullanilacakKatsayi}}));
         }
         p.MAASTANIMIADI = txtMaasTanimiAdi->text();
-        p.AYLIKPUANTAJ = readNumber(txtAylikPuantaj->text());
-        p.GUNLUKPUANTAJ = readNumber(txtGunlukPuantaj->text());
+        p.AYLIKPUANTAJ = readFraction(txtAylikPuantaj->text());
+        p.GUNLUKPUANTAJ = readFraction(txtGunlukPuantaj->text());
         for (int i = 0; i < 3; ++i) {
-            p.FMKATSAYI[i] = readNumber(txtFM[i]->text());
-            p.FMTUTAR[i] = readNumber(maskFMTutar[i]->text());
+            p.FMKATSAYI[i] = readFraction(txtFM[i]->text());
+            p.FMTUTAR[i] = readFraction(maskFMTutar[i]->text());
         }
         p.ORANKULLAN = optOranKullan->isChecked() ? 1 : 0;
-        p.BULUNMAMAKATSAYISI = readNumber(txtBulunmamaKatsayisi->text());
+        p.BULUNMAMAKATSAYISI = readFraction(txtBulunmamaKatsayisi->text());
         p.KESILECEKGUN = readNumber(txtKesilecekGun->text());
-        p.YUVARLANACAKDEGER = readNumber(maskYuvarlanacakDeger->text());
-        p.YUVARLAMANOKTA = readNumber(maskNokta->text());
+        p.YUVARLANACAKDEGER = readFraction(maskYuvarlanacakDeger->text());
+        p.YUVARLAMANOKTA = readFraction(maskNokta->text());
         for (int i = 0; i < 18; ++i) {
             p.CEZA[i] = stepMinutes(maskCeza[i]);
             p.CEZAKES[i] = stepMinutes(maskCezaKes[i]);

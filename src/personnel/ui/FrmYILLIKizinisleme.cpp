@@ -132,12 +132,12 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
                                      : QStringLiteral("Geçerli bir bitiş tarihi giriniz"),
                                QStringLiteral("Uyarı"), UserMessage::Critical};
         };
-        const QDate first = leaveBoxDate(maskBaslama->text());
+        const QDate first = typedDate(maskBaslama->text());
         if (!first.isValid())
             return EditScheme::SaveResult::refused(badDate(true), maskBaslama);
         if (!leaving)
             maskBaslama->setText(showDate(first));
-        const QDate last = leaveBoxDate(maskBitis->text());
+        const QDate last = typedDate(maskBitis->text());
         if (!last.isValid())
             return EditScheme::SaveResult::refused(badDate(false), maskBitis);
         if (!leaving)
@@ -284,7 +284,7 @@ void FrmYILLIKizinisleme::YILLIKIZINHESAPLA()
 
 void FrmYILLIKizinisleme::YILLIKIZINBITISTARIHIHESAPLA()
 {
-    const QDate first = leaveBoxDate(maskBaslama->text());
+    const QDate first = typedDate(maskBaslama->text());
     if (!first.isValid())
         return;
     try {
@@ -298,7 +298,7 @@ int FrmYILLIKizinisleme::YILLIKIZINKONTROLET()
 {
     LeaveCheck in;
     in.person = SECILIPERSONEL();
-    in.first = leaveBoxDate(maskBaslama->text());
+    in.first = typedDate(maskBaslama->text());
     in.days = txtGun->number();
     in.editedKey = m_scheme->isNewRecord() ? 0 : m_scheme->currentKey();
     std::optional<Refusal<>> refused;

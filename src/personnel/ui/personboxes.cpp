@@ -25,8 +25,7 @@ void DateBox::focusOutEvent(QFocusEvent *e)
     if (m_checking || !checksOnLeaving(e) || readBoxDate(displayText()).ok)
         return;
     m_checking = true;
-    showMessage(this, {QStringLiteral("Geçerli bir tarih giriniz."),
-                       QStringLiteral("Geçersiz tarih"), UserMessage::Critical});
+    showMessage(this, invalidDateMessage());
     m_checking = false;
     setFocus(Qt::OtherFocusReason);
 }
