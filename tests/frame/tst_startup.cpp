@@ -337,6 +337,34 @@ private slots:
         QCOMPARE(ended.count(), 0);
     }
 
+    // The user box shows the first listed name; a name typed when the box
+    // gets the focus, at the start or by a click, replaces it.
+    void loginNameTypedOverTheListedOne_data()
+    {
+        QTest::addColumn<bool>("clicked"); // back from the password box by a click
+        QTest::newRow("at the start") << false;
+        QTest::newRow("clicked into") << true;
+    }
+
+    void loginNameTypedOverTheListedOne()
+    {
+        QFETCH(bool, clicked);
+        EndCounter ended;
+        frmGiris *g = loginWithElmaAndErik();
+        QVERIFY(g);
+        QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("Elma"));
+        QLineEdit *box = g->cmbKullanici->lineEdit();
+        if (clicked) {
+            g->txtSifre->setFocus();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), g->cmbKullanici);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("TEST"));
+        QCOMPARE(g->cmbKullanici->currentText(), QStringLiteral("TEST"));
+        QCOMPARE(ended.count(), 0);
+    }
+
     void loginSwitchedOff()
     {
         makeUsers({});

@@ -212,8 +212,11 @@ bool frmGiris::eventFilter(QObject *watched, QEvent *e)
     const bool userBox = watched == cmbKullanici;
     if (!userBox && watched != txtSifre)
         return QDialog::eventFilter(watched, e);
-    if (e->type() == QEvent::FocusIn && !userBox) {
-        QTimer::singleShot(0, txtSifre, &QLineEdit::selectAll);
+    // Either box selects its whole text when it gets the focus, so a name
+    // typed over the listed one replaces it; after a click's own handling.
+    if (e->type() == QEvent::FocusIn) {
+        QLineEdit *box = userBox ? cmbKullanici->lineEdit() : txtSifre;
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
         return false;
     }
     if (userBox && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
