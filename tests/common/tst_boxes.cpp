@@ -102,7 +102,8 @@ private slots:
     // the digits typed replace it and carry on into the next parts.
     void clicksAndTyping_data()
     {
-        QTest::addColumn<int>("clicks"); // 0: the focus by key
+        // 0: the focus by key; -1: the box had the focus, then one click
+        QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("place"); // of the last click; -1: past the end of the text
@@ -182,6 +183,28 @@ private slots:
         QTest::newRow("second click, past the end of an empty time")
             << 2 << TIME_MASK << "" << -1 << "1710"
             << "17:10";
+        QTest::newRow("second click, whole date from the month")
+            << 2 << DATE_MASK << "15.03.2021" << 4 << "01052021"
+            << "01.05.2021";
+        QTest::newRow("second click, whole date from the year")
+            << 2 << DATE_MASK << "15.12.2026" << 8 << "20122026"
+            << "20.12.2026";
+        QTest::newRow("second click, whole time from the minutes")
+            << 2 << TIME_MASK << "08:00" << 3 << "0830"
+            << "08:30";
+        QTest::newRow("focused, whole date from the year")
+            << -1 << DATE_MASK << "15.12.2026" << 8 << "20122026"
+            << "20.12.2026";
+        QTest::newRow("focused, whole date from the month")
+            << -1 << DATE_MASK << "15.12.2026" << 4 << "01112026"
+            << "01.11.2026";
+        QTest::newRow("focused, whole time from the minutes")
+            << -1 << TIME_MASK << "00:00" << 3 << "0800"
+            << "08:00";
+        QTest::newRow("focused, the month alone") << -1 << DATE_MASK << "15.12.2026" << 4 << "03"
+                                                  << "15.03.2026";
+        QTest::newRow("focused, the minutes alone") << -1 << TIME_MASK << "08:00" << 4 << "45"
+                                                    << "08:45";
         QTest::newRow("second click, telephone group")
             << 2 << QStringLiteral("(000)-000-00-00; ") << "(212)-555-12-34" << 7 << "444"
             << "(212)-444-12-34";
@@ -206,23 +229,54 @@ private slots:
         QCOMPARE(w.box->displayText(), shown);
     }
 
-    // A drag keeps the text it selected.
-    void dragKeepsItsSelection()
+    // A drag selects what it covers, whether the box had the focus or not,
+    // and what is typed then replaces just that.
+    void dragKeepsWhatItCovers_data()
     {
-        BoxWindow w(DATE_MASK);
-        w.box->setText(QStringLiteral("01.12.2020"));
-        w.box->setFocus();
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("year, box without the focus")
+            << false << DATE_MASK << "01.05.2021" << 6 << 9 << "2022"
+            << "01.05.2022";
+        QTest::newRow("year, focused box") << true << DATE_MASK << "01.05.2021" << 6 << 9 << "2022"
+                                           << "01.05.2022";
+        QTest::newRow("minutes, box without the focus")
+            << false << TIME_MASK << "17:00" << 3 << 4 << "30"
+            << "17:30";
+        QTest::newRow("whole date") << false << DATE_MASK << "01.12.2020" << 0 << 9 << "17122026"
+                                    << "17.12.2026";
+    }
+    void dragKeepsWhatItCovers()
+    {
+        QFETCH(bool, focused);
+        QFETCH(QString, mask);
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, typed);
+        BoxWindow w(mask);
+        w.box->setText(before);
+        (focused ? static_cast<QWidget *>(w.box) : w.other)->setFocus();
         QCoreApplication::processEvents();
-        w.box->setSelection(0, 5);
-        const int y = w.box->height() / 2;
-        QTest::mousePress(w.box, Qt::LeftButton, {}, QPoint(3, y));
-        QMouseEvent move(QEvent::MouseMove, QPointF(w.box->width() - 3, y),
-                         w.box->mapToGlobal(QPointF(w.box->width() - 3, y)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.box, &move);
-        QTest::mouseRelease(w.box, Qt::LeftButton, {}, QPoint(w.box->width() - 3, y));
-        QCoreApplication::processEvents();
-        QCOMPARE(w.box->selectedText(), QStringLiteral("01.12.2020"));
+        dragAcross(w.box, from, to);
+        QCOMPARE(w.box->selectedText(), before.mid(from, to - from + 1));
+        QCOMPARE(typeIntoFocused(typed), w.box);
+        QTEST(w.box->displayText(), "shown");
+    }
+
+    // A time box shows blanks for the digits not typed yet.
+    void emptyTimeShowsBlanks()
+    {
+        TimeBox box;
+        box.clear();
+        QCOMPARE(box.displayText(), QStringLiteral("  :  "));
+        QVERIFY(box.isBlank());
+        QCOMPARE(box.minutes(), 0);
     }
 
     // Every masked box shows the whole of a full text.
@@ -252,10 +306,13 @@ private slots:
                  qPrintable(QString::number(box->width())));
     }
 
-    // A picker clicked once takes a whole date typed after it, wherever the
-    // click landed; clicked again, it takes the part clicked.
+    // A picker takes a whole date typed after any click, wherever it landed
+    // and whether or not the picker had the focus; fewer digits after a
+    // second click replace the part clicked, one digit of a day or a month
+    // among them.
     void pickerTakesWholeDates_data()
     {
+        // -1: the picker had the focus, then one click
         QTest::addColumn<int>("clicks");
         QTest::addColumn<int>("place"); // of the last click; -1: past the end of the text
         QTest::addColumn<QString>("typed");
@@ -267,6 +324,19 @@ private slots:
         QTest::newRow("second click on the day") << 2 << 1 << "05" << QDate(2026, 12, 5);
         QTest::newRow("second click on the month") << 2 << 4 << "03" << QDate(2026, 3, 14);
         QTest::newRow("second click on the year") << 2 << 8 << "2025" << QDate(2025, 12, 14);
+        QTest::newRow("second click on the month, whole date")
+            << 2 << 4 << "16112026" << QDate(2026, 11, 16);
+        QTest::newRow("second click on the year, whole date")
+            << 2 << 8 << "01052021" << QDate(2021, 5, 1);
+        QTest::newRow("focused, click on the year, whole date")
+            << -1 << 8 << "20122026" << QDate(2026, 12, 20);
+        QTest::newRow("focused, click on the month, whole date")
+            << -1 << 4 << "01112026" << QDate(2026, 11, 1);
+        QTest::newRow("focused, click on the month, the month alone")
+            << -1 << 4 << "03" << QDate(2026, 3, 14);
+        QTest::newRow("second click on the day, one digit") << 2 << 1 << "3" << QDate(2026, 12, 3);
+        QTest::newRow("second click on the month, one digit")
+            << 2 << 4 << "1" << QDate(2026, 1, 14);
     }
     void pickerTakesWholeDates()
     {
@@ -275,6 +345,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QDate, date);
         PickerWindow w;
+        const QueuedAnswers noMessage;
         clickTimes(w.picker, clicks, place);
         QCOMPARE(typeIntoFocused(typed), w.picker);
         QTest::keyClick(w.picker, Qt::Key_Return);
@@ -331,6 +402,24 @@ private slots:
         QCOMPARE(w.picker->date(), DAY);
         QCOMPARE(w.picker->text(), QStringLiteral("14.12.2026"));
         QCOMPARE(QApplication::focusWidget(), w.picker);
+    }
+
+    // A refused year brings back the date the picker showed when the refused
+    // typing began, also when the window set that date after an earlier key.
+    void refusalBringsBackTheDateShownAtItsStart()
+    {
+        PickerWindow w;
+        clickTimes(w.picker, 2, 1);
+        QCOMPARE(typeIntoFocused(QStringLiteral("1")), w.picker);
+        const QDate next = DAY.addDays(1);
+        w.picker->setDate(next); // as a window's next-day key does
+        clickPlace(w.picker, 8);
+        QCOMPARE(typeIntoFocused(QStringLiteral("0112")), w.picker);
+        QueuedAnswers answers{QMessageBox::Ok};
+        QTest::keyClick(w.picker, Qt::Key_Return);
+        QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
+        QCOMPARE(w.picker->date(), next);
+        QCOMPARE(w.picker->text(), QStringLiteral("15.12.2026"));
     }
 
     // A focused drop-down list shows the same solid ground as an edit box.

@@ -96,6 +96,19 @@ void clickLine(QListWidget *l, int row)
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
 }
 
+// The daily view on day D, shown and active, the focus in its punch list.
+std::unique_ptr<frmGunluk> viewOnD()
+{
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        qWarning("window not active");
+    w->GunlukList->setFocus();
+    QCoreApplication::processEvents();
+    return w;
+}
+
 } // namespace
 
 class tst_dailyview : public QObject
@@ -126,6 +139,7 @@ private slots:
     void personChangeClearsTheTime();
     void typingIntoTheDate_data();
     void typingIntoTheDate();
+    void refusalBringsBackTheDayShownAtItsStart();
 };
 
 void tst_dailyview::walkCountsNormalAndTotalWork_data()
@@ -816,6 +830,10 @@ void tst_dailyview::typingIntoTheDate_data()
     QTest::newRow("year 1752") << 2 << 8 << "1752" << QDate();
     QTest::newRow("year 2100") << 2 << 8 << "2100" << QDate();
     QTest::newRow("whole date of the year 0112") << 1 << 4 << "01010112" << QDate();
+    // The date had the focus (after a pick or a message), then one click.
+    QTest::newRow("focused, click on the month, whole date")
+        << -1 << 4 << "10122026" << QDate(2026, 12, 10);
+    QTest::newRow("second click on the day, one digit") << 2 << 1 << "3" << QDate(2026, 12, 3);
 }
 
 void tst_dailyview::typingIntoTheDate()
@@ -825,12 +843,7 @@ void tst_dailyview::typingIntoTheDate()
     QFETCH(QString, typed);
     QFETCH(QDate, day);
     Fixture f;
-    std::unique_ptr<frmGunluk> w(new frmGunluk);
-    w->DTTarih->setDate(D);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    w->GunlukList->setFocus();
-    QCoreApplication::processEvents();
+    std::unique_ptr<frmGunluk> w = viewOnD();
     clickTimes(w->DTTarih, clicks, place);
     QCOMPARE(typeIntoFocused(typed), w->DTTarih);
     // Boxes shown for real: they take the focus from the date.
@@ -845,6 +858,27 @@ void tst_dailyview::typingIntoTheDate()
     QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
     QCOMPARE(w->DTTarih->date(), D);
     QCOMPARE(w->shown().day, D);
+}
+
+// A refused year brings back the day shown when the refused typing began:
+// the next day that F4 moved to after an earlier digit, not the day before it.
+void tst_dailyview::refusalBringsBackTheDayShownAtItsStart()
+{
+    Fixture f;
+    std::unique_ptr<frmGunluk> w = viewOnD();
+    clickTimes(w->DTTarih, 2, 1);
+    QCOMPARE(typeIntoFocused(QStringLiteral("1")), w->DTTarih);
+    QTest::keyClick(w->DTTarih, Qt::Key_F4);
+    const QDate next = D.addDays(1);
+    QCOMPARE(w->DTTarih->date(), next);
+    clickPlace(w->DTTarih, 8);
+    QCOMPARE(typeIntoFocused(QStringLiteral("0112")), w->DTTarih);
+    ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
+    QTest::keyClick(w->DTTarih, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
+    QCOMPARE(w->DTTarih->date(), next);
+    QCOMPARE(w->shown().day, next);
 }
 
 PDKS_TEST_MAIN(tst_dailyview)

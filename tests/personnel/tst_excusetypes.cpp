@@ -215,7 +215,11 @@ private slots:
         }
         QCOMPARE(w->focusWidget(), w->maskUcretliSure);
         QCOMPARE(s->buttonStates(), buttons("00111"));
-        retype(w->maskUcretliSure, QStringLiteral("0730"));
+        // One click on the minutes of the box the message gave the focus to,
+        // and the whole time typed.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->maskUcretliSure));
+        clickPlace(w->maskUcretliSure, 3);
+        QCOMPARE(typeIntoFocused(QStringLiteral("0730")), w->maskUcretliSure);
         retype(w->maskUcretliGun, QStringLiteral("12"));
         click(w->chkTatiller);
         click(w->chkUcretli);

@@ -462,6 +462,21 @@ private slots:
         QTEST(b->displayText(), "shown");
     }
 
+    // A drag over part of a date box selects that part, also in a box that
+    // had no focus (its focus look selects all when the focus comes by key).
+    void dragOverPartOfADateBox()
+    {
+        openWindow();
+        button(EditButton::Ekle)->click();
+        auto *b = win->findChild<QLineEdit *>(QStringLiteral("maskisegiris"));
+        b->setText(QStringLiteral("01.05.2021"));
+        leaveField();
+        QCoreApplication::processEvents();
+        dragAcross(b, 6, 9);
+        QCOMPARE(typeIntoFocused(QStringLiteral("2022")), b);
+        QCOMPARE(b->displayText(), QStringLiteral("01.05.2022"));
+    }
+
     void numberAndSalaryBoxes_data()
     {
         QTest::addColumn<QString>("box");

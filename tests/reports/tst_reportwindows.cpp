@@ -18,6 +18,7 @@
 #include "reports/catalog.h"
 #include "reports/giriscikis.h"
 #include "reports/reportrun.h"
+#include "reports/roundingsettings.h"
 #include "reports/routines.h"
 #include "reports/ui/frmRaporAyarlari.h"
 #include "reports/ui/frmRaporGoster.h"
@@ -236,10 +237,25 @@ private slots:
     void titleNotBuilt();
     void menuEntries();
     void typingRightAfterOpening();
+    void wholeValueAfterAClickInTheFocusedBox();
 
 private:
     std::unique_ptr<DataDir> m_dir;
 };
+
+namespace {
+
+// The main window with every window's entry, shown and active; null when it
+// does not get active.
+anaform *shownMainWindow()
+{
+    anaform::setLoadHook([](anaform &m) { wireAllWindows(m); });
+    anaform *m = anaform::load();
+    m->show();
+    return QTest::qWaitForWindowActive(m) ? m : nullptr;
+}
+
+} // namespace
 
 void tst_reportwindows::viewerPdfHoldsTheRows()
 {
@@ -958,10 +974,8 @@ void tst_reportwindows::titleNotBuilt()
 // Windows opened from the menu take what is typed at once, in their first field.
 void tst_reportwindows::typingRightAfterOpening()
 {
-    anaform::setLoadHook([](anaform &m) { wireAllWindows(m); });
-    anaform *m = anaform::load();
-    m->show();
-    QVERIFY(QTest::qWaitForWindowActive(m));
+    anaform *m = shownMainWindow();
+    QVERIFY(m);
 
     m->action(QStringLiteral("mnuRaporAyarlari"))->trigger();
     auto *settings = m->findChild<frmRaporAyarlari *>();
@@ -981,6 +995,43 @@ void tst_reportwindows::typingRightAfterOpening()
     w->maskSicilBaslama->setFocus();
     m->action(QStringLiteral("mnuGecKalanlarRaporu"))->trigger();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->maskSicilBaslama));
+}
+
+// A window opens with the focus in its first box; one click on a later part
+// of it and a whole value typed: the whole value is taken.
+void tst_reportwindows::wholeValueAfterAClickInTheFocusedBox()
+{
+    {
+        Database pdks = openDb(PDKS_MDB);
+        pdks.execute(QStringLiteral("UPDATE RAPORAYARLARIT SET YUVARLAMANOKTA = 0, "
+                                    "YUVARLANACAKDEGER = 15"));
+    }
+    anaform *m = shownMainWindow();
+    QVERIFY(m);
+
+    m->action(QStringLiteral("mnuRaporAyarlari"))->trigger();
+    auto *settings = m->findChild<frmRaporAyarlari *>();
+    QVERIFY(settings);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(settings->maskNokta));
+    clickPlace(settings->maskNokta, 4);
+    QCOMPARE(typeIntoFocused(QStringLiteral("0005")), settings->maskNokta);
+    QCOMPARE(settings->maskNokta->displayText(), QStringLiteral("00:05"));
+    settings->cmdKaydet->click();
+    {
+        Database pdks = openDb(PDKS_MDB);
+        QCOMPARE(readReportRounding(pdks).point, 5);
+    }
+
+    m->action(QStringLiteral("mnuGirisCikisRaporu"))->trigger();
+    frmRaporKriter *w = frmRaporKriter::openInstance();
+    QVERIFY(w);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->DTBaslama));
+    clickPlace(w->DTBaslama, 8);
+    QCOMPARE(typeIntoFocused(QStringLiteral("20122026")), w->DTBaslama);
+    QTest::keyClick(w->DTBaslama, Qt::Key_Return);
+    QCOMPARE(w->DTBaslama->date(), QDate(2026, 12, 20));
 }
 
 void tst_reportwindows::menuEntries()

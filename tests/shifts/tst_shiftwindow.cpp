@@ -94,6 +94,7 @@ private slots:
     void closingReloadsTheCache();
     void timesTakeClicksAndTyping_data();
     void timesTakeClicksAndTyping();
+    void dragOverPartOfATime();
     void freshWindowKeysMissTheButtons();
 };
 
@@ -192,14 +193,14 @@ void tst_shiftwindow::newCodeAfterMarkedRows()
     QVERIFY(!w->scheme()->button(EditButton::Sil)->isEnabled());
     QTest::mouseClick(w->scheme()->button(EditButton::Ekle), Qt::LeftButton);
     typeText(field(w, "txtVardiyaadi"), QStringLiteral("Yeni"));
-    // A half-typed time counts its blanks as the end of a number: "7_:3_" is 07:03.
+    // A half-typed time counts its blanks as the end of a number: "7 :3 " is 07:03.
     auto *start = field<TimeBox>(w, "maskBaslama");
     start->setText(QString());
     start->setCursorPosition(0);
     QTest::keyClicks(start, QStringLiteral("7"));
     start->setCursorPosition(3);
     QTest::keyClicks(start, QStringLiteral("3"));
-    QCOMPARE(start->displayText(), QStringLiteral("7_:3_"));
+    QCOMPARE(start->displayText(), QStringLiteral("7 :3 "));
     QTest::mouseClick(w->scheme()->button(EditButton::Uygula), Qt::LeftButton);
     QCOMPARE(w->scheme()->currentKey(), 13);
     QCOMPARE(TANIMLAR::VARDIYADIZILERI()[13].BASLAMA, 7 * 60 + 3);
@@ -537,6 +538,20 @@ void tst_shiftwindow::timesTakeClicksAndTyping()
     QCOMPARE(rows, message.isEmpty() ? 1 : 0);
     if (message.isEmpty())
         QCOMPARE(SAATECEVIR(field<TimeBox>(w, box.toLatin1().constData())->minutes()), shown);
+}
+
+// A drag over the minutes of a time box without the focus selects them.
+void tst_shiftwindow::dragOverPartOfATime()
+{
+    auto w = open();
+    QTest::keyClick(w->VardiyaList(), Qt::Key_Insert);
+    auto *end = field<TimeBox>(w, "maskBitis");
+    end->setText(QStringLiteral("17:00"));
+    field(w, "txtVardiyaadi")->setFocus();
+    QCoreApplication::processEvents();
+    dragAcross(end, 3, 4);
+    QCOMPARE(typeIntoFocused(QStringLiteral("30")), end);
+    QCOMPARE(end->displayText(), QStringLiteral("17:30"));
 }
 
 // Keys typed on a freshly opened window reach the list, not "Ekle"; Enter on

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace pdks::test {
@@ -121,6 +122,10 @@ namespace {
 
 template <class Box> void clickBoxTimes(Box *box, int clicks, int place)
 {
+    if (clicks < 0) {
+        box->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+    }
     if (clicks == 2) {
         clickPlace(box, 0);
         QCoreApplication::processEvents();
@@ -138,6 +143,45 @@ void clickTimes(QLineEdit *box, int clicks, int place)
 void clickTimes(QAbstractSpinBox *box, int clicks, int place)
 {
     clickBoxTimes(box, clicks, place);
+}
+
+namespace {
+
+// The middle of the stretch of points where a click puts the caret at `caret`.
+int caretX(QLineEdit *box, int caret, int y)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < box->width(); ++x) {
+        if (box->cursorPositionAt(QPoint(x, y)) != caret)
+            continue;
+        if (first < 0)
+            first = x;
+        last = x;
+    }
+    return first < 0 ? box->width() - 3 : (first + last) / 2;
+}
+
+void moveHeld(QLineEdit *box, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), box->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &move);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void dragAcross(QLineEdit *box, int from, int to)
+{
+    const int y = box->height() / 2;
+    const QPoint start(caretX(box, from, y), y);
+    const QPoint end(caretX(box, to + 1, y), y);
+    QTest::mousePress(box, Qt::LeftButton, {}, start);
+    QCoreApplication::processEvents();
+    moveHeld(box, (start + end) / 2);
+    moveHeld(box, end);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, end);
+    QCoreApplication::processEvents();
 }
 
 void typeText(QWidget *w, const QString &text)

@@ -80,9 +80,14 @@ void clickPlace(QLineEdit *box, int place);
 void clickPlace(QAbstractSpinBox *box, int place);
 // Clicks a box once or twice, the last click on `place`: with two, the first
 // (on its first character) gives it the focus and the second lands where the
-// clerk looks.
+// clerk looks. With -1 the box gets the focus as a window gives it (a box a
+// window opens with, or a message hands back), then one click lands.
 void clickTimes(QLineEdit *box, int clicks, int place);
 void clickTimes(QAbstractSpinBox *box, int clicks, int place);
+// Drags across a text box as a mouse user does: pressed on the character at
+// `from`, moved and released just past the character at `to`, with the
+// events a hand's pace lets run in between.
+void dragAcross(QLineEdit *box, int from, int to);
 
 // Types each character as a key press and release carrying that text
 // (QTest::keyClicks takes ASCII only).

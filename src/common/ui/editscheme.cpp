@@ -13,6 +13,7 @@
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -484,14 +485,15 @@ QWidget *EditScheme::ownerOf(QObject *o) const
     return m_owner.value(o, nullptr);
 }
 
-void EditScheme::colour(QWidget *field, bool focused)
+void EditScheme::colour(QWidget *field, bool focused, Qt::FocusReason reason)
 {
     if (m_opt.focusColour == FocusColour::None || field == m_list)
         return;
     if (!focused && m_opt.focusColour == FocusColour::Sticky)
         return;
     showFocusLook(field, focused);
-    if (!focused)
+    // A box that selects on its own clicks keeps what a drag selects.
+    if (!focused || !selectsOnFocus(field, reason))
         return;
     // Selected after the control has finished its own focus handling.
     QPointer<QWidget> f(field);
@@ -604,7 +606,7 @@ bool EditScheme::eventFilter(QObject *watched, QEvent *event)
             return handleKey(owner, static_cast<QKeyEvent *>(event));
         return false;
     case QEvent::FocusIn:
-        colour(owner, true);
+        colour(owner, true, static_cast<QFocusEvent *>(event)->reason());
         return false;
     case QEvent::FocusOut:
         colour(owner, false);

@@ -71,6 +71,46 @@ QList<bool> typedPlaces(const QString &mask)
     return places;
 }
 
+// How many digits fill a box of this mask; 0 when it takes other characters.
+int digitPlaces(const QString &mask)
+{
+    static const QString digits = QStringLiteral("90Dd#");
+    int places = 0;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (c == QLatin1Char(';'))
+            break;
+        if (c == QLatin1Char('\\'))
+            ++i;
+        else if (digits.contains(c))
+            ++places;
+        else if (QStringLiteral("AaNnXxHhBb").contains(c))
+            return 0;
+    }
+    return places;
+}
+
+// A key that types one digit.
+bool typesDigit(const QKeyEvent *e)
+{
+    const QString t = e->text();
+    return t.size() == 1 && t.at(0).isDigit() && t.at(0).unicode() < 128 &&
+           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// A key that types a separator ('.', ':', '-').
+bool typesSeparator(const QKeyEvent *e)
+{
+    const QString t = e->text();
+    return t.size() == 1 && t.at(0).isPunct();
+}
+
+QKeyEvent digitKey(QChar digit)
+{
+    return QKeyEvent(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier,
+                     QString(digit));
+}
+
 QChar blankOf(const QString &mask)
 {
     const qsizetype at = mask.lastIndexOf(QLatin1Char(';'));
@@ -81,12 +121,19 @@ QChar blankOf(const QString &mask)
 
 } // namespace
 
+bool selectsOnFocus(const QWidget *box, Qt::FocusReason reason)
+{
+    return reason != Qt::MouseFocusReason || !box->property(SELECTS_ON_CLICK).toBool();
+}
+
 MaskedBox::MaskedBox(const QString &mask, QWidget *parent)
     : QLineEdit(parent)
 {
+    setProperty(SELECTS_ON_CLICK, true);
     if (mask.isEmpty())
         return;
     setInputMask(mask);
+    m_digitPlaces = digitPlaces(mask);
     // Wide enough for the whole of a full box ("17.12.2026"), whatever the
     // layout gives it.
     QString full = displayText();
@@ -101,6 +148,8 @@ MaskedBox::MaskedBox(const QString &mask, QWidget *parent)
 void MaskedBox::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
+    m_runOpen = true;
+    m_run.clear();
     // The click selects when it ends (mouseReleaseEvent): its press, which
     // follows at once, would undo a selection made now.
     if (e->reason() == Qt::MouseFocusReason) {
@@ -135,6 +184,8 @@ void MaskedBox::mouseReleaseEvent(QMouseEvent *e)
     const bool whole = m_pressGaveFocus;
     m_pressed = false;
     m_pressGaveFocus = false;
+    m_runOpen = true;
+    m_run.clear();
     if (!click)
         return;
     // The click that gave the focus takes the whole text, as the focus by key
@@ -158,7 +209,30 @@ void MaskedBox::mouseReleaseEvent(QMouseEvent *e)
 void MaskedBox::keyPressEvent(QKeyEvent *e)
 {
     ++m_moves;
+    if (!m_digitPlaces || !typesDigit(e)) {
+        if (!typesSeparator(e))
+            m_runOpen = false;
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (m_runOpen && m_run.isEmpty())
+        m_runFromStart = (hasSelectedText() ? selectionStart() : cursorPosition()) == 0;
     QLineEdit::keyPressEvent(e);
+    if (!m_runOpen)
+        return;
+    m_run += e->text();
+    if (m_run.size() < m_digitPlaces)
+        return;
+    // A whole value typed after a click on a later part: it fills the box
+    // from its first place, as after a click that selected everything.
+    m_runOpen = false;
+    if (m_runFromStart)
+        return;
+    selectAll();
+    for (QChar digit : std::as_const(m_run)) {
+        QKeyEvent key = digitKey(digit);
+        QLineEdit::keyPressEvent(&key);
+    }
 }
 
 void MaskedBox::selectClicked(QPoint at)
@@ -229,7 +303,7 @@ bool MaskedBox::checksOnLeaving(const QFocusEvent *e) const
 }
 
 TimeBox::TimeBox(QWidget *parent)
-    : MaskedBox(QStringLiteral("99:99;_"), parent)
+    : MaskedBox(QStringLiteral("99:99"), parent)
 {
     setText(QStringLiteral("00:00"));
 }
@@ -495,17 +569,30 @@ public:
             if (watched == m_box)
                 focusIn(static_cast<QFocusEvent *>(event)->reason());
             return false;
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
             ++m_moves;
             m_pressGaveFocus = m_focusByClick;
             m_focusByClick = false;
+            const auto *press = static_cast<QMouseEvent *>(event);
+            m_pressed = press->button() == Qt::LeftButton;
+            m_pressedAt = press->position().toPoint();
             return false;
+        }
         case QEvent::MouseButtonRelease: {
             // The click that gave the focus selects the whole text; a later
             // one the part under the cursor, so digits typed replace it (a
-            // full part with the cursor before it would take none).
+            // full part with the cursor before it would take none). A drag
+            // keeps what it selected.
+            const auto *release = static_cast<QMouseEvent *>(event);
+            const bool click = m_pressed && release->button() == Qt::LeftButton &&
+                               (release->position().toPoint() - m_pressedAt).manhattanLength() <
+                                   QApplication::startDragDistance();
             const bool whole = m_pressGaveFocus;
             m_pressGaveFocus = false;
+            m_pressed = false;
+            openRun();
+            if (!click)
+                return false;
             QTimer::singleShot(0, m_box, [box = m_box, whole] {
                 if (whole)
                     box->selectAll();
@@ -523,8 +610,39 @@ public:
     }
 
 private:
+    void openRun()
+    {
+        m_runOpen = true;
+        m_run.clear();
+    }
+
+    // How many digits the whole box holds ("dd.MM.yyyy": 8).
+    int digitPlaces() const
+    {
+        static const QString letters = QStringLiteral("dMyHhmsz");
+        int places = 0;
+        for (QChar c : m_box->displayFormat())
+            places += letters.contains(c) ? 1 : 0;
+        return places;
+    }
+
+    // A whole value typed in one run after a click on a later part: the box
+    // goes back to the value the run began on and takes the digits from its
+    // first part, as after a click that selected everything.
+    void typeWhole(const QString &digits)
+    {
+        m_box->setDateTime(m_runStart);
+        m_box->setSelectedSection(m_box->sectionAt(0));
+        for (QChar digit : digits) {
+            QKeyEvent key = digitKey(digit);
+            static_cast<QObject *>(m_box)->event(&key);
+        }
+        m_movedOn = false;
+    }
+
     void focusIn(Qt::FocusReason reason)
     {
+        openRun();
         // The click's press comes next and would undo a selection made now:
         // the click selects when it ends.
         if (reason == Qt::MouseFocusReason) {
@@ -549,15 +667,21 @@ private:
     // A key typed: true when it was taken here.
     bool typed(QEvent *event)
     {
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        const bool one = text.size() == 1;
-        if (one && text.at(0).isPunct() && m_movedOn) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (typesSeparator(key) && m_movedOn) {
             m_movedOn = false;
             return true;
         }
         m_movedOn = false;
-        if (!one || !text.at(0).isDigit())
+        if (!typesDigit(key)) {
+            if (!typesSeparator(key))
+                m_runOpen = false;
             return false;
+        }
+        if (m_runOpen && m_run.isEmpty()) {
+            m_runFromStart = wholeTextSelected() || m_box->currentSection() == m_box->sectionAt(0);
+            m_runStart = m_box->dateTime();
+        }
         // Digits over the whole text fill it from its first part.
         if (wholeTextSelected())
             m_box->setSelectedSection(m_box->sectionAt(0));
@@ -565,6 +689,14 @@ private:
         const QDateTimeEdit::Section before = m_box->currentSection();
         static_cast<QObject *>(m_box)->event(event);
         m_movedOn = m_box->currentSection() != before;
+        if (m_runOpen) {
+            m_run += key->text();
+            if (m_run.size() >= digitPlaces()) {
+                m_runOpen = false;
+                if (!m_runFromStart)
+                    typeWhole(m_run);
+            }
+        }
         return true;
     }
 
@@ -573,6 +705,14 @@ private:
     bool m_movedOn = false;
     bool m_focusByClick = false;
     bool m_pressGaveFocus = false;
+    bool m_pressed = false;
+    QPoint m_pressedAt;
+    // The digits typed since the last click or focus, while they may still
+    // be a whole value, and the value the box showed when they began.
+    QString m_run;
+    bool m_runOpen = false;
+    bool m_runFromStart = false;
+    QDateTime m_runStart;
     // Counts the keys and clicks, so a selection queued for the focus is not
     // made after the user has gone on.
     quint64 m_moves = 0;
@@ -582,6 +722,7 @@ private:
 
 void typeWholeDates(QDateTimeEdit *box)
 {
+    box->setProperty(SELECTS_ON_CLICK, true);
     auto *filter = new WholeTyping(box);
     box->installEventFilter(filter);
     // Clicks land on the box's own text field.
@@ -600,9 +741,9 @@ DatePicker::DatePicker(const QDate &date, QWidget *parent)
 
 bool DatePicker::refused()
 {
-    // The text as shown, before the picker makes a date of it (clamped, or
-    // the old one).
-    if (inDateYears(parseShownDate(text())))
+    // The text as shown, read as the picker reads it (a day or a month of one
+    // digit), before the picker makes a date of it (clamped, or the old one).
+    if (inDateYears(QDate::fromString(text(), QStringLiteral("d.M.yyyy"))))
         return false;
     m_checking = true;
     // Before the message: the picker would make a date of the text when the
@@ -629,11 +770,15 @@ void DatePicker::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
-    if (!enter && !m_typing) {
+    // A text other than the typing left is a date set meanwhile (by the
+    // window, with or without a signal, or from the calendar): the typing
+    // begins anew on it.
+    if (!enter && (!m_typing || text() != m_typedText)) {
         m_kept = date();
         m_typing = true;
     }
     QDateEdit::keyPressEvent(e);
+    m_typedText = text();
     if (enter)
         m_typing = false; // a date taken
 }

@@ -35,7 +35,17 @@ public:
 //   hour), so digits typed replace it and carry on into the next part. A
 //   click past the typed text puts the caret on the first empty place, or
 //   selects the whole text of a full box.
+// - As many digits as a box of digits holds, typed in one run after any
+//   click or the focus, are the whole value, whatever part was clicked.
 // - A drag keeps the text it selected.
+// Set on a box that makes its own selection when a click gives it the focus
+// (a masked box, a date or time box taking whole dates): a focus look must
+// not select its text on such a focus, or a drag would run from its start.
+inline const char *const SELECTS_ON_CLICK = "pdksSelectsOnClick";
+// Whether a focus look or a window selects a box's whole text on a focus that
+// came for this reason: not on a click's, in a box that selects on its clicks.
+bool selectsOnFocus(const QWidget *box, Qt::FocusReason reason);
+
 class MaskedBox : public QLineEdit
 {
     Q_OBJECT
@@ -57,6 +67,14 @@ protected:
 private:
     void selectClicked(QPoint at);
 
+    // The digits typed since the last click or focus, while they may still
+    // be a whole value; none open after any other key.
+    QString m_run;
+    bool m_runOpen = false;
+    // The run began at the first place: its digits fill the box by themselves.
+    bool m_runFromStart = false;
+    // How many digits fill the box; 0 when its mask takes other characters.
+    int m_digitPlaces = 0;
     QPoint m_pressedAt;
     bool m_pressed = false;
     // The focus came by a click, whose press is still to come; that press
@@ -98,18 +116,22 @@ private:
 // ("31.12.2025", "08:30:00"), as a masked box does. Getting the focus, by key
 // or by a click anywhere in it, selects the whole text, and digits typed over
 // the whole text fill it from its first part. A click into the box that
-// already has the focus selects the part clicked, so digits replace it. A
-// part filled by its last digit moves on by itself; the separator typed next
-// stands for that move instead of skipping the following part, whose digits
-// would then be lost.
+// already has the focus selects the part clicked, so digits replace it; as
+// many digits as the whole box holds, typed in one run after any click, are
+// the whole value all the same. A drag keeps what it selected. A part filled
+// by its last digit moves on by itself; the separator typed next stands for
+// that move instead of skipping the following part, whose digits would then
+// be lost.
 void typeWholeDates(QDateTimeEdit *box);
 
 // The windows' date picker: "dd.MM.yyyy", taking whole dates as above, and
 // only days of the years 1900 to 2099. When the typing ends (Enter, or the
 // focus leaving as MaskedBox::checksOnLeaving says) a text that is not such
-// a day is refused with the date boxes' message; the date it held before the
-// typing comes back and the picker keeps the focus. Left to itself the picker would clamp a year
-// out of range into it, losing the day and the month, or go back to the old date without a word.
+// a day, as the picker reads it (a one-digit day or month is one), is
+// refused with the date boxes' message; the date it showed when that typing
+// began comes back and the picker keeps the focus. Left to itself the picker
+// would clamp a year out of range into it, losing the day and the month, or
+// go back to the old date without a word.
 inline const QDate FIRST_PICKED_DAY{FIRST_DATE_YEAR, 1, 1};
 inline const QDate LAST_PICKED_DAY{LAST_DATE_YEAR, 12, 31};
 class DatePicker : public QDateEdit
@@ -133,9 +155,11 @@ private:
     bool refused();
 
     // The date before the typing: a date the picker takes while digits are
-    // typed (a day typed before its year) is not one anybody typed.
+    // typed (a day typed before its year) is not one anybody typed. A date
+    // set otherwise (by the window, from the calendar) ends the typing.
     QDate m_kept;
     bool m_typing = false;
+    QString m_typedText; // the text as the last key left it
     bool m_checking = false;
 };
 

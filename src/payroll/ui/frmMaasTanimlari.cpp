@@ -549,7 +549,7 @@ bool frmMaasTanimlari::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
         QPointer<QLineEdit> box(qobject_cast<QLineEdit *>(watched));
-        if (box)
+        if (box && selectsOnFocus(box, static_cast<QFocusEvent *>(event)->reason()))
             QTimer::singleShot(0, this, [box] {
                 if (box)
                     box->selectAll();

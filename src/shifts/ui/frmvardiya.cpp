@@ -313,7 +313,7 @@ void frmvardiya::buildRounding(QWidget *page)
 
     // The sample and the result have no focus check of their own.
     auto plainTime = [](const QString &name) {
-        auto *e = new MaskedBox(QStringLiteral("99:99;_"));
+        auto *e = new MaskedBox(QStringLiteral("99:99"));
         e->setObjectName(name);
         e->setMaximumWidth(60);
         return e;

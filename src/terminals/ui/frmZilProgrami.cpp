@@ -3,6 +3,7 @@
 #include "common/ui/widgets.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,7 +119,8 @@ bool frmZilProgrami::checkDuration()
 bool frmZilProgrami::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
-    if (box && event->type() == QEvent::FocusIn)
+    if (box && event->type() == QEvent::FocusIn &&
+        selectsOnFocus(box, static_cast<QFocusEvent *>(event)->reason()))
         QTimer::singleShot(0, box, &QLineEdit::selectAll);
     if (watched == maskZilSuresi && event->type() == QEvent::FocusOut && !m_checking && isVisible())
         checkDuration();
