@@ -92,8 +92,10 @@ ReportData loadReport(const ReportView &view)
     }
     const QString table = view.table.toUpper();
     if (d.textColumn >= 0 &&
-        (table == QLatin1String("PUANTAJ") || table == QLatin1String("DETAYLIPUANTAJ")))
+        (table == QLatin1String("PUANTAJ") || table == QLatin1String("DETAYLIPUANTAJ"))) {
         d.blockHeadingLines = TimesheetLayout::HEADING_LINES;
+        d.breaksBefore = &TimesheetLayout::opensDay;
+    }
 
     QSqlQuery q = rapor.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(view.table));
     const QSqlRecord rec = q.record();

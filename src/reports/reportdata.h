@@ -12,6 +12,8 @@
 #include <QPair>
 #include <QStringList>
 
+#include <functional>
+
 namespace pdks {
 
 struct ReportColumn
@@ -40,6 +42,10 @@ struct ReportData
     // titles of a timesheet): a block that goes on over a page break repeats
     // them on the new page. 0: the blocks have no such heading.
     int blockHeadingLines = 0;
+    // Where a text block may go on over a page break: before the lines this
+    // accepts (a timesheet's day lines, so that a day's punch lines and the
+    // totals stay with their day). None: before any line.
+    std::function<bool(const QString &line)> breaksBefore;
     QList<QPair<QString, double>> bars; // the chart, when the report has one
 };
 

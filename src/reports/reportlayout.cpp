@@ -24,9 +24,9 @@ QList<ReportItem> itemsOf(const ReportData &d)
 // Text blocks on pages of the body's height. A block starts on a new page
 // when it does not fit the rest of the page, so that a person's lines stay
 // under the person's line and the column titles; a block taller than a whole
-// page goes on over pages, each opening with the block's heading lines again.
-// A note is a block of one line; the blank line between blocks is left out at
-// a page break.
+// page goes on over pages, each opening with the block's heading lines again;
+// it breaks only where the data lets it (a timesheet: before a day). A note is a
+// block of one line; the blank line between blocks is left out at a page break.
 void pageTextBlocks(const ReportData &d, const LayoutMetrics &m, double body, ReportLayout &out)
 {
     const double monoH = m.monoLineHeight * out.monoScale;
@@ -56,8 +56,20 @@ void pageTextBlocks(const ReportData &d, const LayoutMetrics &m, double body, Re
         if (y > 0 && y + lines.size() * monoH > body)
             newPage();
         const int heading = int(qMin<qsizetype>(d.blockHeadingLines, lines.size()));
-        for (int n = 0; n < lines.size(); ++n) {
-            if (y > 0 && y + monoH > body) {
+        for (int n = 0, runEnd = 0; n < lines.size(); ++n) {
+            // The lines up to the next place a break may fall move to the next
+            // page together, unless they would not fit a page under the
+            // heading either.
+            int run = 1;
+            if (n >= runEnd) {
+                runEnd = n + 1;
+                while (d.breaksBefore && runEnd < lines.size() &&
+                       !d.breaksBefore(lines[runEnd].text))
+                    ++runEnd;
+                if ((heading + runEnd - n) * monoH <= body)
+                    run = runEnd - n;
+            }
+            if (y > 0 && y + run * monoH > body) {
                 newPage();
                 // Not when the heading itself, or nothing but it, would fill the page.
                 if (n >= heading && (heading + 1) * monoH <= body)

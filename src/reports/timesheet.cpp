@@ -231,6 +231,11 @@ void TimesheetLayout::day(const PUANTAJSONUCU &r)
     }
 }
 
+bool TimesheetLayout::opensDay(const QString &line)
+{
+    return !line.isEmpty() && line.at(0).isDigit();
+}
+
 void TimesheetLayout::closing(const PeriodTotals &t)
 {
     const QString r = rule(m_width);

@@ -32,6 +32,8 @@ public:
     static constexpr int HEADING_LINES = 4;
     // The day line and its pair lines.
     void day(const PUANTAJSONUCU &r);
+    // Whether a line of a block is a day line: it opens with the date.
+    static bool opensDay(const QString &line);
     // A rule, the totals line, a rule and the three day-count lines.
     void closing(const PeriodTotals &t);
     QString take() { return m_block.take(); }

@@ -209,6 +209,7 @@ private slots:
     void viewerPdfHoldsTheRows();
     void viewerPdfOnFullDiskKeepsOldFile();
     void viewerTextBlocks();
+    void viewerTimesheetPagesOpenWithAPerson_data();
     void viewerTimesheetPagesOpenWithAPerson();
     void viewerChart();
     void viewerTemplateColumns();
@@ -343,38 +344,62 @@ void tst_reportwindows::viewerTextBlocks()
     QVERIFY(pdfFonts(pdf).contains(QStringLiteral("Mono")));
 }
 
+void tst_reportwindows::viewerTimesheetPagesOpenWithAPerson_data()
+{
+    using F = ReportFixture;
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<int>("pages");   // at least
+    QTest::addColumn<int>("persons"); // person lines, repeated ones included, at least
+    QTest::newRow("a month of several persons")
+        << "Puantaj Raporu" << QDate(2026, 3, 1) << QDate(2026, 3, 31) << 4 << 4;
+    QTest::newRow("four lines a day")
+        << "Puantaj Raporu" << F::NOVEMBER_FIRST << F::NOVEMBER_LAST << 4 << 4;
+    QTest::newRow("four lines a day, detailed")
+        << "Puantaj Raporu (Detaylı)" << F::NOVEMBER_FIRST << F::NOVEMBER_LAST << 4 << 4;
+}
+
 // Every page of a month's timesheet opens with a person's line and the
-// column titles: a person's block never goes on on a page without them.
+// column titles, then a day's date line: a person's block never goes on on a
+// page without them, nor a day's punch lines on a page without the day.
 void tst_reportwindows::viewerTimesheetPagesOpenWithAPerson()
 {
+    QFETCH(QString, title);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(int, pages);
+    QFETCH(int, persons);
     addTimesheetPersons();
-    frmRaporKriter *w = weekWindow(QStringLiteral("Puantaj Raporu"));
-    w->DTBaslama->setDate({2026, 3, 1});
-    w->DTBitis->setDate({2026, 3, 31});
+    addEightPunchPerson();
+    frmRaporKriter *w = weekWindow(title);
+    w->DTBaslama->setDate(first);
+    w->DTBitis->setDate(last);
     w->cmdOnizleme->click();
     QCOMPARE(w->lastOutcome().kind, ReportOutcome::Shown);
     frmRaporGoster *v = frmRaporGoster::openInstance();
     QVERIFY(v);
     const QString pdf = m_dir->file(QStringLiteral("puantaj.pdf"));
     QVERIFY(v->saveAsPdf(pdf));
-    const int pages = pdfPages(pdf);
-    QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
-    int persons = 0;
-    for (int page = 1; page <= pages; ++page) {
+    const int shown = pdfPages(pdf);
+    QVERIFY2(shown >= pages, qPrintable(QString::number(shown)));
+    static const QRegularExpression dateLine(QStringLiteral("^\\d\\d\\D\\d\\d\\D\\d{4} "));
+    int personLines = 0;
+    for (int page = 1; page <= shown; ++page) {
         QStringList lines;
         for (const QString &l : pdfText(pdf, page).split(QLatin1Char('\n')))
             if (!l.trimmed().isEmpty())
                 lines << l.trimmed();
         // The title and the period, then the block's lines.
-        QVERIFY2(lines.size() > 4, qPrintable(QStringLiteral("page %1").arg(page)));
-        QCOMPARE(lines[0], QStringLiteral("Puantaj Raporu"));
-        QVERIFY2(lines[2].startsWith(QStringLiteral("AD SOYAD:")),
-                 qPrintable(QStringLiteral("page %1: %2").arg(page).arg(lines[2])));
-        QVERIFY2(lines[4].startsWith(QStringLiteral("TARİH")),
-                 qPrintable(QStringLiteral("page %1: %2").arg(page).arg(lines[4])));
-        persons += int(lines.filter(QRegularExpression(QStringLiteral("^AD SOYAD:"))).size());
+        const QString where = QStringLiteral("page %1: ").arg(page);
+        QVERIFY2(lines.size() > 6, qPrintable(where));
+        QCOMPARE(lines[0], title);
+        QVERIFY2(lines[2].startsWith(QStringLiteral("AD SOYAD:")), qPrintable(where + lines[2]));
+        QVERIFY2(lines[4].startsWith(QStringLiteral("TARİH")), qPrintable(where + lines[4]));
+        QVERIFY2(dateLine.match(lines[6]).hasMatch(), qPrintable(where + lines[6]));
+        personLines += int(lines.filter(QRegularExpression(QStringLiteral("^AD SOYAD:"))).size());
     }
-    QVERIFY(persons >= 4);
+    QVERIFY(personLines >= persons);
 }
 
 void tst_reportwindows::viewerChart()

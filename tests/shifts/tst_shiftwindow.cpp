@@ -96,6 +96,8 @@ private slots:
     void timesTakeClicksAndTyping();
     void dragOverPartOfATime();
     void freshWindowKeysMissTheButtons();
+    void clickedApplyKeepsTheFocus_data();
+    void clickedApplyKeepsTheFocus();
 };
 
 void tst_shiftwindow::savedShiftIsCachedAtOnce_data()
@@ -573,6 +575,44 @@ void tst_shiftwindow::freshWindowKeysMissTheButtons()
     QTest::keyClick(ekle, Qt::Key_Return);
     QCOMPARE(w->scheme()->mode(), EditScheme::Mode::Adding);
     QCOMPARE(QApplication::focusWidget(), field(w, "txtVardiyaadi"));
+}
+
+void tst_shiftwindow::clickedApplyKeepsTheFocus_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("control"); // empty: "Uygula" itself, reached by Tab
+    QTest::newRow("name") << 0 << "txtVardiyaadi";
+    QTest::newRow("time box") << 0 << "maskBitis";
+    QTest::newRow("check box") << 0 << "chkTatilmi";
+    QTest::newRow("overtime start") << 1 << "maskFM1baslama";
+    QTest::newRow("the button itself") << 0 << "";
+}
+
+// A mouse click on "Uygula" saves and leaves the focus where the clerk was.
+void tst_shiftwindow::clickedApplyKeepsTheFocus()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, control);
+    {
+        Database db = openDb(PDKS_MDB);
+        insertShift(db, ShiftSpec(1, "08:00", "17:00").name("Gündüz"));
+    }
+    auto w = open();
+    w->scheme()->selectRecord(1);
+    QPushButton *apply = w->scheme()->button(EditButton::Uygula);
+    field<QTabWidget>(w, "SSTab1")->setCurrentIndex(tab);
+    QWidget *before = apply;
+    if (control.isEmpty()) {
+        apply->setFocus(Qt::TabFocusReason);
+    } else {
+        before = field(w, control.toLatin1().constData());
+        QTest::mouseClick(before, Qt::LeftButton);
+    }
+    QCOMPARE(QApplication::focusWidget(), before);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QCOMPARE(w->scheme()->mode(), EditScheme::Mode::Editing);
+    QCOMPARE(w->scheme()->buttonStates(), buttons("11111"));
+    QCOMPARE(QApplication::focusWidget(), before);
 }
 
 PDKS_TEST_MAIN(tst_shiftwindow)

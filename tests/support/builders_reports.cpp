@@ -147,6 +147,19 @@ void addTimesheetPersons()
     t.commit();
 }
 
+void addEightPunchPerson()
+{
+    Database pdks = openDb(PDKS_MDB);
+    Transaction t(pdks);
+    addPerson(pdks, F::ILKER, QStringLiteral("İLKER TUNÇ"), 4, 1);
+    insertCalendar(pdks, QStringLiteral("GRUPT"), 4, QStringLiteral("ATÖLYE"), F::NOVEMBER_FIRST,
+                   F::NOVEMBER_LAST, 1, QStringLiteral("GÜNDÜZ"));
+    for (QDate d = F::NOVEMBER_FIRST; d <= F::NOVEMBER_LAST; d = d.addDays(1))
+        punches(pdks, F::ILKER, d,
+                {"07:58", "10:00", "10:15", "12:05", "12:55", "15:00", "15:10", "16:53"});
+    t.commit();
+}
+
 ReportCriteria weekCriteria(const QString &title)
 {
     ReportCriteria c;

@@ -32,9 +32,13 @@ struct ReportFixture
         // Added by addTimesheetPersons():
         GUL = 7,   // group 1, dept 2: one punch, twelve punches, an unpaid hourly excuse
         HASAN = 8, // group 3: eight hours every day over a long period
+        // Added by addEightPunchPerson():
+        ILKER = 9, // group 4: eight punches every day of November 2025
     };
     static inline const QDate LONG_FIRST{2025, 10, 1}; // HASAN's 135 days
     static inline const QDate LONG_LAST{2026, 2, 12};
+    static inline const QDate NOVEMBER_FIRST{2025, 11, 1}; // ILKER's month
+    static inline const QDate NOVEMBER_LAST{2025, 11, 30};
     // Personnel details (sex, birth date, blood group, salary, social-security no):
     // AHMET  Erkek, 1980-05-10, "A Rh+", 600,   "11111111111"
     // BERNA  Bayan, 1995-12-31, "B Rh-", 900,   ""
@@ -55,6 +59,10 @@ void buildReportFixture();
 // 08:00-15:00 on Wednesday with an unpaid hourly excuse 15:00-17:00, then is
 // away; HASAN works the day shift in full every day of his long period.
 void addTimesheetPersons();
+
+// Adds ILKER, whose days of November 2025 each take four lines of a
+// timesheet: eight punches, in group 4 on the day shift every day.
+void addEightPunchPerson();
 
 // Criteria of the whole week for a title, no restriction, sorted by name.
 ReportCriteria weekCriteria(const QString &title = QStringLiteral("Giriş Çıkış Raporu"));

@@ -2,6 +2,7 @@
 
 #include "common/dbmessages.h"
 #include "common/turkish.h"
+#include "common/ui/focusreturn.h"
 #include "common/ui/listfill.h"
 #include "common/ui/mdi.h"
 #include "common/ui/widgets.h"
@@ -67,6 +68,7 @@ EditScheme::EditScheme(QWidget *window, QListWidget *list, QList<QWidget *> fiel
         connect(b, &QPushButton::clicked, this, [this, i] { click(EditButton(i)); });
         m_buttons[i] = b;
     }
+    m_applyFocus = new FocusReturn(button(EditButton::Uygula), window);
     // The state starts as the buttons do, all enabled; the buttons follow it.
     m_state.setButtons(ButtonStates{true, true, true, true, true});
     m_state.onButtons([this](const ButtonStates &s) {
@@ -291,6 +293,7 @@ void EditScheme::apply()
 {
     if (!guard(EditButton::Uygula))
         return;
+    const QPointer<QWidget> stay = m_applyFocus->place();
     if (!m_state.applyStarts() || !runSave())
         return;
     m_state.applied();
@@ -305,6 +308,8 @@ void EditScheme::apply()
         selectRecord(m_state.currentKey());
     if (m_opt.afterApply == AfterApply::Saved)
         focusField(firstField());
+    else
+        focusField(stay);
     m_state.applyEnds();
 }
 

@@ -34,6 +34,8 @@ class QWidget;
 
 namespace pdks {
 
+class FocusReturn;
+
 class EditScheme : public QObject
 {
     Q_OBJECT
@@ -227,6 +229,7 @@ private:
     Options m_opt;
     EditState m_state;
     QPushButton *m_buttons[5] = {};
+    FocusReturn *m_applyFocus = nullptr; // where a clicked "Uygula" leaves the focus
     QHash<QObject *, QWidget *> m_owner; // field or list for each watched widget
     QHash<QWidget *, QPair<QPointer<QWidget>, QPointer<QWidget>>> m_neighbours;
     QSet<QWidget *> m_deleteEdits, m_deleteDeletes;
