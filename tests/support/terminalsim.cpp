@@ -202,8 +202,18 @@ void TerminalSimulator::reply(const QString &command, QByteArray bytes)
         }
     }
     m_mutex.unlock();
+    if (!bytes.isEmpty())
+        react();
     write(bytes);
     m_mutex.lock();
+}
+
+void TerminalSimulator::react()
+{
+    QElapsedTimer since;
+    since.start();
+    while (!m_stop && since.elapsed() < m_replyDelayMs)
+        QThread::msleep(1);
 }
 
 namespace {
