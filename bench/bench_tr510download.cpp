@@ -1,9 +1,11 @@
 // A download of N punch records from a simulated "Promag TR-510" terminal on
 // a pseudo-terminal, at a pacing delay, with the terminal's reply bytes sent
 // one by one at the line's speed (8E1), as a line delivers them. Prints the
-// time beside the floor that the delay and the line set: the larger of bytes
-// on the line ÷ bytes a second and ticks × delay (the ticks wait for the line,
-// so the two overlap). Every record is a different punch, so "added N of M"
+// time beside the floor that the delay and the line set: the larger of the
+// terminal's reply bytes ÷ bytes a second and ticks × delay (the ticks wait
+// for the line, so the two overlap). Only the replies are paced: the
+// program's commands cross the pseudo-terminal at once, so they take no line
+// time here. Every record is a different punch, so "added N of M"
 // must show N = M; LOST says a punch was erased from the terminal without
 // being stored.
 //
@@ -68,20 +70,20 @@ int main(int argc, char **argv)
     sim.stop();
 
     const qint64 ticks = PacingTick::count();
-    const qint64 bytes = d.bytesSent() + d.bytesReceived();
-    const double lineSeconds = double(bytes) / bytesPerSecond;
+    const qint64 paced = sim.bytesSent();
+    const double lineSeconds = double(paced) / bytesPerSecond;
     const double tickSeconds = double(ticks) * delay / 1000.0;
     const double floor = std::max(lineSeconds, tickSeconds);
     std::printf("records %d, delay %d ms, %d baud (%d bytes/s): %s\n", records, delay, baud,
                 bytesPerSecond, ok ? "complete" : "FAILED");
     // Every record is a different card and minute: each one must be added.
     const bool lost = d.added() < records;
-    std::printf("added %lld of %d%s, bytes on the line %lld (sent %lld, received %lld), ticks "
-                "%lld\n",
-                d.added(), records, lost ? " LOST" : "", bytes, d.bytesSent(), d.bytesReceived(),
+    std::printf("added %lld of %d%s, reply bytes at line speed %lld (program sent %lld, "
+                "received %lld), ticks %lld\n",
+                d.added(), records, lost ? " LOST" : "", paced, d.bytesSent(), d.bytesReceived(),
                 ticks);
-    std::printf("floor %.2f s, the larger of %.2f s line and %.2f s ticks; measured %.2f s; "
-                "ratio %.3f\n",
+    std::printf("floor %.2f s, the larger of %.2f s replies on the line and %.2f s ticks; "
+                "measured %.2f s; ratio %.3f\n",
                 floor, lineSeconds, tickSeconds, seconds, seconds / floor);
     pdks::bench::printBench("tr510download", seconds, floor);
     return ok && !lost ? 0 : 1;

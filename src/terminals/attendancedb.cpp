@@ -84,9 +84,9 @@ public:
             m_bufs[size_t(i)].assign(MDB_BIND_SIZE, 0);
             if (mdb_bind_column_by_name(m_def, const_cast<gchar *>(columns[i]),
                                         m_bufs[size_t(i)].data(), &m_lens[size_t(i)]) == -1)
-                throw ImportError{
-                    3265, QStringLiteral("ATT2000.MDB: %1.%2 alanı yok.")
-                              .arg(QString::fromLatin1(table), QString::fromLatin1(columns[i]))};
+                throw ImportError{ErrFieldNotFound, QStringLiteral("ATT2000.MDB: %1.%2 alanı yok.")
+                                                        .arg(QString::fromLatin1(table),
+                                                             QString::fromLatin1(columns[i]))};
         }
     }
     ~JetTable()

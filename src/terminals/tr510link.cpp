@@ -200,14 +200,19 @@ qint64 Tr510Link::awaitReply(qint64 expected, qint64 lineBytes)
     // drain before the new request would throw its completing bytes away.
     qint64 waiting = m_line.bytesWaiting();
     qint64 before = 0;
+    // The caller's tick is the first of the line's.
+    qint64 ticks = 1;
+    qint64 firstByte = waiting > 0 ? ticks : 0;
     const auto wait = [&] {
         checkLine();
         before = waiting;
         tick();
+        ++ticks;
         waiting = m_line.bytesWaiting();
+        if (waiting > 0 && firstByte == 0)
+            firstByte = ticks;
     };
-    // The caller's tick is the first of the line's.
-    for (qint64 t = 1; t < ticksFor(lineBytes) && waiting < expected; ++t)
+    while (ticks < ticksFor(lineBytes) && waiting < expected)
         wait();
     for (int grace = 0; grace < m_grace && waiting < expected; ++grace)
         wait();
@@ -215,6 +220,11 @@ qint64 Tr510Link::awaitReply(qint64 expected, qint64 lineBytes)
     // ends by the threshold at the latest.
     while (waiting < expected && waiting > before)
         wait();
+    // A terminal slow to react is as slow for every command: one whose reply
+    // began only after so many ticks gets them as grace from now on, so a
+    // command with a short reply (the erase) is not judged before its reply
+    // could have begun.
+    m_grace = std::clamp<int>(int(firstByte), m_grace, Tr510::MAX_GRACE_TICKS);
     checkLine();
     return waiting;
 }

@@ -92,8 +92,9 @@ public:
     // terminal that stays silent costs the extra ticks.
     qint64 send(const QString &command, qint64 expected = 1);
     // While fewer than `expected` bytes wait: the ticks that many bytes need
-    // on the line at its speed, then the grace ticks (a busy machine), then
-    // as long as the reply is still arriving. Returns the number waiting.
+    // on the line at its speed, then the grace ticks (a busy machine; at
+    // least as many as the terminal has taken to begin a reply), then as long
+    // as the reply is still arriving. Returns the number waiting.
     qint64 await(qint64 expected) { return awaitReply(expected, expected); }
     // The terminal answered a request after it had been asked again: it is
     // slower than the grace allowed, so the grace doubles.

@@ -19,6 +19,7 @@
 #include "support/builders_groups.h"
 #include "support/builders_personnel.h"
 #include "support/windowtest.h"
+#include "terminals/ui/frmZilProgrami.h"
 #include "tools/ui/frmKisiselSMSGonderimi.h"
 
 #include <QAction>
@@ -389,6 +390,41 @@ private slots:
         QCOMPARE(
             QString::fromLatin1(w->mdiArea->activeSubWindow()->widget()->metaObject()->className()),
             window);
+    }
+
+    // "Zil Programı" opens a plain window; used again, it brings that one to
+    // the front without reading the terminal again.
+    void bellScheduleOpensOnce()
+    {
+        anaform *w = anaform::load();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto bellWindows = [] {
+            QList<QWidget *> out;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (qobject_cast<frmZilProgrami *>(t) && t->isVisible())
+                    out << t;
+            return out;
+        };
+        // No line settings in this folder: every load tells its error.
+        QueuedAnswers answers{QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+        QAction *bell = w->action(u"mnuZilProgrami"_s);
+        bell->trigger();
+        QCOMPARE(bellWindows().size(), 1);
+        QCOMPARE(answers.texts().size(), 1);
+        const QPointer<QWidget> opened = bellWindows().first();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        bell->trigger();
+        QCOMPARE(bellWindows().size(), 1);
+        QCOMPARE(answers.texts().size(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        // Once closed, even before it is gone, the entry opens a new one.
+        opened->close();
+        bell->trigger();
+        QCOMPARE(bellWindows().size(), 1);
+        QVERIFY(bellWindows().first() != opened.data());
+        QCOMPARE(answers.texts().size(), 2);
     }
 
     // The personal message window opens from its entry at the top left corner

@@ -139,14 +139,17 @@ void TerminalSimulator::write(const QByteArray &bytes)
         line.start();
         qint64 sent = 0;
         while (sent < bytes.size() && !m_stop) {
-            const qint64 due = std::min<qint64>(bytes.size(), line.nsecsElapsed() / perByte);
+            // One reading of the clock: read again for the sleep, it could
+            // have passed the next byte's time and made the wait negative.
+            const qint64 now = line.nsecsElapsed();
+            const qint64 due = std::min<qint64>(bytes.size(), now / perByte);
             if (due > sent) {
                 m_pty.send(bytes.mid(sent, due - sent));
                 m_bytesOut += due - sent;
                 sent = due;
                 continue;
             }
-            QThread::usleep(quint64(((sent + 1) * perByte - line.nsecsElapsed()) / 1000 + 1));
+            QThread::usleep(quint64(std::max<qint64>(0, ((sent + 1) * perByte - now) / 1000) + 1));
         }
         return;
     }
@@ -202,8 +205,18 @@ void TerminalSimulator::reply(const QString &command, QByteArray bytes)
         }
     }
     m_mutex.unlock();
+    if (!bytes.isEmpty())
+        react();
     write(bytes);
     m_mutex.lock();
+}
+
+void TerminalSimulator::react()
+{
+    QElapsedTimer since;
+    since.start();
+    while (!m_stop && since.elapsed() < m_replyDelayMs)
+        QThread::msleep(1);
 }
 
 namespace {

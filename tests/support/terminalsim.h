@@ -89,6 +89,9 @@ public:
     {
         m_nsPerByte = baud > 0 ? qint64(bitsPerCharacter * 1e9 / baud) : 0;
     }
+    // A terminal slow to react: each reply starts this long after its command
+    // has come in (0: at once).
+    void setReplyDelay(int ms) { m_replyDelayMs = ms; }
 
     // The commands received, as text: TR-510 "D00", "G000A"; USTR "R",
     // "V300", "D", "O", "A" followed by the seven data bytes in hexadecimal.
@@ -114,6 +117,8 @@ private:
     void handleUstr(char letter, const QByteArray &data);
     void reply(const QString &command, QByteArray bytes);
     void write(const QByteArray &bytes);
+    // The reply delay, cut short by stop().
+    void react();
     void releaseHeld();
 
     PtyPair &m_pty;
@@ -122,6 +127,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_bps{0};
     std::atomic<qint64> m_nsPerByte{0};
+    std::atomic<int> m_replyDelayMs{0};
     std::atomic<qint64> m_bytesOut{0};
     std::atomic<bool> m_busy{false};
     mutable QMutex m_mutex;

@@ -57,6 +57,22 @@ struct Line
                                   "SONTERMINALNUMARASI) VALUES (1,?,8,'E',1,?,?,?,?)"),
                    {baud, MODEL_TR510, delay, first, last});
     }
+    // Replies leave byte by byte at the line's speed, `late` ms after their
+    // command, and the ticks are the timer's own: a reply may still be on its
+    // way when it is judged.
+    void slow(qint64 baud, qint64 delay, int late = 0)
+    {
+        setRange(0, 0, delay, baud);
+        sim.setLineRate(int(baud), 11);
+        sim.setReplyDelay(late);
+        PacingTick::setClock({});
+    }
+    // Memory cells of terminal 0: address, value.
+    void setCells(std::initializer_list<std::pair<const char *, const char *>> cells)
+    {
+        for (const auto &[address, value] : cells)
+            sim.setCell(QLatin1String(address), QLatin1String(value));
+    }
     QStringList punches()
     {
         Database db = openDb(PDKS_MDB);
@@ -289,27 +305,28 @@ private slots:
     {
         QTest::addColumn<int>("baud");
         QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("late");
         // A 42-byte record reply (8E1: 11 bits a byte) takes several ticks
         // on the line: 385 ms at 1200 baud.
-        QTest::newRow("1200 baud, 100 ms") << 1200 << 100;
-        QTest::newRow("9600 baud, 10 ms") << 9600 << 10;
-        QTest::newRow("19200 baud, 5 ms") << 19200 << 5;
+        QTest::newRow("1200 baud, 100 ms") << 1200 << 100 << 0;
+        QTest::newRow("9600 baud, 10 ms") << 9600 << 10 << 0;
+        QTest::newRow("19200 baud, 5 ms") << 19200 << 5 << 0;
+        // Later than the grace ticks: the erase's short reply too.
+        QTest::newRow("1200 baud, 100 ms, answers 350 ms late") << 1200 << 100 << 350;
     }
     void slowLine()
     {
         QFETCH(int, baud);
         QFETCH(int, delay);
+        QFETCH(int, late);
         Line line;
-        line.setRange(0, 0, delay, baud);
         line.sim.addTerminal(0);
         for (int i = 0; i < 3; ++i)
             line.sim.addRecord(0, QString::number(100 + i), at(11, 8, i));
-        // Replies arrive byte by byte at the line's speed, and the ticks are
-        // the timer's own: a reply may still be arriving when it is judged.
-        line.sim.setLineRate(baud, 11);
-        PacingTick::setClock({});
-        QVERIFY(Tr510Download(line.hooks).run());
+        line.slow(baud, delay, late);
+        const bool done = Tr510Download(line.hooks).run();
         QCOMPARE(line.titles(), QStringList{});
+        QVERIFY(done);
         QCOMPARE(line.punches(), (QStringList{QStringLiteral("100 2008-01-11 08:00:00"),
                                               QStringLiteral("101 2008-01-11 08:01:00"),
                                               QStringLiteral("102 2008-01-11 08:02:00")}));
@@ -564,6 +581,19 @@ private slots:
         QCOMPARE(line.lastMessage().title, CONNECTION);
     }
 
+    void clockOnSlowLateLine()
+    {
+        Line line;
+        line.sim.addTerminal(0);
+        line.slow(1200, 100, 350);
+        QCOMPARE(Tr510Clock::readAtOpening(line.hooks).clock,
+                 QDateTime(QDate(2008, 1, 11), QTime(14, 5)));
+        QVERIFY(
+            Tr510Clock::send(line.hooks, [] { return QDateTime(QDate(2009, 2, 3), QTime(7, 8)); }));
+        QCOMPARE(line.titles(), QStringList{});
+        QCOMPARE(line.sim.clock(0), QDateTime(QDate(2009, 2, 3), QTime(7, 8)));
+    }
+
     void clockOverRange()
     {
         Line line(1, 3);
@@ -612,13 +642,13 @@ private slots:
     {
         Line line;
         line.sim.addTerminal(0);
-        line.sim.setCell(QStringLiteral("01"), QStringLiteral("1E"));
-        line.sim.setCell(QStringLiteral("02"), QStringLiteral("0830"));
-        line.sim.setCell(QStringLiteral("22"), QStringLiteral("01"));
-        line.sim.setCell(QStringLiteral("0A"), QStringLiteral("1215"));
-        line.sim.setCell(QStringLiteral("2A"), QStringLiteral("00")); // time kept, not ringing
-        line.sim.setCell(QStringLiteral("21"), QStringLiteral("1700"));
-        line.sim.setCell(QStringLiteral("41"), QStringLiteral("01"));
+        line.setCells({{"01", "1E"},
+                       {"02", "0830"},
+                       {"22", "01"},
+                       {"0A", "1215"},
+                       {"2A", "00"}, // time kept, not ringing
+                       {"21", "1700"},
+                       {"41", "01"}});
         BellSchedule s;
         QList<int> progress;
         Bell::BILGILERIAL(line.hooks, &s, [&](int p) { progress << p; });
@@ -665,6 +695,28 @@ private slots:
             QCOMPARE(line.sim.cell(QStringLiteral("01")),
                      d ? QStringLiteral("FF") : QStringLiteral("00"));
         }
+    }
+
+    void bellScheduleOnSlowLateLine()
+    {
+        Line line;
+        line.sim.addTerminal(0);
+        line.setCells({{"01", "1E"}, {"21", "1700"}, {"41", "01"}});
+        line.slow(1200, 100, 350);
+        BellSchedule s;
+        Bell::BILGILERIAL(line.hooks, &s);
+        QCOMPARE(line.titles(), QStringList{});
+        QCOMPARE(s.times[31], QStringLiteral("17:00"));
+        QCOMPARE(s.duration, 30);
+
+        s.times[0] = QStringLiteral("08:30");
+        s.duration = 10;
+        QVERIFY(Bell::BILGILERIGONDER(line.hooks, s));
+        QCOMPARE(line.titles(), QStringList{});
+        QCOMPARE(line.sim.cell(QStringLiteral("02")), QStringLiteral("0830"));
+        QCOMPARE(line.sim.cell(QStringLiteral("22")), QStringLiteral("01"));
+        QCOMPARE(line.sim.cell(QStringLiteral("41")), QStringLiteral("01"));
+        QCOMPARE(line.sim.cell(QStringLiteral("01")), QStringLiteral("0A"));
     }
 
     void bellRefusals_data()

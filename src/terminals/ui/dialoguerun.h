@@ -4,6 +4,7 @@
 // show its messages and carry its cancel, and a close that waits until the
 // dialogue has ended cleanly (port closed, punches committed, files closed).
 
+#include "common/ui/mdi.h"
 #include "terminals/dialogue.h"
 
 #include <QPointer>
@@ -49,10 +50,17 @@ protected:
 };
 
 // Opens a dialogue window of type W: sized to its contents, centred on the
-// screen, shown (modal as asked), then loaded when it has a load.
+// screen, shown (modal as asked), then loaded when it has a load. While one
+// is open, it is brought to the front instead, without loading it again.
 template <class W> W *openDialogueWindow(Qt::WindowModality modality)
 {
+    // A closed window is hidden until its deletion: it no longer counts.
+    if (W *open = OpenOnce<W>::instance(); open && open->isVisible()) {
+        showOrRaise(open);
+        return open;
+    }
     auto *w = new W;
+    OpenOnce<W>::mark(w);
     w->setWindowModality(modality);
     w->adjustSize();
     centreOnScreen(w);
