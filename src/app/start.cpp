@@ -44,11 +44,8 @@ QIcon programIcon()
     return icon;
 }
 
-} // namespace
-
-bool startProgram()
+bool startSteps()
 {
-    QApplication::setWindowIcon(programIcon());
     pressFocusedButtonsOnEnter();
     QDir().mkpath(dataDir());
     // Before anything reads or writes the folder: one program per folder, and
@@ -86,6 +83,20 @@ bool startProgram()
     auto *login = new frmGiris;
     login->Form_Load();
     return true;
+}
+
+} // namespace
+
+bool startProgram()
+{
+    QApplication::setWindowIcon(programIcon());
+    // Whatever a step lets out ends the start with a message, never an abort.
+    try {
+        return startSteps();
+    } catch (...) {
+        showMessage(nullptr, unexpectedStartMessage(std::current_exception()));
+    }
+    return false;
 }
 
 } // namespace pdks

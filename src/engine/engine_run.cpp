@@ -196,7 +196,6 @@ EngineRun::~EngineRun() = default;
 void EngineRun::load()
 {
     if (m_options.copyCalendar) {
-        emptyCalendarCopy(*m_gecici);
         GECICIGRUPDOSYASIOLUSTUR(*m_pdks, *m_gecici, m_ctx.DTBaslama, m_ctx.DTBitis,
                                  m_options.calendarDaysBefore, m_options.calendarDaysAfter);
     }
@@ -532,11 +531,6 @@ void writePunchCopy(Database &gecici, const QList<PunchCopyRow> &rows)
     t.commit();
 }
 
-void emptyCalendarCopy(Database &gecici)
-{
-    gecici.execute(QStringLiteral("DELETE FROM GECICIGRUPT"));
-}
-
 int GECICIGRUPDOSYASIOLUSTUR(Database &pdks, Database &gecici, const QDate &start, const QDate &end,
                              int daysBefore, int daysAfter)
 {
@@ -547,8 +541,6 @@ int GECICIGRUPDOSYASIOLUSTUR(Database &pdks, Database &gecici, const QDate &star
     QList<QVariantList> rows;
     while (nextRow(q))
         rows.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)});
-    if (rows.isEmpty())
-        return 0;
     Transaction t(gecici);
     gecici.execute(QStringLiteral("DELETE FROM GECICIGRUPT"));
     QSqlQuery ins = gecici.prepare(QStringLiteral("INSERT INTO GECICIGRUPT (GRUPKODU, GRUPADI, "

@@ -211,13 +211,10 @@ private:
 // transaction. Throws DbError.
 void writePunchCopy(Database &gecici, const QList<PunchCopyRow> &rows);
 
-// Empties GECICIGRUPT before a run copies the calendar, so that calendar rows
-// removed since the last copy never give shifts. Throws DbError.
-void emptyCalendarCopy(Database &gecici);
-
 // The calendar copy of a run: every GRUPT row (marked ones included) dated from
 // daysBefore days before the period start to daysAfter days after its end
-// replaces GECICIGRUPT; when there is none, GECICIGRUPT keeps what it holds.
+// replaces all of GECICIGRUPT; when there is none, GECICIGRUPT is left empty,
+// so calendar rows removed since an earlier copy never give shifts.
 // One transaction. Returns the rows copied. Throws DbError.
 int GECICIGRUPDOSYASIOLUSTUR(Database &pdks, Database &gecici, const QDate &start, const QDate &end,
                              int daysBefore = 40, int daysAfter = 10);

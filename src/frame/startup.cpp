@@ -82,6 +82,28 @@ UserMessage mainDatabaseMessage(const DbError &e)
             QStringLiteral("Hata"), UserMessage::Critical};
 }
 
+UserMessage unexpectedStartMessage(const QString &what)
+{
+    return {QStringLiteral("Program açılırken beklenmeyen bir hata oluştu%1\nProgram kapatılacak.")
+                .arg(what.isEmpty() ? QStringLiteral(".") : QStringLiteral(":\n") + what),
+            QStringLiteral("Hata"), UserMessage::Critical};
+}
+
+UserMessage unexpectedStartMessage(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DbError &e) {
+        return startErrorMessage(e);
+    } catch (const UserError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return unexpectedStartMessage(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        return unexpectedStartMessage(QString());
+    }
+}
+
 namespace {
 std::unique_ptr<FolderLock> &heldLock()
 {
@@ -97,7 +119,20 @@ std::optional<Refusal<>> lockDataFolder()
     if (held && held->isLocked() && held->filePath() == QDir(folder).filePath(FOLDER_LOCK_FILE))
         return std::nullopt; // already ours
     auto lock = std::make_unique<FolderLock>(folder);
-    switch (lock->lock()) {
+    FolderLock::Result result;
+    try {
+        result = lock->lock();
+    } catch (...) {
+        // A lock file that cannot be read (too large to hold, say) tells
+        // nothing about its holder.
+        return Refusal<>{UserMessage{
+            QStringLiteral("Veri klasörünün kilit dosyası okunamadı:\n%1\nProgram bu veri "
+                           "klasöründe başka bir bilgisayarda açık değilse bu dosyayı silip "
+                           "programı yeniden başlatın. Program kapatılacak.")
+                .arg(QDir::toNativeSeparators(lock->filePath())),
+            PROGRAM_TITLE, UserMessage::Critical}};
+    }
+    switch (result) {
     case FolderLock::Result::Locked:
         held = std::move(lock);
         return std::nullopt;

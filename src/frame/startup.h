@@ -8,6 +8,7 @@
 #include "common/util.h"
 #include "platform/database.h"
 
+#include <exception>
 #include <optional>
 
 namespace pdks {
@@ -35,6 +36,10 @@ UserMessage startErrorMessage(const DbError &e);
 UserMessage splashErrorMessage(const DbError &e);
 // A PDKS.MDB that is missing or cannot be read: the program cannot start.
 UserMessage mainDatabaseMessage(const DbError &e);
+// An exception the start did not foresee (`what` its text, empty when it has
+// none): the program cannot go on. A DbError keeps the start form's message.
+UserMessage unexpectedStartMessage(const QString &what);
+UserMessage unexpectedStartMessage(const std::exception_ptr &failure);
 
 // Takes the data folder for this program until it ends. The refusal when
 // another program already runs on it or the folder cannot be written; the

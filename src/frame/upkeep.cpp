@@ -8,6 +8,10 @@
 #include "platform/database.h"
 #include "platform/fileio.h"
 #include "platform/textcodec.h"
+#include "reports/cost.h"
+#include "tools/toolsettings.h"
+#include "transfers/link.h"
+#include "transfers/routines.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -269,34 +273,24 @@ void NULL_KAYIT_TEMIZLE()
 namespace {
 
 // The files the program writes through a temporary (writeFileAtomic,
-// writeFilesAtomic, copyFileAtomic) in the data folder and the backup folder:
-// the upkeep's INI files, the import's record counter and its dated copies of
-// the vendor database, the batch tools', transfers' and cost settings, and
-// the transfers' files (a Link folder may be the data folder itself).
-QString ownTemporaryTargets()
+// writeFilesAtomic, copyFileAtomic), as regular expressions: the upkeep's own,
+// and those each writing part names. The terminal import's record counter and
+// its dated copies of the vendor database are named here.
+QStringList ownWrittenNames()
 {
-    QStringList names;
-    for (const QString &name :
-         {BACKUP_INI, BAKIM_INI, RETURN_INI, QStringLiteral("KAYITNO"),
-          QStringLiteral("24SAATDUZENLEMEAYARI.INI"),
-          QStringLiteral("OTOMATIKVARDIYADEGISTIRMEAYARI.INI"), QStringLiteral("MALIYET.INI"),
-          QStringLiteral("TIGER.INI"), QStringLiteral("PROMAKSBORDRO.INI"),
-          QStringLiteral("PUANTAJ.TXT"), QStringLiteral("DEVAMSIZ.R42"),
-          QStringLiteral("MESAI.R42"), QStringLiteral("DEVAMSIZ.PRN"), QStringLiteral("MESAI.PRN")})
-        names << QRegularExpression::escape(name);
-    names << QStringLiteral("ATT2000\\.MDB[0-9]{14}")  // ddMMyyyyHHmmss
-          << QStringLiteral("ETA[0-9]{4}")             // MMyy
-          << QStringLiteral("[0-9]{6}\\.(?:TXT|LTX)"); // MMyyyy
-    return names.join(QLatin1Char('|'));
+    return exactNames({BACKUP_INI, BAKIM_INI, RETURN_INI, QStringLiteral("KAYITNO")}) +
+           QStringList{QStringLiteral("ATT2000\\.MDB[0-9]{14}")} // ddMMyyyyHHmmss
+           + toolWrittenNames() + reportWrittenNames() + transferWrittenNames();
 }
 
 // What a kill or a power cut leaves behind: a backup's hidden copy in the
-// making and its journal, and the temporaries of the program's own files.
-// No other program writes these names.
+// making and its journal, and the temporaries of the program's own files, in
+// the folders the program writes into (the Link folder may lie anywhere, by
+// default inside the data folder). No other program writes these names.
 void removeUnfinishedWrites()
 {
-    const QRegularExpression temporaries = temporaryNames(ownTemporaryTargets());
-    for (const QString &folder : {backupFolder(), dataDir()}) {
+    const QRegularExpression temporaries = temporaryNames(ownWrittenNames());
+    for (const QString &folder : {backupFolder(), dataDir(), linkExportFolder()}) {
         const QDir dir(folder);
         const QStringList backups = dir.entryList(
             {QStringLiteral(".backup*.mdb.part"), QStringLiteral(".backup*.mdb.part-*")},

@@ -285,10 +285,18 @@ bool appendFileWhole(const QString &path, const QByteArray &bytes, QString *erro
 #endif
 }
 
-QRegularExpression temporaryNames(const QString &targetName)
+QRegularExpression temporaryNames(const QStringList &targetNames)
 {
-    return QRegularExpression(
-        QStringLiteral("^\\.(?i:%1)\\.[0-9a-z]{1,10}\\.tmp$").arg(targetName));
+    return QRegularExpression(QStringLiteral("^\\.(?i:%1)\\.[0-9a-z]{1,10}\\.tmp$")
+                                  .arg(targetNames.join(QLatin1Char('|'))));
+}
+
+QStringList exactNames(const QStringList &names)
+{
+    QStringList out;
+    for (const QString &name : names)
+        out << QRegularExpression::escape(name);
+    return out;
 }
 
 bool replaceFile(const QString &from, const QString &to, QString *error)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 namespace pdks {
@@ -34,9 +35,11 @@ bool replaceFile(const QString &from, const QString &to, QString *error = nullpt
 
 // The names of the temporaries the writers above leave beside a target when
 // stopped between the write and the rename: "." + the target's name + "." +
-// the writer's random tag + ".tmp". `targetName` is a regular expression for
-// the target's name, matched without regard to letter case.
-QRegularExpression temporaryNames(const QString &targetName);
+// the writer's random tag + ".tmp". `targetNames` are regular expressions for
+// the targets' names, matched without regard to letter case.
+QRegularExpression temporaryNames(const QStringList &targetNames);
+// Regular expressions that match exactly these names.
+QStringList exactNames(const QStringList &names);
 
 // Pushes a file's content, or a folder's entries, to the disk.
 bool syncFile(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "common/paths.h"
 #include "common/util.h"
+#include "platform/fileio.h"
 #include "platform/inifile.h"
 #include "reports/reportfmt.h"
 
@@ -88,6 +89,11 @@ void MALIYETRAPORU::end(ReportRun &run)
         .add({reportDate(run.criteria().start), reportDate(run.criteria().end),
               reportDayText(run.criteria().end), m_days, m_labour, m_meal, m_insurance,
               m_labour + m_meal + m_insurance});
+}
+
+QStringList reportWrittenNames()
+{
+    return exactNames({MALIYET_INI});
 }
 
 } // namespace pdks

@@ -10,6 +10,8 @@
 namespace pdks {
 
 inline const QString MALIYET_INI = QStringLiteral("MALIYET.INI");
+// The names of the files the reports write (this one alone), as regular expressions.
+QStringList reportWrittenNames();
 
 struct CostCharges
 {

@@ -170,7 +170,6 @@ ReportOutcome runRoutine(ReportRoutine &routine, const ReportCriteria &c, const 
         if (QFileInfo::exists(dataPath(KISISELTAKVIM_MDB)))
             run.m_kisisel = openDb(KISISELTAKVIM_MDB);
 
-        emptyCalendarCopy(run.m_gecici);
         GECICIGRUPDOSYASIOLUSTUR(run.m_pdks, run.m_gecici, c.start, c.end, shape.calendarDaysBefore,
                                  shape.calendarDaysAfter);
 

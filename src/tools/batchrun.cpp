@@ -82,7 +82,6 @@ BatchOutcome runBatchTool(BatchTool tool, const ReportCriteria &c, const Progres
         Database rapor = openOrCreateDb(RAPOR_MDB);
         Database kisisel = closing ? openPersonalCalendar() : KISISELTAKVIMVTOLUSTUR();
 
-        emptyCalendarCopy(gecici);
         GECICIGRUPDOSYASIOLUSTUR(pdks, gecici, c.start, c.end, BATCH_CALENDAR_MARGIN,
                                  BATCH_CALENDAR_MARGIN);
         rapor.execute(QStringLiteral("DELETE FROM GIRISCIKIS"));

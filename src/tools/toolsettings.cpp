@@ -2,6 +2,7 @@
 
 #include "common/paths.h"
 #include "common/timefmt.h"
+#include "platform/fileio.h"
 #include "platform/inifile.h"
 
 #include <QDateTime>
@@ -137,6 +138,11 @@ bool createDefaultToolSettings(const QString &fileName, bool withShift)
         return true;
     return writeToolSettings(fileName, QStringLiteral("00:00"), QStringLiteral("00:00"),
                              withShift ? std::optional<qint64>(0) : std::nullopt);
+}
+
+QStringList toolWrittenNames()
+{
+    return exactNames({CLOSING_SETTINGS_FILE, SHIFT_CHANGE_SETTINGS_FILE});
 }
 
 } // namespace pdks

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace pdks {
@@ -17,6 +18,8 @@ namespace pdks {
 inline const QString CLOSING_SETTINGS_FILE = QStringLiteral("24SAATDUZENLEMEAYARI.INI");
 inline const QString SHIFT_CHANGE_SETTINGS_FILE =
     QStringLiteral("OTOMATIKVARDIYADEGISTIRMEAYARI.INI");
+// The names of the files the batch tools write, as regular expressions.
+QStringList toolWrittenNames();
 
 struct ToolSettings
 {

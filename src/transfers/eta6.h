@@ -15,6 +15,8 @@ namespace pdks {
 
 // "ETA" with the month and the last two digits of the year of the period start.
 QString eta6FileName(const QDate &start);
+// Those names, as a regular expression.
+inline const QString ETA6_FILE_NAMES = QStringLiteral("ETA[0-9]{4}");
 
 struct Eta6Line
 {

@@ -12,8 +12,6 @@ namespace pdks {
 
 namespace {
 
-const QString SETTINGS_FILE = QStringLiteral("PROMAKSBORDRO.INI");
-
 // Each field's place in the line.
 constexpr std::array<int, PROMAKS_FIELDS> WIDTHS{9, 2, 2, 3, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 4, 4, 4};
 
@@ -32,7 +30,7 @@ double tenthHours(double minutes)
 
 QString promaksSettingsPath()
 {
-    return findFileNoCase(dataDir(), SETTINGS_FILE);
+    return findFileNoCase(dataDir(), PROMAKS_SETTINGS_FILE);
 }
 
 QByteArray promaksDefaultSettings()

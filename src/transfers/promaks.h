@@ -31,6 +31,7 @@ struct PromaksSettings
     QString warning;
 };
 
+inline const QString PROMAKS_SETTINGS_FILE = QStringLiteral("PROMAKSBORDRO.INI");
 // The settings file in the data folder, found whatever its letter case.
 QString promaksSettingsPath();
 // The 14 default lines, every switch on, CR LF after each.

@@ -1,5 +1,6 @@
 #include "transfers/routines.h"
 
+#include "platform/fileio.h"
 #include "reports/reportrun.h"
 #include "transfers/eta6.h"
 #include "transfers/link.h"
@@ -22,6 +23,12 @@ void registerTransferRoutines()
         {"ETA6 Puantaj Aktarımı", makeRoutine<ETA6AKTARIM>},
         {"Link Güneş Sistemi", makeRoutine<LINKGUNESAKTARIM>},
     });
+}
+
+QStringList transferWrittenNames()
+{
+    return exactNames(QStringList{TIGER_INI, PROMAKS_SETTINGS_FILE, PROMAKS_FILE} + LINK_FILES) +
+           QStringList{TIGER_FILE_NAMES, ETA6_FILE_NAMES, SENTEZ_FILE_NAMES};
 }
 
 } // namespace pdks

@@ -10,6 +10,8 @@ namespace pdks {
 
 // "MMYYYY.TXT" of the period start.
 QString sentezFileName(const QDate &start);
+// Those names, as a regular expression.
+inline const QString SENTEZ_FILE_NAMES = QStringLiteral("[0-9]{6}\\.TXT");
 // A person's line without line end: the card number's digits right-justified
 // in ten (a longer one keeps its last ten digits and is noted; none give ten
 // blanks), 30 less the absent days, and the whole hours of overtime 1 less

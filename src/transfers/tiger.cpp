@@ -51,7 +51,7 @@ QStringList tigerFieldCaptions()
 
 QString tigerSettingsPath()
 {
-    return findFileNoCase(dataDir(), QStringLiteral("TIGER.INI"));
+    return findFileNoCase(dataDir(), TIGER_INI);
 }
 
 TigerSettings readTigerSettings()

@@ -47,6 +47,7 @@ QString tigerNumberText(double v);
 // with one. A whole number is what a saved line reads back as it was.
 double tigerBoxNumber(const QString &text);
 
+inline const QString TIGER_INI = QStringLiteral("TIGER.INI");
 // The settings file in the data folder, found whatever its letter case.
 QString tigerSettingsPath();
 TigerSettings readTigerSettings();
@@ -58,6 +59,8 @@ bool saveTigerSettings(const QList<TigerRow> &rows);
 
 // "MMYYYY.LTX" of the period start.
 QString tigerFileName(const QDate &start);
+// Those names, as a regular expression.
+inline const QString TIGER_FILE_NAMES = QStringLiteral("[0-9]{6}\\.LTX");
 QByteArray tigerPersonLine(double sicil);
 // The "@2" line of a row (without line end), or nothing: a field index
 // outside 0-7 gives no line; an hour figure of 1000 or more gives none

@@ -127,9 +127,10 @@ void EngineRunTest::calendarCopyAroundThePeriod()
     QCOMPARE(gecici.scalar(QStringLiteral("SELECT SILINDIMI FROM GECICIGRUPT WHERE GRUPKODU=2"))
                  .toString(),
              QStringLiteral("1")); // copied as it is; readers leave it out
-    // A period without calendar rows keeps the previous copy.
+    // A period without calendar rows empties the copy: rows of an earlier
+    // copy never give shifts.
     QCOMPARE(GECICIGRUPDOSYASIOLUSTUR(pdks, gecici, QDate(2009, 1, 1), QDate(2009, 1, 31)), 0);
-    QCOMPARE(gecici.scalar(QStringLiteral("SELECT count(*) FROM GECICIGRUPT")).toInt(), 82);
+    QCOMPARE(gecici.scalar(QStringLiteral("SELECT count(*) FROM GECICIGRUPT")).toInt(), 0);
     // The batch tools' copy: 5 days each side.
     QCOMPARE(GECICIGRUPDOSYASIOLUSTUR(pdks, gecici, MARCH, MARCH, 5, 5), 11);
 }

@@ -12,20 +12,51 @@
 #include "frame/ui/frmKullaniciTanimi.h"
 #include "frame/ui/frmSplash.h"
 #include "frame/users.h"
+#include "platform/folderlock.h"
 #include "support/builders_frame.h"
 #include "support/windowtest.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace pdks;
 using namespace pdks::test;
+
+namespace {
+
+// Caps the process's address space to what it uses now plus `more` bytes, for
+// its life: a larger allocation then fails as on a machine out of memory.
+class AddressSpaceCap
+{
+public:
+    explicit AddressSpaceCap(qint64 more)
+    {
+        getrlimit(RLIMIT_AS, &m_old);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        const qint64 pages =
+            statm.open(QIODevice::ReadOnly) ? statm.readLine().split(' ').value(0).toLongLong() : 0;
+        rlimit capped = m_old;
+        capped.rlim_cur = rlim_t(pages * sysconf(_SC_PAGESIZE) + more);
+        setrlimit(RLIMIT_AS, &capped);
+    }
+    ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &m_old); }
+    AddressSpaceCap(const AddressSpaceCap &) = delete;
+    AddressSpaceCap &operator=(const AddressSpaceCap &) = delete;
+
+private:
+    rlimit m_old{};
+};
+
+} // namespace
 
 class tst_startup : public QObject
 {
@@ -422,6 +453,36 @@ private slots:
         QVERIFY(!startProgram());
         QVERIFY(answer.text().startsWith(QStringLiteral("PDKS.MDB veritabanı bozuk")));
         QVERIFY(!visibleWindow<frmGiris>());
+    }
+
+    // A lock file larger than the memory the program may take (a file system
+    // fault): reading it fails with an exception that is not a database's. The
+    // start says so, naming the file, and returns instead of aborting.
+    void unreadableLockFileStops()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator does not run out under an address-space limit");
+#else
+        {
+            QFile f(dataPath(FOLDER_LOCK_FILE));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(4) << 30)); // sparse: no disk space taken
+        }
+        ModalAnswerer answer{QMessageBox::Ok, 3000};
+        bool started = true;
+        {
+            const AddressSpaceCap cap(qint64(1) << 30);
+            started = startProgram();
+        }
+        QFile::remove(dataPath(FOLDER_LOCK_FILE));
+        QVERIFY(!started);
+        QCOMPARE(answer.text(),
+                 QStringLiteral("Veri klasörünün kilit dosyası okunamadı:\n%1\nProgram bu veri "
+                                "klasöründe başka bir bilgisayarda açık değilse bu dosyayı silip "
+                                "programı yeniden başlatın. Program kapatılacak.")
+                     .arg(QDir::toNativeSeparators(dataPath(FOLDER_LOCK_FILE))));
+        QVERIFY(!visibleWindow<frmGiris>());
+#endif
     }
 
     void splashAddsMobileFieldOnlyWithPersons()

@@ -90,19 +90,25 @@ QList<qint64> keys(Database &db, const QString &table)
     return out;
 }
 
-// The files put in the data folder and in the backup folder ("yedek"): the
-// upkeep, whatever its schedule, removes those cut and keeps those kept.
-void checkLeftoversSwept(const QStringList &cut, const QStringList &kept)
+// The files put in the data folder, in the backup folder ("yedek") and in the
+// data folder's subfolders `more`: the upkeep, whatever its schedule, removes
+// those cut and keeps those kept.
+void checkLeftoversSwept(const QStringList &cut, const QStringList &kept,
+                         const QStringList &more = {})
 {
     DataDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("yedek")));
+    QStringList folders{dir.path()};
+    for (const QString &sub : QStringList{QStringLiteral("yedek")} + more) {
+        QVERIFY(QDir(dir.path()).mkdir(sub));
+        folders << dir.file(sub);
+    }
     writeLines(dir.file(BACKUP_INI), {QStringLiteral("BACKUP KLASORU=yedek")});
     writeLines(dir.file(BAKIM_INI), only({}));
-    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))})
+    for (const QString &folder : folders)
         for (const QString &name : cut + kept)
             QVERIFY(writeFileAtomic(QDir(folder).filePath(name), "x"));
     VERITABANIBAKIMIYAP({}, TUESDAY);
-    for (const QString &folder : {dir.path(), dir.file(QStringLiteral("yedek"))}) {
+    for (const QString &folder : folders) {
         for (const QString &name : cut)
             QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
         for (const QString &name : kept)
@@ -454,7 +460,8 @@ void tst_upkeep::unfinishedBackupIsRemoved()
 // A write killed between the temporary and its rename leaves the temporary
 // (".RETURN.INI.<tag>.tmp"; for the vendor database's copy a whole database):
 // the next upkeep removes those of the program's own files in the data and
-// backup folders, and no file of another name.
+// backup folders and in the Link transfer's folder (by default "Z8Link" in the
+// data folder), and no file of another name.
 void tst_upkeep::unfinishedTemporariesAreRemoved()
 {
     const QStringList cut{QStringLiteral(".RETURN.INI.2k8x0qz1ab.tmp"),
@@ -469,7 +476,9 @@ void tst_upkeep::unfinishedTemporariesAreRemoved()
                           QStringLiteral(".ETA1226.ab.tmp"),
                           QStringLiteral(".122026.TXT.zz9.tmp"),
                           QStringLiteral(".122026.LTX.q.tmp"),
-                          QStringLiteral(".MESAI.PRN.k.tmp")};
+                          QStringLiteral(".MESAI.PRN.k.tmp"),
+                          QStringLiteral(".DEVAMSIZ.R42.v.tmp"),
+                          QStringLiteral(".mesai.r42.0z.tmp")};
     const QStringList kept{QStringLiteral("RETURN.INI.2k8x0qz1ab.tmp"),
                            QStringLiteral(".RETURN.INI.tmp"),
                            QStringLiteral(".RETURN.INI.2K8X.tmp"),
@@ -482,8 +491,11 @@ void tst_upkeep::unfinishedTemporariesAreRemoved()
                            QStringLiteral(".KAYITNO.2k8x.temp"),
                            QStringLiteral(".ETA12.ab.tmp"),
                            QStringLiteral(".1226.TXT.ab.tmp"),
-                           QStringLiteral(".122026.DOC.ab.tmp")};
-    checkLeftoversSwept(cut, kept);
+                           QStringLiteral(".122026.DOC.ab.tmp"),
+                           QStringLiteral(".DEVAMSIZ.R42.tmp"),
+                           QStringLiteral(".DEVAMSIZ.R43.v.tmp"),
+                           QStringLiteral("DEVAMSIZ.R42.v.tmp")};
+    checkLeftoversSwept(cut, kept, {QStringLiteral("Z8Link")});
 }
 
 void tst_upkeep::settingsWithAnyLineEnds_data()

@@ -57,6 +57,10 @@ bool frmSplash::Form_Load()
         showMessage(nullptr, splashErrorMessage(e));
         endProgram();
         return false;
+    } catch (...) {
+        showMessage(nullptr, unexpectedStartMessage(std::current_exception()));
+        endProgram();
+        return false;
     }
     show();
     Timer1.start();
