@@ -9,6 +9,7 @@
 #include "platform/fileio.h"
 #include "platform/textcodec.h"
 #include "reports/cost.h"
+#include "terminals/fileimport.h"
 #include "tools/toolsettings.h"
 #include "transfers/link.h"
 #include "transfers/routines.h"
@@ -274,13 +275,11 @@ namespace {
 
 // The files the program writes through a temporary (writeFileAtomic,
 // writeFilesAtomic, copyFileAtomic), as regular expressions: the upkeep's own,
-// and those each writing part names. The terminal import's record counter and
-// its dated copies of the vendor database are named here.
+// and those each writing part names.
 QStringList ownWrittenNames()
 {
-    return exactNames({BACKUP_INI, BAKIM_INI, RETURN_INI, QStringLiteral("KAYITNO")}) +
-           QStringList{QStringLiteral("ATT2000\\.MDB[0-9]{14}")} // ddMMyyyyHHmmss
-           + toolWrittenNames() + reportWrittenNames() + transferWrittenNames();
+    return exactNames({BACKUP_INI, BAKIM_INI, RETURN_INI}) + TerminalImport::importWrittenNames() +
+           toolWrittenNames() + reportWrittenNames() + transferWrittenNames();
 }
 
 // What a kill or a power cut leaves behind: a backup's hidden copy in the

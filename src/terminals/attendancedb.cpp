@@ -176,7 +176,7 @@ void deleteRead(const QString &path, const std::vector<qint64> &rowids)
 
 Outcome importAttendanceDb(Context &ctx)
 {
-    const QString path = sourcePath(ctx.terminal.yol, QStringLiteral("ATT2000.MDB"));
+    const QString path = sourcePath(ctx.terminal.yol, ATT2000_FILE);
     if (!QFileInfo(path).isFile())
         throw ImportError{ErrFileNotFound,
                           QStringLiteral("'%1' bulunamadı.").arg(QDir::toNativeSeparators(path))};
@@ -238,8 +238,8 @@ Outcome importAttendanceDb(Context &ctx)
     if (firstLine(fromCp1254(*bytes)).isEmpty())
         return o;
     const QString folder = backupFolder();
-    copyFileSafely(path, QDir(folder).filePath(QStringLiteral("ATT2000.MDB") +
-                                               ctx.now.toString(QStringLiteral("ddMMyyyyHHmmss"))));
+    copyFileSafely(path,
+                   QDir(folder).filePath(ATT2000_FILE + ctx.now.toString(ATT2000_COPY_STAMP)));
 
     if (kind == Kind::Sqlite)
         deleteRead(path, imported);

@@ -6,6 +6,7 @@
 #include "common/tables.h"
 #include "common/timefmt.h"
 #include "platform/database.h"
+#include "platform/fileio.h"
 #include "platform/textcodec.h"
 #include "terminals/attendancedb.h"
 #include "terminals/hex2dec.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <vector>
 
 namespace pdks::TerminalImport {
@@ -360,7 +362,7 @@ void appendYedek(const QByteArray &out)
 
 qint64 readKayitno()
 {
-    const auto bytes = readFileBytes(findFileNoCase(dataDir(), QStringLiteral("KAYITNO")));
+    const auto bytes = readFileBytes(findFileNoCase(dataDir(), KAYITNO_FILE));
     if (!bytes)
         return 0;
     return qint64(readNumber(firstLine(fromCp1254(*bytes))));
@@ -368,7 +370,7 @@ qint64 readKayitno()
 
 void writeKayitno(qint64 n)
 {
-    const QString path = findFileNoCase(dataDir(), QStringLiteral("KAYITNO"));
+    const QString path = findFileNoCase(dataDir(), KAYITNO_FILE);
     if (!writeFileAtomic(path, QByteArray::number(n) + "\r\n"))
         throw ImportError{
             75, QStringLiteral("%1 dosyası yazılamadı.").arg(QDir::toNativeSeparators(path))};
@@ -827,6 +829,13 @@ Outcome importAfterWait(const Terminal &t, const Progress &progress)
     Database pdks = openDb(PDKS_MDB);
     Context ctx{pdks, t, progress};
     return importAfterWait(ctx);
+}
+
+QStringList importWrittenNames()
+{
+    return exactNames({KAYITNO_FILE}) +
+           QStringList{QRegularExpression::escape(ATT2000_FILE) +
+                       QStringLiteral("[0-9]{%1}").arg(ATT2000_COPY_STAMP.size())};
 }
 
 } // namespace pdks::TerminalImport

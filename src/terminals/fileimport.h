@@ -105,6 +105,12 @@ int resultWaitSeconds();
 int acroprintWaitSeconds();
 UserMessage resultTimeoutMessage(int seconds);
 
+// The record counter of the position-reading models, in the data folder.
+inline const QString KAYITNO_FILE = QStringLiteral("KAYITNO");
+// The names of the files the import writes through a temporary (the counter,
+// the dated copies of the attendance database), as regular expressions.
+QStringList importWrittenNames();
+
 // Messages of the run.
 UserMessage noSoftwareMessage();
 UserMessage generalErrorMessage(int number, const QString &description);
