@@ -180,6 +180,11 @@ QDate typedDate(const QString &box)
     return inDateYears(date) ? date : QDate();
 }
 
+UserMessage invalidDateMessage(const QString &title, UserMessage::Icon icon)
+{
+    return {QStringLiteral("Geçerli bir tarih giriniz."), title, icon};
+}
+
 QString isoDate(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();

@@ -81,6 +81,11 @@ bool inDateYears(const QDate &d);
 // of the day or month were not typed, a year of four digits. Invalid when it
 // is not a real day of the years above.
 QDate typedDate(const QString &box);
+// The refusal of a date that is none, in the title and icon of the window
+// refusing it; a date box or picker left with one uses its own.
+inline const QString DATE_BOX_TITLE = QStringLiteral("Geçersiz tarih");
+UserMessage invalidDateMessage(const QString &title = DATE_BOX_TITLE,
+                               UserMessage::Icon icon = UserMessage::Critical);
 QString isoDate(const QDate &d);
 QString isoMoment(const QDateTime &m);
 QDate dateFromIso(const QVariant &v);
