@@ -159,21 +159,30 @@ bool inDateYears(const QDate &d)
 
 QDate typedDate(const QString &box)
 {
-    QString t = box;
-    t.remove(QLatin1Char(' '));
-    const QStringList parts = t.split(QLatin1Char('.'));
-    if (parts.size() != 3 || parts[0].size() > 2 || parts[1].size() > 2 || parts[2].size() > 4)
+    const QStringList parts = box.split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return {};
+    // The year fills its four places: 95 is neither 1995 nor 2095. A sign
+    // cannot fit in four places with a year of the range.
+    const QString year = parts[2].trimmed();
+    QString day = parts[0], month = parts[1];
+    day.remove(QLatin1Char(' '));
+    month.remove(QLatin1Char(' '));
+    if (year.size() != 4 || day.size() > 2 || month.size() > 2)
         return {};
     bool okD = false, okM = false, okY = false;
-    const int d = parts[0].toInt(&okD);
-    const int m = parts[1].toInt(&okM);
-    int y = parts[2].toInt(&okY);
+    const int d = day.toInt(&okD);
+    const int m = month.toInt(&okM);
+    const int y = year.toInt(&okY);
     if (!okD || !okM || !okY)
         return {};
-    if (parts[2].size() <= 2)
-        y += 2000; // a two-digit year lies in the 2000s
     const QDate date(y, m, d);
     return inDateYears(date) ? date : QDate();
+}
+
+UserMessage invalidDateMessage(const QString &title, UserMessage::Icon icon)
+{
+    return {QStringLiteral("Geçerli bir tarih giriniz."), title, icon};
 }
 
 QString isoDate(const QDate &d)

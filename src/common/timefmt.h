@@ -78,9 +78,14 @@ inline constexpr int FIRST_DATE_YEAR = 1900;
 inline constexpr int LAST_DATE_YEAR = 2099;
 bool inDateYears(const QDate &d);
 // The date of a masked date box: "dd.MM.yyyy", blanks allowed where digits
-// were not typed, a two-digit year in the 2000s. Invalid when it is not a
-// real day of the years above.
+// of the day or month were not typed, a year of four digits. Invalid when it
+// is not a real day of the years above.
 QDate typedDate(const QString &box);
+// The refusal of a date that is none, in the title and icon of the window
+// refusing it; a date box or picker left with one uses its own.
+inline const QString DATE_BOX_TITLE = QStringLiteral("Geçersiz tarih");
+UserMessage invalidDateMessage(const QString &title = DATE_BOX_TITLE,
+                               UserMessage::Icon icon = UserMessage::Critical);
 QString isoDate(const QDate &d);
 QString isoMoment(const QDateTime &m);
 QDate dateFromIso(const QVariant &v);

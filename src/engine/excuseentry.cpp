@@ -47,9 +47,8 @@ std::optional<Refusal<ExcuseField>> checkExcuse(const ExcuseInput &in, ExcuseSav
     auto dateRefusal = [&](const QString &leaveText, ExcuseField f) {
         if (leave)
             return Refusal<ExcuseField>{critical(leaveText), f};
-        return Refusal<ExcuseField>{{QStringLiteral("Geçerli bir tarih giriniz."),
-                                     QStringLiteral("Yanlış tarih"), UserMessage::Information},
-                                    f};
+        return Refusal<ExcuseField>{
+            invalidDateMessage(QStringLiteral("Yanlış tarih"), UserMessage::Information), f};
     };
     const QDate start = typedDate(in.startDate);
     if (!start.isValid())

@@ -173,14 +173,21 @@ private slots:
         QTEST(readFraction(text), "fraction");
     }
 
-    // A masked date box's text: a real day of the years 1900 to 2099, or none.
+    // A masked date box's text: a real day of the years 1900 to 2099 with a
+    // year of four digits, or none.
     void typedDates_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("date"); // invalid: no date
         QTest::newRow("full") << "05.03.2026" << QDate(2026, 3, 5);
         QTest::newRow("blanks after short parts") << "5 .3 .2026" << QDate(2026, 3, 5);
-        QTest::newRow("two-digit year") << "05.03.26  " << QDate(2026, 3, 5);
+        QTest::newRow("two-digit year") << "05.03.26  " << QDate();
+        QTest::newRow("two-digit year 95") << "15.03.95  " << QDate();
+        QTest::newRow("two digits, no blanks") << "15.03.95" << QDate();
+        QTest::newRow("four-digit year") << "15.03.1995" << QDate(1995, 3, 15);
+        QTest::newRow("one-digit year") << "15.03.9   " << QDate();
+        QTest::newRow("three digits, blank after") << "15.03.195 " << QDate();
+        QTest::newRow("blank inside the year") << "15.03.19 5" << QDate();
         QTest::newRow("empty mask") << "  .  .    " << QDate();
         QTest::newRow("31 February") << "31.02.2026" << QDate();
         QTest::newRow("first day") << "01.01.1900" << QDate(1900, 1, 1);

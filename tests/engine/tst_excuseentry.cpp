@@ -102,6 +102,11 @@ void tst_excuseentry::checks_data()
                                      << dateText << "Yanlış tarih" << int(ExcuseField::StartDate);
     QTest::newRow("start year 1899") << entry("31.12.1899", "", "01.03.2026", "") << false
                                      << dateText << "Yanlış tarih" << int(ExcuseField::StartDate);
+    QTest::newRow("start year 95") << entry("15.03.95  ", "", "01.03.2026", "") << false << dateText
+                                   << "Yanlış tarih" << int(ExcuseField::StartDate);
+    QTest::newRow("end year 26, Çıkış")
+        << entry("01.03.2026", "", "01.03.26  ", "") << true << "Geçerli bir bitiş tarihi giriniz"
+        << "Uyarı" << int(ExcuseField::EndDate);
     QTest::newRow("first year") << entry("01.01.1900", "", "01.03.2026", "") << false << QString()
                                 << QString() << -1;
     QTest::newRow("end year 2100, Çıkış")

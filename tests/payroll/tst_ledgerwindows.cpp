@@ -186,6 +186,43 @@ private slots:
         w->close();
     }
 
+    // The date takes a year of four digits; a shorter one is refused with the
+    // date boxes' message when the picker is left, and its date stays.
+    void dateTakesFourDigitYears_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date"); // invalid: refused
+        QTest::newRow("four-digit year") << "01051995" << QDate(1995, 5, 1);
+        QTest::newRow("two-digit year 20") << "010520" << QDate();
+        QTest::newRow("two-digit year 26") << "010526" << QDate();
+        QTest::newRow("three-digit year") << "0105195" << QDate();
+    }
+    void dateTakesFourDigitYears()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        DataDir dir;
+        auto *w = shownOnRows(Ledger::Avans, {});
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+        const QDate before = w->dtTarih->date();
+        clickPlace(w->dtTarih, 0);
+        QCOMPARE(typeIntoFocused(typed), w->dtTarih);
+        ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
+        w->maskTutar->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (date.isValid()) {
+            QCOMPARE(answers.texts(), QStringList());
+            QCOMPARE(w->dtTarih->date(), date);
+        } else {
+            QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
+            QCOMPARE(answers.title(), QStringLiteral("Geçersiz tarih"));
+            QCOMPARE(w->dtTarih->date(), before);
+            QCOMPARE(QApplication::focusWidget(), w->dtTarih);
+        }
+        w->close();
+    }
+
     void followsTheCurrentPerson()
     {
         DataDir dir;

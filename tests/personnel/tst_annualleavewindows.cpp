@@ -396,6 +396,38 @@ private slots:
         QCOMPARE(leaveRows(), 1);
     }
 
+    // A year of fewer than four digits is no date: "Uygula" refuses it in the
+    // box's words, on the box, and stores nothing.
+    void uygulaRefusesShortYears_data()
+    {
+        QTest::addColumn<bool>("end");   // the short year in the end box, else the first
+        QTest::addColumn<int>("digits"); // the last digits of the year typed
+        QTest::newRow("first day, two digits") << false << 2;
+        QTest::newRow("last day, two digits") << true << 2;
+        QTest::newRow("last day, three digits") << true << 3;
+    }
+    void uygulaRefusesShortYears()
+    {
+        QFETCH(bool, end);
+        QFETCH(int, digits);
+        QPointer<FrmYILLIKizinisleme> w = openEntry(1);
+        const QDate first = thursdayAfter(400);
+        addEntry(w, first, "1");
+        QLineEdit *box = end ? w->maskBitis : w->maskBaslama;
+        const QDate day = end ? first.addDays(1) : first;
+        const QString shortYear = day.toString("ddMM") + QString::number(day.year()).right(digits);
+        typeInto(box, shortYear);
+        {
+            ModalAnswerer ok{QMessageBox::Ok, 2000, 2};
+            QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+            QCOMPARE(ok.texts(), QStringList{"Geçerli bir tarih giriniz."});
+            QCOMPARE(ok.title(), QStringLiteral("Yanlış tarih"));
+        }
+        QCOMPARE(w->scheme()->buttonStates(), EditScheme::states(B::CheckFailed));
+        QCOMPARE(w->focusWidget(), box);
+        QCOMPARE(leaveRows(), 0);
+    }
+
     void uygulaGoesOnWithTheLatestEntry()
     {
         const QDate later = thursdayAfter(600);

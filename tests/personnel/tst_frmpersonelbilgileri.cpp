@@ -98,6 +98,14 @@ class tst_frmpersonelbilgileri : public QObject
         typeText(box, text);
     }
     void leaveField() { field("txtadsoyad")->setFocus(); }
+    void showTabOf(QWidget *box)
+    {
+        QTabWidget *tabs = win->tabs();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(box))
+                tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
     int persons()
     {
         Database db = openDb(PDKS_MDB);
@@ -279,6 +287,12 @@ private slots:
             << "Gece" << e << "01.01.2100" << T << "Geçerli bir tarih yazınız"
             << "Tarih hatalı"
             << "maskDogumtarihi" << 2;
+        QTest::newRow("birth year 95, Tamam")
+            << "Ali"
+            << "5"
+            << "Gece" << e << "15.03.95  " << T << "Geçerli bir tarih yazınız"
+            << "Tarih hatalı"
+            << "maskDogumtarihi" << 2;
         QTest::newRow("birth, Tamam")
             << "Ali"
             << "5"
@@ -324,35 +338,51 @@ private slots:
         QCOMPARE(persons(), 1);
     }
 
-    // A day that does not exist, or a year outside 1900 to 2099, is refused
-    // on leaving the box.
+    // A day that does not exist, a year outside 1900 to 2099 or a year of
+    // fewer than four digits is refused on leaving the box.
     void dateBoxRefusesImpossibleDate_data()
     {
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("31 February") << "31022020";
-        QTest::newRow("year 0521") << "15010521";
-        QTest::newRow("year 1899") << "31121899";
-        QTest::newRow("year 2100") << "01012100";
+        QTest::newRow("31 February") << "maskisegiris"
+                                     << "31022020";
+        QTest::newRow("year 0521") << "maskisegiris"
+                                   << "15010521";
+        QTest::newRow("year 1899") << "maskisegiris"
+                                   << "31121899";
+        QTest::newRow("year 2100") << "maskisegiris"
+                                   << "01012100";
+        QTest::newRow("hire year 95") << "maskisegiris"
+                                      << "010595";
+        QTest::newRow("birth year 95") << "maskDogumtarihi"
+                                       << "150395";
+        QTest::newRow("birth year 195") << "maskDogumtarihi"
+                                        << "1503195";
     }
     void dateBoxRefusesImpossibleDate()
     {
+        QFETCH(QString, box);
         QFETCH(QString, typed);
         openWindow();
         button(EditButton::Ekle)->click();
+        auto *b = win->findChild<QLineEdit *>(box);
+        showTabOf(b);
+        // Leaves by the Tab key, to a field of the same tab.
+        const auto leave = [b] { QTest::keyClick(b, Qt::Key_Tab); };
         ModalAnswerer answer{QMessageBox::Ok, 5000, 2};
-        type(field("maskisegiris"), typed);
-        leaveField();
+        type(b, typed);
+        leave();
         QCOMPARE(answer.text(), QStringLiteral("Geçerli bir tarih giriniz."));
         QCOMPARE(answer.title(), QStringLiteral("Geçersiz tarih"));
-        QCOMPARE(win->focusWidget(), field("maskisegiris"));
+        QCOMPARE(win->focusWidget(), b);
 
         // An emptied box and a real date leave without a word.
-        field("maskisegiris")->setText(QString());
-        leaveField();
-        type(field("maskisegiris"), QStringLiteral("29022024"));
-        leaveField();
+        b->setText(QString());
+        leave();
+        type(b, QStringLiteral("29022024"));
+        leave();
         QCOMPARE(answer.answered(), 1);
-        QCOMPARE(field("maskisegiris")->displayText(), QStringLiteral("29.02.2024"));
+        QCOMPARE(b->displayText(), QStringLiteral("29.02.2024"));
     }
 
     // Closing the window by its frame, or closing the main window, stores
@@ -452,11 +482,7 @@ private slots:
         auto *b = win->findChild<QLineEdit *>(box);
         b->setText(before);
         leaveField();
-        QTabWidget *tabs = win->tabs();
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(b))
-                tabs->setCurrentIndex(i);
-        QCoreApplication::processEvents();
+        showTabOf(b);
         clickTimes(b, clicks, place);
         QCOMPARE(typeIntoFocused(typed), b);
         QTEST(b->displayText(), "shown");

@@ -794,10 +794,4 @@ void DatePicker::focusOutEvent(QFocusEvent *e)
         setFocus(Qt::OtherFocusReason);
 }
 
-UserMessage invalidDateMessage()
-{
-    return {QStringLiteral("Geçerli bir tarih giriniz."), QStringLiteral("Geçersiz tarih"),
-            UserMessage::Critical};
-}
-
 } // namespace pdks

@@ -163,10 +163,6 @@ private:
     bool m_checking = false;
 };
 
-// The message of a date box whose text is no date (or a date of a year out of
-// range), shown when the box is left.
-UserMessage invalidDateMessage();
-
 // The look of a field that has the focus: a light-yellow ground, solid in a
 // drop-down list as in an edit box.
 inline const QColor FOCUS_COLOUR{255, 255, 192};

@@ -126,8 +126,7 @@ FrmYILLIKizinisleme::FrmYILLIKizinisleme(QWidget *parent)
         const bool leaving = m_via == Via::Leave;
         const auto badDate = [leaving](bool start) {
             if (!leaving)
-                return UserMessage{QStringLiteral("Geçerli bir tarih giriniz."),
-                                   QStringLiteral("Yanlış tarih"), UserMessage::Information};
+                return invalidDateMessage(QStringLiteral("Yanlış tarih"), UserMessage::Information);
             return UserMessage{start ? QStringLiteral("Geçerli bir başlama tarihi giriniz")
                                      : QStringLiteral("Geçerli bir bitiş tarihi giriniz"),
                                QStringLiteral("Uyarı"), UserMessage::Critical};
