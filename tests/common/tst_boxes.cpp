@@ -370,6 +370,9 @@ private slots:
         QTest::newRow("1899, leaving") << "1899" << true << QDate();
         QTest::newRow("2100, Enter") << "2100" << false << QDate();
         QTest::newRow("2100, leaving") << "2100" << true << QDate();
+        // Keys no year of the range begins with: the picker drops them.
+        QTest::newRow("95, Enter") << "95" << false << QDate();
+        QTest::newRow("95, leaving") << "95" << true << QDate();
     }
     void datePickerYears()
     {

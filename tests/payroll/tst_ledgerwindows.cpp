@@ -195,6 +195,7 @@ private slots:
         QTest::newRow("four-digit year") << "01051995" << QDate(1995, 5, 1);
         QTest::newRow("two-digit year 20") << "010520" << QDate();
         QTest::newRow("two-digit year 26") << "010526" << QDate();
+        QTest::newRow("two-digit year 95") << "010595" << QDate();
         QTest::newRow("three-digit year") << "0105195" << QDate();
     }
     void dateTakesFourDigitYears()

@@ -121,6 +121,12 @@ QChar blankOf(const QString &mask)
 
 } // namespace
 
+namespace {
+// Set on a date box that dropped a typed digit (a year of its range cannot
+// begin so): what was typed is not what it shows.
+const char *const DIGIT_DROPPED = "pdksDigitDropped";
+} // namespace
+
 bool selectsOnFocus(const QWidget *box, Qt::FocusReason reason)
 {
     return reason != Qt::MouseFocusReason || !box->property(SELECTS_ON_CLICK).toBool();
@@ -635,9 +641,19 @@ private:
         m_box->setSelectedSection(m_box->sectionAt(0));
         for (QChar digit : digits) {
             QKeyEvent key = digitKey(digit);
-            static_cast<QObject *>(m_box)->event(&key);
+            give(&key);
         }
         m_movedOn = false;
+    }
+
+    // Lets the box take a typed digit, marking it when the box drops it.
+    void give(QEvent *key)
+    {
+        const QString before = m_text ? m_text->text() : QString();
+        const QDateTimeEdit::Section section = m_box->currentSection();
+        static_cast<QObject *>(m_box)->event(key);
+        if (m_text && m_text->text() == before && m_box->currentSection() == section)
+            m_box->setProperty(DIGIT_DROPPED, true);
     }
 
     void focusIn(Qt::FocusReason reason)
@@ -687,7 +703,7 @@ private:
             m_box->setSelectedSection(m_box->sectionAt(0));
         // Let the box take the digit, then see whether it moved on by itself.
         const QDateTimeEdit::Section before = m_box->currentSection();
-        static_cast<QObject *>(m_box)->event(event);
+        give(event);
         m_movedOn = m_box->currentSection() != before;
         if (m_runOpen) {
             m_run += key->text();
@@ -742,14 +758,16 @@ DatePicker::DatePicker(const QDate &date, QWidget *parent)
 bool DatePicker::refused()
 {
     // The text as shown, read as the picker reads it (a day or a month of one
-    // digit), before the picker makes a date of it (clamped, or the old one).
-    if (inDateYears(QDate::fromString(text(), QStringLiteral("d.M.yyyy"))))
+    // digit), before the picker makes a date of it (clamped, or the old one);
+    // a digit it dropped makes it another text than the one typed.
+    const bool dropped = property(DIGIT_DROPPED).toBool() && text() == m_typedText;
+    if (!dropped && inDateYears(QDate::fromString(text(), QStringLiteral("d.M.yyyy"))))
         return false;
     m_checking = true;
     // Before the message: the picker would make a date of the text when the
     // message box takes the focus.
     setDate(m_typing ? m_kept : date());
-    m_typing = false;
+    endTyping();
     showMessage(this, invalidDateMessage());
     m_checking = false;
     return true;
@@ -774,13 +792,20 @@ void DatePicker::keyPressEvent(QKeyEvent *e)
     // window, with or without a signal, or from the calendar): the typing
     // begins anew on it.
     if (!enter && (!m_typing || text() != m_typedText)) {
+        endTyping();
         m_kept = date();
         m_typing = true;
     }
     QDateEdit::keyPressEvent(e);
     m_typedText = text();
     if (enter)
-        m_typing = false; // a date taken
+        endTyping(); // a date taken
+}
+
+void DatePicker::endTyping()
+{
+    m_typing = false;
+    setProperty(DIGIT_DROPPED, false);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent *e)
@@ -789,7 +814,7 @@ void DatePicker::focusOutEvent(QFocusEvent *e)
     const bool back = checks && refused();
     QDateEdit::focusOutEvent(e);
     if (checks)
-        m_typing = false; // a date taken, or the kept one
+        endTyping(); // a date taken, or the kept one
     if (back)
         setFocus(Qt::OtherFocusReason);
 }

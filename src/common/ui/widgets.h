@@ -153,6 +153,7 @@ protected:
 private:
     // Shows the message and the date kept again when the text is refused.
     bool refused();
+    void endTyping();
 
     // The date before the typing: a date the picker takes while digits are
     // typed (a day typed before its year) is not one anybody typed. A date
