@@ -407,6 +407,131 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.picker);
     }
 
+    // Every way a clerk reaches each kind of box, then leaves it: a
+    // whole value typed after the click that gives the focus, after a click
+    // into the box that had it, after a second click, or after Tab; a part
+    // after a second click; fewer digits than the part holds; a drag over
+    // part of the text.
+    void everyWayIntoEveryBox_data()
+    {
+        QTest::addColumn<QString>("kind"); // picker, date, time, number
+        QTest::addColumn<QString>("way");  // focusing, focused, second, drag, tab
+        QTest::addColumn<int>("from");     // the place clicked, or where a drag starts
+        QTest::addColumn<int>("to");       // where a drag ends
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        for (const QString kind : {QStringLiteral("picker"), QStringLiteral("date")}) {
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(kind + QStringLiteral(", ") + name)) << kind;
+            };
+            row("whole after the focusing click") << "focusing" << 4 << -1 << "20112025"
+                                                  << "20.11.2025";
+            row("whole after a click into the focused box") << "focused" << 8 << -1 << "20112025"
+                                                            << "20.11.2025";
+            row("whole after a second click") << "second" << 4 << -1 << "20112025"
+                                              << "20.11.2025";
+            row("the month after a second click") << "second" << 4 << -1 << "03"
+                                                  << "14.03.2026";
+            row("one digit of the day")
+                << "second" << 1 << -1 << "3" << (kind == "picker" ? "03.12.2026" : "3 .12.2026");
+            row("drag over the year") << "drag" << 6 << 9 << "2025"
+                                      << "14.12.2025";
+            row("whole after Tab") << "tab" << -1 << -1 << "20112025"
+                                   << "20.11.2025";
+        }
+        QTest::newRow("time, whole after the focusing click") << "time"
+                                                              << "focusing" << 3 << -1 << "1730"
+                                                              << "17:30";
+        QTest::newRow("time, whole after a click into the focused box")
+            << "time"
+            << "focused" << 4 << -1 << "1730"
+            << "17:30";
+        QTest::newRow("time, whole after a second click") << "time"
+                                                          << "second" << 3 << -1 << "1730"
+                                                          << "17:30";
+        QTest::newRow("time, the minutes after a second click") << "time"
+                                                                << "second" << 3 << -1 << "45"
+                                                                << "08:45";
+        QTest::newRow("time, one digit of the hours") << "time"
+                                                      << "second" << 0 << -1 << "9"
+                                                      << "09:00";
+        QTest::newRow("time, drag over the minutes") << "time"
+                                                     << "drag" << 3 << 4 << "30"
+                                                     << "08:30";
+        QTest::newRow("time, whole after Tab") << "time"
+                                               << "tab" << -1 << -1 << "1730"
+                                               << "17:30";
+        QTest::newRow("number, whole after the focusing click") << "number"
+                                                                << "focusing" << 5 << -1 << "4711"
+                                                                << "4711        ";
+        QTest::newRow("number, whole after a click into the focused box")
+            << "number"
+            << "focused" << 5 << -1 << "4711"
+            << "4711        ";
+        QTest::newRow("number, whole after a second click") << "number"
+                                                            << "second" << 5 << -1 << "000000004711"
+                                                            << "000000004711";
+        QTest::newRow("number, one digit after a second click") << "number"
+                                                                << "second" << 5 << -1 << "7"
+                                                                << "7           ";
+        QTest::newRow("number, drag over its last digits") << "number"
+                                                           << "drag" << 9 << 11 << "45"
+                                                           << "00000000045 ";
+        QTest::newRow("number, whole after Tab") << "number"
+                                                 << "tab" << -1 << -1 << "4711"
+                                                 << "4711        ";
+    }
+    void everyWayIntoEveryBox()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, way);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        QWidget *box = nullptr;
+        QLineEdit *text = nullptr; // where clicks land
+        if (kind == "picker") {
+            auto *picker = new DatePicker(DAY, &window);
+            box = picker;
+            text = picker->findChild<QLineEdit *>();
+        } else if (kind == "time") {
+            auto *time = new TimeBox(&window);
+            time->setText(QStringLiteral("08:00"));
+            box = text = time;
+        } else {
+            auto *masked = new MaskedBox(
+                kind == "date" ? DATE_MASK : QStringLiteral("000000000000; "), &window);
+            masked->setText(kind == "date" ? QStringLiteral("14.12.2026")
+                                           : QStringLiteral("000000000123"));
+            box = text = masked;
+        }
+        auto *other = new QLineEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QueuedAnswers noMessage;
+        other->setFocus();
+        QCoreApplication::processEvents();
+        if (way == "tab") {
+            QTest::keyClick(other, Qt::Key_Tab, Qt::ShiftModifier);
+        } else if (way == "drag") {
+            dragAcross(text, from, to);
+        } else {
+            const int clicks = way == "focusing" ? 1 : way == "focused" ? -1 : 2;
+            clickTimes(text, clicks, from);
+        }
+        QCOMPARE(typeIntoFocused(typed), box);
+        // Left as Tab leaves it (Tab inside a picker moves to its next part).
+        other->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), other);
+        QCOMPARE(text->displayText(), shown);
+    }
+
     // A refused year brings back the date the picker showed when the refused
     // typing began, also when the window set that date after an earlier key.
     void refusalBringsBackTheDateShownAtItsStart()
