@@ -436,6 +436,10 @@ private slots:
                 << "second" << 1 << -1 << "3" << (kind == "picker" ? "03.12.2026" : "3 .12.2026");
             row("drag over the year") << "drag" << 6 << 9 << "2025"
                                       << "14.12.2025";
+            // A picker's drag takes the part it begins in; a masked box's
+            // keeps the places it covers.
+            row("drag over part of the year")
+                << "drag" << 7 << 9 << (kind == "picker" ? "2025" : "025") << "14.12.2025";
             row("whole after Tab") << "tab" << -1 << -1 << "20112025"
                                    << "20.11.2025";
         }

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -597,8 +598,17 @@ public:
             m_pressGaveFocus = false;
             m_pressed = false;
             openRun();
-            if (!click)
+            if (!click) {
+                // A drag selects the first part it covers: the box takes
+                // typed digits by whole parts only, and digits typed over a
+                // piece of one would be shown but never taken.
+                if (m_text && m_text->hasSelectedText()) {
+                    const QString before = m_text->text().left(m_text->selectionStart());
+                    const auto parts = before.count(QRegularExpression(QStringLiteral("\\D")));
+                    m_box->setSelectedSection(m_box->sectionAt(int(parts)));
+                }
                 return false;
+            }
             QTimer::singleShot(0, m_box, [box = m_box, whole] {
                 if (whole)
                     box->selectAll();
