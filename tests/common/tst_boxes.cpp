@@ -420,7 +420,7 @@ private slots:
         QTest::addColumn<int>("to");       // where a drag ends
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        for (const QString kind : {QStringLiteral("picker"), QStringLiteral("date")}) {
+        for (const QString &kind : {QStringLiteral("picker"), QStringLiteral("date")}) {
             const auto row = [&](const char *name) -> QTestData & {
                 return QTest::newRow(qPrintable(kind + QStringLiteral(", ") + name)) << kind;
             };

@@ -52,23 +52,32 @@ QValidator::State AmountValidator::validate(QString &input, int &) const
 
 namespace {
 
-// Which places of a masked box take a typed character; the others hold the
-// mask's separators. Empty when the box has no mask.
-QList<bool> typedPlaces(const QString &mask)
+// The mask character of each place of a masked box: a null character where
+// the place holds one of the mask's separators. Empty when there is no mask.
+QString placeKinds(const QString &mask)
 {
     static const QString takers = QStringLiteral("AaNnXx90Dd#HhBb");
-    QList<bool> places;
+    QString places;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask.at(i);
         if (c == QLatin1Char(';'))
             break;
         if (c == QLatin1Char('\\')) {
             if (++i < mask.size())
-                places.append(false);
+                places.append(QChar());
         } else if (c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('!')) {
-            places.append(takers.contains(c));
+            places.append(takers.contains(c) ? c : QChar());
         }
     }
+    return places;
+}
+
+// Which places of a masked box take a typed character.
+QList<bool> typedPlaces(const QString &mask)
+{
+    QList<bool> places;
+    for (QChar kind : placeKinds(mask))
+        places.append(!kind.isNull());
     return places;
 }
 
@@ -77,16 +86,12 @@ int digitPlaces(const QString &mask)
 {
     static const QString digits = QStringLiteral("90Dd#");
     int places = 0;
-    for (qsizetype i = 0; i < mask.size(); ++i) {
-        const QChar c = mask.at(i);
-        if (c == QLatin1Char(';'))
-            break;
-        if (c == QLatin1Char('\\'))
-            ++i;
-        else if (digits.contains(c))
-            ++places;
-        else if (QStringLiteral("AaNnXxHhBb").contains(c))
+    for (QChar kind : placeKinds(mask)) {
+        if (kind.isNull())
+            continue;
+        if (!digits.contains(kind))
             return 0;
+        ++places;
     }
     return places;
 }
@@ -111,6 +116,33 @@ QKeyEvent digitKey(QChar digit)
     return QKeyEvent(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier,
                      QString(digit));
 }
+
+} // namespace
+
+void DigitRun::begin()
+{
+    m_open = true;
+    m_digits.clear();
+}
+
+void DigitRun::other(bool separator)
+{
+    if (!separator)
+        m_open = false;
+}
+
+QString DigitRun::took(QChar digit, int places)
+{
+    if (!m_open)
+        return {};
+    m_digits += digit;
+    if (m_digits.size() < places)
+        return {};
+    m_open = false;
+    return m_fromStart ? QString() : m_digits;
+}
+
+namespace {
 
 QChar blankOf(const QString &mask)
 {
@@ -155,8 +187,7 @@ MaskedBox::MaskedBox(const QString &mask, QWidget *parent)
 void MaskedBox::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
-    m_runOpen = true;
-    m_run.clear();
+    m_run.begin();
     // The click selects when it ends (mouseReleaseEvent): its press, which
     // follows at once, would undo a selection made now.
     if (e->reason() == Qt::MouseFocusReason) {
@@ -191,8 +222,7 @@ void MaskedBox::mouseReleaseEvent(QMouseEvent *e)
     const bool whole = m_pressGaveFocus;
     m_pressed = false;
     m_pressGaveFocus = false;
-    m_runOpen = true;
-    m_run.clear();
+    m_run.begin();
     if (!click)
         return;
     // The click that gave the focus takes the whole text, as the focus by key
@@ -217,26 +247,20 @@ void MaskedBox::keyPressEvent(QKeyEvent *e)
 {
     ++m_moves;
     if (!m_digitPlaces || !typesDigit(e)) {
-        if (!typesSeparator(e))
-            m_runOpen = false;
+        m_run.other(typesSeparator(e));
         QLineEdit::keyPressEvent(e);
         return;
     }
-    if (m_runOpen && m_run.isEmpty())
-        m_runFromStart = (hasSelectedText() ? selectionStart() : cursorPosition()) == 0;
+    if (m_run.first())
+        m_run.beginsAt((hasSelectedText() ? selectionStart() : cursorPosition()) == 0);
     QLineEdit::keyPressEvent(e);
-    if (!m_runOpen)
-        return;
-    m_run += e->text();
-    if (m_run.size() < m_digitPlaces)
-        return;
     // A whole value typed after a click on a later part: it fills the box
     // from its first place, as after a click that selected everything.
-    m_runOpen = false;
-    if (m_runFromStart)
+    const QString whole = m_run.took(e->text().at(0), m_digitPlaces);
+    if (whole.isEmpty())
         return;
     selectAll();
-    for (QChar digit : std::as_const(m_run)) {
+    for (QChar digit : whole) {
         QKeyEvent key = digitKey(digit);
         QLineEdit::keyPressEvent(&key);
     }
@@ -597,7 +621,7 @@ public:
             const bool whole = m_pressGaveFocus;
             m_pressGaveFocus = false;
             m_pressed = false;
-            openRun();
+            m_run.begin();
             if (!click) {
                 // A drag selects the first part it covers: the box takes
                 // typed digits by whole parts only, and digits typed over a
@@ -626,12 +650,6 @@ public:
     }
 
 private:
-    void openRun()
-    {
-        m_runOpen = true;
-        m_run.clear();
-    }
-
     // How many digits the whole box holds ("dd.MM.yyyy": 8).
     int digitPlaces() const
     {
@@ -668,7 +686,7 @@ private:
 
     void focusIn(Qt::FocusReason reason)
     {
-        openRun();
+        m_run.begin();
         // The click's press comes next and would undo a selection made now:
         // the click selects when it ends.
         if (reason == Qt::MouseFocusReason) {
@@ -700,12 +718,11 @@ private:
         }
         m_movedOn = false;
         if (!typesDigit(key)) {
-            if (!typesSeparator(key))
-                m_runOpen = false;
+            m_run.other(typesSeparator(key));
             return false;
         }
-        if (m_runOpen && m_run.isEmpty()) {
-            m_runFromStart = wholeTextSelected() || m_box->currentSection() == m_box->sectionAt(0);
+        if (m_run.first()) {
+            m_run.beginsAt(wholeTextSelected() || m_box->currentSection() == m_box->sectionAt(0));
             m_runStart = m_box->dateTime();
         }
         // Digits over the whole text fill it from its first part.
@@ -715,14 +732,8 @@ private:
         const QDateTimeEdit::Section before = m_box->currentSection();
         give(event);
         m_movedOn = m_box->currentSection() != before;
-        if (m_runOpen) {
-            m_run += key->text();
-            if (m_run.size() >= digitPlaces()) {
-                m_runOpen = false;
-                if (!m_runFromStart)
-                    typeWhole(m_run);
-            }
-        }
+        if (const QString whole = m_run.took(key->text().at(0), digitPlaces()); !whole.isEmpty())
+            typeWhole(whole);
         return true;
     }
 
@@ -733,11 +744,9 @@ private:
     bool m_pressGaveFocus = false;
     bool m_pressed = false;
     QPoint m_pressedAt;
-    // The digits typed since the last click or focus, while they may still
-    // be a whole value, and the value the box showed when they began.
-    QString m_run;
-    bool m_runOpen = false;
-    bool m_runFromStart = false;
+    // The digits typed since the last click or focus, and the value the box
+    // showed when they began.
+    DigitRun m_run;
     QDateTime m_runStart;
     // Counts the keys and clicks, so a selection queued for the focus is not
     // made after the user has gone on.

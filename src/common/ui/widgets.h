@@ -38,6 +38,28 @@ public:
 // - As many digits as a box of digits holds, typed in one run after any
 //   click or the focus, are the whole value, whatever part was clicked.
 // - A drag keeps the text it selected.
+// The digits typed in one run since a click or the focus, while they may
+// still be a whole value: a key other than a digit or a separator ends it.
+class DigitRun
+{
+public:
+    void begin();
+    void other(bool separator);
+    // Before the box takes a digit: whether it is the run's first, and then
+    // whether the box takes it at its first place.
+    bool first() const { return m_open && m_digits.isEmpty(); }
+    void beginsAt(bool firstPlace) { m_fromStart = firstPlace; }
+    // After the box took a digit: the run's digits once they fill `places`,
+    // when they began past the first place (the box is then typed again
+    // from there); else empty. A full run ends.
+    QString took(QChar digit, int places);
+
+private:
+    QString m_digits;
+    bool m_open = false;
+    bool m_fromStart = false;
+};
+
 // Set on a box that makes its own selection when a click gives it the focus
 // (a masked box, a date or time box taking whole dates): a focus look must
 // not select its text on such a focus, or a drag would run from its start.
@@ -67,12 +89,7 @@ protected:
 private:
     void selectClicked(QPoint at);
 
-    // The digits typed since the last click or focus, while they may still
-    // be a whole value; none open after any other key.
-    QString m_run;
-    bool m_runOpen = false;
-    // The run began at the first place: its digits fill the box by themselves.
-    bool m_runFromStart = false;
+    DigitRun m_run;
     // How many digits fill the box; 0 when its mask takes other characters.
     int m_digitPlaces = 0;
     QPoint m_pressedAt;
