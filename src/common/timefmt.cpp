@@ -59,20 +59,43 @@ double readFraction(const QString &text)
     return leadingNumber(text, true);
 }
 
+namespace {
+
+// The refusal of a typed time's part: "saat", "dakika" or "saniye".
+Refusal<> timeRefused(const char *part)
+{
+    return {{QStringLiteral("Geçerli bir %1 giriniz").arg(QString::fromUtf8(part)),
+             TIME_WARNING_TITLE, UserMessage::Critical}};
+}
+
+} // namespace
+
 std::optional<Refusal<>> SAATIFORMATLA(const QString &typed, TypedTime *out)
 {
     const HourMinute t = *readHourMinute(typed, TimeReading::Shown);
-    const auto refused = [](const QString &text) {
-        return Refusal<>{{text, TIME_WARNING_TITLE, UserMessage::Critical}};
-    };
     if (t.hours > 23)
-        return refused(QStringLiteral("Geçerli bir saat giriniz"));
+        return timeRefused("saat");
     if (t.minutes > 59)
-        return refused(QStringLiteral("Geçerli bir dakika giriniz"));
+        return timeRefused("dakika");
     if (out) {
         out->minutes = t.hours * 60 + t.minutes;
         out->text = SAATECEVIR(out->minutes);
     }
+    return std::nullopt;
+}
+
+std::optional<Refusal<>> readClockTime(const QString &typed, QTime *out)
+{
+    const auto part = [&typed](int at) { return int(readNumber(typed.mid(at, 2))); };
+    const int h = part(0), m = part(3), sec = part(6);
+    if (h < 0 || h > 23)
+        return timeRefused("saat");
+    if (m < 0 || m > 59)
+        return timeRefused("dakika");
+    if (sec < 0 || sec > 59)
+        return timeRefused("saniye");
+    if (out)
+        *out = QTime(h, m, sec);
     return std::nullopt;
 }
 

@@ -24,6 +24,10 @@ struct TypedTime
 // otherwise the time goes to `out` when given.
 std::optional<Refusal<>> SAATIFORMATLA(const QString &typed, TypedTime *out = nullptr);
 inline const QString TIME_WARNING_TITLE = QStringLiteral("Uyarı");
+// The same check of a typed "HH:MM:SS" (a terminal's clock), each part read
+// from its two characters; seconds above 59 are refused with "Geçerli bir
+// saniye giriniz". The time goes to `out` when given.
+std::optional<Refusal<>> readClockTime(const QString &typed, QTime *out = nullptr);
 
 // How a typed "HH:MM" is read.
 enum class TimeReading {

@@ -6,12 +6,15 @@
 #include "common/ui/widgets.h"
 #include "support/windowtest.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace pdks;
@@ -51,14 +54,14 @@ struct PickerWindow
     DatePicker *picker;
     QLineEdit *other;
 
-    PickerWindow()
+    explicit PickerWindow(const QDate &day = DAY)
     {
         auto *layout = new QHBoxLayout(&window);
         picker = new DatePicker(&window);
         {
             // As a window fills its picker: without a signal.
             const QSignalBlocker quiet(picker);
-            picker->setDate(DAY);
+            picker->setDate(day);
         }
         other = new QLineEdit(&window);
         layout->addWidget(picker);
@@ -70,6 +73,15 @@ struct PickerWindow
         QCoreApplication::processEvents();
     }
 };
+
+// The window under a calendar made active again once it is gone, as a
+// window manager does (the offscreen platform has none).
+void backFromTheCalendar(QWidget &window)
+{
+    if (!QApplication::activeWindow())
+        QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+}
 
 // A window that takes Enter itself.
 class EnterTaker : public QWidget
@@ -238,18 +250,28 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("shortly");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("year, box without the focus")
-            << false << DATE_MASK << "01.05.2021" << 6 << 9 << "2022"
+            << false << DATE_MASK << "01.05.2021" << 6 << 9 << false << "2022"
             << "01.05.2022";
-        QTest::newRow("year, focused box") << true << DATE_MASK << "01.05.2021" << 6 << 9 << "2022"
-                                           << "01.05.2022";
+        QTest::newRow("year, focused box")
+            << true << DATE_MASK << "01.05.2021" << 6 << 9 << false << "2022"
+            << "01.05.2022";
         QTest::newRow("minutes, box without the focus")
-            << false << TIME_MASK << "17:00" << 3 << 4 << "30"
+            << false << TIME_MASK << "17:00" << 3 << 4 << false << "30"
             << "17:30";
-        QTest::newRow("whole date") << false << DATE_MASK << "01.12.2020" << 0 << 9 << "17122026"
-                                    << "17.12.2026";
+        QTest::newRow("whole date")
+            << false << DATE_MASK << "01.12.2020" << 0 << 9 << false << "17122026"
+            << "17.12.2026";
+        // Shorter than the toolkit's drag distance: a drag all the same.
+        QTest::newRow("short drag, card number") << false << QStringLiteral("000000000000; ")
+                                                 << "000000004711" << 10 << 10 << true << "12"
+                                                 << "000000004712";
+        QTest::newRow("short drag, minutes")
+            << true << TIME_MASK << "17:00" << 3 << 3 << true << "30"
+            << "17:30";
     }
     void dragKeepsWhatItCovers()
     {
@@ -258,12 +280,16 @@ private slots:
         QFETCH(QString, before);
         QFETCH(int, from);
         QFETCH(int, to);
+        QFETCH(bool, shortly);
         QFETCH(QString, typed);
         BoxWindow w(mask);
         w.box->setText(before);
         (focused ? static_cast<QWidget *>(w.box) : w.other)->setFocus();
         QCoreApplication::processEvents();
-        dragAcross(w.box, from, to);
+        if (shortly)
+            dragShortly(w.box, from, to);
+        else
+            dragAcross(w.box, from, to);
         QCOMPARE(w.box->selectedText(), before.mid(from, to - from + 1));
         QCOMPARE(typeIntoFocused(typed), w.box);
         QTEST(w.box->displayText(), "shown");
@@ -380,15 +406,13 @@ private slots:
         QFETCH(bool, leaving);
         QFETCH(QDate, date);
         PickerWindow w;
-        QCOMPARE(w.picker->minimumDate(), QDate(1900, 1, 1));
-        QCOMPARE(w.picker->maximumDate(), QDate(2099, 12, 31));
         clickPlace(w.picker, 0);
         QCoreApplication::processEvents();
         clickPlace(w.picker, 8);
         QCOMPARE(typeIntoFocused(typed), w.picker);
         // A box shown for real: it takes the focus from the picker.
         ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
-        QSignalSpy changes(w.picker, &QDateEdit::dateChanged);
+        QSignalSpy changes(w.picker, &DatePicker::dateChanged);
         if (leaving)
             w.other->setFocus(Qt::TabFocusReason);
         else
@@ -436,10 +460,8 @@ private slots:
                 << "second" << 1 << -1 << "3" << (kind == "picker" ? "03.12.2026" : "3 .12.2026");
             row("drag over the year") << "drag" << 6 << 9 << "2025"
                                       << "14.12.2025";
-            // A picker's drag takes the part it begins in; a masked box's
-            // keeps the places it covers.
-            row("drag over part of the year")
-                << "drag" << 7 << 9 << (kind == "picker" ? "2025" : "025") << "14.12.2025";
+            row("drag over part of the year") << "drag" << 7 << 9 << "025"
+                                              << "14.12.2025";
             row("whole after Tab") << "tab" << -1 << -1 << "20112025"
                                    << "20.11.2025";
         }
@@ -495,22 +517,17 @@ private slots:
         QFETCH(QString, shown);
         QWidget window;
         auto *layout = new QHBoxLayout(&window);
-        QWidget *box = nullptr;
-        QLineEdit *text = nullptr; // where clicks land
+        QLineEdit *box = nullptr;
         if (kind == "picker") {
-            auto *picker = new DatePicker(DAY, &window);
-            box = picker;
-            text = picker->findChild<QLineEdit *>();
+            box = new DatePicker(DAY, &window);
         } else if (kind == "time") {
-            auto *time = new TimeBox(&window);
-            time->setText(QStringLiteral("08:00"));
-            box = text = time;
+            box = new TimeBox(&window);
+            box->setText(QStringLiteral("08:00"));
         } else {
-            auto *masked = new MaskedBox(
-                kind == "date" ? DATE_MASK : QStringLiteral("000000000000; "), &window);
-            masked->setText(kind == "date" ? QStringLiteral("14.12.2026")
-                                           : QStringLiteral("000000000123"));
-            box = text = masked;
+            box = new MaskedBox(kind == "date" ? DATE_MASK : QStringLiteral("000000000000; "),
+                                &window);
+            box->setText(kind == "date" ? QStringLiteral("14.12.2026")
+                                        : QStringLiteral("000000000123"));
         }
         auto *other = new QLineEdit(&window);
         layout->addWidget(box);
@@ -523,17 +540,256 @@ private slots:
         if (way == "tab") {
             QTest::keyClick(other, Qt::Key_Tab, Qt::ShiftModifier);
         } else if (way == "drag") {
-            dragAcross(text, from, to);
+            dragAcross(box, from, to);
         } else {
             const int clicks = way == "focusing" ? 1 : way == "focused" ? -1 : 2;
-            clickTimes(text, clicks, from);
+            clickTimes(box, clicks, from);
         }
         QCOMPARE(typeIntoFocused(typed), box);
-        // Left as Tab leaves it (Tab inside a picker moves to its next part).
+        // Left as Tab leaves it.
         other->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), other);
-        QCOMPARE(text->displayText(), shown);
+        QCOMPARE(box->displayText(), shown);
+    }
+
+    // A date picker and a masked date box are typed alike: what the clerk
+    // types is what the box shows, never cut to the month shown, dropped or
+    // carried into the next part. When the typing ends (Enter, Tab) the
+    // picker reads its text whole: a day that exists is taken exactly as
+    // typed; anything else is refused with the date boxes' message, and the
+    // picker shows again the date it last took and keeps the focus. The
+    // masked box's text reads the same (typedDate).
+    void typedDatesLandAsTyped_data()
+    {
+        QTest::addColumn<QString>("kind"); // picker, date
+        QTest::addColumn<QDate>("before");
+        // "tab": the focus by key; "focus": the box had it; "click N": a
+        // click on place N; "drag A B": a drag over places A to B; "home":
+        // the Home key; else digits typed.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("end"); // Enter or Tab
+        QTest::addColumn<QDate>("date");  // invalid: refused
+        for (const QString &kind : {QStringLiteral("picker"), QStringLiteral("date")}) {
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(kind + QStringLiteral(", ") + name)) << kind;
+            };
+            row("month 13 in a focused box, Tab")
+                << QDate(2026, 11, 3) << QStringList{"focus", "click 4", "13"} << "03.13.2026"
+                << "Tab" << QDate();
+            row("month 13 over 20.12, Tab")
+                << QDate(2026, 12, 20) << QStringList{"focus", "click 4", "13"} << "20.13.2026"
+                << "Tab" << QDate();
+            row("day 32 after a second click, Tab")
+                << QDate(2026, 12, 15) << QStringList{"click 0", "click 1", "32"} << "32.12.2026"
+                << "Tab" << QDate();
+            row("month 13 after a second click, Tab")
+                << QDate(2008, 1, 11) << QStringList{"click 0", "click 4", "13"} << "11.13.2008"
+                << "Tab" << QDate();
+            row("day 45 after a second click, Enter")
+                << QDate(2026, 12, 15) << QStringList{"click 0", "click 1", "45"} << "45.12.2026"
+                << "Enter" << QDate();
+            row("31 May over an April date")
+                << QDate(2026, 4, 14) << QStringList{"tab", "31052026"} << "31.05.2026"
+                << "Enter" << QDate(2026, 5, 31);
+            row("29 February of a leap year over 14.03")
+                << QDate(2026, 3, 14) << QStringList{"tab", "29022024"} << "29.02.2024"
+                << "Enter" << QDate(2024, 2, 29);
+            row("31 April") << QDate(2026, 4, 14) << QStringList{"tab", "31042026"} << "31.04.2026"
+                            << "Enter" << QDate();
+            row("two-digit year, then the year clicked and typed whole")
+                << QDate(2026, 12, 14) << QStringList{"tab", "150395", "click 8", "1995"}
+                << "15.03.1995"
+                << "Enter" << QDate(1995, 3, 15);
+            row("two-digit year, Enter")
+                << QDate(2026, 12, 14) << QStringList{"tab", "150395"} << "15.03.95  "
+                << "Enter" << QDate();
+            row("drag from the separator before the month")
+                << QDate(2026, 12, 14) << QStringList{"focus", "drag 2 4", "03"} << "14.03.2026"
+                << "Enter" << QDate(2026, 3, 14);
+            row("Home, then the day")
+                << QDate(2025, 12, 3) << QStringList{"focus", "home", "05"} << "05.12.2025"
+                << "Enter" << QDate(2025, 12, 5);
+            row("drag over the year's last digits")
+                << QDate(2026, 11, 3) << QStringList{"focus", "drag 8 9", "25"} << "03.11.2025"
+                << "Enter" << QDate(2025, 11, 3);
+        }
+    }
+    void typedDatesLandAsTyped()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QDate, before);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QString, end);
+        QFETCH(QDate, date);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        DatePicker *picker = nullptr;
+        QLineEdit *box = nullptr;
+        if (kind == "picker") {
+            box = picker = new DatePicker(&window);
+            const QSignalBlocker quiet(picker);
+            picker->setDate(before);
+        } else {
+            box = new MaskedBox(DATE_MASK, &window);
+            box->setText(showDate(before));
+        }
+        auto *other = new QLineEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QCoreApplication::processEvents();
+        for (const QString &step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (step == "tab")
+                QTest::keyClick(other, Qt::Key_Tab, Qt::ShiftModifier);
+            else if (step == "focus")
+                box->setFocus(Qt::OtherFocusReason);
+            else if (step == "home")
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            else if (words.first() == "click")
+                clickPlace(box, words.at(1).toInt());
+            else if (words.first() == "drag")
+                dragAcross(box, words.at(1).toInt(), words.at(2).toInt());
+            else
+                QCOMPARE(typeIntoFocused(step), box);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(box->displayText(), shown);
+        if (!picker) {
+            QCOMPARE(typedDate(box->displayText()), date);
+            return;
+        }
+        QueuedAnswers answers{QMessageBox::Ok};
+        QTest::keyClick(QApplication::focusWidget(), end == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (date.isValid()) {
+            QCOMPARE(answers.texts(), QStringList());
+            QCOMPARE(picker->date(), date);
+            QCOMPARE(box->displayText(), showDate(date));
+            return;
+        }
+        QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
+        QCOMPARE(picker->date(), before);
+        QCOMPARE(box->displayText(), showDate(before));
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    // Up and Down step the part under the caret by one, as far as that
+    // part's bounds; a day the new month or year lacks becomes its last day.
+    // A typed day that reads is stepped and taken; a text that does not read
+    // is left as typed.
+    void upAndDownStepThePart_data()
+    {
+        QTest::addColumn<QDate>("before");
+        QTest::addColumn<QString>("typed"); // after a second click on the part
+        QTest::addColumn<int>("place");     // of that click
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("day up") << DAY << "" << 1 << true << "15.12.2026" << QDate(2026, 12, 15);
+        QTest::newRow("last day up")
+            << QDate(2026, 12, 31) << "" << 1 << true << "31.12.2026" << QDate(2026, 12, 31);
+        QTest::newRow("first day down")
+            << QDate(2026, 12, 1) << "" << 0 << false << "01.12.2026" << QDate(2026, 12, 1);
+        QTest::newRow("30 April up")
+            << QDate(2026, 4, 30) << "" << 1 << true << "30.04.2026" << QDate(2026, 4, 30);
+        QTest::newRow("31 January, month up")
+            << QDate(2026, 1, 31) << "" << 4 << true << "28.02.2026" << QDate(2026, 2, 28);
+        QTest::newRow("December up")
+            << QDate(2026, 12, 15) << "" << 4 << true << "15.12.2026" << QDate(2026, 12, 15);
+        QTest::newRow("29 February, year up")
+            << QDate(2024, 2, 29) << "" << 8 << true << "28.02.2025" << QDate(2025, 2, 28);
+        QTest::newRow("the last year up")
+            << QDate(2099, 5, 5) << "" << 8 << true << "05.05.2099" << QDate(2099, 5, 5);
+        QTest::newRow("a typed day down")
+            << DAY << "20" << 1 << false << "19.12.2026" << QDate(2026, 12, 19);
+        QTest::newRow("31 April typed, up")
+            << QDate(2026, 4, 14) << "31" << 1 << true << "31.04.2026" << QDate(2026, 4, 14);
+    }
+    void upAndDownStepThePart()
+    {
+        QFETCH(QDate, before);
+        QFETCH(QString, typed);
+        QFETCH(int, place);
+        QFETCH(bool, up);
+        QFETCH(QString, shown);
+        QFETCH(QDate, date);
+        PickerWindow w(before);
+        const QueuedAnswers noMessage;
+        clickTimes(w.picker, 2, place);
+        if (!typed.isEmpty()) {
+            QCOMPARE(typeIntoFocused(typed), w.picker);
+            clickPlace(w.picker, place);
+        }
+        const QString part = w.picker->selectedText();
+        QTest::keyClick(w.picker, up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(w.picker->displayText(), shown);
+        QCOMPARE(w.picker->date(), date);
+        QCOMPARE(w.picker->selectedText().size(), part.size()); // the part stays selected
+    }
+
+    // The calendar drops down from the picker's button or F4 on the day typed,
+    // or else the day taken. A day picked is taken and the typing starts
+    // over on it; Escape puts the calendar away and leaves the typing.
+    void calendarPicksADay()
+    {
+        PickerWindow w;
+        const QueuedAnswers noMessage;
+        QSignalSpy changes(w.picker, &DatePicker::dateChanged);
+        auto *button = w.picker->findChild<QToolButton *>();
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCalendarWidget *calendar = w.picker->calendar();
+        QVERIFY(calendar && calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), DAY);
+        // A click on the 16th.
+        auto *days = calendar->findChild<QTableView *>();
+        QVERIFY(days);
+        QModelIndex sixteenth;
+        for (int r = 0; r < days->model()->rowCount() && !sixteenth.isValid(); ++r)
+            for (int c = 0; c < days->model()->columnCount(); ++c) {
+                const QModelIndex i = days->model()->index(r, c);
+                if (i.data().toString() == "16" && r < 4) {
+                    sixteenth = i;
+                    break;
+                }
+            }
+        QVERIFY(sixteenth.isValid());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                          days->visualRect(sixteenth).center());
+        QTRY_VERIFY(!w.picker->calendar());
+        QCOMPARE(w.picker->date(), QDate(2026, 12, 16));
+        QCOMPARE(changes.count(), 1);
+        backFromTheCalendar(w.window);
+        QCOMPARE(QApplication::focusWidget(), w.picker);
+        QCOMPARE(typeIntoFocused("20122026"), w.picker);
+        QCOMPARE(w.picker->displayText(), QStringLiteral("20.12.2026"));
+
+        // F4 on the day typed; Escape leaves the typing as it was.
+        QTest::keyClick(w.picker, Qt::Key_F4);
+        calendar = w.picker->calendar();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 20));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.picker->calendar());
+        backFromTheCalendar(w.window);
+        QCOMPARE(w.picker->displayText(), QStringLiteral("20.12.2026"));
+        QCOMPARE(w.picker->date(), QDate(2026, 12, 16));
+        QCOMPARE(changes.count(), 1);
+
+        // Alt+Down, then a day by its keys.
+        QTest::keyClick(w.picker, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(w.picker->calendar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!w.picker->calendar());
+        QCOMPARE(w.picker->date(), QDate(2026, 12, 21));
+        QCOMPARE(changes.count(), 2);
     }
 
     // A refused year brings back the date the picker showed when the refused

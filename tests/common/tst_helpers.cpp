@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimeEdit>
 #include <QTimer>
 
 using namespace pdks;
@@ -394,20 +393,21 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.setFocus();
-        box.setSelectedSection(QDateTimeEdit::DaySection);
+        QCoreApplication::processEvents();
+        box.setSelection(0, 2); // the day
         QTest::keyClicks(&box, typed);
         QTest::keyClick(&box, Qt::Key_Return);
         QCOMPARE(box.date(), date);
     }
     void timeBoxTakesTypedSeparators()
     {
-        QTimeEdit time(QTime(10, 0));
-        time.setDisplayFormat(QStringLiteral("HH:mm:ss"));
-        typeWholeDates(&time);
+        ClockBox time(QTime(10, 0));
         time.show();
         time.setFocus();
-        time.setSelectedSection(QDateTimeEdit::HourSection);
+        QCoreApplication::processEvents();
+        time.setSelection(0, 2); // the hours
         QTest::keyClicks(&time, "08:30:15");
+        QTest::keyClick(&time, Qt::Key_Return);
         QCOMPARE(time.time(), QTime(8, 30, 15));
     }
 

@@ -15,11 +15,11 @@
 #include "shifts/shiftcache.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace pdks;
 using namespace pdks::test;
@@ -140,6 +140,9 @@ private slots:
     void typingIntoTheDate_data();
     void typingIntoTheDate();
     void refusalBringsBackTheDayShownAtItsStart();
+    void monthThirteenIsRefused();
+    void insertTakesTheTypedDay();
+    void dayPickedFromTheCalendar();
 };
 
 void tst_dailyview::walkCountsNormalAndTotalWork_data()
@@ -685,7 +688,7 @@ void tst_dailyview::typedDateComputesWhenComplete()
     QCOMPARE(w->shown().day, D);
     w->DTTarih->setFocus();
     QCoreApplication::processEvents();
-    w->DTTarih->setSelectedSection(QDateTimeEdit::YearSection);
+    w->DTTarih->setSelection(6, 4); // the year
     {
         // Half a year typed computes nothing and asks nothing.
         ModalAnswerer none{QMessageBox::Ok, 300};
@@ -879,6 +882,63 @@ void tst_dailyview::refusalBringsBackTheDayShownAtItsStart()
     QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
     QCOMPARE(w->DTTarih->date(), next);
     QCOMPARE(w->shown().day, next);
+}
+
+// Month 13 typed over the month, then Tab: refused, the day shown stays and
+// keeps the focus; a punch added afterwards lands on that day, never in January.
+void tst_dailyview::monthThirteenIsRefused()
+{
+    Fixture f;
+    std::unique_ptr<frmGunluk> w = viewOnD();
+    w->DTTarih->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    clickPlace(w->DTTarih, 4);
+    QCOMPARE(typeIntoFocused(QStringLiteral("13")), w->DTTarih);
+    {
+        QueuedAnswers answers{QMessageBox::Ok};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
+    }
+    QCOMPARE(QApplication::focusWidget(), w->DTTarih);
+    QCOMPARE(w->DTTarih->date(), D);
+    QCOMPARE(w->shown().day, D);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != w->DTTarih);
+    QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+    QCOMPARE(typeIntoFocused(QStringLiteral("0900")), w->maskSaat);
+    QTest::keyClick(w->maskSaat, Qt::Key_Return);
+    QCOMPARE(f.stored(), QStringList{"2026-12-14 09:00:00"});
+}
+
+// Insert typed in the date adds to the day typed there, computed first.
+void tst_dailyview::insertTakesTheTypedDay()
+{
+    Fixture f;
+    std::unique_ptr<frmGunluk> w = viewOnD();
+    clickTimes(w->DTTarih, 2, 0);
+    QCOMPARE(typeIntoFocused(QStringLiteral("15")), w->DTTarih);
+    const QueuedAnswers noMessage;
+    QTest::keyClick(w->DTTarih, Qt::Key_Insert);
+    QCOMPARE(w->shown().day, D.addDays(1));
+    QCOMPARE(typeIntoFocused(QStringLiteral("0900")), w->maskSaat);
+    QTest::keyClick(w->maskSaat, Qt::Key_Return);
+    QCOMPARE(f.stored(), QStringList{"2026-12-15 09:00:00"});
+}
+
+// A day picked from the date's calendar is computed at once.
+void tst_dailyview::dayPickedFromTheCalendar()
+{
+    Fixture f;
+    f.punch(at(D.addDays(1), "08:00"));
+    std::unique_ptr<frmGunluk> w = viewOnD();
+    QTest::mouseClick(w->DTTarih->findChild<QToolButton *>(), Qt::LeftButton);
+    QVERIFY(w->DTTarih->calendar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!w->DTTarih->calendar());
+    QCOMPARE(w->shown().day, D.addDays(1));
+    QCOMPARE(w->GunlukList->count(), 1);
 }
 
 PDKS_TEST_MAIN(tst_dailyview)

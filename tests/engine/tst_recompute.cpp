@@ -1,3 +1,4 @@
+#include "common/ui/widgets.h"
 #include "support/builders_engine.h"
 #include "support/windowtest.h"
 
@@ -9,7 +10,6 @@
 #include "engine/ui/frmPuantajHesaplatma.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,5 +1,6 @@
 // The bulk advance window: its refusals, its run after the question, its keys.
 
+#include "common/ui/widgets.h"
 #include "support/builders_payroll.h"
 #include "support/windowtest.h"
 
@@ -7,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,6 +1,7 @@
 // The eight ledger windows, one class: adding, listing, refusing, editing,
 // deleting and leaving.
 
+#include "common/ui/widgets.h"
 #include "support/builders_payroll.h"
 #include "support/windowtest.h"
 
@@ -9,7 +10,6 @@
 #include "payroll/money.h"
 #include "payroll/ui/ledgerwindow.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -187,30 +187,39 @@ private slots:
     }
 
     // The date takes a year of four digits; a shorter one is refused with the
-    // date boxes' message when the picker is left, and its date stays.
+    // date boxes' message when the picker is left, and its date stays. F9
+    // typed in the date saves the record on the date typed, or is refused.
     void dateTakesFourDigitYears_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("f9");    // else the date is left
         QTest::addColumn<QDate>("date"); // invalid: refused
-        QTest::newRow("four-digit year") << "01051995" << QDate(1995, 5, 1);
-        QTest::newRow("two-digit year 20") << "010520" << QDate();
-        QTest::newRow("two-digit year 26") << "010526" << QDate();
-        QTest::newRow("two-digit year 95") << "010595" << QDate();
-        QTest::newRow("three-digit year") << "0105195" << QDate();
+        QTest::newRow("four-digit year") << "01051995" << false << QDate(1995, 5, 1);
+        QTest::newRow("two-digit year 20") << "010520" << false << QDate();
+        QTest::newRow("two-digit year 26") << "010526" << false << QDate();
+        QTest::newRow("two-digit year 95") << "010595" << false << QDate();
+        QTest::newRow("three-digit year") << "0105195" << false << QDate();
+        QTest::newRow("F9 on a day") << "05122026" << true << QDate(2026, 12, 5);
+        QTest::newRow("F9 on 31 April") << "31042026" << true << QDate();
     }
     void dateTakesFourDigitYears()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, f9);
         QFETCH(QDate, date);
         DataDir dir;
         auto *w = shownOnRows(Ledger::Avans, {});
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+        typeKeys(w->maskTutar, "100");
         const QDate before = w->dtTarih->date();
         clickPlace(w->dtTarih, 0);
         QCOMPARE(typeIntoFocused(typed), w->dtTarih);
         ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
-        w->maskTutar->setFocus(Qt::TabFocusReason);
+        if (f9)
+            QTest::keyClick(w->dtTarih, Qt::Key_F9);
+        else
+            w->maskTutar->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         if (date.isValid()) {
             QCOMPARE(answers.texts(), QStringList());
@@ -220,6 +229,11 @@ private slots:
             QCOMPARE(answers.title(), QStringLiteral("Geçersiz tarih"));
             QCOMPARE(w->dtTarih->date(), before);
             QCOMPARE(QApplication::focusWidget(), w->dtTarih);
+        }
+        if (f9) {
+            Database db = openDb(PDKS_MDB);
+            const std::optional<LedgerRow> saved = ledgerRow(db, Ledger::Avans, 1);
+            QCOMPARE(saved ? saved->date : QDate(), date);
         }
         w->close();
     }

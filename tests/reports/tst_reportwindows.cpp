@@ -29,7 +29,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -731,6 +730,8 @@ void tst_reportwindows::typingIntoTheDates_data()
     QTest::newRow("start, year 1752") << false << 2 << 8 << "1752" << QDate();
     QTest::newRow("end, year 2100") << true << 2 << 8 << "2100" << QDate();
     QTest::newRow("start, whole date of the year 0112") << false << 1 << 4 << "16110112" << QDate();
+    QTest::newRow("start, month 13") << false << 2 << 4 << "13" << QDate();
+    QTest::newRow("end, day 45") << true << 2 << 1 << "45" << QDate();
 }
 
 void tst_reportwindows::typingIntoTheDates()
@@ -742,7 +743,7 @@ void tst_reportwindows::typingIntoTheDates()
     QFETCH(QDate, date);
     frmRaporKriter *w = weekWindow();
     QApplication::setActiveWindow(w->window());
-    QDateEdit *picker = end ? w->DTBitis : w->DTBaslama;
+    auto *picker = end ? w->DTBitis : w->DTBaslama;
     const QDate before = picker->date();
     w->maskSicilBaslama->setFocus();
     QCoreApplication::processEvents();
@@ -1015,9 +1016,10 @@ void tst_reportwindows::typingRightAfterOpening()
     QVERIFY(w);
     QCoreApplication::processEvents();
     QTest::keyClicks(nullptr, QStringLiteral("01122026"));
-    QCOMPARE(w->DTBaslama->date(), QDate(2026, 12, 1));
+    QCOMPARE(w->DTBaslama->displayText(), QStringLiteral("01.12.2026"));
     // Another entry reaches the open window: the keys stay where they were.
     w->maskSicilBaslama->setFocus();
+    QCOMPARE(w->DTBaslama->date(), QDate(2026, 12, 1)); // taken on leaving
     m->action(QStringLiteral("mnuGecKalanlarRaporu"))->trigger();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->maskSicilBaslama));
 }
@@ -1053,6 +1055,7 @@ void tst_reportwindows::wholeValueAfterAClickInTheFocusedBox()
     QVERIFY(w);
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->DTBaslama));
+    const QueuedAnswers noMessage;
     clickPlace(w->DTBaslama, 8);
     QCOMPARE(typeIntoFocused(QStringLiteral("20122026")), w->DTBaslama);
     QTest::keyClick(w->DTBaslama, Qt::Key_Return);

@@ -1,6 +1,7 @@
 // The group wizard, the calendar grid and the copy window, driven as a user
 // drives them, on a real PDKS.MDB.
 
+#include "common/ui/widgets.h"
 #include "support/builders_groups.h"
 #include "support/builders_personnel.h"
 #include "support/windowtest.h"
@@ -12,7 +13,6 @@
 #include "shifts/ui/frmGrupTakvim.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -3,7 +3,6 @@
 #include "common/ui/widgets.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
@@ -94,33 +93,29 @@ QSet<QRgb> groundColours(QWidget *w)
     return colours;
 }
 
-void clickPlace(QLineEdit *box, int place)
-{
-    const int y = box->height() / 2;
-    int x = box->width() - 3;
-    if (place >= 0) {
-        // Just left of the point where the nearest caret place turns from
-        // before the character to after it: inside the character.
-        for (int i = 0; i < box->width(); ++i) {
-            if (box->cursorPositionAt(QPoint(i, y)) > place) {
-                x = i - 1;
-                break;
-            }
-        }
-    }
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, y));
-}
-
-void clickPlace(QAbstractSpinBox *box, int place)
-{
-    // Its text is a line edit of its own, where a click lands.
-    if (auto *text = box->findChild<QLineEdit *>())
-        clickPlace(text, place);
-}
-
 namespace {
 
-template <class Box> void clickBoxTimes(Box *box, int clicks, int place)
+// Inside the character at `place`, just left of the point where the nearest
+// caret place turns from before it to after it; past the end of the text
+// when `place` is -1.
+QPoint placePoint(QLineEdit *box, int place)
+{
+    const int y = box->height() / 2;
+    if (place >= 0)
+        for (int i = 0; i < box->width(); ++i)
+            if (box->cursorPositionAt(QPoint(i, y)) > place)
+                return {i - 1, y};
+    return {box->width() - 3, y};
+}
+
+} // namespace
+
+void clickPlace(QLineEdit *box, int place)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, placePoint(box, place));
+}
+
+void clickTimes(QLineEdit *box, int clicks, int place)
 {
     if (clicks < 0) {
         box->setFocus(Qt::OtherFocusReason);
@@ -131,18 +126,6 @@ template <class Box> void clickBoxTimes(Box *box, int clicks, int place)
         QCoreApplication::processEvents();
     }
     clickPlace(box, place);
-}
-
-} // namespace
-
-void clickTimes(QLineEdit *box, int clicks, int place)
-{
-    clickBoxTimes(box, clicks, place);
-}
-
-void clickTimes(QAbstractSpinBox *box, int clicks, int place)
-{
-    clickBoxTimes(box, clicks, place);
 }
 
 namespace {
@@ -179,6 +162,17 @@ void dragAcross(QLineEdit *box, int from, int to)
     QTest::mousePress(box, Qt::LeftButton, {}, start);
     QCoreApplication::processEvents();
     moveHeld(box, (start + end) / 2);
+    moveHeld(box, end);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, end);
+    QCoreApplication::processEvents();
+}
+
+void dragShortly(QLineEdit *box, int from, int to)
+{
+    const QPoint start = placePoint(box, from);
+    const QPoint end = placePoint(box, to + 1);
+    QTest::mousePress(box, Qt::LeftButton, {}, start);
+    QCoreApplication::processEvents();
     moveHeld(box, end);
     QTest::mouseRelease(box, Qt::LeftButton, {}, end);
     QCoreApplication::processEvents();

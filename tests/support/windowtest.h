@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QTimer>
 
-class QAbstractSpinBox;
 class QLineEdit;
 class QWidget;
 
@@ -76,18 +75,19 @@ QSet<QRgb> groundColours(QWidget *w);
 // Clicks a text box as a mouse user does: on the character at `place` (from
 // 0), or past the end of its text when `place` is -1.
 void clickPlace(QLineEdit *box, int place);
-// The same on the text of a date or time picker.
-void clickPlace(QAbstractSpinBox *box, int place);
 // Clicks a box once or twice, the last click on `place`: with two, the first
 // (on its first character) gives it the focus and the second lands where the
 // clerk looks. With -1 the box gets the focus as a window gives it (a box a
 // window opens with, or a message hands back), then one click lands.
 void clickTimes(QLineEdit *box, int clicks, int place);
-void clickTimes(QAbstractSpinBox *box, int clicks, int place);
 // Drags across a text box as a mouse user does: pressed on the character at
 // `from`, moved and released just past the character at `to`, with the
 // events a hand's pace lets run in between.
 void dragAcross(QLineEdit *box, int from, int to);
+// A drag shorter than the toolkit's drag distance: pressed inside the
+// character at `from`, released inside the character after `to`, with one
+// move between.
+void dragShortly(QLineEdit *box, int from, int to);
 
 // Types each character as a key press and release carrying that text
 // (QTest::keyClicks takes ASCII only).

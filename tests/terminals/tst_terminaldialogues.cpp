@@ -1,6 +1,7 @@
 #include "common/dbfiles.h"
 #include "common/settings.h"
 #include "common/tables.h"
+#include "common/ui/widgets.h"
 #include "ptypair.h"
 #include "support/windowtest.h"
 #include "terminals/lineparams.h"
@@ -11,7 +12,6 @@
 #include "terminalsim.h"
 #include "testenv.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTimeEdit>
 
 using namespace pdks;
 using test::TerminalSimulator;
@@ -307,6 +306,36 @@ private slots:
         SerialLine other;
         other.setDeviceName(line.pty.slaveName());
         QVERIFY(other.open());
+    }
+
+    // The date and time to send are typed whole, as in every box; a time that
+    // is none is refused when the box is left, and the time taken stays.
+    void ustrDateAndTimeTypedWhole()
+    {
+        Line line(TerminalSimulator::Ustr);
+        QPointer<frmUSTRIletisim> w = frmUSTRIletisim::open();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        {
+            const test::QueuedAnswers noMessage;
+            test::clickPlace(w->dtyaztarih, 4);
+            QCOMPARE(test::typeIntoFocused(QStringLiteral("31012008")), w->dtyaztarih);
+            test::clickPlace(w->dtyazsaat, 4);
+            QCOMPARE(test::typeIntoFocused(QStringLiteral("080509")), w->dtyazsaat);
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+            QTRY_COMPARE(line.sim.clock(0), QDateTime(QDate(2008, 1, 31), QTime(8, 5, 9)));
+        }
+
+        test::clickPlace(w->dtyazsaat, 0);
+        QCOMPARE(test::typeIntoFocused(QStringLiteral("256100")), w->dtyazsaat);
+        {
+            test::QueuedAnswers answers{QMessageBox::Ok};
+            QTest::keyClick(w->dtyazsaat, Qt::Key_Tab);
+            QCOMPARE(answers.texts(), QStringList{"Geçerli bir saat giriniz"});
+        }
+        QCOMPARE(QApplication::focusWidget(), w->dtyazsaat);
+        QCOMPARE(w->dtyazsaat->time(), QTime(8, 5, 9));
+        QCOMPARE(w->dtyazsaat->displayText(), QStringLiteral("08:05:09"));
+        w->close();
     }
 
     void ustrWindowStopsMidDownload_data()

@@ -1,3 +1,4 @@
+#include "common/ui/widgets.h"
 #include "support/builders_engine.h"
 #include "support/failingdb.h"
 #include "support/testenv.h"
@@ -11,7 +12,6 @@
 #include "tools/ui/batchwindows.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,8 +190,8 @@ void tst_toolwindows::onlyTheButtonsWaitForTheRun()
     QList<QWidget *> enabled, disabled;
     QTimer::singleShot(0, w, [&] {
         for (QWidget *c : w->findChildren<QWidget *>())
-            if (qobject_cast<QDateEdit *>(c) || qobject_cast<QLineEdit *>(c) ||
-                qobject_cast<QComboBox *>(c) || qobject_cast<QPushButton *>(c))
+            if (qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c) ||
+                qobject_cast<QPushButton *>(c))
                 (c->isEnabled() ? enabled : disabled) << c;
     });
     w->cmdOnizleme_Click();

@@ -2,6 +2,7 @@
 // "İşlemi Başlat", the report is shown over the table, the window stays open,
 // and the file is the one the same run writes without the window.
 
+#include "common/ui/widgets.h"
 #include "support/builders_frame.h"
 #include "support/builders_payrollreports.h"
 #include "support/builders_transfers.h"
@@ -15,7 +16,6 @@
 #include "transfers/promaks.h"
 #include "transfers/routines.h"
 
-#include <QDateEdit>
 #include <QPushButton>
 
 using namespace pdks;

@@ -1,6 +1,7 @@
 // The month transfers started from the criteria window by its title: ETA6
 // ends with its message and leaves the window open, Link Güneş shows its table.
 
+#include "common/ui/widgets.h"
 #include "support/builders_frame.h"
 #include "support/builders_transfers.h"
 #include "support/windowtest.h"
@@ -13,7 +14,6 @@
 #include "transfers/routines.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
 

@@ -9,10 +9,7 @@
 #include "platform/database.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -25,7 +22,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -454,7 +450,7 @@ void EditScheme::registerWidget(QWidget *w, QWidget *owner)
 {
     m_owner.insert(w, owner);
     w->installEventFilter(this);
-    // Composite controls (combo and spin boxes) type into inner editors.
+    // Composite controls (combo boxes) type into inner editors.
     for (QWidget *child : w->findChildren<QWidget *>()) {
         m_owner.insert(child, owner);
         child->installEventFilter(this);
@@ -475,13 +471,7 @@ void EditScheme::trackChanges(QWidget *w)
     else if (auto *c = qobject_cast<QComboBox *>(w)) {
         connect(c, &QComboBox::currentIndexChanged, this, changed);
         connect(c, &QComboBox::editTextChanged, this, changed);
-    } else if (auto *d = qobject_cast<QDateTimeEdit *>(w))
-        connect(d, &QDateTimeEdit::dateTimeChanged, this, changed);
-    else if (auto *s = qobject_cast<QSpinBox *>(w))
-        connect(s, &QSpinBox::valueChanged, this, changed);
-    else if (auto *ds = qobject_cast<QDoubleSpinBox *>(w))
-        connect(ds, &QDoubleSpinBox::valueChanged, this, changed);
-    else if (auto *l = qobject_cast<QListWidget *>(w))
+    } else if (auto *l = qobject_cast<QListWidget *>(w))
         connect(l, &QListWidget::currentRowChanged, this, changed);
 }
 
@@ -507,8 +497,6 @@ void EditScheme::colour(QWidget *field, bool focused, Qt::FocusReason reason)
             return;
         if (auto *e = qobject_cast<QLineEdit *>(f.data()))
             e->selectAll();
-        else if (auto *s = qobject_cast<QAbstractSpinBox *>(f.data()))
-            s->selectAll();
         else if (auto *p = qobject_cast<QPlainTextEdit *>(f.data()))
             p->selectAll();
         else if (auto *t = qobject_cast<QTextEdit *>(f.data()))
@@ -539,6 +527,11 @@ bool EditScheme::TUSBUL(int keyCode, QWidget *ASAGIGIDECEGIYER, QWidget *YUKARIG
                         bool LISTBOXMI, QWidget *source)
 {
     if (m_hooks.key && m_hooks.key(keyCode, source, LISTBOXMI))
+        return true;
+    // A date typed and not yet taken is taken, or refused, before a key
+    // saves or leaves the record.
+    const bool acts = keyCode == Qt::Key_F9 || keyCode == Qt::Key_F12 || keyCode == Qt::Key_Insert;
+    if (acts && !takeTyping(source))
         return true;
     const QPointer<QObject> alive(this);
     if ((keyCode == Qt::Key_Down || isEnter(keyCode)) && !LISTBOXMI)

@@ -7,6 +7,7 @@
 #include "platform/database.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
@@ -14,14 +15,17 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <tuple>
 
 namespace pdks {
 
@@ -117,6 +121,34 @@ QKeyEvent digitKey(QChar digit)
                      QString(digit));
 }
 
+// The character a masked box shows in a place nothing was typed into.
+QChar blankOf(const QString &mask)
+{
+    const qsizetype at = mask.lastIndexOf(QLatin1Char(';'));
+    return at >= 0 && at + 1 < mask.size() && (at == 0 || mask.at(at - 1) != QLatin1Char('\\'))
+               ? mask.at(at + 1)
+               : QLatin1Char(' ');
+}
+
+// The part of a masked box (its first place and the place after its last)
+// holding text position `at`: a separator stands for the part after it, else
+// the one before. Empty when no part holds it.
+std::pair<int, int> partAt(const QList<bool> &places, int at)
+{
+    const int length = int(places.size());
+    int place = at;
+    if (place >= 0 && place < length && !places[place])
+        place = place + 1 < length && places[place + 1] ? place + 1 : place - 1;
+    if (place < 0 || place >= length || !places[place])
+        return {0, 0};
+    int start = place, end = place + 1;
+    while (start > 0 && places[start - 1])
+        --start;
+    while (end < length && places[end])
+        ++end;
+    return {start, end};
+}
+
 } // namespace
 
 void DigitRun::begin()
@@ -141,24 +173,6 @@ QString DigitRun::took(QChar digit, int places)
     m_open = false;
     return m_fromStart ? QString() : m_digits;
 }
-
-namespace {
-
-QChar blankOf(const QString &mask)
-{
-    const qsizetype at = mask.lastIndexOf(QLatin1Char(';'));
-    return at >= 0 && at + 1 < mask.size() && (at == 0 || mask.at(at - 1) != QLatin1Char('\\'))
-               ? mask.at(at + 1)
-               : QLatin1Char(' ');
-}
-
-} // namespace
-
-namespace {
-// Set on a date box that dropped a typed digit (a year of its range cannot
-// begin so): what was typed is not what it shows.
-const char *const DIGIT_DROPPED = "pdksDigitDropped";
-} // namespace
 
 bool selectsOnFocus(const QWidget *box, Qt::FocusReason reason)
 {
@@ -188,6 +202,7 @@ void MaskedBox::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
     m_run.begin();
+    m_movedOn = false;
     // The click selects when it ends (mouseReleaseEvent): its press, which
     // follows at once, would undo a selection made now.
     if (e->reason() == Qt::MouseFocusReason) {
@@ -206,6 +221,7 @@ void MaskedBox::focusInEvent(QFocusEvent *e)
 void MaskedBox::mousePressEvent(QMouseEvent *e)
 {
     ++m_moves;
+    m_movedOn = false;
     m_pressed = e->button() == Qt::LeftButton;
     m_pressGaveFocus = m_focusByClick;
     m_focusByClick = false;
@@ -213,17 +229,35 @@ void MaskedBox::mousePressEvent(QMouseEvent *e)
     QLineEdit::mousePressEvent(e);
 }
 
+void MaskedBox::mouseMoveEvent(QMouseEvent *e)
+{
+    QLineEdit::mouseMoveEvent(e);
+    if (m_pressed && (e->buttons() & Qt::LeftButton))
+        selectDragged(e->position().toPoint());
+}
+
+bool MaskedBox::selectDragged(QPoint to)
+{
+    // A mask keeps the caret off its separators, so the toolkit would stretch
+    // a drag that begins or ends at one over the digit beyond it.
+    const int from = cursorPositionAt(m_pressedAt);
+    const int at = cursorPositionAt(to);
+    if (from == at)
+        return false;
+    setSelection(from, at - from);
+    return true;
+}
+
 void MaskedBox::mouseReleaseEvent(QMouseEvent *e)
 {
     QLineEdit::mouseReleaseEvent(e);
-    const bool click = m_pressed && e->button() == Qt::LeftButton &&
-                       (e->position().toPoint() - m_pressedAt).manhattanLength() <
-                           QApplication::startDragDistance();
+    const bool left = m_pressed && e->button() == Qt::LeftButton;
     const bool whole = m_pressGaveFocus;
     m_pressed = false;
     m_pressGaveFocus = false;
     m_run.begin();
-    if (!click)
+    // A press and a release on different places are a drag, however short.
+    if (!left || selectDragged(e->position().toPoint()))
         return;
     // The click that gave the focus takes the whole text, as the focus by key
     // does: a clerk who clicks once into a filled box types the whole value.
@@ -246,24 +280,89 @@ void MaskedBox::mouseReleaseEvent(QMouseEvent *e)
 void MaskedBox::keyPressEvent(QKeyEvent *e)
 {
     ++m_moves;
+    const bool movedOn = m_movedOn;
+    m_movedOn = false;
+    if (typesSeparator(e) && typedSeparator(e->text().at(0), movedOn)) {
+        m_run.other(true);
+        e->accept();
+        return;
+    }
     if (!m_digitPlaces || !typesDigit(e)) {
         m_run.other(typesSeparator(e));
         QLineEdit::keyPressEvent(e);
         return;
     }
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
     if (m_run.first())
-        m_run.beginsAt((hasSelectedText() ? selectionStart() : cursorPosition()) == 0);
+        m_run.beginsAt(at == 0);
     QLineEdit::keyPressEvent(e);
+    // The digit filled a part and the caret went on past its separator.
+    m_movedOn = cursorPosition() > at + 1;
     // A whole value typed after a click on a later part: it fills the box
     // from its first place, as after a click that selected everything.
     const QString whole = m_run.took(e->text().at(0), m_digitPlaces);
     if (whole.isEmpty())
         return;
+    m_movedOn = false;
     selectAll();
     for (QChar digit : whole) {
         QKeyEvent key = digitKey(digit);
         QLineEdit::keyPressEvent(&key);
     }
+}
+
+bool MaskedBox::typedSeparator(QChar separator, bool movedOn)
+{
+    const QList<bool> places = typedPlaces(inputMask());
+    const QString shown = displayText();
+    const int length = int(shown.size());
+    if (places.size() != length)
+        return false;
+    bool ours = false;
+    for (int i = 0; i < length; ++i)
+        ours = ours || (!places[i] && shown.at(i) == separator);
+    if (!ours)
+        return false;
+    // It stands for the move the caret made by itself.
+    if (movedOn)
+        return true;
+    // Else on to the part after the one the caret is in (or ends), selected,
+    // so the digits typed next replace it.
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int in = at < length && places[at] ? at : std::max(at - 1, 0);
+    const int after = partAt(places, in).second;
+    for (int i = after; i < length; ++i) {
+        if (places[i]) {
+            selectPartOf(places, i);
+            break;
+        }
+    }
+    return true;
+}
+
+void MaskedBox::startOver()
+{
+    ++m_moves;
+    m_movedOn = false;
+    m_run.begin();
+    selectAll();
+}
+
+void MaskedBox::selectPart(int at)
+{
+    ++m_moves;
+    m_movedOn = false;
+    m_run.begin();
+    selectPartOf(typedPlaces(inputMask()), at);
+}
+
+void MaskedBox::selectPartOf(const QList<bool> &places, int at)
+{
+    const auto [start, end] = partAt(places, at);
+    if (start == end)
+        selectAll();
+    else
+        setSelection(start, end - start);
 }
 
 void MaskedBox::selectClicked(QPoint at)
@@ -289,27 +388,18 @@ void MaskedBox::selectClicked(QPoint at)
     // a digit to the left.
     const int half = fontMetrics().horizontalAdvance(QLatin1Char('0')) / 2;
     const int under = qBound(0, cursorPositionAt(at - QPoint(half, 0)), length);
-    if (under > lastTyped) {
+    const auto [start, end] = partAt(places, under);
+    const bool partTyped = std::any_of(shown.cbegin() + start, shown.cbegin() + end,
+                                       [blank](QChar c) { return c != blank; });
+    // Past the typed text, on no part or one with nothing typed: typing goes on.
+    if (under > lastTyped && !partTyped) {
         if (firstEmpty < 0)
             selectAll();
         else
             setCursorPosition(firstEmpty);
         return;
     }
-    // A separator clicked stands for the part after it, else the one before.
-    int place = under;
-    if (!places[place])
-        place = place + 1 < length && places[place + 1] ? place + 1 : place - 1;
-    if (place < 0 || !places[place]) {
-        selectAll();
-        return;
-    }
-    int start = place, end = place + 1;
-    while (start > 0 && places[start - 1])
-        --start;
-    while (end < length && places[end])
-        ++end;
-    setSelection(start, end - start);
+    selectPartOf(places, under);
 }
 
 namespace {
@@ -580,262 +670,238 @@ void setBoxAnswerer(BoxAnswerer a)
     answerer() = std::move(a);
 }
 
-namespace {
+bool TakingBox::check()
+{
+    const QString shown = displayText();
+    if (shown == takenText())
+        return true;
+    const std::optional<UserMessage> refused = take(shown);
+    if (!refused) {
+        if (hasFocus())
+            startOver();
+        return true;
+    }
+    m_checking = true;
+    showMessage(this, *refused);
+    setText(takenText());
+    m_checking = false;
+    setFocus(Qt::OtherFocusReason);
+    startOver();
+    return false;
+}
 
-// Typing a whole date or time over a date or time box.
-class WholeTyping : public QObject
+void TakingBox::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !check()) {
+        e->accept();
+        return;
+    }
+    MaskedBox::keyPressEvent(e);
+}
+
+void TakingBox::focusOutEvent(QFocusEvent *e)
+{
+    MaskedBox::focusOutEvent(e);
+    if (!m_checking && checksOnLeaving(e))
+        check();
+}
+
+bool takeTyping(QWidget *box)
+{
+    auto *taking = qobject_cast<TakingBox *>(box);
+    return !taking || taking->check();
+}
+
+ClockBox::ClockBox(const QTime &time, QWidget *parent)
+    : TakingBox(QStringLiteral("99:99:99"), parent)
+{
+    setTime(time);
+}
+
+void ClockBox::setTime(const QTime &time)
+{
+    if (!time.isValid())
+        return;
+    m_time = QTime(time.hour(), time.minute(), time.second());
+    setText(takenText());
+}
+
+QString ClockBox::takenText() const
+{
+    return m_time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+std::optional<UserMessage> ClockBox::take(const QString &shown)
+{
+    QTime typed;
+    if (const std::optional<Refusal<>> refused = readClockTime(shown, &typed))
+        return refused->message;
+    setTime(typed);
+    return std::nullopt;
+}
+
+// The calendar a date picker drops down.
+class CalendarDropDown : public QWidget
 {
 public:
-    explicit WholeTyping(QDateTimeEdit *box)
-        : QObject(box)
-        , m_box(box)
-        , m_text(box->findChild<QLineEdit *>())
+    CalendarDropDown(QWidget *picker, QWidget *button)
+        : QWidget(picker, Qt::Popup)
+        , calendar(new QCalendarWidget(this))
+        , m_button(button)
     {
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(calendar);
+        calendar->setDateRange(FIRST_PICKED_DAY, LAST_PICKED_DAY);
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    QCalendarWidget *const calendar;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
     {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            if (watched == m_box)
-                focusIn(static_cast<QFocusEvent *>(event)->reason());
-            return false;
-        case QEvent::MouseButtonPress: {
-            ++m_moves;
-            m_pressGaveFocus = m_focusByClick;
-            m_focusByClick = false;
-            const auto *press = static_cast<QMouseEvent *>(event);
-            m_pressed = press->button() == Qt::LeftButton;
-            m_pressedAt = press->position().toPoint();
-            return false;
-        }
-        case QEvent::MouseButtonRelease: {
-            // The click that gave the focus selects the whole text; a later
-            // one the part under the cursor, so digits typed replace it (a
-            // full part with the cursor before it would take none). A drag
-            // keeps what it selected.
-            const auto *release = static_cast<QMouseEvent *>(event);
-            const bool click = m_pressed && release->button() == Qt::LeftButton &&
-                               (release->position().toPoint() - m_pressedAt).manhattanLength() <
-                                   QApplication::startDragDistance();
-            const bool whole = m_pressGaveFocus;
-            m_pressGaveFocus = false;
-            m_pressed = false;
-            m_run.begin();
-            if (!click) {
-                // A drag selects the first part it covers: the box takes
-                // typed digits by whole parts only, and digits typed over a
-                // piece of one would be shown but never taken.
-                if (m_text && m_text->hasSelectedText()) {
-                    const QString before = m_text->text().left(m_text->selectionStart());
-                    const auto parts = before.count(QRegularExpression(QStringLiteral("\\D")));
-                    m_box->setSelectedSection(m_box->sectionAt(int(parts)));
-                }
-                return false;
-            }
-            QTimer::singleShot(0, m_box, [box = m_box, whole] {
-                if (whole)
-                    box->selectAll();
-                else
-                    box->setSelectedSection(box->currentSection());
-            });
-            return false;
-        }
-        case QEvent::KeyPress:
-            ++m_moves;
-            return watched == m_box && typed(event);
-        default:
-            return false;
-        }
+        // A press on the picker's button closes the calendar and must not
+        // reach the button, which would drop it down again.
+        const QPoint at = m_button->mapFromGlobal(e->globalPosition().toPoint());
+        if (m_button->rect().contains(at))
+            setAttribute(Qt::WA_NoMouseReplay);
+        QWidget::mousePressEvent(e);
     }
 
 private:
-    // How many digits the whole box holds ("dd.MM.yyyy": 8).
-    int digitPlaces() const
-    {
-        static const QString letters = QStringLiteral("dMyHhmsz");
-        int places = 0;
-        for (QChar c : m_box->displayFormat())
-            places += letters.contains(c) ? 1 : 0;
-        return places;
-    }
-
-    // A whole value typed in one run after a click on a later part: the box
-    // goes back to the value the run began on and takes the digits from its
-    // first part, as after a click that selected everything.
-    void typeWhole(const QString &digits)
-    {
-        m_box->setDateTime(m_runStart);
-        m_box->setSelectedSection(m_box->sectionAt(0));
-        for (QChar digit : digits) {
-            QKeyEvent key = digitKey(digit);
-            give(&key);
-        }
-        m_movedOn = false;
-    }
-
-    // Lets the box take a typed digit, marking it when the box drops it.
-    void give(QEvent *key)
-    {
-        const QString before = m_text ? m_text->text() : QString();
-        const QDateTimeEdit::Section section = m_box->currentSection();
-        static_cast<QObject *>(m_box)->event(key);
-        if (m_text && m_text->text() == before && m_box->currentSection() == section)
-            m_box->setProperty(DIGIT_DROPPED, true);
-    }
-
-    void focusIn(Qt::FocusReason reason)
-    {
-        m_run.begin();
-        // The click's press comes next and would undo a selection made now:
-        // the click selects when it ends.
-        if (reason == Qt::MouseFocusReason) {
-            m_focusByClick = true;
-            QTimer::singleShot(0, this, [this] { m_focusByClick = false; });
-            return;
-        }
-        // After the box's own focus handling, which selects a part.
-        const quint64 moves = m_moves;
-        QTimer::singleShot(0, m_box, [this, moves] {
-            if (moves == m_moves && m_box->hasFocus())
-                m_box->selectAll();
-        });
-    }
-
-    bool wholeTextSelected() const
-    {
-        return m_text && m_text->hasSelectedText() &&
-               m_text->selectedText().size() >= m_text->text().size();
-    }
-
-    // A key typed: true when it was taken here.
-    bool typed(QEvent *event)
-    {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (typesSeparator(key) && m_movedOn) {
-            m_movedOn = false;
-            return true;
-        }
-        m_movedOn = false;
-        if (!typesDigit(key)) {
-            m_run.other(typesSeparator(key));
-            return false;
-        }
-        if (m_run.first()) {
-            m_run.beginsAt(wholeTextSelected() || m_box->currentSection() == m_box->sectionAt(0));
-            m_runStart = m_box->dateTime();
-        }
-        // Digits over the whole text fill it from its first part.
-        if (wholeTextSelected())
-            m_box->setSelectedSection(m_box->sectionAt(0));
-        // Let the box take the digit, then see whether it moved on by itself.
-        const QDateTimeEdit::Section before = m_box->currentSection();
-        give(event);
-        m_movedOn = m_box->currentSection() != before;
-        if (const QString whole = m_run.took(key->text().at(0), digitPlaces()); !whole.isEmpty())
-            typeWhole(whole);
-        return true;
-    }
-
-    QDateTimeEdit *m_box;
-    QLineEdit *m_text;
-    bool m_movedOn = false;
-    bool m_focusByClick = false;
-    bool m_pressGaveFocus = false;
-    bool m_pressed = false;
-    QPoint m_pressedAt;
-    // The digits typed since the last click or focus, and the value the box
-    // showed when they began.
-    DigitRun m_run;
-    QDateTime m_runStart;
-    // Counts the keys and clicks, so a selection queued for the focus is not
-    // made after the user has gone on.
-    quint64 m_moves = 0;
+    QWidget *m_button;
 };
 
-} // namespace
-
-void typeWholeDates(QDateTimeEdit *box)
-{
-    box->setProperty(SELECTS_ON_CLICK, true);
-    auto *filter = new WholeTyping(box);
-    box->installEventFilter(filter);
-    // Clicks land on the box's own text field.
-    for (QLineEdit *field : box->findChildren<QLineEdit *>())
-        field->installEventFilter(filter);
-}
-
 DatePicker::DatePicker(const QDate &date, QWidget *parent)
-    : QDateEdit(date, parent)
+    : TakingBox(QStringLiteral("00.00.0000; "), parent)
+    , m_button(new QToolButton(this))
 {
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    // The picker never holds a day of another age, whatever is typed.
-    setDateRange(FIRST_PICKED_DAY, LAST_PICKED_DAY);
-    typeWholeDates(this);
+    m_button->setArrowType(Qt::DownArrow);
+    m_button->setAutoRaise(true);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setCursor(Qt::ArrowCursor);
+    const int button = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    setTextMargins(0, 0, button, 0);
+    setMinimumWidth(minimumWidth() + button);
+    connect(m_button, &QToolButton::clicked, this, [this] {
+        // A box the clerk leaves with a refused text keeps the focus.
+        setFocus(Qt::OtherFocusReason);
+        if (hasFocus())
+            showCalendar();
+    });
+    setDate(date);
 }
 
-bool DatePicker::refused()
+void DatePicker::setDate(const QDate &date)
 {
-    // The text as shown, read as the picker reads it (a day or a month of one
-    // digit), before the picker makes a date of it (clamped, or the old one);
-    // a digit it dropped makes it another text than the one typed.
-    const bool dropped = property(DIGIT_DROPPED).toBool() && text() == m_typedText;
-    if (!dropped && inDateYears(QDate::fromString(text(), QStringLiteral("d.M.yyyy"))))
-        return false;
-    m_checking = true;
-    // Before the message: the picker would make a date of the text when the
-    // message box takes the focus.
-    setDate(m_typing ? m_kept : date());
-    endTyping();
-    showMessage(this, invalidDateMessage());
-    m_checking = false;
-    return true;
+    if (!inDateYears(date))
+        return;
+    const bool other = date != m_date;
+    m_date = date;
+    setText(takenText());
+    if (other)
+        emit dateChanged(date);
 }
 
-bool DatePicker::check()
+QString DatePicker::takenText() const
 {
-    if (!refused())
-        return true;
-    setFocus(Qt::OtherFocusReason);
-    return false;
+    return showDate(m_date);
+}
+
+std::optional<UserMessage> DatePicker::take(const QString &shown)
+{
+    const QDate typed = typedDate(shown);
+    if (!typed.isValid())
+        return invalidDateMessage();
+    setDate(typed);
+    return std::nullopt;
+}
+
+QCalendarWidget *DatePicker::calendar() const
+{
+    return m_dropDown ? m_dropDown->calendar : nullptr;
+}
+
+void DatePicker::showCalendar()
+{
+    if (m_dropDown || !isEnabled() || isReadOnly())
+        return;
+    auto *drop = new CalendarDropDown(this, m_button);
+    const QDate typed = typedDate(displayText());
+    drop->calendar->setSelectedDate(typed.isValid() ? typed : m_date);
+    connect(drop->calendar, &QCalendarWidget::clicked, this, &DatePicker::picked);
+    connect(drop->calendar, &QCalendarWidget::activated, this, &DatePicker::picked);
+    // Below the picker, or above it where the screen ends there.
+    const QSize size = drop->sizeHint();
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    if (const QScreen *s = screen()) {
+        const QRect free = s->availableGeometry();
+        if (at.y() + size.height() > free.bottom())
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+        at.setX(std::max(free.left(), std::min(at.x(), free.right() - size.width())));
+    }
+    drop->setGeometry(QRect(at, size));
+    m_dropDown = drop;
+    drop->show();
+    drop->calendar->setFocus(Qt::PopupFocusReason);
+}
+
+void DatePicker::picked(const QDate &date)
+{
+    if (m_dropDown)
+        m_dropDown->close();
+    setDate(date);
+    startOver();
+}
+
+void DatePicker::step(int by)
+{
+    const QDate typed = typedDate(displayText());
+    if (!typed.isValid())
+        return;
+    // The part under the caret, or the year after the text's end.
+    const QList<bool> places = typedPlaces(inputMask());
+    const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+    auto [start, end] = partAt(places, caret);
+    if (start == end)
+        std::tie(start, end) = partAt(places, int(places.size()) - 1);
+    const qsizetype part = displayText().left(start).count(QLatin1Char('.'));
+    int year = typed.year(), month = typed.month(), day = typed.day();
+    if (part == 0)
+        day = qBound(1, day + by, typed.daysInMonth());
+    else if (part == 1)
+        month = qBound(1, month + by, 12);
+    else
+        year = qBound(FIRST_DATE_YEAR, year + by, LAST_DATE_YEAR);
+    setDate(QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())));
+    selectPart(start);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent *e)
 {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && !check()) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const bool up = e->key() == Qt::Key_Up;
+    const bool down = e->key() == Qt::Key_Down;
+    if ((e->key() == Qt::Key_F4 && !mods) || ((up || down) && mods == Qt::AltModifier)) {
+        showCalendar();
         e->accept();
         return;
     }
-    // A text other than the typing left is a date set meanwhile (by the
-    // window, with or without a signal, or from the calendar): the typing
-    // begins anew on it.
-    if (!enter && (!m_typing || text() != m_typedText)) {
-        endTyping();
-        m_kept = date();
-        m_typing = true;
+    if ((up || down) && !mods) {
+        step(up ? 1 : -1);
+        e->accept();
+        return;
     }
-    QDateEdit::keyPressEvent(e);
-    m_typedText = text();
-    if (enter)
-        endTyping(); // a date taken
+    TakingBox::keyPressEvent(e);
 }
 
-void DatePicker::endTyping()
+void DatePicker::resizeEvent(QResizeEvent *e)
 {
-    m_typing = false;
-    setProperty(DIGIT_DROPPED, false);
-}
-
-void DatePicker::focusOutEvent(QFocusEvent *e)
-{
-    const bool checks = !m_checking && checksOnLeaving(this, isReadOnly(), e);
-    const bool back = checks && refused();
-    QDateEdit::focusOutEvent(e);
-    if (checks)
-        endTyping(); // a date taken, or the kept one
-    if (back)
-        setFocus(Qt::OtherFocusReason);
+    TakingBox::resizeEvent(e);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int button = textMargins().right();
+    m_button->setGeometry(width() - frame - button, frame, button, height() - 2 * frame);
 }
 
 } // namespace pdks

@@ -1,16 +1,23 @@
 #pragma once
 
-// Small shared controls: the amount key filter, the "HH:MM" box, message boxes.
+// Small shared controls: the amount key filter, the masked boxes (times, a
+// terminal's clock, dates with their calendar), message boxes.
 
 #include "common/timefmt.h"
 #include "common/util.h"
 
 #include <QColor>
-#include <QDateEdit>
+#include <QDate>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTime>
 #include <QValidator>
 #include <functional>
+#include <optional>
+
+class QCalendarWidget;
+class QToolButton;
 
 namespace pdks {
 
@@ -24,20 +31,6 @@ public:
     State validate(QString &input, int &pos) const override;
 };
 
-// A text box, usually masked, that typing always reaches: keys typed after any
-// click or focus change replace what is selected instead of landing past the
-// mask's end, where they are dropped. Every masked box is one of these.
-// - Getting the focus, by key (Tab, Enter, a window's own move) or by a
-//   click anywhere in it, selects the whole text: a whole value typed then
-//   replaces the old one.
-// - A click into the box that already has the focus selects the part
-//   clicked (the run of digits between two separators: a day, a month, an
-//   hour), so digits typed replace it and carry on into the next part. A
-//   click past the typed text puts the caret on the first empty place, or
-//   selects the whole text of a full box.
-// - As many digits as a box of digits holds, typed in one run after any
-//   click or the focus, are the whole value, whatever part was clicked.
-// - A drag keeps the text it selected.
 // The digits typed in one run since a click or the focus, while they may
 // still be a whole value: a key other than a digit or a separator ends it.
 class DigitRun
@@ -61,13 +54,32 @@ private:
 };
 
 // Set on a box that makes its own selection when a click gives it the focus
-// (a masked box, a date or time box taking whole dates): a focus look must
-// not select its text on such a focus, or a drag would run from its start.
+// (every masked box): a focus look must not select its text on such a
+// focus, or a drag would run from its start.
 inline const char *const SELECTS_ON_CLICK = "pdksSelectsOnClick";
 // Whether a focus look or a window selects a box's whole text on a focus that
 // came for this reason: not on a click's, in a box that selects on its clicks.
 bool selectsOnFocus(const QWidget *box, Qt::FocusReason reason);
 
+// A text box, usually masked, that typing always reaches: keys typed after any
+// click or focus change replace what is selected instead of landing past the
+// mask's end, where they are dropped. Every masked box is one of these, the
+// date pickers too; what is typed is what the box shows.
+// - Getting the focus, by key (Tab, Enter, a window's own move) or by a
+//   click anywhere in it, selects the whole text: a whole value typed then
+//   replaces the old one.
+// - A click into the box that already has the focus selects the part
+//   clicked (the run of places between two separators: a day, a month, an
+//   hour), so digits typed replace it and carry on into the next part. A
+//   click past the typed text, on a part with nothing typed, puts the caret
+//   on the first empty place, or selects the whole text of a full box.
+// - As many digits as a box of digits holds, typed in one run after any
+//   click or the focus, are the whole value, whatever part was clicked.
+// - A separator typed moves on to the next part and selects it, unless the
+//   caret has just moved past that separator by itself.
+// - A press and a release on different caret places are a drag, however
+//   short: the box keeps the places between them selected, separators
+//   included, and digits typed replace just those.
 class MaskedBox : public QLineEdit
 {
     Q_OBJECT
@@ -77,8 +89,14 @@ public:
 protected:
     void focusInEvent(QFocusEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    // Selects the whole text, as the focus does, for a whole value typed anew.
+    void startOver();
+    // Selects the part holding text position `at`, as a second click does;
+    // the whole text when no part holds it.
+    void selectPart(int at);
     // Whether a box that checks its text on leaving checks on this focus-out:
     // not when the focus goes to another window (a message box) or a popup,
     // nor when the box is read-only or switched off, nor when its window is
@@ -88,6 +106,14 @@ protected:
 
 private:
     void selectClicked(QPoint at);
+    void selectPartOf(const QList<bool> &places, int at);
+    // The places between the press and the pointer, once they differ.
+    bool selectDragged(QPoint to);
+    // A separator of the mask typed: it stands for the caret's own move past
+    // it when the digit before filled a part; else it moves on to the next
+    // part and selects it, as a date box's parts are reached. False for a
+    // character the mask does not separate with.
+    bool typedSeparator(QChar separator, bool movedOn);
 
     DigitRun m_run;
     // How many digits fill the box; 0 when its mask takes other characters.
@@ -101,6 +127,8 @@ private:
     // Counts the keys and clicks, so a selection queued for a click is not
     // made after the user has gone on.
     quint64 m_moves = 0;
+    // The last digit filled a part and the caret went on by itself.
+    bool m_movedOn = false;
 };
 
 // A masked "HH:MM" box that runs SAATIFORMATLA when it loses the focus (as
@@ -129,29 +157,58 @@ private:
     bool m_keepsBlank = false;
 };
 
-// Lets a date or time box take a whole date or time typed over it
-// ("31.12.2025", "08:30:00"), as a masked box does. Getting the focus, by key
-// or by a click anywhere in it, selects the whole text, and digits typed over
-// the whole text fill it from its first part. A click into the box that
-// already has the focus selects the part clicked, so digits replace it; as
-// many digits as the whole box holds, typed in one run after any click, are
-// the whole value all the same. A drag keeps what it selected. A part filled
-// by its last digit moves on by itself; the separator typed next stands for
-// that move instead of skipping the following part, whose digits would then
-// be lost.
-void typeWholeDates(QDateTimeEdit *box);
+// A masked box whose text is read whole when the typing ends: Enter, or the
+// focus leaving as checksOnLeaving says. A text that reads is taken and shown
+// as the box writes it; any other is refused with its message, and the box
+// shows again what it last took and keeps the focus. Between the two, what
+// is typed stays as typed.
+class TakingBox : public MaskedBox
+{
+    Q_OBJECT
+public:
+    // Reads the typing now; false after a refusal (message shown).
+    bool check();
 
-// The windows' date picker: "dd.MM.yyyy", taking whole dates as above, and
-// only days of the years 1900 to 2099. When the typing ends (Enter, or the
-// focus leaving as MaskedBox::checksOnLeaving says) a text that is not such
-// a day, as the picker reads it (a one-digit day or month is one), is
-// refused with the date boxes' message; the date it showed when that typing
-// began comes back and the picker keeps the focus. Left to itself the picker
-// would clamp a year out of range into it, losing the day and the month, or
-// go back to the old date without a word.
+protected:
+    using MaskedBox::MaskedBox;
+    // Takes the text shown (and shows it as taken): nothing, or the refusal.
+    virtual std::optional<UserMessage> take(const QString &shown) = 0;
+    // The text of the value last taken.
+    virtual QString takenText() const = 0;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    bool m_checking = false;
+};
+
+// The "HH:MM:SS" box of a terminal's clock, read by readClockTime.
+class ClockBox : public TakingBox
+{
+    Q_OBJECT
+public:
+    explicit ClockBox(const QTime &time, QWidget *parent = nullptr);
+    QTime time() const { return m_time; }
+    void setTime(const QTime &time);
+
+protected:
+    std::optional<UserMessage> take(const QString &shown) override;
+    QString takenText() const override;
+
+private:
+    QTime m_time;
+};
+
+// The windows' date picker: a masked "dd.MM.yyyy" box typed as every masked
+// box is, read by typedDate when the typing ends, with a button beside the
+// text that drops a calendar down (also F4, Alt+Down). A day of the years
+// 1900 to 2099 that exists is taken exactly as typed; any other text is
+// refused with the date boxes' message. Up and Down step the part under the
+// caret of a date that reads, as far as its bounds.
 inline const QDate FIRST_PICKED_DAY{FIRST_DATE_YEAR, 1, 1};
 inline const QDate LAST_PICKED_DAY{LAST_DATE_YEAR, 12, 31};
-class DatePicker : public QDateEdit
+class CalendarDropDown;
+class DatePicker : public TakingBox
 {
     Q_OBJECT
 public:
@@ -160,26 +217,39 @@ public:
         : DatePicker(QDate(2000, 1, 1), parent)
     {
     }
-    // Runs the check now; false after a refusal (message shown).
-    bool check();
+    // The date last taken.
+    QDate date() const { return m_date; }
+    // Shows and takes a day of the picker's years (another is ignored), ending
+    // any typing; dateChanged when it is another day.
+    void setDate(const QDate &date);
+    // Drops the calendar down on the day typed, or else the day taken.
+    void showCalendar();
+    // The calendar while it is down; null otherwise.
+    QCalendarWidget *calendar() const;
+
+signals:
+    // A day taken: typed, picked from the calendar, stepped or set.
+    void dateChanged(QDate date);
 
 protected:
+    std::optional<UserMessage> take(const QString &shown) override;
+    QString takenText() const override;
     void keyPressEvent(QKeyEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
-    // Shows the message and the date kept again when the text is refused.
-    bool refused();
-    void endTyping();
+    void step(int by);
+    void picked(const QDate &date);
 
-    // The date before the typing: a date the picker takes while digits are
-    // typed (a day typed before its year) is not one anybody typed. A date
-    // set otherwise (by the window, from the calendar) ends the typing.
-    QDate m_kept;
-    bool m_typing = false;
-    QString m_typedText; // the text as the last key left it
-    bool m_checking = false;
+    QToolButton *m_button;
+    QPointer<CalendarDropDown> m_dropDown;
+    QDate m_date;
 };
+
+// Takes what was typed into a box that reads its text when the typing ends,
+// before a key of its window acts on what the box holds: false after a
+// refusal. Any other box holds what it shows.
+bool takeTyping(QWidget *box);
 
 // The look of a field that has the focus: a light-yellow ground, solid in a
 // drop-down list as in an edit box.

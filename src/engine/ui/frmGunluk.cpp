@@ -15,7 +15,6 @@
 #include "shifts/shiftrecord.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -41,10 +40,8 @@ frmGunluk::frmGunluk(QWidget *parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     GunlukList = new QListWidget(this);
+    // A day is computed when it is taken: the typing ended or a day picked.
     DTTarih = new DatePicker(this);
-    DTTarih->setCalendarPopup(true);
-    // A day half typed is no day: compute when the typing ends or a day is picked.
-    DTTarih->setKeyboardTracking(false);
     cmdOncekiGun = new QPushButton(QStringLiteral("<<"), this);
     cmdSonrakiGun = new QPushButton(QStringLiteral(">>"), this);
     maskSaat = new TimeBox(this);
@@ -140,7 +137,7 @@ frmGunluk::frmGunluk(QWidget *parent)
     connect(cmdOncekiGun, &QPushButton::clicked, this, &frmGunluk::cmdOncekiGun_Click);
     connect(cmdSonrakiGun, &QPushButton::clicked, this, &frmGunluk::cmdSonrakiGun_Click);
     connect(cmdMazeretIsle, &QPushButton::clicked, this, &frmGunluk::cmdMazeretIsle_Click);
-    connect(DTTarih, &QDateEdit::dateChanged, this, &frmGunluk::dtTarih_Change);
+    connect(DTTarih, &DatePicker::dateChanged, this, &frmGunluk::dtTarih_Change);
     connect(cmbGunlukVardiya, &QComboBox::activated, this, &frmGunluk::cmbGunlukVardiya_Click);
     connect(&CurrentPerson::instance(), &CurrentPerson::changed, this, &frmGunluk::personChanged);
     connect(&CurrentPerson::instance(), &CurrentPerson::personsChanged, this,
@@ -475,14 +472,9 @@ bool frmGunluk::handleKey(QObject *source, int key)
 
 bool frmGunluk::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        QObject *source = watched;
-        // The date picker's own text box speaks for the picker.
-        if (watched->parent() == DTTarih)
-            source = DTTarih;
-        if (handleKey(source, static_cast<QKeyEvent *>(event)->key()))
-            return true;
-    }
+    if (event->type() == QEvent::KeyPress &&
+        handleKey(watched, static_cast<QKeyEvent *>(event)->key()))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -14,13 +14,13 @@
 #include <QWidget>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace pdks {
 
+class DatePicker;
 class TimeBox;
 
 class frmGunluk : public OpenOnceWindow<frmGunluk>
@@ -44,7 +44,7 @@ public:
     const DailyResult &shown() const { return m_shown; }
 
     QListWidget *GunlukList;
-    QDateEdit *DTTarih;
+    DatePicker *DTTarih;
     QPushButton *cmdOncekiGun;
     QPushButton *cmdSonrakiGun;
     TimeBox *maskSaat;

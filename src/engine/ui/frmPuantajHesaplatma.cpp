@@ -8,7 +8,6 @@
 #include "personnel/ui/frmF2arama.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -153,8 +152,10 @@ void frmPuantajHesaplatma::cmdHesapla_Click()
 bool frmPuantajHesaplatma::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            padBox(box);
+        for (QLineEdit *box :
+             {maskSicilBaslama, maskSicilBitis, maskKartnoBaslama, maskKartnoBitis})
+            if (watched == box)
+                padBox(box);
     }
     // Enter walks the fields in order, the last one to "Hesapla".
     if (enterMovesOn(watched, event,

@@ -9,11 +9,12 @@
 #include <QDialog>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
 namespace pdks {
+
+class DatePicker;
 
 class frmPuantajHesaplatma : public QDialog
 {
@@ -26,8 +27,8 @@ public:
     // The run of "Hesapla": the checks, the persons' days, then the time message.
     void cmdHesapla_Click();
 
-    QDateEdit *DTBaslama;
-    QDateEdit *DTBitis;
+    DatePicker *DTBaslama;
+    DatePicker *DTBitis;
     QLineEdit *maskSicilBaslama;
     QLineEdit *maskSicilBitis;
     QLineEdit *maskKartnoBaslama;

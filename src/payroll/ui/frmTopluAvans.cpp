@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,7 +88,6 @@ frmTopluAvans::frmTopluAvans(Progress progress, std::function<void()> reset, QWi
     installAmountFilter(maskSabitAvans);
     DTKesilecegiTarih = new DatePicker(kind);
     DTKesilecegiTarih->setObjectName(QStringLiteral("DTKesilecegiTarih"));
-    DTKesilecegiTarih->setCalendarPopup(true);
     {
         auto *g = new QGridLayout(kind);
         auto *pct = new QHBoxLayout;
@@ -283,7 +281,8 @@ bool frmTopluAvans::eventFilter(QObject *watched, QEvent *event)
     QWidget *owner = cycleOwner(watched);
     if (!owner)
         return QWidget::eventFilter(watched, event);
-    auto *number = qobject_cast<QLineEdit *>(owner);
+    // The number boxes; the date reads itself.
+    auto *number = owner == DTKesilecegiTarih ? nullptr : qobject_cast<QLineEdit *>(owner);
     if (event->type() == QEvent::FocusIn && number && watched == owner) {
         QPointer<QLineEdit> box(number);
         QTimer::singleShot(0, this, [box] {

@@ -13,12 +13,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace pdks {
+
+class DatePicker;
 
 class frmTopluAvans : public OpenOnceWindow<frmTopluAvans>
 {
@@ -42,7 +43,7 @@ public:
     QLineEdit *maskYuzde;
     QLabel *lblSabitAvans;
     QLineEdit *maskSabitAvans;
-    QDateEdit *DTKesilecegiTarih;
+    DatePicker *DTKesilecegiTarih;
     QLineEdit *maskSicilBaslama;
     QLineEdit *maskSicilBitis;
     QLineEdit *maskKartnoBaslama;

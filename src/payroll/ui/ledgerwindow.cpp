@@ -8,7 +8,6 @@
 #include "payroll/money.h"
 #include "personnel/ui/frmF2arama.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,7 +100,6 @@ LedgerWindow::LedgerWindow(Ledger ledger, QWidget *parent)
     installAmountFilter(maskTutar);
     dtTarih = new DatePicker(this);
     dtTarih->setObjectName(QString::fromLatin1(lk.picker));
-    dtTarih->setCalendarPopup(true);
     txtNot = new QLineEdit(this);
     txtNot->setObjectName(QStringLiteral("txtNot"));
 

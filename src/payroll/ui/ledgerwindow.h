@@ -10,13 +10,14 @@
 
 #include <QWidget>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace pdks {
+
+class DatePicker;
 
 class EditScheme;
 
@@ -52,7 +53,7 @@ public:
     QLabel *lblName;
     QListWidget *list; // AvansIslemeList, EkOdemeList, ...
     QLineEdit *maskTutar;
-    QDateEdit *dtTarih; // DTKesilecekTarih or DTVerilecekTarih
+    DatePicker *dtTarih; // DTKesilecekTarih or DTVerilecekTarih
     QLineEdit *txtNot;
     QPushButton *cmdEkle;
     QPushButton *cmdSil;

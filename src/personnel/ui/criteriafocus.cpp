@@ -3,7 +3,6 @@
 #include "common/ui/refusalfocus.h"
 #include "common/ui/widgets.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,10 +33,9 @@ void showCriteriaRefusal(QWidget *window, const Refusal<CriteriaField> &refusal,
                  {CriteriaField::KartStart, kartStart}});
 }
 
-QDateEdit *criteriaDate(QWidget *parent)
+DatePicker *criteriaDate(QWidget *parent)
 {
     auto *d = new DatePicker(QDate::currentDate(), parent);
-    d->setCalendarPopup(true);
     return d;
 }
 

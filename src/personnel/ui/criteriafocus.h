@@ -8,13 +8,14 @@
 
 #include <QList>
 
-class QDateEdit;
 class QEvent;
 class QGridLayout;
 class QObject;
 class QWidget;
 
 namespace pdks {
+
+class DatePicker;
 
 // An event filter's part: Enter in a control of the chain moves the focus to
 // the next one; true when it did (the key is then taken).
@@ -26,7 +27,7 @@ void showCriteriaRefusal(QWidget *window, const Refusal<CriteriaField> &refusal,
                          QWidget *sicilStart, QWidget *kartStart);
 
 // A date picker of the period: today, "dd.MM.yyyy", with a calendar.
-QDateEdit *criteriaDate(QWidget *parent);
+DatePicker *criteriaDate(QWidget *parent);
 
 // A row of a criteria grid: the label right-aligned in column 0, then the
 // start and end controls in columns 1 and 2, or one control across both.

@@ -14,7 +14,6 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>

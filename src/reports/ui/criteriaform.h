@@ -15,12 +15,13 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 
 namespace pdks {
+
+class DatePicker;
 
 // Where a window's runs show their progress and how the display is reset
 // after one.
@@ -64,8 +65,8 @@ public:
     void closeWindow();
 
     QLabel *lblRaporAdi;
-    QDateEdit *DTBaslama;
-    QDateEdit *DTBitis;
+    DatePicker *DTBaslama;
+    DatePicker *DTBitis;
     NumberBox *maskSicilBaslama;
     NumberBox *maskSicilBitis;
     NumberBox *maskKartnoBaslama;

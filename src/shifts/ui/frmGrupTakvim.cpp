@@ -10,7 +10,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -370,7 +369,6 @@ frmKopyala::frmKopyala(frmGrupTakvim *calendar)
     auto makeDate = [this](const char *name) {
         auto *e = new DatePicker(QDate(2002, 9, 24), this);
         e->setObjectName(QString::fromLatin1(name));
-        e->setCalendarPopup(true);
         return e;
     };
     m_from = makeDate("DTBaslama");

@@ -12,11 +12,12 @@
 #include <functional>
 
 class QComboBox;
-class QDateEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace pdks {
+
+class DatePicker;
 
 class frmGrupTakvim : public OpenOnceWindow<frmGrupTakvim>
 {
@@ -71,9 +72,9 @@ class frmKopyala : public QDialog
 public:
     explicit frmKopyala(frmGrupTakvim *calendar);
 
-    QDateEdit *DTBaslama() const { return m_from; }
-    QDateEdit *DTBitis() const { return m_to; }
-    QDateEdit *DTItibaren() const { return m_since; }
+    DatePicker *DTBaslama() const { return m_from; }
+    DatePicker *DTBitis() const { return m_to; }
+    DatePicker *DTItibaren() const { return m_since; }
     QPushButton *cmdEkle() const { return m_copyButton; }
     QPushButton *cmdSil() const { return m_exitButton; }
 
@@ -85,7 +86,7 @@ private:
     void cmdEkle_Click();
 
     frmGrupTakvim *m_calendar;
-    QDateEdit *m_from, *m_to, *m_since;
+    DatePicker *m_from, *m_to, *m_since;
     QPushButton *m_copyButton, *m_exitButton;
 };
 

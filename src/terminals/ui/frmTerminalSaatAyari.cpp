@@ -3,7 +3,6 @@
 #include "common/ui/widgets.h"
 #include "terminals/tr510clock.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +20,6 @@ frmTerminalSaatAyari::frmTerminalSaatAyari(QWidget *parent)
     maskSaat->setObjectName(QStringLiteral("maskSaat"));
     dtTarih = new DatePicker(QDate::currentDate(), this);
     dtTarih->setObjectName(QStringLiteral("dtTarih"));
-    dtTarih->setCalendarPopup(true);
     cmdTarihSaatiGonder = new QPushButton(QStringLiteral("Tarih/Saati Gönder"), this);
     cmdTarihSaatiGonder->setObjectName(QStringLiteral("cmdTarihSaatiGonder"));
     cmdBilgisayarinTarihSaatiniGonder =

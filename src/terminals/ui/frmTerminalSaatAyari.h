@@ -7,12 +7,13 @@
 
 #include <QWidget>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace pdks {
+
+class DatePicker;
 
 class frmTerminalSaatAyari : public DialogueWindow
 {
@@ -22,7 +23,7 @@ public:
     static frmTerminalSaatAyari *open();
 
     QLineEdit *maskSaat;
-    QDateEdit *dtTarih;
+    DatePicker *dtTarih;
     QPushButton *cmdTarihSaatiGonder;
     QPushButton *cmdBilgisayarinTarihSaatiniGonder;
     QPushButton *cmdCikis;

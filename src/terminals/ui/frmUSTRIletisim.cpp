@@ -2,13 +2,11 @@
 #include "common/ui/widgets.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace pdks {
@@ -38,17 +36,13 @@ frmUSTRIletisim::frmUSTRIletisim(QWidget *parent)
     Command1 = button(Frame3, "Command1", QStringLiteral("Cihazın Saatini Oku"));
     dtokutarih = new DatePicker(QDate::currentDate(), Frame3);
     dtokutarih->setObjectName(QStringLiteral("dtokutarih"));
-    dtokusaat = new QTimeEdit(QTime::currentTime(), Frame3);
+    dtokusaat = new ClockBox(QTime::currentTime(), Frame3);
     dtokusaat->setObjectName(QStringLiteral("dtokusaat"));
-    dtokusaat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    typeWholeDates(dtokusaat);
     Command3 = button(Frame3, "Command3", QStringLiteral("Tarih/Saat Gönder"));
     dtyaztarih = new DatePicker(QDate::currentDate(), Frame3);
     dtyaztarih->setObjectName(QStringLiteral("dtyaztarih"));
-    dtyazsaat = new QTimeEdit(QTime::currentTime(), Frame3);
+    dtyazsaat = new ClockBox(QTime::currentTime(), Frame3);
     dtyazsaat->setObjectName(QStringLiteral("dtyazsaat"));
-    dtyazsaat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    typeWholeDates(dtyazsaat);
     Command8 = button(Frame3, "Command8", QStringLiteral("Bilgisayarın Tarih/Saatini Gönder"));
     auto *fl = new QGridLayout(Frame3);
     fl->addWidget(Command1, 0, 0);

@@ -8,13 +8,14 @@
 #include <QWidget>
 #include <memory>
 
-class QDateEdit;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
-class QTimeEdit;
 
 namespace pdks {
+
+class ClockBox;
+class DatePicker;
 
 class frmUSTRIletisim : public DialogueWindow
 {
@@ -28,11 +29,11 @@ public:
     QListWidget *List1;
     QGroupBox *Frame3;     // "Tarih/Saat Ayarı"
     QPushButton *Command1; // "Cihazın Saatini Oku"
-    QDateEdit *dtokutarih;
-    QTimeEdit *dtokusaat;
+    DatePicker *dtokutarih;
+    ClockBox *dtokusaat;
     QPushButton *Command3; // "Tarih/Saat Gönder"
-    QDateEdit *dtyaztarih;
-    QTimeEdit *dtyazsaat;
+    DatePicker *dtyaztarih;
+    ClockBox *dtyazsaat;
     QPushButton *Command8; // "Bilgisayarın Tarih/Saatini Gönder"
     QPushButton *Command9; // "Kapat"
 
