@@ -119,20 +119,22 @@ std::optional<Refusal<>> lockDataFolder()
     if (held && held->isLocked() && held->filePath() == QDir(folder).filePath(FOLDER_LOCK_FILE))
         return std::nullopt; // already ours
     auto lock = std::make_unique<FolderLock>(folder);
+    // A lock file that cannot be read tells nothing about its holder.
+    const Refusal<> unreadable{UserMessage{
+        QStringLiteral("Veri klasörünün kilit dosyası okunamadı:\n%1\nProgram bu veri "
+                       "klasöründe başka bir bilgisayarda açık değilse bu dosyayı silip "
+                       "programı yeniden başlatın. Program kapatılacak.")
+            .arg(QDir::toNativeSeparators(lock->filePath())),
+        PROGRAM_TITLE, UserMessage::Critical}};
     FolderLock::Result result;
     try {
         result = lock->lock();
     } catch (...) {
-        // A lock file that cannot be read (too large to hold, say) tells
-        // nothing about its holder.
-        return Refusal<>{UserMessage{
-            QStringLiteral("Veri klasörünün kilit dosyası okunamadı:\n%1\nProgram bu veri "
-                           "klasöründe başka bir bilgisayarda açık değilse bu dosyayı silip "
-                           "programı yeniden başlatın. Program kapatılacak.")
-                .arg(QDir::toNativeSeparators(lock->filePath())),
-            PROGRAM_TITLE, UserMessage::Critical}};
+        return unreadable;
     }
     switch (result) {
+    case FolderLock::Result::Unreadable:
+        return unreadable;
     case FolderLock::Result::Locked:
         held = std::move(lock);
         return std::nullopt;

@@ -1,12 +1,18 @@
 #include "platform/folderlock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStorageInfo>
 #include <QSysInfo>
 
 namespace pdks {
+
+namespace {
+// A program writes its number, its name and its computer's name.
+constexpr qint64 LARGEST_LOCK_FILE = 64 * 1024;
+} // namespace
 
 FolderLock::FolderLock(const QString &folder)
     : m_path(QDir(folder).filePath(FOLDER_LOCK_FILE))
@@ -21,7 +27,20 @@ FolderLock::~FolderLock() = default;
 
 FolderLock::Result FolderLock::lock()
 {
-    if (m_lock->isLocked() || m_lock->tryLock(0))
+    if (m_lock->isLocked())
+        return Result::Locked;
+    // Judged before the system's lock looks at it, which reads the file whole.
+    const QFileInfo there(m_path);
+    if (there.exists()) {
+        QFile file(m_path);
+        if (there.isDir() || !file.open(QIODevice::ReadOnly))
+            return Result::Unreadable;
+        // Far larger than the few short lines a program writes: garbled.
+        if (there.size() > LARGEST_LOCK_FILE)
+            return m_lock->removeStaleLockFile() && m_lock->tryLock(0) ? Result::Locked
+                                                                       : Result::HeldByOther;
+    }
+    if (m_lock->tryLock(0))
         return Result::Locked;
     switch (m_lock->error()) {
     case QLockFile::LockFailedError:

@@ -15,7 +15,16 @@ namespace pdks {
 class FolderLock
 {
 public:
-    enum class Result { Locked, HeldByOther, HeldOnOtherComputer, CannotWrite, DiskFull };
+    // Unreadable: something the program cannot read stands at the lock file's
+    // place (a folder, a file of another account); it tells nothing of a holder.
+    enum class Result {
+        Locked,
+        HeldByOther,
+        HeldOnOtherComputer,
+        CannotWrite,
+        DiskFull,
+        Unreadable
+    };
 
     explicit FolderLock(const QString &folder);
     ~FolderLock();

@@ -455,10 +455,10 @@ private slots:
         QVERIFY(!visibleWindow<frmGiris>());
     }
 
-    // A lock file larger than the memory the program may take (a file system
-    // fault): reading it fails with an exception that is not a database's. The
-    // start says so, naming the file, and returns instead of aborting.
-    void unreadableLockFileStops()
+    // A lock file far larger than the few lines a program writes is a
+    // garbled one, taken over as an empty one is, without being read: here
+    // reading it would pass the memory the process may take.
+    void hugeLockFileIsTakenOver()
     {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizer's allocator does not run out under an address-space limit");
@@ -468,13 +468,26 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(qint64(4) << 30)); // sparse: no disk space taken
         }
-        ModalAnswerer answer{QMessageBox::Ok, 3000};
-        bool started = true;
+        std::optional<Refusal<>> refused;
         {
             const AddressSpaceCap cap(qint64(1) << 30);
-            started = startProgram();
+            refused = lockDataFolder();
         }
-        QFile::remove(dataPath(FOLDER_LOCK_FILE));
+        QVERIFY2(!refused, qPrintable(refused ? refused->message.text : QString()));
+        QVERIFY(QFileInfo(dataPath(FOLDER_LOCK_FILE)).size() < 4096);
+        unlockDataFolder();
+#endif
+    }
+
+    // What stands at the lock file's place and cannot be read (a folder, a
+    // file of another account) is told as such, naming it, not as a program
+    // already running; the start stops.
+    void unreadableLockFileStops()
+    {
+        QVERIFY(QDir(dataDir()).mkdir(FOLDER_LOCK_FILE));
+        ModalAnswerer answer{QMessageBox::Ok, 3000};
+        const bool started = startProgram();
+        QDir(dataPath(FOLDER_LOCK_FILE)).removeRecursively();
         QVERIFY(!started);
         QCOMPARE(answer.text(),
                  QStringLiteral("Veri klasörünün kilit dosyası okunamadı:\n%1\nProgram bu veri "
@@ -482,7 +495,6 @@ private slots:
                                 "programı yeniden başlatın. Program kapatılacak.")
                      .arg(QDir::toNativeSeparators(dataPath(FOLDER_LOCK_FILE))));
         QVERIFY(!visibleWindow<frmGiris>());
-#endif
     }
 
     void splashAddsMobileFieldOnlyWithPersons()
