@@ -338,6 +338,25 @@ UserMessage deleteFailed(const QString &path)
             QStringLiteral("Uyarı"), UserMessage::Warning};
 }
 
+// The dated copies the import leaves beside a file it read in a terminal's
+// folder: "evt-yyMM.txt" with "ddMMyyHHmmss", "NEWREC.TXT" with
+// "ddMMyyyyHHmmss".
+const QStringList STAMPED_COPIES{QStringLiteral("evt-[0-9]{4}\\.txt[0-9]{12}"),
+                                 QStringLiteral("NEWREC\\.TXT[0-9]{14}")};
+
+// Copies a file read to its name with the moment's stamp, beside it. The
+// start's sweep never reaches a terminal's folder: what a copy cut off there
+// left behind goes first.
+void stampedCopy(const QString &path, const QDateTime &now, const QString &stamp)
+{
+    const QDir folder = QFileInfo(path).dir();
+    const QRegularExpression unfinished = temporaryNames(STAMPED_COPIES);
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (unfinished.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    copyFileSafely(path, path + now.toString(stamp));
+}
+
 void removeSource(const QString &path)
 {
     if (QFile::exists(path) && !QFile::remove(path))
@@ -448,7 +467,7 @@ Outcome monthlyFiles(Context &ctx, bool parite)
     o.added += r.added;
     o.skipped += r.skipped;
     if (!parite)
-        copyFileSafely(curPath, curPath + ctx.now.toString(QStringLiteral("ddMMyyHHmmss")));
+        stampedCopy(curPath, ctx.now, QStringLiteral("ddMMyyHHmmss"));
     removeSource(curPath);
     return o;
 }
@@ -652,7 +671,7 @@ Outcome importAfterResult(Context &ctx)
                     return {};
                 FileJob job{path, Layout::Mh5, true, STATUS_INFO, 5};
                 const FileResult r = importFile(ctx.db, job, ctx.progress);
-                copyFileSafely(path, path + ctx.now.toString(QStringLiteral("ddMMyyyyHHmmss")));
+                stampedCopy(path, ctx.now, QStringLiteral("ddMMyyyyHHmmss"));
                 removeSource(path);
                 return endWith(r);
             }

@@ -107,8 +107,11 @@ UserMessage resultTimeoutMessage(int seconds);
 
 // The record counter of the position-reading models, in the data folder.
 inline const QString KAYITNO_FILE = QStringLiteral("KAYITNO");
-// The names of the files the import writes through a temporary (the counter,
-// the dated copies of the attendance database), as regular expressions.
+// The names of the files the import writes through a temporary into the data
+// and backup folders (the counter, the dated copies of the attendance
+// database), as regular expressions, for the start's sweep of those folders.
+// The dated copies it leaves in a terminal's own folder it sweeps itself,
+// before it copies there again.
 QStringList importWrittenNames();
 
 // Messages of the run.

@@ -239,6 +239,11 @@ private slots:
         const QDateTime now(QDate(2008, 1, 15), QTime(14, 30, 5));
         writeLines(folder + "/" + prevName, prevLines);
         writeLines(folder + "/" + curName, curLines);
+        // Left by copies cut off in an earlier run, and a file of another program.
+        const QStringList cutOff{".evt-0712.txt311207235959.k3j9.tmp",
+                                 ".NEWREC.TXT15012008143005.zz.tmp"};
+        for (const QString &name : cutOff + QStringList{".kasa.txt.ab.tmp"})
+            writeLines(folder + "/" + name, {"x"});
 
         const Outcome o = runDirectAt(db, terminalOf(model, folder), now);
         QVERIFY(!o.message);
@@ -249,7 +254,11 @@ private slots:
         } else {
             QVERIFY(QFile::exists(folder + "/" + prevName)); // the previous month is kept
             QCOMPARE(fileLines(folder + "/" + curName + "150108143005").size(), curLines.size());
+            // The import copies there again: what earlier copies left goes first.
+            for (const QString &name : cutOff)
+                QVERIFY2(!QFile::exists(folder + "/" + name), qPrintable(name));
         }
+        QVERIFY(QFile::exists(folder + "/.kasa.txt.ab.tmp"));
 
         // Only the previous month's file: imported, then "no data" for the current one.
         writeLines(folder + "/" + prevName, prevLines);
