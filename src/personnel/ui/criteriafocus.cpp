@@ -35,8 +35,7 @@ void showCriteriaRefusal(QWidget *window, const Refusal<CriteriaField> &refusal,
 
 DatePicker *criteriaDate(QWidget *parent)
 {
-    auto *d = new DatePicker(QDate::currentDate(), parent);
-    return d;
+    return new DatePicker(QDate::currentDate(), parent);
 }
 
 void addCriteriaRow(QGridLayout *grid, int row, QWidget *label, QWidget *start, QWidget *end)
