@@ -4,6 +4,7 @@
 
 #include "common/programname.h"
 #include "common/ui/widgets.h"
+#include "personnel/ui/personboxes.h"
 #include "support/windowtest.h"
 
 #include <QCalendarWidget>
@@ -431,210 +432,166 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.picker);
     }
 
-    // Every way a clerk reaches each kind of box, then leaves it: a
-    // whole value typed after the click that gives the focus, after a click
-    // into the box that had it, after a second click, or after Tab; a part
-    // after a second click; fewer digits than the part holds; a drag over
-    // part of the text.
+    // Every way a clerk reaches each kind of box, types and leaves it. The
+    // box shows what was typed, never cut, dropped or carried by the widget;
+    // when the typing ends the box takes it as typed (a picker, a time or a
+    // number writing it its own way) or refuses it with its message and keeps
+    // the focus. A picker that refuses shows again the date it last took; the
+    // other boxes keep what was typed for the clerk to mend.
     void everyWayIntoEveryBox_data()
     {
         QTest::addColumn<QString>("kind"); // picker, date, time, number
-        QTest::addColumn<QString>("way");  // focusing, focused, second, drag, tab
-        QTest::addColumn<int>("from");     // the place clicked, or where a drag starts
-        QTest::addColumn<int>("to");       // where a drag ends
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("before");
+        // "tab": the focus by key; "focus": the box had it (a window opened
+        // with it, a message gave it back); "click N": a click on place N;
+        // "drag A B" and "short A B": a drag over places A to B, the short
+        // one under the toolkit's drag distance; "home": the Home key; else
+        // digits typed.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");   // when the typing ends
+        QTest::addColumn<QString>("end");     // Tab, Enter, or a click elsewhere
+        QTest::addColumn<QString>("after");   // what the box shows then
+        QTest::addColumn<QString>("message"); // of a refusal
+
+        const QString refusedDate = QStringLiteral("Geçerli bir tarih giriniz.");
         for (const QString &kind : {QStringLiteral("picker"), QStringLiteral("date")}) {
-            const auto row = [&](const char *name) -> QTestData & {
-                return QTest::newRow(qPrintable(kind + QStringLiteral(", ") + name)) << kind;
+            const bool picker = kind == "picker";
+            // A day the box takes: the picker writes it whole, the masked box
+            // keeps it as typed.
+            const auto row = [&](const char *name, const QString &before, const QStringList &steps,
+                                 const QString &shown, const char *end) {
+                QTest::newRow(qPrintable(kind + QStringLiteral(", ") + name))
+                    << kind << before << steps << shown << end
+                    << (picker ? showDate(typedDate(shown)) : shown) << QString();
             };
-            row("whole after the focusing click") << "focusing" << 4 << -1 << "20112025"
-                                                  << "20.11.2025";
-            row("whole after a click into the focused box") << "focused" << 8 << -1 << "20112025"
-                                                            << "20.11.2025";
-            row("whole after a second click") << "second" << 4 << -1 << "20112025"
-                                              << "20.11.2025";
-            row("the month after a second click") << "second" << 4 << -1 << "03"
-                                                  << "14.03.2026";
-            row("one digit of the day")
-                << "second" << 1 << -1 << "3" << (kind == "picker" ? "03.12.2026" : "3 .12.2026");
-            row("drag over the year") << "drag" << 6 << 9 << "2025"
-                                      << "14.12.2025";
-            row("drag over part of the year") << "drag" << 7 << 9 << "025"
-                                              << "14.12.2025";
-            row("whole after Tab") << "tab" << -1 << -1 << "20112025"
-                                   << "20.11.2025";
+            // A text that is no day: refused.
+            const auto refused = [&](const char *name, const QString &before,
+                                     const QStringList &steps, const QString &shown,
+                                     const char *end) {
+                QTest::newRow(qPrintable(kind + QStringLiteral(", ") + name))
+                    << kind << before << steps << shown << end << (picker ? before : shown)
+                    << refusedDate;
+            };
+            const QString day = QStringLiteral("14.12.2026");
+            const QString april = QStringLiteral("14.04.2026");
+            row("whole after the focusing click", day, {"click 4", "20112025"}, "20.11.2025",
+                "Tab");
+            row("whole after a click into the focused box", day, {"focus", "click 8", "20112025"},
+                "20.11.2025", "Tab");
+            row("whole after a second click", day, {"click 0", "click 4", "20112025"}, "20.11.2025",
+                "click");
+            row("the month after a second click", day, {"click 0", "click 4", "03"}, "14.03.2026",
+                "Tab");
+            row("a one-digit day", day, {"click 0", "click 1", "3"}, "3 .12.2026", "Tab");
+            row("a short drag over two digits", day, {"focus", "short 8 9", "25"}, "14.12.2025",
+                "Tab");
+            row("a drag over the year", day, {"drag 6 9", "2025"}, "14.12.2025", "Tab");
+            row("a drag over part of the year", day, {"drag 7 9", "025"}, "14.12.2025", "Tab");
+            row("a drag over the year's last digits", QStringLiteral("03.11.2026"),
+                {"focus", "drag 8 9", "25"}, "03.11.2025", "Tab");
+            row("a long drag over the month and year", day, {"drag 3 9", "112025"}, "14.11.2025",
+                "Tab");
+            row("a drag that begins on a separator", day, {"focus", "drag 2 4", "03"}, "14.03.2026",
+                "Tab");
+            row("whole after Tab", day, {"tab", "20112025"}, "20.11.2025", "Tab");
+            row("Home, then the day", QStringLiteral("03.12.2025"), {"focus", "home", "05"},
+                "05.12.2025", "Tab");
+            row("31 May over an April day", april, {"tab", "31052026"}, "31.05.2026", "Tab");
+            row("29 February of a leap year over 14.03", QStringLiteral("14.03.2026"),
+                {"tab", "29022024"}, "29.02.2024", "Tab");
+            row("a two-digit year, then the year clicked and typed whole", day,
+                {"tab", "150395", "click 8", "1995"}, "15.03.1995", "click");
+            refused("31 April", april, {"tab", "31042026"}, "31.04.2026", "Tab");
+            refused("month 13, Tab", QStringLiteral("03.11.2026"), {"focus", "click 4", "13"},
+                    "03.13.2026", "Tab");
+            refused("month 13 over 20.12, Tab", QStringLiteral("20.12.2026"),
+                    {"focus", "click 4", "13"}, "20.13.2026", "Tab");
+            refused("month 13, a click elsewhere", QStringLiteral("11.01.2008"),
+                    {"click 0", "click 4", "13"}, "11.13.2008", "click");
+            refused("day 45, a click elsewhere", day, {"click 0", "click 1", "45"}, "45.12.2026",
+                    "click");
+            refused("day 32, Tab", QStringLiteral("15.12.2026"), {"click 0", "click 1", "32"},
+                    "32.12.2026", "Tab");
+            refused("a two-digit year", day, {"tab", "150395"}, "15.03.95  ", "Tab");
+            if (picker) {
+                row("31 May over an April day, Enter", april, {"tab", "31052026"}, "31.05.2026",
+                    "Enter");
+                refused("day 45, Enter", day, {"click 0", "click 1", "45"}, "45.12.2026", "Enter");
+            }
         }
-        QTest::newRow("time, whole after the focusing click") << "time"
-                                                              << "focusing" << 3 << -1 << "1730"
-                                                              << "17:30";
-        QTest::newRow("time, whole after a click into the focused box")
-            << "time"
-            << "focused" << 4 << -1 << "1730"
-            << "17:30";
-        QTest::newRow("time, whole after a second click") << "time"
-                                                          << "second" << 3 << -1 << "1730"
-                                                          << "17:30";
-        QTest::newRow("time, the minutes after a second click") << "time"
-                                                                << "second" << 3 << -1 << "45"
-                                                                << "08:45";
-        QTest::newRow("time, one digit of the hours") << "time"
-                                                      << "second" << 0 << -1 << "9"
-                                                      << "09:00";
-        QTest::newRow("time, drag over the minutes") << "time"
-                                                     << "drag" << 3 << 4 << "30"
-                                                     << "08:30";
-        QTest::newRow("time, whole after Tab") << "time"
-                                               << "tab" << -1 << -1 << "1730"
-                                               << "17:30";
-        QTest::newRow("number, whole after the focusing click") << "number"
-                                                                << "focusing" << 5 << -1 << "4711"
-                                                                << "4711        ";
-        QTest::newRow("number, whole after a click into the focused box")
-            << "number"
-            << "focused" << 5 << -1 << "4711"
-            << "4711        ";
-        QTest::newRow("number, whole after a second click") << "number"
-                                                            << "second" << 5 << -1 << "000000004711"
-                                                            << "000000004711";
-        QTest::newRow("number, one digit after a second click") << "number"
-                                                                << "second" << 5 << -1 << "7"
-                                                                << "7           ";
-        QTest::newRow("number, drag over its last digits") << "number"
-                                                           << "drag" << 9 << 11 << "45"
-                                                           << "00000000045 ";
-        QTest::newRow("number, whole after Tab") << "number"
-                                                 << "tab" << -1 << -1 << "4711"
-                                                 << "4711        ";
+
+        // A time is written "HH:MM"; hours above 23 or minutes above 59 are refused.
+        const auto time = [](const char *name, const QStringList &steps, const char *shown,
+                             const char *end, const char *after, const char *message = "") {
+            QTest::newRow(qPrintable(QStringLiteral("time, ") + name))
+                << "time"
+                << "08:00" << steps << shown << end << after << message;
+        };
+        time("whole after the focusing click", {"click 3", "1730"}, "17:30", "Tab", "17:30");
+        time("whole after a click into the focused box", {"focus", "click 4", "1730"}, "17:30",
+             "Tab", "17:30");
+        time("whole after a second click", {"click 0", "click 3", "1730"}, "17:30", "click",
+             "17:30");
+        time("the minutes after a second click", {"click 0", "click 3", "45"}, "08:45", "Tab",
+             "08:45");
+        time("a one-digit hour", {"click 0", "click 0", "9"}, "9 :00", "Tab", "09:00");
+        time("a short drag over two digits", {"focus", "short 3 4", "30"}, "08:30", "Tab", "08:30");
+        time("a drag over the minutes", {"drag 3 4", "30"}, "08:30", "Tab", "08:30");
+        time("a long drag", {"drag 0 4", "1730"}, "17:30", "Tab", "17:30");
+        time("a drag that begins on the separator", {"focus", "drag 2 4", "45"}, "08:45", "Tab",
+             "08:45");
+        time("whole after Tab", {"tab", "1730"}, "17:30", "Tab", "17:30");
+        time("Home, then the hours", {"focus", "home", "17"}, "17:00", "Tab", "17:00");
+        time("hour 25", {"tab", "2500"}, "25:00", "Tab", "25:00", "Geçerli bir saat giriniz");
+        time("minute 61, a click elsewhere", {"click 0", "click 3", "61"}, "08:61", "click",
+             "08:61", "Geçerli bir dakika giriniz");
+
+        // A card or registration number is written with its twelve digits.
+        const auto number = [](const char *name, const QStringList &steps, const char *shown,
+                               const char *end, const char *after) {
+            QTest::newRow(qPrintable(QStringLiteral("number, ") + name))
+                << "number"
+                << "000000000123" << steps << shown << end << after << QString();
+        };
+        number("whole after the focusing click", {"click 5", "4711"}, "4711        ", "Tab",
+               "000000004711");
+        number("whole after a click into the focused box", {"focus", "click 5", "4711"},
+               "4711        ", "Tab", "000000004711");
+        number("whole after a second click", {"click 0", "click 5", "000000004711"}, "000000004711",
+               "click", "000000004711");
+        number("one digit after a second click", {"click 0", "click 5", "7"}, "7           ", "Tab",
+               "000000000007");
+        number("a short drag over two digits", {"focus", "short 10 11", "45"}, "000000000145",
+               "Tab", "000000000145");
+        number("a drag over its last digits", {"drag 9 11", "45"}, "00000000045 ", "Tab",
+               "000000000045");
+        number("a long drag", {"drag 6 11", "4711"}, "0000004711  ", "Tab", "000000004711");
+        number("whole after Tab", {"tab", "4711"}, "4711        ", "Tab", "000000004711");
+        number("Home, then a digit", {"focus", "home", "9"}, "900000000123", "Tab", "900000000123");
     }
     void everyWayIntoEveryBox()
     {
         QFETCH(QString, kind);
-        QFETCH(QString, way);
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        QWidget window;
-        auto *layout = new QHBoxLayout(&window);
-        QLineEdit *box = nullptr;
-        if (kind == "picker") {
-            box = new DatePicker(DAY, &window);
-        } else if (kind == "time") {
-            box = new TimeBox(&window);
-            box->setText(QStringLiteral("08:00"));
-        } else {
-            box = new MaskedBox(kind == "date" ? DATE_MASK : QStringLiteral("000000000000; "),
-                                &window);
-            box->setText(kind == "date" ? QStringLiteral("14.12.2026")
-                                        : QStringLiteral("000000000123"));
-        }
-        auto *other = new QLineEdit(&window);
-        layout->addWidget(box);
-        layout->addWidget(other);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        const QueuedAnswers noMessage;
-        other->setFocus();
-        QCoreApplication::processEvents();
-        if (way == "tab") {
-            QTest::keyClick(other, Qt::Key_Tab, Qt::ShiftModifier);
-        } else if (way == "drag") {
-            dragAcross(box, from, to);
-        } else {
-            const int clicks = way == "focusing" ? 1 : way == "focused" ? -1 : 2;
-            clickTimes(box, clicks, from);
-        }
-        QCOMPARE(typeIntoFocused(typed), box);
-        // Left as Tab leaves it.
-        other->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        QCOMPARE(QApplication::focusWidget(), other);
-        QCOMPARE(box->displayText(), shown);
-    }
-
-    // A date picker and a masked date box are typed alike: what the clerk
-    // types is what the box shows, never cut to the month shown, dropped or
-    // carried into the next part. When the typing ends (Enter, Tab) the
-    // picker reads its text whole: a day that exists is taken exactly as
-    // typed; anything else is refused with the date boxes' message, and the
-    // picker shows again the date it last took and keeps the focus. The
-    // masked box's text reads the same (typedDate).
-    void typedDatesLandAsTyped_data()
-    {
-        QTest::addColumn<QString>("kind"); // picker, date
-        QTest::addColumn<QDate>("before");
-        // "tab": the focus by key; "focus": the box had it; "click N": a
-        // click on place N; "drag A B": a drag over places A to B; "home":
-        // the Home key; else digits typed.
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("end"); // Enter or Tab
-        QTest::addColumn<QDate>("date");  // invalid: refused
-        for (const QString &kind : {QStringLiteral("picker"), QStringLiteral("date")}) {
-            const auto row = [&](const char *name) -> QTestData & {
-                return QTest::newRow(qPrintable(kind + QStringLiteral(", ") + name)) << kind;
-            };
-            row("month 13 in a focused box, Tab")
-                << QDate(2026, 11, 3) << QStringList{"focus", "click 4", "13"} << "03.13.2026"
-                << "Tab" << QDate();
-            row("month 13 over 20.12, Tab")
-                << QDate(2026, 12, 20) << QStringList{"focus", "click 4", "13"} << "20.13.2026"
-                << "Tab" << QDate();
-            row("day 32 after a second click, Tab")
-                << QDate(2026, 12, 15) << QStringList{"click 0", "click 1", "32"} << "32.12.2026"
-                << "Tab" << QDate();
-            row("month 13 after a second click, Tab")
-                << QDate(2008, 1, 11) << QStringList{"click 0", "click 4", "13"} << "11.13.2008"
-                << "Tab" << QDate();
-            row("day 45 after a second click, Enter")
-                << QDate(2026, 12, 15) << QStringList{"click 0", "click 1", "45"} << "45.12.2026"
-                << "Enter" << QDate();
-            row("31 May over an April date")
-                << QDate(2026, 4, 14) << QStringList{"tab", "31052026"} << "31.05.2026"
-                << "Enter" << QDate(2026, 5, 31);
-            row("29 February of a leap year over 14.03")
-                << QDate(2026, 3, 14) << QStringList{"tab", "29022024"} << "29.02.2024"
-                << "Enter" << QDate(2024, 2, 29);
-            row("31 April") << QDate(2026, 4, 14) << QStringList{"tab", "31042026"} << "31.04.2026"
-                            << "Enter" << QDate();
-            row("two-digit year, then the year clicked and typed whole")
-                << QDate(2026, 12, 14) << QStringList{"tab", "150395", "click 8", "1995"}
-                << "15.03.1995"
-                << "Enter" << QDate(1995, 3, 15);
-            row("two-digit year, Enter")
-                << QDate(2026, 12, 14) << QStringList{"tab", "150395"} << "15.03.95  "
-                << "Enter" << QDate();
-            row("drag from the separator before the month")
-                << QDate(2026, 12, 14) << QStringList{"focus", "drag 2 4", "03"} << "14.03.2026"
-                << "Enter" << QDate(2026, 3, 14);
-            row("Home, then the day")
-                << QDate(2025, 12, 3) << QStringList{"focus", "home", "05"} << "05.12.2025"
-                << "Enter" << QDate(2025, 12, 5);
-            row("drag over the year's last digits")
-                << QDate(2026, 11, 3) << QStringList{"focus", "drag 8 9", "25"} << "03.11.2025"
-                << "Enter" << QDate(2025, 11, 3);
-        }
-    }
-    void typedDatesLandAsTyped()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QDate, before);
+        QFETCH(QString, before);
         QFETCH(QStringList, steps);
         QFETCH(QString, shown);
         QFETCH(QString, end);
-        QFETCH(QDate, date);
+        QFETCH(QString, after);
+        QFETCH(QString, message);
         QWidget window;
         auto *layout = new QHBoxLayout(&window);
         DatePicker *picker = nullptr;
         QLineEdit *box = nullptr;
         if (kind == "picker") {
-            box = picker = new DatePicker(&window);
-            const QSignalBlocker quiet(picker);
-            picker->setDate(before);
+            box = picker = new DatePicker(parseShownDate(before), &window);
         } else {
-            box = new MaskedBox(DATE_MASK, &window);
-            box->setText(showDate(before));
+            if (kind == "date")
+                box = new DateBox(&window);
+            else if (kind == "time")
+                box = new TimeBox(&window);
+            else
+                box = new NumberBox(&window);
+            box->setText(before);
         }
         auto *other = new QLineEdit(&window);
         layout->addWidget(box);
@@ -655,28 +612,29 @@ private slots:
                 clickPlace(box, words.at(1).toInt());
             else if (words.first() == "drag")
                 dragAcross(box, words.at(1).toInt(), words.at(2).toInt());
+            else if (words.first() == "short")
+                dragShortly(box, words.at(1).toInt(), words.at(2).toInt());
             else
                 QCOMPARE(typeIntoFocused(step), box);
             QCoreApplication::processEvents();
         }
         QCOMPARE(box->displayText(), shown);
-        if (!picker) {
-            QCOMPARE(typedDate(box->displayText()), date);
-            return;
-        }
+
         QueuedAnswers answers{QMessageBox::Ok};
-        QTest::keyClick(QApplication::focusWidget(), end == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        if (end == "Tab")
+            QTest::keyClick(box, Qt::Key_Tab);
+        else if (end == "Enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            clickPlace(other, -1);
         QCoreApplication::processEvents();
-        if (date.isValid()) {
-            QCOMPARE(answers.texts(), QStringList());
-            QCOMPARE(picker->date(), date);
-            QCOMPARE(box->displayText(), showDate(date));
-            return;
-        }
-        QCOMPARE(answers.texts(), QStringList{"Geçerli bir tarih giriniz."});
-        QCOMPARE(picker->date(), before);
-        QCOMPARE(box->displayText(), showDate(before));
-        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(answers.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(box->displayText(), after);
+        if (picker)
+            QCOMPARE(picker->date(), parseShownDate(message.isEmpty() ? after : before));
+        // A refusal keeps the focus; Enter does not leave.
+        QWidget *focus = !message.isEmpty() || end == "Enter" ? box : other;
+        QCOMPARE(QApplication::focusWidget(), focus);
     }
 
     // Up and Down step the part under the caret by one, as far as that

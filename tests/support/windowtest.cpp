@@ -170,7 +170,8 @@ void dragAcross(QLineEdit *box, int from, int to)
 void dragShortly(QLineEdit *box, int from, int to)
 {
     const QPoint start = placePoint(box, from);
-    const QPoint end = placePoint(box, to + 1);
+    // The first point past the middle of the character at `to`.
+    const QPoint end = placePoint(box, to) + QPoint(1, 0);
     QTest::mousePress(box, Qt::LeftButton, {}, start);
     QCoreApplication::processEvents();
     moveHeld(box, end);

@@ -85,8 +85,8 @@ void clickTimes(QLineEdit *box, int clicks, int place);
 // events a hand's pace lets run in between.
 void dragAcross(QLineEdit *box, int from, int to);
 // A drag shorter than the toolkit's drag distance: pressed inside the
-// character at `from`, released inside the character after `to`, with one
-// move between.
+// character at `from`, released just past the middle of the character at
+// `to`, with one move between.
 void dragShortly(QLineEdit *box, int from, int to);
 
 // Types each character as a key press and release carrying that text
