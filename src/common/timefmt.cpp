@@ -61,11 +61,9 @@ double readFraction(const QString &text)
 
 namespace {
 
-// The refusal of a typed time's part: "saat", "dakika" or "saniye".
-Refusal<> timeRefused(const char *part)
+Refusal<> timeRefused(const QString &text)
 {
-    return {{QStringLiteral("Geçerli bir %1 giriniz").arg(QString::fromUtf8(part)),
-             TIME_WARNING_TITLE, UserMessage::Critical}};
+    return {{text, TIME_WARNING_TITLE, UserMessage::Critical}};
 }
 
 } // namespace
@@ -74,9 +72,9 @@ std::optional<Refusal<>> SAATIFORMATLA(const QString &typed, TypedTime *out)
 {
     const HourMinute t = *readHourMinute(typed, TimeReading::Shown);
     if (t.hours > 23)
-        return timeRefused("saat");
+        return timeRefused(QStringLiteral("Geçerli bir saat giriniz"));
     if (t.minutes > 59)
-        return timeRefused("dakika");
+        return timeRefused(QStringLiteral("Geçerli bir dakika giriniz"));
     if (out) {
         out->minutes = t.hours * 60 + t.minutes;
         out->text = SAATECEVIR(out->minutes);
@@ -86,16 +84,15 @@ std::optional<Refusal<>> SAATIFORMATLA(const QString &typed, TypedTime *out)
 
 std::optional<Refusal<>> readClockTime(const QString &typed, QTime *out)
 {
-    const auto part = [&typed](int at) { return int(readNumber(typed.mid(at, 2))); };
-    const int h = part(0), m = part(3), sec = part(6);
-    if (h < 0 || h > 23)
-        return timeRefused("saat");
-    if (m < 0 || m > 59)
-        return timeRefused("dakika");
-    if (sec < 0 || sec > 59)
-        return timeRefused("saniye");
+    // The hours and minutes as every typed time, then the seconds.
+    TypedTime hoursMinutes;
+    if (std::optional<Refusal<>> refused = SAATIFORMATLA(typed.left(5), &hoursMinutes))
+        return refused;
+    const int seconds = int(readNumber(typed.mid(6, 2)));
+    if (seconds < 0 || seconds > 59)
+        return timeRefused(QStringLiteral("Geçerli bir saniye giriniz"));
     if (out)
-        *out = QTime(h, m, sec);
+        *out = QTime(hoursMinutes.minutes / 60, hoursMinutes.minutes % 60, seconds);
     return std::nullopt;
 }
 

@@ -37,8 +37,7 @@ FolderLock::Result FolderLock::lock()
             return Result::Unreadable;
         // Far larger than the few short lines a program writes: garbled.
         if (there.size() > LARGEST_LOCK_FILE)
-            return m_lock->removeStaleLockFile() && m_lock->tryLock(0) ? Result::Locked
-                                                                       : Result::HeldByOther;
+            return takeOverGarbled();
     }
     if (m_lock->tryLock(0))
         return Result::Locked;
@@ -56,18 +55,20 @@ FolderLock::Result FolderLock::lock()
     }
     qint64 pid = 0;
     QString host, app;
-    if (!m_lock->getLockInfo(&pid, &host, &app)) {
-        // Empty or garbled: a start cut off while writing it. Removed only
-        // when no running program holds the system's lock on it.
-        if (m_lock->removeStaleLockFile() && m_lock->tryLock(0))
-            return Result::Locked;
-        return Result::HeldByOther;
-    }
+    if (!m_lock->getLockInfo(&pid, &host, &app))
+        return takeOverGarbled(); // empty or garbled
     if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
         m_holder = host;
         return Result::HeldOnOtherComputer;
     }
     return Result::HeldByOther;
+}
+
+FolderLock::Result FolderLock::takeOverGarbled()
+{
+    // Removed only when no running program holds the system's lock on it.
+    return m_lock->removeStaleLockFile() && m_lock->tryLock(0) ? Result::Locked
+                                                               : Result::HeldByOther;
 }
 
 bool FolderLock::isLocked() const

@@ -38,6 +38,10 @@ public:
     QString holder() const { return m_holder; }
 
 private:
+    // A lock file that is no lock a program wrote (empty, garbled, far too
+    // large), taken over when nobody holds it.
+    Result takeOverGarbled();
+
     QString m_path;
     QString m_holder;
     std::unique_ptr<QLockFile> m_lock;

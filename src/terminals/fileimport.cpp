@@ -338,23 +338,30 @@ UserMessage deleteFailed(const QString &path)
             QStringLiteral("Uyarı"), UserMessage::Warning};
 }
 
-// The dated copies the import leaves beside a file it read in a terminal's
-// folder: "evt-yyMM.txt" with "ddMMyyHHmmss", "NEWREC.TXT" with
-// "ddMMyyyyHHmmss".
-const QStringList STAMPED_COPIES{QStringLiteral("evt-[0-9]{4}\\.txt[0-9]{12}"),
-                                 QStringLiteral("NEWREC\\.TXT[0-9]{14}")};
+// A dated copy the import leaves beside a file it read in a terminal's
+// folder: the read file's name (a pattern), then the moment in this stamp.
+struct StampedCopy
+{
+    QString source;
+    QString stamp;
+};
+const StampedCopy BKS_COPY{QStringLiteral("evt-[0-9]{4}\\.txt"), QStringLiteral("ddMMyyHHmmss")};
+const StampedCopy NEWREC_COPY{QStringLiteral("NEWREC\\.TXT"), QStringLiteral("ddMMyyyyHHmmss")};
 
 // Copies a file read to its name with the moment's stamp, beside it. The
 // start's sweep never reaches a terminal's folder: what a copy cut off there
 // left behind goes first.
-void stampedCopy(const QString &path, const QDateTime &now, const QString &stamp)
+void stampedCopy(const QString &path, const QDateTime &now, const StampedCopy &copy)
 {
+    QStringList copies;
+    for (const StampedCopy &c : {BKS_COPY, NEWREC_COPY})
+        copies << c.source + QStringLiteral("[0-9]{%1}").arg(c.stamp.size());
+    const QRegularExpression unfinished = temporaryNames(copies);
     const QDir folder = QFileInfo(path).dir();
-    const QRegularExpression unfinished = temporaryNames(STAMPED_COPIES);
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
         if (unfinished.match(name).hasMatch())
             QFile::remove(folder.filePath(name));
-    copyFileSafely(path, path + now.toString(stamp));
+    copyFileSafely(path, path + now.toString(copy.stamp));
 }
 
 void removeSource(const QString &path)
@@ -467,7 +474,7 @@ Outcome monthlyFiles(Context &ctx, bool parite)
     o.added += r.added;
     o.skipped += r.skipped;
     if (!parite)
-        stampedCopy(curPath, ctx.now, QStringLiteral("ddMMyyHHmmss"));
+        stampedCopy(curPath, ctx.now, BKS_COPY);
     removeSource(curPath);
     return o;
 }
@@ -671,7 +678,7 @@ Outcome importAfterResult(Context &ctx)
                     return {};
                 FileJob job{path, Layout::Mh5, true, STATUS_INFO, 5};
                 const FileResult r = importFile(ctx.db, job, ctx.progress);
-                stampedCopy(path, ctx.now, QStringLiteral("ddMMyyyyHHmmss"));
+                stampedCopy(path, ctx.now, NEWREC_COPY);
                 removeSource(path);
                 return endWith(r);
             }

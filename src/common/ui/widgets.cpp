@@ -25,7 +25,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <tuple>
 
 namespace pdks {
 
@@ -356,6 +355,14 @@ void MaskedBox::selectPart(int at)
     selectPartOf(typedPlaces(inputMask()), at);
 }
 
+void MaskedBox::refuse(const UserMessage &message)
+{
+    m_refusing = true;
+    showMessage(this, message);
+    m_refusing = false;
+    setFocus(Qt::OtherFocusReason);
+}
+
 void MaskedBox::selectPartOf(const QList<bool> &places, int at)
 {
     const auto [start, end] = partAt(places, at);
@@ -455,17 +462,14 @@ bool TimeBox::check()
         setText(typed.text);
         return true;
     }
-    m_checking = true;
-    showMessage(this, refused->message);
-    m_checking = false;
-    setFocus();
+    refuse(refused->message);
     return false;
 }
 
 void TimeBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (m_checking || !checksOnLeaving(e))
+    if (refusing() || !checksOnLeaving(e))
         return;
     check();
 }
@@ -681,11 +685,8 @@ bool TakingBox::check()
             startOver();
         return true;
     }
-    m_checking = true;
-    showMessage(this, *refused);
+    refuse(*refused);
     setText(takenText());
-    m_checking = false;
-    setFocus(Qt::OtherFocusReason);
     startOver();
     return false;
 }
@@ -702,7 +703,7 @@ void TakingBox::keyPressEvent(QKeyEvent *e)
 void TakingBox::focusOutEvent(QFocusEvent *e)
 {
     MaskedBox::focusOutEvent(e);
-    if (!m_checking && checksOnLeaving(e))
+    if (!refusing() && checksOnLeaving(e))
         check();
 }
 
@@ -860,12 +861,10 @@ void DatePicker::step(int by)
     const QDate typed = typedDate(displayText());
     if (!typed.isValid())
         return;
-    // The part under the caret, or the year after the text's end.
+    // The part under the caret; the year when the caret ends the text.
     const QList<bool> places = typedPlaces(inputMask());
     const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
-    auto [start, end] = partAt(places, caret);
-    if (start == end)
-        std::tie(start, end) = partAt(places, int(places.size()) - 1);
+    const int start = partAt(places, std::min(caret, int(places.size()) - 1)).first;
     const qsizetype part = displayText().left(start).count(QLatin1Char('.'));
     int year = typed.year(), month = typed.month(), day = typed.day();
     if (part == 0)

@@ -97,6 +97,10 @@ protected:
     // Selects the part holding text position `at`, as a second click does;
     // the whole text when no part holds it.
     void selectPart(int at);
+    // Refuses what was typed: shows the message and takes the focus back. The
+    // focus the message box takes meanwhile is no leaving (refusing()).
+    void refuse(const UserMessage &message);
+    bool refusing() const { return m_refusing; }
     // Whether a box that checks its text on leaving checks on this focus-out:
     // not when the focus goes to another window (a message box) or a popup,
     // nor when the box is read-only or switched off, nor when its window is
@@ -129,6 +133,7 @@ private:
     quint64 m_moves = 0;
     // The last digit filled a part and the caret went on by itself.
     bool m_movedOn = false;
+    bool m_refusing = false;
 };
 
 // A masked "HH:MM" box that runs SAATIFORMATLA when it loses the focus (as
@@ -153,7 +158,6 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
-    bool m_checking = false;
     bool m_keepsBlank = false;
 };
 
@@ -177,9 +181,6 @@ protected:
     virtual QString takenText() const = 0;
     void keyPressEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
-
-private:
-    bool m_checking = false;
 };
 
 // The "HH:MM:SS" box of a terminal's clock, read by readClockTime.

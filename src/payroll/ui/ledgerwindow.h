@@ -18,7 +18,6 @@ class QPushButton;
 namespace pdks {
 
 class DatePicker;
-
 class EditScheme;
 
 class LedgerWindow : public OpenOnceWindow<LedgerWindow>

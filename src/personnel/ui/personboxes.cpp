@@ -22,12 +22,9 @@ void DateBox::clearDate()
 void DateBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (m_checking || !checksOnLeaving(e) || readBoxDate(displayText()).ok)
+    if (refusing() || !checksOnLeaving(e) || readBoxDate(displayText()).ok)
         return;
-    m_checking = true;
-    showMessage(this, invalidDateMessage());
-    m_checking = false;
-    setFocus(Qt::OtherFocusReason);
+    refuse(invalidDateMessage());
 }
 
 NumberBox::NumberBox(QWidget *parent)

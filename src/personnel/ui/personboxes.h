@@ -18,9 +18,6 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent *e) override;
-
-private:
-    bool m_checking = false;
 };
 
 // A box of 12 digit positions for card and registration numbers; on leaving
