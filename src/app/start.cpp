@@ -47,6 +47,7 @@ QIcon programIcon()
 bool startSteps()
 {
     pressFocusedButtonsOnEnter();
+    endTypingBeforeWindowKeys();
     QDir().mkpath(dataDir());
     // Before anything reads or writes the folder: one program per folder, and
     // no damaged database is opened for writing.

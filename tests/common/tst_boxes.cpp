@@ -397,7 +397,7 @@ private slots:
         QTest::newRow("1899, leaving") << "1899" << true << QDate();
         QTest::newRow("2100, Enter") << "2100" << false << QDate();
         QTest::newRow("2100, leaving") << "2100" << true << QDate();
-        // Keys no year of the range begins with: the picker drops them.
+        // A year of two digits: refused, never read as one of this century.
         QTest::newRow("95, Enter") << "95" << false << QDate();
         QTest::newRow("95, leaving") << "95" << true << QDate();
     }
@@ -535,7 +535,8 @@ private slots:
         time("the minutes after a second click", {"click 0", "click 3", "45"}, "08:45", "Tab",
              "08:45");
         time("a one-digit hour", {"click 0", "click 0", "9"}, "9 :00", "Tab", "09:00");
-        time("a short drag over two digits", {"focus", "short 3 4", "30"}, "08:30", "Tab", "08:30");
+        // Across the colon: two digits no click selects together.
+        time("a short drag over two digits", {"focus", "short 1 3", "30"}, "03:00", "Tab", "03:00");
         time("a drag over the minutes", {"drag 3 4", "30"}, "08:30", "Tab", "08:30");
         time("a long drag", {"drag 0 4", "1730"}, "17:30", "Tab", "17:30");
         time("a drag that begins on the separator", {"focus", "drag 2 4", "45"}, "08:45", "Tab",
@@ -750,8 +751,23 @@ private slots:
         QCOMPARE(changes.count(), 2);
     }
 
-    // A refused year brings back the date the picker showed when the refused
-    // typing began, also when the window set that date after an earlier key.
+    // The program hiding the picker's window puts its calendar away: nothing
+    // is left holding the input.
+    void calendarClosesWithItsWindow()
+    {
+        PickerWindow w;
+        const QueuedAnswers noMessage;
+        w.picker->setFocus();
+        QTest::keyClick(w.picker, Qt::Key_F4);
+        QVERIFY(w.picker->calendar());
+        QCOMPARE(QApplication::activePopupWidget(), w.picker->calendar()->window());
+        w.window.hide();
+        QTRY_VERIFY(!w.picker->calendar());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A refused year brings back the date the picker last took, also one the
+    // window set after an earlier key.
     void refusalBringsBackTheDateShownAtItsStart()
     {
         PickerWindow w;

@@ -68,12 +68,7 @@ struct Fixture
     QStringList stored()
     {
         Database pdks = openDb(PDKS_MDB);
-        QSqlQuery q = pdks.exec("SELECT SAAT FROM HAREKETT WHERE (SILINDIMI IS NULL OR "
-                                "SILINDIMI <> '1') ORDER BY SAAT");
-        QStringList out;
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
+        return livePunchMoments(pdks);
     }
 };
 
@@ -139,7 +134,7 @@ private slots:
     void personChangeClearsTheTime();
     void typingIntoTheDate_data();
     void typingIntoTheDate();
-    void refusalBringsBackTheDayShownAtItsStart();
+    void refusalBringsBackTheDayLastTaken();
     void monthThirteenIsRefused();
     void insertTakesTheTypedDay();
     void dayPickedFromTheCalendar();
@@ -863,17 +858,21 @@ void tst_dailyview::typingIntoTheDate()
     QCOMPARE(w->shown().day, D);
 }
 
-// A refused year brings back the day shown when the refused typing began:
-// the next day that F4 moved to after an earlier digit, not the day before it.
-void tst_dailyview::refusalBringsBackTheDayShownAtItsStart()
+// F4 steps on from the day typed, which it takes first; a refused year then
+// brings back the day F4 stepped to, the one last taken.
+void tst_dailyview::refusalBringsBackTheDayLastTaken()
 {
     Fixture f;
     std::unique_ptr<frmGunluk> w = viewOnD();
     clickTimes(w->DTTarih, 2, 1);
-    QCOMPARE(typeIntoFocused(QStringLiteral("1")), w->DTTarih);
-    QTest::keyClick(w->DTTarih, Qt::Key_F4);
-    const QDate next = D.addDays(1);
+    QCOMPARE(typeIntoFocused(QStringLiteral("16")), w->DTTarih);
+    {
+        const QueuedAnswers noMessage;
+        QTest::keyClick(w->DTTarih, Qt::Key_F4);
+    }
+    const QDate next(2026, 12, 17);
     QCOMPARE(w->DTTarih->date(), next);
+    QCOMPARE(w->shown().day, next);
     clickPlace(w->DTTarih, 8);
     QCOMPARE(typeIntoFocused(QStringLiteral("0112")), w->DTTarih);
     ModalAnswerer answers{QMessageBox::Ok, 2000, 2};
@@ -903,6 +902,7 @@ void tst_dailyview::monthThirteenIsRefused()
     QCOMPARE(QApplication::focusWidget(), w->DTTarih);
     QCOMPARE(w->DTTarih->date(), D);
     QCOMPARE(w->shown().day, D);
+    const QueuedAnswers noMessage;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != w->DTTarih);
     QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
@@ -932,6 +932,7 @@ void tst_dailyview::dayPickedFromTheCalendar()
     Fixture f;
     f.punch(at(D.addDays(1), "08:00"));
     std::unique_ptr<frmGunluk> w = viewOnD();
+    const QueuedAnswers noMessage;
     QTest::mouseClick(w->DTTarih->findChild<QToolButton *>(), Qt::LeftButton);
     QVERIFY(w->DTTarih->calendar());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);

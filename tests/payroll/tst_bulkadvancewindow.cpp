@@ -141,6 +141,17 @@ private slots:
         QVERIFY(w->maskSicilBaslama->hasFocus());
         QTest::keyClick(w->maskSicilBaslama, Qt::Key_Up);
         QVERIFY(w->DTKesilecegiTarih->hasFocus());
+        // Alt+Down and F4 drop the date's calendar down, as in every window.
+        for (const auto &[key, modifier] :
+             {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+            QTest::keyClick(w->DTKesilecegiTarih, key, modifier);
+            QVERIFY(w->DTKesilecegiTarih->calendar());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!w->DTKesilecegiTarih->calendar());
+            if (!QApplication::activeWindow())
+                QApplication::setActiveWindow(w);
+            QTRY_VERIFY(w->DTKesilecegiTarih->hasFocus());
+        }
         QTest::keyClick(w->DTKesilecegiTarih, Qt::Key_Down);
         QVERIFY(w->maskSicilBaslama->hasFocus());
         QTest::keyClick(w->maskSicilBaslama, Qt::Key_Escape);

@@ -154,6 +154,16 @@ void insertPunch(Database &pdks, qint64 card, const QDateTime &moment, bool dele
                   isoMoment(moment), double(card), deleted ? QVariant(DELETED_MARK) : QVariant()});
 }
 
+QStringList livePunchMoments(Database &pdks)
+{
+    QSqlQuery q = pdks.exec("SELECT SAAT FROM HAREKETT WHERE (SILINDIMI IS NULL OR "
+                            "SILINDIMI <> '1') ORDER BY SAAT");
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
 void insertExcuseType(Database &pdks, const ExcuseTypeSpec &t)
 {
     pdks.execute(QStringLiteral("INSERT INTO MCT (DOSYANO,MCADI,UCRETLIMI,SAATLIKMI,"

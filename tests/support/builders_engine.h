@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace pdks::test {
 
@@ -68,6 +69,8 @@ void insertPersonalDay(Database &kisisel, qint64 person, const QDate &day, qint6
 
 // A punch of a card; key = highest + 1.
 void insertPunch(Database &pdks, qint64 card, const QDateTime &moment, bool deleted = false);
+// The moments of the punches not marked deleted, in time order.
+QStringList livePunchMoments(Database &pdks);
 
 // An excuse type and an excuse entry.
 struct ExcuseTypeSpec

@@ -82,6 +82,7 @@ QWidget *typeIntoFocused(const QString &text)
 void installProgramWide()
 {
     pressFocusedButtonsOnEnter();
+    endTypingBeforeWindowKeys();
 }
 
 QSet<QRgb> groundColours(QWidget *w)

@@ -65,7 +65,8 @@ private:
 QWidget *typeIntoFocused(const QString &text);
 
 // What the program sets up on its application object for every window (Enter
-// on a focused button); window tests run with it as the program does.
+// on a focused button, a date typed taken before a window's key acts); window
+// tests run with it as the program does.
 void installProgramWide();
 
 // The colours of a widget's ground as its window shows it: a column of

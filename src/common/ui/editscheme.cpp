@@ -9,6 +9,7 @@
 #include "platform/database.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -324,12 +325,19 @@ void EditScheme::leave()
     if (!guard(EditButton::Cikis))
         return;
     m_state.setButtons(Buttons::Working);
+    // The box typed into when the clerk chose to leave: "Evet" saves what it shows.
+    const QPointer<QWidget> typing = QApplication::focusWidget();
     QMessageBox::StandardButton answer = QMessageBox::No;
     if (m_state.asksOnLeave())
         answer = ask(m_window, LEAVE_QUESTION, WARNING_TITLE,
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No) {
         m_state.setButtons(Buttons::Cancelled);
+        return;
+    }
+    if (answer == QMessageBox::Yes && typing && m_window->isAncestorOf(typing) &&
+        !takeTyping(typing)) {
+        m_state.refused(std::nullopt);
         return;
     }
     if (answer == QMessageBox::Yes && mode() != Mode::Browsing && !runSave())
@@ -527,11 +535,6 @@ bool EditScheme::TUSBUL(int keyCode, QWidget *ASAGIGIDECEGIYER, QWidget *YUKARIG
                         bool LISTBOXMI, QWidget *source)
 {
     if (m_hooks.key && m_hooks.key(keyCode, source, LISTBOXMI))
-        return true;
-    // A date typed and not yet taken is taken, or refused, before a key
-    // saves or leaves the record.
-    const bool acts = keyCode == Qt::Key_F9 || keyCode == Qt::Key_F12 || keyCode == Qt::Key_Insert;
-    if (acts && !takeTyping(source))
         return true;
     const QPointer<QObject> alive(this);
     if ((keyCode == Qt::Key_Down || isEnter(keyCode)) && !LISTBOXMI)

@@ -568,13 +568,19 @@ public:
 
 } // namespace
 
-void pressFocusedButtonsOnEnter()
+// One filter of its kind on the application, however often asked.
+template <class Filter> void installOnApplication()
 {
-    static QPointer<EnterPressesButtons> filter;
+    static QPointer<Filter> filter;
     if (filter || !qApp)
         return;
-    filter = new EnterPressesButtons(qApp);
+    filter = new Filter(qApp);
     qApp->installEventFilter(filter);
+}
+
+void pressFocusedButtonsOnEnter()
+{
+    installOnApplication<EnterPressesButtons>();
 }
 
 namespace {
@@ -707,10 +713,69 @@ void TakingBox::focusOutEvent(QFocusEvent *e)
         check();
 }
 
+bool TakingBox::keepsTyping(const QKeyEvent *e) const
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return true;
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_unknown:
+        return true;
+    default:
+        break;
+    }
+    // A modifier pressed alone.
+    if (e->key() >= Qt::Key_Shift && e->key() <= Qt::Key_ScrollLock)
+        return true;
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
 bool takeTyping(QWidget *box)
 {
     auto *taking = qobject_cast<TakingBox *>(box);
     return !taking || taking->check();
+}
+
+namespace {
+
+// Sees a key before the box it is typed into and before any window's filter
+// on that box, so that no window acts on what the box held before.
+class TypingEndsBeforeWindowKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *box = qobject_cast<TakingBox *>(watched);
+        if (!box || !box->hasFocus() || box->keepsTyping(static_cast<QKeyEvent *>(event)))
+            return false;
+        const QPointer<TakingBox> alive(box);
+        // A refused text drops the key; so does a box gone meanwhile.
+        return !box->check() || !alive;
+    }
+};
+
+} // namespace
+
+void endTypingBeforeWindowKeys()
+{
+    installOnApplication<TypingEndsBeforeWindowKeys>();
 }
 
 ClockBox::ClockBox(const QTime &time, QWidget *parent)
@@ -877,14 +942,32 @@ void DatePicker::step(int by)
     selectPart(start);
 }
 
+bool DatePicker::opensCalendar(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    return (e->key() == Qt::Key_F4 && !mods) ||
+           ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && mods == Qt::AltModifier);
+}
+
+bool DatePicker::calendarKey(const QKeyEvent *e) const
+{
+    return opensCalendar(e) && !m_windowKeys.contains(e->key());
+}
+
+bool DatePicker::keepsTyping(const QKeyEvent *e) const
+{
+    return calendarKey(e) || (!opensCalendar(e) && TakingBox::keepsTyping(e));
+}
+
 void DatePicker::keyPressEvent(QKeyEvent *e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     const bool up = e->key() == Qt::Key_Up;
     const bool down = e->key() == Qt::Key_Down;
-    if ((e->key() == Qt::Key_F4 && !mods) || ((up || down) && mods == Qt::AltModifier)) {
-        showCalendar();
-        e->accept();
+    if (opensCalendar(e)) {
+        e->setAccepted(calendarKey(e)); // else the window's
+        if (e->isAccepted())
+            showCalendar();
         return;
     }
     if ((up || down) && !mods) {
@@ -893,6 +976,14 @@ void DatePicker::keyPressEvent(QKeyEvent *e)
         return;
     }
     TakingBox::keyPressEvent(e);
+}
+
+void DatePicker::hideEvent(QHideEvent *e)
+{
+    // A calendar left down would hold the input with nothing to show it for.
+    if (m_dropDown)
+        m_dropDown->close();
+    TakingBox::hideEvent(e);
 }
 
 void DatePicker::resizeEvent(QResizeEvent *e)

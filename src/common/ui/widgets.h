@@ -172,6 +172,12 @@ class TakingBox : public MaskedBox
 public:
     // Reads the typing now; false after a refusal (message shown).
     bool check();
+    // A key that goes on with the typing: one that types, edits or moves in
+    // the box, leaves it (Tab, and Enter, which reads it itself), leaves the
+    // window without reading it (Escape), or carries Ctrl, Alt or Meta (the
+    // editing keys, the menus). Any other key ends the typing before it acts
+    // (endTypingBeforeWindowKeys).
+    virtual bool keepsTyping(const QKeyEvent *e) const;
 
 protected:
     using MaskedBox::MaskedBox;
@@ -205,7 +211,10 @@ private:
 // text that drops a calendar down (also F4, Alt+Down). A day of the years
 // 1900 to 2099 that exists is taken exactly as typed; any other text is
 // refused with the date boxes' message. Up and Down step the part under the
-// caret of a date that reads, as far as its bounds.
+// caret of a date that reads, as far as its bounds. A window may keep some of
+// these keys for itself: the daily view's F4 goes to the next day (given with
+// leaveKeyToWindow), and the edit windows' Up and Down move between fields.
+// The calendar closes when the picker is hidden.
 inline const QDate FIRST_PICKED_DAY{FIRST_DATE_YEAR, 1, 1};
 inline const QDate LAST_PICKED_DAY{LAST_DATE_YEAR, 12, 31};
 class CalendarDropDown;
@@ -227,6 +236,12 @@ public:
     void showCalendar();
     // The calendar while it is down; null otherwise.
     QCalendarWidget *calendar() const;
+    // A key of the calendar's (F4, Alt+Down, Alt+Up) that the window acts on
+    // instead; as every key of the window, it ends the typing first.
+    void leaveKeyToWindow(int key) { m_windowKeys.append(key); }
+    // A key that drops the calendar down.
+    static bool opensCalendar(const QKeyEvent *e);
+    bool keepsTyping(const QKeyEvent *e) const override;
 
 signals:
     // A day taken: typed, picked from the calendar, stepped or set.
@@ -237,20 +252,29 @@ protected:
     QString takenText() const override;
     void keyPressEvent(QKeyEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     void step(int by);
     void picked(const QDate &date);
+    bool calendarKey(const QKeyEvent *e) const;
 
     QToolButton *m_button;
     QPointer<CalendarDropDown> m_dropDown;
     QDate m_date;
+    QList<int> m_windowKeys;
 };
 
 // Takes what was typed into a box that reads its text when the typing ends,
-// before a key of its window acts on what the box holds: false after a
-// refusal. Any other box holds what it shows.
+// before its window acts on what the box holds (the "Evet" of a question):
+// false after a refusal. Any other box holds what it shows.
 bool takeTyping(QWidget *box);
+
+// Every key that a box reading its text when the typing ends does not keep
+// (TakingBox::keepsTyping) ends the typing before any window acts on it: the
+// text is taken, or refused and the key dropped. Installed once on the
+// application.
+void endTypingBeforeWindowKeys();
 
 // The look of a field that has the focus: a light-yellow ground, solid in a
 // drop-down list as in an edit box.

@@ -42,6 +42,7 @@ frmGunluk::frmGunluk(QWidget *parent)
     GunlukList = new QListWidget(this);
     // A day is computed when it is taken: the typing ended or a day picked.
     DTTarih = new DatePicker(this);
+    DTTarih->leaveKeyToWindow(Qt::Key_F4); // the next day, as everywhere in the view
     cmdOncekiGun = new QPushButton(QStringLiteral("<<"), this);
     cmdSonrakiGun = new QPushButton(QStringLiteral(">>"), this);
     maskSaat = new TimeBox(this);

@@ -294,6 +294,9 @@ bool frmTopluAvans::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
         const int key = ke->key();
+        // The date's calendar opens here as everywhere.
+        if (owner == DTKesilecegiTarih && DatePicker::opensCalendar(ke))
+            return false;
         const int at = int(m_cycle.indexOf(owner));
         const int n = int(m_cycle.size());
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {

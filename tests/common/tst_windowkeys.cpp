@@ -1,0 +1,217 @@
+// The keys a window handles itself act on the date its picker shows: a date
+// typed and not yet taken is taken first, or refused with nothing done,
+// whatever key the clerk presses instead of leaving the picker.
+
+#include "support/builders_engine.h"
+#include "support/builders_payroll.h"
+#include "support/windowtest.h"
+
+#include "common/dbfiles.h"
+#include "common/globals.h"
+#include "common/ui/widgets.h"
+#include "engine/ui/frmGunluk.h"
+#include "payroll/ui/ledgerwindow.h"
+#include "shifts/shiftcache.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace pdks;
+using namespace pdks::test;
+
+namespace {
+
+const QDate D(2026, 12, 14);
+const QDate TYPED(2026, 12, 16);
+const QString DATE_REFUSED = QStringLiteral("Geçerli bir tarih giriniz.");
+const QString LEAVE_QUESTION =
+    QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?");
+
+// The date typed into a picker and not taken: a whole day after the click
+// that gives it the focus, or 45 over its day after a second click.
+void typeDate(DatePicker *picker, bool reads)
+{
+    if (reads) {
+        clickPlace(picker, 4);
+        QCOMPARE(typeIntoFocused(showDate(TYPED).remove(QLatin1Char('.'))), picker);
+    } else {
+        clickTimes(picker, 2, 1);
+        QCOMPARE(typeIntoFocused(QStringLiteral("45")), picker);
+    }
+    QCOMPARE(picker->displayText(),
+             reads ? showDate(TYPED) : QStringLiteral("45") + showDate(picker->date()).mid(2));
+}
+
+// Person 1 (card 1001) working 08:00-17:00 every day around D.
+void dailyData()
+{
+    Database pdks = openOrCreateDb(PDKS_MDB);
+    insertShift(pdks, ShiftSpec(1, "08:00", "17:00").name("GUNDUZ"));
+    insertPerson(pdks, PersonSpec{});
+    const QDate today = QDate::currentDate();
+    insertCalendar(pdks, "GRUPT", 1, "A", std::min(today, D).addDays(-10),
+                   std::max(today, D).addDays(10), 1, "GUNDUZ");
+    TANIMLAR::VARDIYADIZILERI().clear();
+    TANIMLAR::VARDIYALARIOKU(pdks);
+    CurrentPerson::instance().set(1, 1001);
+}
+
+QStringList storedPunches()
+{
+    Database pdks = openDb(PDKS_MDB);
+    return livePunchMoments(pdks);
+}
+
+QList<QDate> advanceDates()
+{
+    Database db = openDb(PDKS_MDB);
+    QList<QDate> out;
+    for (const LedgerRow &r : ledgerRows(db, Ledger::Avans, 1))
+        out << r.date;
+    return out;
+}
+
+// Deletes the window at the end of the test unless it closed itself.
+struct Deleting
+{
+    QPointer<QWidget> window;
+    ~Deleting() { delete window; }
+};
+
+} // namespace
+
+class tst_windowkeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { CurrentPerson::instance().set(0, 0); }
+
+    void keysActOnTheDateShown_data();
+    void keysActOnTheDateShown();
+};
+
+void tst_windowkeys::keysActOnTheDateShown_data()
+{
+    QTest::addColumn<QString>("window"); // the daily view, or "Avans İşleme"
+    QTest::addColumn<int>("key");        // Escape: then "Evet"
+    QTest::addColumn<bool>("reads");     // else the date is refused
+    const QList<int> daily{Qt::Key_F3, Qt::Key_F4, Qt::Key_F9, Qt::Key_F12, Qt::Key_Insert};
+    const QList<int> ledger{Qt::Key_F9, Qt::Key_F12, Qt::Key_Insert, Qt::Key_Escape};
+    for (const auto &[window, keys] :
+         {std::pair{QStringLiteral("daily"), daily}, std::pair{QStringLiteral("ledger"), ledger}})
+        for (int key : keys)
+            for (bool reads : {true, false})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, %2, %3")
+                        .arg(window, QKeySequence(key).toString(), reads ? "a day" : "day 45")))
+                    << window << key << reads;
+}
+
+void tst_windowkeys::keysActOnTheDateShown()
+{
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(bool, reads);
+    DataDir dir;
+    const bool refused = !reads;
+
+    if (window == "daily") {
+        dailyData();
+        QPointer<frmGunluk> w(new frmGunluk);
+        const Deleting deleting{w.data()};
+        w->DTTarih->setDate(D);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const bool punch = key == Qt::Key_F9 || key == Qt::Key_F12;
+        if (punch) {
+            QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+            QCOMPARE(typeIntoFocused(QStringLiteral("1111")), w->maskSaat);
+        }
+        typeDate(w->DTTarih, reads);
+        {
+            QueuedAnswers answers{QMessageBox::Ok};
+            QTest::keyClick(w->DTTarih, Qt::Key(key));
+            QCOMPARE(answers.texts(), refused ? QStringList{DATE_REFUSED} : QStringList());
+        }
+        QCOMPARE(storedPunches(),
+                 punch && reads ? QStringList{"2026-12-16 11:11:00"} : QStringList());
+        if (key == Qt::Key_F12 && reads) {
+            QTRY_VERIFY(!w || !w->isVisible());
+            return;
+        }
+        QVERIFY(w->isVisible());
+        const int step = key == Qt::Key_F3 ? -1 : key == Qt::Key_F4 ? 1 : 0;
+        const QDate day = refused ? D : TYPED.addDays(step);
+        QCOMPARE(w->DTTarih->date(), day);
+        QCOMPARE(w->shown().day, day);
+        if (refused) {
+            QCOMPARE(QApplication::focusWidget(), w->DTTarih);
+            QCOMPARE(w->DTTarih->displayText(), showDate(D));
+            QCOMPARE(w->GUNLUKYENIKAYIT(), punch);
+        } else if (key == Qt::Key_Insert) {
+            QVERIFY(w->GUNLUKYENIKAYIT());
+            QCOMPARE(typeIntoFocused(QStringLiteral("0900")), w->maskSaat);
+            QTest::keyClick(w->maskSaat, Qt::Key_Return);
+            QCOMPARE(storedPunches(), QStringList{"2026-12-16 09:00:00"});
+        }
+        return;
+    }
+
+    // "Avans İşleme" on a row of D: the date typed over it, or over a new
+    // record's after Ekle and an amount (Insert begins a new record).
+    {
+        Database db = openOrCreateDb(PDKS_MDB);
+        addPayee(db, {});
+        addLedgerRow(db, Ledger::Avans, 1, 50, D);
+    }
+    CurrentPerson::instance().set(1, 0);
+    QPointer<LedgerWindow> w(new LedgerWindow(Ledger::Avans));
+    const Deleting deleting{w.data()};
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const bool adding = key != Qt::Key_Insert;
+    if (adding) {
+        QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+        QCOMPARE(typeIntoFocused(QStringLiteral("200")), w->maskTutar);
+    } else {
+        w->list->setCurrentRow(0);
+    }
+    QCOMPARE(w->dtTarih->date(), adding ? QDate::currentDate() : D);
+    const QDate before = w->dtTarih->date();
+    typeDate(w->dtTarih, reads);
+    {
+        QueuedAnswers answers = key == Qt::Key_Escape
+                                    ? QueuedAnswers{QMessageBox::Yes, QMessageBox::Ok}
+                                    : QueuedAnswers{QMessageBox::Ok};
+        QTest::keyClick(w->dtTarih, Qt::Key(key));
+        QStringList expected;
+        if (key == Qt::Key_Escape)
+            expected << LEAVE_QUESTION;
+        if (refused)
+            expected << DATE_REFUSED;
+        QCOMPARE(answers.texts(), expected);
+    }
+    if (key == Qt::Key_Insert) {
+        // The new record begins on the date typed.
+        QCOMPARE(w->isNewRecord(), reads);
+        QCOMPARE(advanceDates(), QList<QDate>{D});
+    } else {
+        const QList<QDate> stored = reads ? QList<QDate>{D, TYPED} : QList<QDate>{D};
+        QCOMPARE(advanceDates(), stored);
+    }
+    const bool closes = reads && (key == Qt::Key_F12 || key == Qt::Key_Escape);
+    if (closes) {
+        QTRY_VERIFY(!w || !w->isVisible());
+        return;
+    }
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->dtTarih->date(), reads ? TYPED : before);
+    if (refused) {
+        QCOMPARE(QApplication::focusWidget(), w->dtTarih);
+        QCOMPARE(w->dtTarih->displayText(), showDate(before));
+    }
+}
+
+PDKS_TEST_MAIN(tst_windowkeys)
+#include "tst_windowkeys.moc"
