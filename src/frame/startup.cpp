@@ -135,6 +135,16 @@ std::optional<Refusal<>> lockDataFolder()
     switch (result) {
     case FolderLock::Result::Unreadable:
         return unreadable;
+    case FolderLock::Result::CannotRemove:
+        // No program holds it: the clerk removes it, or asks whoever may.
+        return Refusal<>{UserMessage{
+            QStringLiteral("Veri klasörünün kilit dosyası silinemiyor:\n%1\nBu veri "
+                           "klasöründe çalışan bir program yok; dosya başka bir kullanıcıya ait "
+                           "ya da klasör salt okunur olabilir. Bu dosyayı silip (ya da "
+                           "bilgisayar yöneticinize sildirip) programı yeniden başlatın. "
+                           "Program kapatılacak.")
+                .arg(QDir::toNativeSeparators(lock->filePath())),
+            PROGRAM_TITLE, UserMessage::Critical}};
     case FolderLock::Result::Locked:
         held = std::move(lock);
         return std::nullopt;

@@ -15,15 +15,19 @@ namespace pdks {
 class FolderLock
 {
 public:
-    // Unreadable: something the program cannot read stands at the lock file's
-    // place (a folder, a file of another account); it tells nothing of a holder.
+    // Unreadable: something the program cannot read, or that is no plain file,
+    // stands at the lock file's place (a folder, a link, a pipe, a file of
+    // another account); it tells nothing of a holder. CannotRemove: a lock
+    // file that no running program holds and that cannot be removed (one of
+    // another account, or in a folder the program may not write).
     enum class Result {
         Locked,
         HeldByOther,
         HeldOnOtherComputer,
         CannotWrite,
         DiskFull,
-        Unreadable
+        Unreadable,
+        CannotRemove
     };
 
     explicit FolderLock(const QString &folder);
@@ -38,9 +42,13 @@ public:
     QString holder() const { return m_holder; }
 
 private:
-    // A lock file that is no lock a program wrote (empty, garbled, far too
-    // large), taken over when nobody holds it.
-    Result takeOverGarbled();
+    // A lock file that no running program holds (empty, garbled, far too
+    // large, or left by a program that died), taken over.
+    Result takeOver();
+    // Whether a running program holds the system's lock on the lock file.
+    bool heldByARunningProgram() const;
+    // Why the lock file could not be made: a full disk, or no right to write.
+    Result writeFailure() const;
 
     QString m_path;
     QString m_holder;

@@ -28,8 +28,11 @@
 #include <QSqlError>
 #include <QThread>
 #include <cstdio>
+#include <grp.h>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pdks;
 using namespace pdks::test;
@@ -92,6 +95,16 @@ int childUpkeep()
     return 0;
 }
 
+// A start's lock on the folder alone: what it says, or LOCKED.
+int childLock()
+{
+    const std::optional<Refusal<>> refused = lockDataFolder();
+    say(refused ? QStringLiteral("MESSAGE ") +
+                      QString(refused->message.text).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                : QStringLiteral("LOCKED"));
+    return refused ? 1 : 0;
+}
+
 struct Child
 {
     QString output;
@@ -99,7 +112,12 @@ struct Child
     bool finished = false;
 };
 
-QProcess *startChild(const QString &mode, const QString &dir, bool hold = false)
+// The clerk's account, another than the tests' own (root's).
+constexpr uid_t CLERK = 65534;
+
+// A child of this executable; as the clerk when asked (the tests run as root).
+QProcess *startChild(const QString &mode, const QString &dir, bool hold = false,
+                     bool asClerk = false)
 {
     auto *p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -109,15 +127,25 @@ QProcess *startChild(const QString &mode, const QString &dir, bool hold = false)
         env.insert(QStringLiteral("PDKS_CHILD_HOLD"), QStringLiteral("1"));
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
+    if (asClerk)
+        p->setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(CLERK) != 0 || ::setuid(CLERK) != 0)
+                ::_exit(99);
+        });
     p->start(QCoreApplication::applicationFilePath(), {});
     return p;
 }
 
-Child runChild(const QString &mode, const QString &dir)
+// Waits at most `ms` for the child's end; one still running then is killed.
+Child runChild(const QString &mode, const QString &dir, bool asClerk = false, int ms = 120000)
 {
-    std::unique_ptr<QProcess> p(startChild(mode, dir));
+    std::unique_ptr<QProcess> p(startChild(mode, dir, false, asClerk));
     Child c;
-    c.finished = p->waitForFinished(120000);
+    c.finished = p->waitForFinished(ms);
+    if (!c.finished) {
+        p->kill();
+        p->waitForFinished(10000);
+    }
     c.output = QString::fromUtf8(p->readAll());
     c.exitCode = p->exitCode();
     return c;
@@ -136,6 +164,31 @@ bool waitForLine(QProcess *p, const QString &line, QString *all, int ms = 60000)
             return all->contains(line);
     }
     return false;
+}
+
+// A program's lock left by a kill.
+bool leaveKilledProgramsLock(const QString &dir)
+{
+    std::unique_ptr<QProcess> p(startChild(QStringLiteral("program"), dir, true));
+    QString out;
+    if (!waitForLine(p.get(), QStringLiteral("READY"), &out))
+        return false;
+    p->kill();
+    return p->waitForFinished(30000) && QFileInfo::exists(QDir(dir).filePath(FOLDER_LOCK_FILE));
+}
+
+// A lock file left in the folder: a killed program's ("killed"), one of 4 GB
+// ("huge"), or the content given.
+bool leaveLock(const QString &dir, const QByteArray &content)
+{
+    if (content == "killed")
+        return leaveKilledProgramsLock(dir);
+    QFile f(QDir(dir).filePath(FOLDER_LOCK_FILE));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (content == "huge")
+        return f.resize(qint64(4) << 30); // sparse: no disk space taken
+    return f.write(content) == content.size();
 }
 
 // Every task on, every day, at every start.
@@ -213,6 +266,10 @@ private slots:
     void lockLeftBehindIsTakenOver_data();
     void lockLeftBehindIsTakenOver();
     void lockOfAnotherComputerNamesItAndTheFile();
+    void lockThatCannotBeRemovedIsNamed_data();
+    void lockThatCannotBeRemovedIsNamed();
+    void noPlainFileAtTheLockPlace_data();
+    void noPlainFileAtTheLockPlace();
     void startOnFullOrReadOnlyDisk_data();
     void startOnFullOrReadOnlyDisk();
     void upkeepSurvivesKillsAtRandomMoments();
@@ -280,6 +337,8 @@ void tst_datasafety::lockLeftBehindIsTakenOver_data()
     QTest::addColumn<QByteArray>("content"); // "killed": left by a killed program
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("garbled") << QByteArray("\x93\x01?\nPDKS\xff");
+    // No computer's name a program writes: no holder on another computer.
+    QTest::newRow("garbled computer name") << QByteArray("4242\npdks\nmuhasebe\x01\xfe pc\n");
     QTest::newRow("killed program") << QByteArray("killed");
 }
 
@@ -288,18 +347,7 @@ void tst_datasafety::lockLeftBehindIsTakenOver()
     QFETCH(QByteArray, content);
     DataDir dir;
     const QString lockPath = dir.file(FOLDER_LOCK_FILE);
-    if (content == "killed") {
-        std::unique_ptr<QProcess> p(startChild(QStringLiteral("program"), dir.path(), true));
-        QString out;
-        QVERIFY2(waitForLine(p.get(), QStringLiteral("READY"), &out), qPrintable(out));
-        p->kill();
-        QVERIFY(p->waitForFinished(30000));
-        QVERIFY(QFileInfo::exists(lockPath));
-    } else {
-        QFile f(lockPath);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(content), content.size());
-    }
+    QVERIFY(leaveLock(dir.path(), content));
 
     const auto refused = lockDataFolder();
     QVERIFY2(!refused, qPrintable(refused ? refused->message.text : QString()));
@@ -329,6 +377,81 @@ void tst_datasafety::lockOfAnotherComputerNamesItAndTheFile()
     // Once the user has removed it, the start goes on.
     QVERIFY(QFile::remove(lockPath));
     QVERIFY(!lockDataFolder());
+}
+
+// A lock that no program holds and that the clerk's account may not remove
+// (a program of another account killed on a shared folder, or a folder the
+// clerk may not write) is told as such, naming the file, and left as it is;
+// the account that may remove it takes it over.
+void tst_datasafety::lockThatCannotBeRemovedIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "killed": left by a killed program; "huge": 4 GB
+    QTest::addColumn<bool>("readOnly");      // else the folder is handed to the clerk
+    QTest::newRow("killed program, folder handed over") << QByteArray("killed") << false;
+    QTest::newRow("killed program, read-only folder") << QByteArray("killed") << true;
+    QTest::newRow("garbled") << QByteArray("\x93\x01?\nPDKS\xff") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("4 GB") << QByteArray("huge") << false;
+}
+
+void tst_datasafety::lockThatCannotBeRemovedIsNamed()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readOnly);
+    if (::geteuid() != 0)
+        QSKIP("starting the program as another account needs root");
+    DataDir dir;
+    const QString lockPath = dir.file(FOLDER_LOCK_FILE);
+    QVERIFY(leaveLock(dir.path(), content));
+    QVERIFY(::chmod(QFile::encodeName(lockPath).constData(), 0644) == 0);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (readOnly)
+        QVERIFY(::chmod(folder.constData(), 0555) == 0);
+    else
+        QVERIFY(::chown(folder.constData(), CLERK, CLERK) == 0 &&
+                ::chmod(folder.constData(), 0755) == 0);
+    const QFileInfo before(lockPath);
+
+    const Child clerk = runChild(QStringLiteral("lock"), dir.path(), true, 20000);
+    QVERIFY2(clerk.finished, qPrintable(clerk.output));
+    QVERIFY2(clerk.output.contains(
+                 QStringLiteral("MESSAGE Veri klasörünün kilit dosyası silinemiyor: %1 ")
+                     .arg(QDir::toNativeSeparators(lockPath))),
+             qPrintable(clerk.output));
+    const QFileInfo after(lockPath);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
+
+    const auto refused = lockDataFolder();
+    QVERIFY2(!refused, qPrintable(refused ? refused->message.text : QString()));
+}
+
+// What is no plain file at the lock file's place is told as unreadable,
+// without opening it: a pipe would hold the start with no window, a link to
+// a device would be read without end.
+void tst_datasafety::noPlainFileAtTheLockPlace_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("dangling link") << "/nonexistent/PDKS.LCK";
+    QTest::newRow("link to a device") << "/dev/zero";
+}
+
+void tst_datasafety::noPlainFileAtTheLockPlace()
+{
+    QFETCH(QString, what);
+    DataDir dir;
+    const QString lockPath = dir.file(FOLDER_LOCK_FILE);
+    if (what == "pipe")
+        QVERIFY(::mkfifo(QFile::encodeName(lockPath).constData(), 0644) == 0);
+    else
+        QVERIFY(QFile::link(what, lockPath));
+    const Child start = runChild(QStringLiteral("lock"), dir.path(), false, 20000);
+    QVERIFY2(start.finished, "the start hangs");
+    QVERIFY2(
+        start.output.contains(QStringLiteral("MESSAGE Veri klasörünün kilit dosyası okunamadı: %1 ")
+                                  .arg(QDir::toNativeSeparators(lockPath))),
+        qPrintable(start.output));
 }
 
 void tst_datasafety::startOnFullOrReadOnlyDisk_data()
@@ -621,6 +744,8 @@ int main(int argc, char **argv)
         return childProgram();
     if (child == "upkeep")
         return childUpkeep();
+    if (child == "lock")
+        return childLock();
     tst_datasafety tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
