@@ -228,13 +228,23 @@ void tst_attendancewindows::roundingWindowRefusesZeroStep()
     w->close();
 }
 
+// "Vazgeç" throws the changes away, so it leaves without checking them, even
+// with a time that would be refused still in its box.
 void tst_attendancewindows::roundingWindowVazgec()
 {
     auto *w = new frmRaporAyarlari;
+    QPointer<frmRaporAyarlari> alive(w);
     w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
     w->maskNokta->setText(QStringLiteral("00:07"));
-    w->maskYuvarlanacakDeger->setText(QStringLiteral("00:15"));
-    w->cmdcikis->click();
+    w->maskYuvarlanacakDeger->setFocus();
+    QCOMPARE(typeIntoFocused(QStringLiteral("2561")), w->maskYuvarlanacakDeger);
+    {
+        const QueuedAnswers noMessage;
+        QTest::mouseClick(w->cmdcikis, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(!alive);
     Database pdks = openDb(PDKS_MDB);
     const ReportRounding r = readReportRounding(pdks);
     QCOMPARE(r.point, 0);

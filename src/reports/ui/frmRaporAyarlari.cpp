@@ -30,6 +30,8 @@ frmRaporAyarlari::frmRaporAyarlari(QWidget *parent)
     CmdYuvarla = new QPushButton(QStringLiteral("Yuvarla"), this);
     cmdKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     cmdcikis = new QPushButton(QStringLiteral("Vazgeç"), this);
+    // It throws the changes away: a click leaves a box without checking it.
+    cmdcikis->setFocusPolicy(Qt::TabFocus);
     maskNokta->setObjectName(QStringLiteral("maskNokta"));
     maskYuvarlanacakDeger->setObjectName(QStringLiteral("maskYuvarlanacakDeger"));
     maskSaat->setObjectName(QStringLiteral("maskSaat"));
