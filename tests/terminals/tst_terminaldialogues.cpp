@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 
 using namespace pdks;
 using test::TerminalSimulator;
@@ -211,6 +212,54 @@ private slots:
         QTest::mouseClick(w->cmdTarihSaatiGonder, Qt::LeftButton);
         QTRY_VERIFY(!w);
         QCOMPARE(line.sim.clock(0), QDateTime(QDate(2009, 3, 4), QTime(9, 41)));
+    }
+
+    // While the opening read of the clock or download window runs, a click on
+    // a send button does nothing: no second use of the port, and the button
+    // works once the read has ended.
+    void buttonsWaitForTheOpeningRead_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Terminal Zaman Ayarı") << "frmTerminalSaatAyari";
+        QTest::newRow("download") << "frmTerminaldenBilgileriAktar";
+    }
+    void buttonsWaitForTheOpeningRead()
+    {
+        QFETCH(QString, window);
+        Line line(TerminalSimulator::Tr510);
+        line.sim.setClock(0, QDateTime(QDate(2008, 1, 11), QTime(14, 5, 37)));
+        line.sim.addRecord(0, QStringLiteral("10"), at(0));
+        const test::QueuedAnswers noMessage;
+        QList<QPushButton *> clicked;
+        QTimer watch;
+        watch.setInterval(0); // looked at on every pass of the event loop
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->objectName() != window || !top->isVisible() ||
+                    line.sim.commands().isEmpty())
+                    continue;
+                watch.stop();
+                for (QPushButton *b : top->findChildren<QPushButton *>())
+                    if (!b->text().startsWith(QStringLiteral("Çıkış"))) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        clicked << b;
+                    }
+            }
+        });
+        watch.start();
+        QPointer<QWidget> w;
+        if (window == "frmTerminalSaatAyari")
+            w = frmTerminalSaatAyari::open();
+        else
+            w = frmTerminaldenBilgileriAktar::open();
+        QVERIFY(w);
+        QVERIFY(!clicked.isEmpty());
+        for (QPushButton *b : std::as_const(clicked))
+            QVERIFY(b->isEnabled());
+        QVERIFY(line.sim.commands().filter(QRegularExpression(QStringLiteral("^[SG]"))).isEmpty());
+        QCOMPARE(line.punches(), 0);
+        w->close();
+        QTRY_VERIFY(!w);
     }
 
     void clockWindowSeveral()

@@ -34,6 +34,15 @@ void DialogueRun::run(const std::function<void()> &body)
     }
 }
 
+void DialogueRun::runOpening(const QList<QWidget *> &buttons, const std::function<void()> &body)
+{
+    for (QWidget *b : buttons)
+        b->setEnabled(false);
+    run(body);
+    for (QWidget *b : buttons)
+        b->setEnabled(true);
+}
+
 bool DialogueRun::postponeClose(QCloseEvent *e)
 {
     if (!m_running)

@@ -23,6 +23,8 @@ public:
     bool closing() const { return m_closeAsked; }
     // Runs a dialogue; a close asked meanwhile is carried out at its end.
     void run(const std::function<void()> &body);
+    // Runs the window's opening read: its buttons take no click until it ends.
+    void runOpening(const QList<QWidget *> &buttons, const std::function<void()> &body);
     // From the window's closeEvent: true when the event was put off because
     // a dialogue runs (it ends at its next step, then the window closes).
     bool postponeClose(QCloseEvent *e);

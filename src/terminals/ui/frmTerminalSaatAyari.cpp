@@ -56,7 +56,7 @@ frmTerminalSaatAyari::frmTerminalSaatAyari(QWidget *parent)
 
 void frmTerminalSaatAyari::Form_Load()
 {
-    m_run.run([this] {
+    m_run.runOpening({cmdTarihSaatiGonder, cmdBilgisayarinTarihSaatiniGonder}, [this] {
         const Tr510Clock::Opening o = Tr510Clock::readAtOpening(m_run.hooks());
         // The warning shows only when the clocks of several terminals change.
         lblUyari->setVisible(o.several);

@@ -73,7 +73,7 @@ DownloadHooks frmTerminaldenBilgileriAktar::downloadHooks()
 
 void frmTerminaldenBilgileriAktar::Form_Load()
 {
-    m_run.run([this] {
+    m_run.runOpening({cmdTransferIsleminiBaslat}, [this] {
         Tr510Download d(downloadHooks());
         if (const std::optional<int> c = d.countAtOpening()) {
             lblTerminalNoBaslik->hide();

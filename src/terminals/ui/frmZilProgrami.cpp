@@ -78,13 +78,11 @@ void frmZilProgrami::showSchedule(const BellSchedule &s)
 
 void frmZilProgrami::Form_Load()
 {
-    cmdZilPrograminiGonder->setEnabled(false);
-    m_run.run([this] {
+    m_run.runOpening({cmdZilPrograminiGonder}, [this] {
         BellSchedule s = schedule();
         Bell::BILGILERIAL(m_run.hooks(), &s, [this](int slot) { gosterge->setValue(slot); });
         showSchedule(s);
     });
-    cmdZilPrograminiGonder->setEnabled(true);
 }
 
 void frmZilProgrami::cmdZilPrograminiGonder_Click()
