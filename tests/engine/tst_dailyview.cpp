@@ -702,7 +702,7 @@ void tst_dailyview::typedDateComputesWhenComplete()
     }
     QCOMPARE(w->shown().day, QDate(2027, 12, 14));
     QCOMPARE(w->GunlukList->count(), 0);
-    // A day picked with the buttons is computed at once.
+    // A day the picker is given (a step, a pick from its calendar) is computed at once.
     w->DTTarih->setDate(D);
     QCOMPARE(w->shown().day, D);
     QCOMPARE(w->GunlukList->count(), 1);

@@ -161,8 +161,9 @@ private:
     bool m_keepsBlank = false;
 };
 
-// A masked box whose text is read whole when the typing ends: Enter, or the
-// focus leaving as checksOnLeaving says. A text that reads is taken and shown
+// A masked box whose text is read whole when the typing ends: Enter, the
+// focus leaving as checksOnLeaving says, or a key of its window that acts
+// (endTypingBeforeWindowKeys). A text that reads is taken and shown
 // as the box writes it; any other is refused with its message, and the box
 // shows again what it last took and keeps the focus. Between the two, what
 // is typed stays as typed.
