@@ -517,14 +517,8 @@ void EditScheme::colour(QWidget *field, bool focused, Qt::FocusReason reason)
 bool EditScheme::handleKey(QWidget *owner, QKeyEvent *ke)
 {
     const int key = ke->key();
-    if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-        key == Qt::Key_unknown || (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock))
-        return false;
-    const QString text = ke->text();
-    if (!text.isEmpty() && text.at(0).isPrint())
-        return false; // typing is the control's
+    if (isTypingKey(ke))
+        return false; // the control's
     const bool fromList = owner == m_list;
     QWidget *down = fromList ? firstField() : neighbour(owner, +1);
     QWidget *up = fromList ? firstField() : neighbour(owner, -1);

@@ -713,12 +713,21 @@ void TakingBox::focusOutEvent(QFocusEvent *e)
         check();
 }
 
-bool TakingBox::keepsTyping(const QKeyEvent *e) const
+bool isTypingKey(const QKeyEvent *e)
 {
+    const int key = e->key();
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return true;
+    if (key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+        key == Qt::Key_unknown || (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock))
+        return true;
+    const QString text = e->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+bool TakingBox::keepsTyping(const QKeyEvent *e) const
+{
     switch (e->key()) {
-    case Qt::Key_Backspace:
     case Qt::Key_Delete:
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -726,21 +735,13 @@ bool TakingBox::keepsTyping(const QKeyEvent *e) const
     case Qt::Key_End:
     case Qt::Key_Up:
     case Qt::Key_Down:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-    case Qt::Key_unknown:
         return true;
     default:
-        break;
+        return isTypingKey(e);
     }
-    // A modifier pressed alone.
-    if (e->key() >= Qt::Key_Shift && e->key() <= Qt::Key_ScrollLock)
-        return true;
-    const QString t = e->text();
-    return !t.isEmpty() && t.at(0).isPrint();
 }
 
 bool takeTyping(QWidget *box)

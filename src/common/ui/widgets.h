@@ -17,6 +17,7 @@
 #include <optional>
 
 class QCalendarWidget;
+class QKeyEvent;
 class QToolButton;
 
 namespace pdks {
@@ -52,6 +53,11 @@ private:
     bool m_open = false;
     bool m_fromStart = false;
 };
+
+// A key that belongs to the control typed into, never to its window's keys:
+// one with Ctrl, Alt or Meta (editing keys, menus), a character, Backspace,
+// Tab and Backtab, and a modifier pressed alone.
+bool isTypingKey(const QKeyEvent *e);
 
 // Set on a box that makes its own selection when a click gives it the focus
 // (every masked box): a focus look must not select its text on such a
@@ -173,11 +179,10 @@ class TakingBox : public MaskedBox
 public:
     // Reads the typing now; false after a refusal (message shown).
     bool check();
-    // A key that goes on with the typing: one that types, edits or moves in
-    // the box, leaves it (Tab, and Enter, which reads it itself), leaves the
-    // window without reading it (Escape), or carries Ctrl, Alt or Meta (the
-    // editing keys, the menus). Any other key ends the typing before it acts
-    // (endTypingBeforeWindowKeys).
+    // A key that goes on with the typing: a typing key (isTypingKey), one that
+    // edits or moves in the box, Enter (the box reads it itself), or Escape
+    // (it leaves the window without reading it). Any other key ends the typing
+    // before it acts (endTypingBeforeWindowKeys).
     virtual bool keepsTyping(const QKeyEvent *e) const;
 
 protected:
