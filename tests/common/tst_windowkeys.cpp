@@ -27,19 +27,29 @@ const QString DATE_REFUSED = QStringLiteral("Geçerli bir tarih giriniz.");
 const QString LEAVE_QUESTION =
     QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?");
 
-// The date typed into a picker and not taken: a whole day after the click
-// that gives it the focus, or 45 over its day after a second click.
-void typeDate(DatePicker *picker, bool reads)
+// The date typed into a picker and not taken, as the clerk types it:
+// - "a day": 16.12.2026 whole, after the click that gives the picker the focus;
+// - "day 45", "month 13": after a second click on that part;
+// - "31 April": 31.04.2026 whole, a day that month has not.
+void typeDate(DatePicker *picker, const QString &typed)
 {
-    if (reads) {
+    const QString shown = showDate(picker->date());
+    QString expected;
+    if (typed == "a day" || typed == "31 April") {
         clickPlace(picker, 4);
-        QCOMPARE(typeIntoFocused(showDate(TYPED).remove(QLatin1Char('.'))), picker);
-    } else {
+        const QString day = typed == "a day" ? showDate(TYPED) : QStringLiteral("31.04.2026");
+        QCOMPARE(typeIntoFocused(QString(day).remove(QLatin1Char('.'))), picker);
+        expected = day;
+    } else if (typed == "day 45") {
         clickTimes(picker, 2, 1);
         QCOMPARE(typeIntoFocused(QStringLiteral("45")), picker);
+        expected = QStringLiteral("45") + shown.mid(2);
+    } else {
+        clickTimes(picker, 2, 4);
+        QCOMPARE(typeIntoFocused(QStringLiteral("13")), picker);
+        expected = shown.left(3) + QStringLiteral("13") + shown.mid(5);
     }
-    QCOMPARE(picker->displayText(),
-             reads ? showDate(TYPED) : QStringLiteral("45") + showDate(picker->date()).mid(2));
+    QCOMPARE(picker->displayText(), expected);
 }
 
 // Person 1 (card 1001) working 08:00-17:00 every day around D.
@@ -94,26 +104,30 @@ private slots:
 void tst_windowkeys::keysActOnTheDateShown_data()
 {
     QTest::addColumn<QString>("window"); // the daily view, or "Avans İşleme"
-    QTest::addColumn<int>("key");        // Escape: then "Evet"
-    QTest::addColumn<bool>("reads");     // else the date is refused
-    const QList<int> daily{Qt::Key_F3, Qt::Key_F4, Qt::Key_F9, Qt::Key_F12, Qt::Key_Insert};
+    QTest::addColumn<int>("key");        // Escape in "Avans İşleme": then "Evet"
+    QTest::addColumn<QString>("typed");  // typeDate; all but "a day" are refused
+    const QList<int> daily{Qt::Key_F3,  Qt::Key_F4,     Qt::Key_F9,
+                           Qt::Key_F12, Qt::Key_Insert, Qt::Key_Escape};
     const QList<int> ledger{Qt::Key_F9, Qt::Key_F12, Qt::Key_Insert, Qt::Key_Escape};
+    // Each key once with a day, once with one of the texts that cannot be.
+    const QStringList cannotBe{"day 45", "month 13", "31 April"};
+    int next = 0;
     for (const auto &[window, keys] :
          {std::pair{QStringLiteral("daily"), daily}, std::pair{QStringLiteral("ledger"), ledger}})
         for (int key : keys)
-            for (bool reads : {true, false})
+            for (const QString &typed : {QStringLiteral("a day"), cannotBe[next++ % 3]})
                 QTest::newRow(qPrintable(
-                    QStringLiteral("%1, %2, %3")
-                        .arg(window, QKeySequence(key).toString(), reads ? "a day" : "day 45")))
-                    << window << key << reads;
+                    QStringLiteral("%1, %2, %3").arg(window, QKeySequence(key).toString(), typed)))
+                    << window << key << typed;
 }
 
 void tst_windowkeys::keysActOnTheDateShown()
 {
     QFETCH(QString, window);
     QFETCH(int, key);
-    QFETCH(bool, reads);
+    QFETCH(QString, typed);
     DataDir dir;
+    const bool reads = typed == "a day";
     const bool refused = !reads;
 
     if (window == "daily") {
@@ -128,15 +142,18 @@ void tst_windowkeys::keysActOnTheDateShown()
             QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
             QCOMPARE(typeIntoFocused(QStringLiteral("1111")), w->maskSaat);
         }
-        typeDate(w->DTTarih, reads);
+        typeDate(w->DTTarih, typed);
+        // Escape leaves without reading the date: nothing to refuse.
+        const bool leaves = key == Qt::Key_Escape;
         {
             QueuedAnswers answers{QMessageBox::Ok};
             QTest::keyClick(w->DTTarih, Qt::Key(key));
-            QCOMPARE(answers.texts(), refused ? QStringList{DATE_REFUSED} : QStringList());
+            QCOMPARE(answers.texts(),
+                     refused && !leaves ? QStringList{DATE_REFUSED} : QStringList());
         }
         QCOMPARE(storedPunches(),
                  punch && reads ? QStringList{"2026-12-16 11:11:00"} : QStringList());
-        if (key == Qt::Key_F12 && reads) {
+        if ((key == Qt::Key_F12 && reads) || leaves) {
             QTRY_VERIFY(!w || !w->isVisible());
             return;
         }
@@ -179,7 +196,7 @@ void tst_windowkeys::keysActOnTheDateShown()
     }
     QCOMPARE(w->dtTarih->date(), adding ? QDate::currentDate() : D);
     const QDate before = w->dtTarih->date();
-    typeDate(w->dtTarih, reads);
+    typeDate(w->dtTarih, typed);
     {
         QueuedAnswers answers = key == Qt::Key_Escape
                                     ? QueuedAnswers{QMessageBox::Yes, QMessageBox::Ok}
