@@ -122,8 +122,9 @@ std::optional<Refusal<>> lockDataFolder()
     // A lock file that cannot be read tells nothing about its holder.
     const Refusal<> unreadable{UserMessage{
         QStringLiteral("Veri klasörünün kilit dosyası okunamadı:\n%1\nProgram bu veri "
-                       "klasöründe başka bir bilgisayarda açık değilse bu dosyayı silip "
-                       "programı yeniden başlatın. Program kapatılacak.")
+                       "klasöründe bu bilgisayarda başka bir kullanıcı hesabıyla ya da başka "
+                       "bir bilgisayarda açık değilse bu dosyayı silip programı yeniden "
+                       "başlatın. Program kapatılacak.")
             .arg(QDir::toNativeSeparators(lock->filePath())),
         PROGRAM_TITLE, UserMessage::Critical}};
     FolderLock::Result result;
@@ -136,7 +137,8 @@ std::optional<Refusal<>> lockDataFolder()
     case FolderLock::Result::Unreadable:
         return unreadable;
     case FolderLock::Result::CannotRemove:
-        // No program holds it: the clerk removes it, or asks whoever may.
+        // No program holds it, and the folder cannot be written: the clerk
+        // removes it, or asks whoever may.
         return Refusal<>{UserMessage{
             QStringLiteral("Veri klasörünün kilit dosyası silinemiyor:\n%1\nBu veri "
                            "klasöründe çalışan bir program yok; dosya başka bir kullanıcıya ait "

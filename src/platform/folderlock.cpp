@@ -1,20 +1,17 @@
 #include "platform/folderlock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QStorageInfo>
+#include <QStringDecoder>
 #include <QSysInfo>
 
-#include <algorithm>
-
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace pdks {
 
@@ -22,109 +19,229 @@ namespace {
 
 // A program writes its number, its name and its computer's name.
 constexpr qint64 LARGEST_LOCK_FILE = 64 * 1024;
+// Readable by every account that may use the folder, whatever the umask: a
+// second start by another account must be able to tell the holder.
+constexpr mode_t LOCK_FILE_MODE = 0644;
 
-// A computer's name as a program writes it: this computer's, or letters,
-// digits, '-', '_' and '.'; none for this computer.
-bool isComputerName(const QString &host)
+// The computer a lock file names; nullopt when the file is garbled (no
+// program's number, or a name no computer has: control characters, bytes
+// that are not UTF-8, more than 255 characters). Empty for none.
+std::optional<QString> computerIn(const QByteArray &content)
 {
-    if (host == QSysInfo::machineHostName())
-        return true;
-    if (host.size() > 255)
-        return false;
-    return std::all_of(host.cbegin(), host.cend(), [](QChar c) {
-        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('-') ||
-                                     c == QLatin1Char('_') || c == QLatin1Char('.'));
-    });
+    const QList<QByteArray> lines = content.split('\n');
+    bool isNumber = false;
+    if (lines.isEmpty() || lines[0].toLongLong(&isNumber) <= 0 || !isNumber)
+        return std::nullopt;
+    if (lines.size() < 3)
+        return QString();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString host = utf8(lines[2]);
+    if (utf8.hasError() || host.size() > 255)
+        return std::nullopt;
+    for (const QChar c : host)
+        if (c.category() == QChar::Other_Control)
+            return std::nullopt;
+    return host;
+}
+
+QByteArray lockFileContent()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QCoreApplication::applicationName().toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+FolderLock::Result writeFailure(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? FolderLock::Result::DiskFull
+                                              : FolderLock::Result::CannotWrite;
+}
+
+bool writeAll(int fd, const QByteArray &data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// The file as the system's lock sees it: for writing where the account may,
+// as a network file system locks only a file opened so.
+int openToJudge(const QByteArray &path)
+{
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = ::open(path.constData(), O_RDWR | flags);
+    if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS))
+        return fd;
+    return ::open(path.constData(), O_RDONLY | flags);
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace
 
 FolderLock::FolderLock(const QString &folder)
     : m_path(QDir(folder).filePath(FOLDER_LOCK_FILE))
-    , m_lock(std::make_unique<QLockFile>(m_path))
 {
-    // Never stale by age: a long-running program keeps its folder. A holder
-    // that no longer runs is still recognised and its lock taken over.
-    m_lock->setStaleLockTime(0);
 }
 
-FolderLock::~FolderLock() = default;
+FolderLock::~FolderLock()
+{
+    if (m_fd < 0)
+        return;
+    // Removed only while it is still ours.
+    struct stat ours = {}, there = {};
+    const QByteArray path = QFile::encodeName(m_path);
+    if (::fstat(m_fd, &ours) == 0 && ::lstat(path.constData(), &there) == 0 &&
+        sameFile(ours, there))
+        ::unlink(path.constData());
+    ::close(m_fd);
+}
 
 FolderLock::Result FolderLock::lock()
 {
-    if (m_lock->isLocked())
+    if (m_fd >= 0)
         return Result::Locked;
-    // Judged before the system's lock looks at it, which reads the file whole,
-    // and by what it is before anything opens it: opening a pipe waits for a
-    // writer, and a link may lead to a device that never ends.
-    const QFileInfo there(m_path);
-    if (there.isSymLink() || (there.exists() && !there.isFile()))
-        return Result::Unreadable;
-    if (there.exists()) {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return Result::Unreadable;
-        // Far larger than the few short lines a program writes: garbled.
-        if (there.size() > LARGEST_LOCK_FILE)
-            return takeOver();
+    // A lock file taken over is made again; other starts may be at it too.
+    for (int round = 0; round < 5; ++round) {
+        Result failure = Result::CannotWrite;
+        switch (make(&failure)) {
+        case Made::Locked:
+            return Result::Locked;
+        case Made::Failed:
+            return failure;
+        case Made::Exists:
+            break;
+        }
+        if (const std::optional<Result> judged = judge())
+            return *judged;
     }
-    if (m_lock->tryLock(0))
-        return Result::Locked;
-    if (m_lock->error() != QLockFile::LockFailedError)
-        return writeFailure();
-    qint64 pid = 0;
-    QString host, app;
-    if (!m_lock->getLockInfo(&pid, &host, &app) || !isComputerName(host))
-        return takeOver(); // empty or garbled
-    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
-        m_holder = host;
+    return Result::HeldByOther;
+}
+
+FolderLock::Made FolderLock::make(Result *failure)
+{
+    const QByteArray path = QFile::encodeName(m_path);
+    const QByteArray draft = QFile::encodeName(
+        QDir(QFileInfo(m_path).absolutePath())
+            .filePath(QStringLiteral(".%1.%2").arg(FOLDER_LOCK_FILE).arg(::getpid())));
+    ::unlink(draft.constData());
+    const int fd = ::open(draft.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          LOCK_FILE_MODE);
+    if (fd < 0) {
+        const int error = errno;
+        // A folder that cannot be written may still hold a program's lock.
+        struct stat there = {};
+        if (::lstat(path.constData(), &there) == 0)
+            return Made::Exists;
+        *failure = writeFailure(error);
+        return Made::Failed;
+    }
+    // Held before it has its name, so no start ever sees it free. A file
+    // system without locks leaves the file alone to tell the holder.
+    ::fchmod(fd, LOCK_FILE_MODE);
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (!writeAll(fd, lockFileContent())) {
+        *failure = writeFailure(errno);
+        ::close(fd);
+        ::unlink(draft.constData());
+        return Made::Failed;
+    }
+    const int linked = ::link(draft.constData(), path.constData());
+    const int error = errno;
+    ::unlink(draft.constData());
+    if (linked == 0) {
+        m_fd = fd;
+        return Made::Locked;
+    }
+    ::close(fd);
+    if (error == EEXIST)
+        return Made::Exists;
+    if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS)
+        return makeInPlace(failure);
+    *failure = writeFailure(error);
+    return Made::Failed;
+}
+
+FolderLock::Made FolderLock::makeInPlace(Result *failure)
+{
+    const QByteArray path = QFile::encodeName(m_path);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          LOCK_FILE_MODE);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return Made::Exists;
+        *failure = writeFailure(errno);
+        return Made::Failed;
+    }
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    ::fchmod(fd, LOCK_FILE_MODE);
+    if (!writeAll(fd, lockFileContent())) {
+        *failure = writeFailure(errno);
+        ::close(fd);
+        ::unlink(path.constData());
+        return Made::Failed;
+    }
+    m_fd = fd;
+    return Made::Locked;
+}
+
+std::optional<FolderLock::Result> FolderLock::judge()
+{
+    const QByteArray path = QFile::encodeName(m_path);
+    // What it is is judged before anything opens it: opening a pipe waits for
+    // a writer, and a link may lead to a device that never ends.
+    struct stat there = {};
+    if (::lstat(path.constData(), &there) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(Result::Unreadable);
+    if (!S_ISREG(there.st_mode))
+        return Result::Unreadable;
+    const int fd = openToJudge(path);
+    if (fd < 0)
+        return errno == ENOENT ? std::nullopt : std::optional(Result::Unreadable);
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return Result::Unreadable;
+
+    // Far larger than the few short lines a program writes: garbled, and
+    // never read.
+    std::optional<QString> computer;
+    if (opened.st_size <= LARGEST_LOCK_FILE) {
+        QByteArray content(qsizetype(opened.st_size), '\0');
+        const ssize_t n = ::pread(fd, content.data(), size_t(content.size()), 0);
+        if (n < 0)
+            return Result::Unreadable;
+        content.truncate(n);
+        computer = computerIn(content);
+    }
+    if (computer && !computer->isEmpty() && *computer != QSysInfo::machineHostName()) {
+        m_holder = *computer;
         return Result::HeldOnOtherComputer;
     }
-    // The system's lock tells a running holder here; the toolkit's own
-    // takeover of a dead one fails where the file cannot be removed.
-    return heldByARunningProgram() ? Result::HeldByOther : takeOver();
-}
-
-FolderLock::Result FolderLock::takeOver()
-{
-    // Removed only when no running program holds the system's lock on it. One
-    // that stays is not locked again: that would read it whole.
-    if (!m_lock->removeStaleLockFile() && QFileInfo::exists(m_path))
-        return heldByARunningProgram() ? Result::HeldByOther : Result::CannotRemove;
-    if (m_lock->tryLock(0))
-        return Result::Locked;
-    // Another start made it meanwhile.
-    return m_lock->error() == QLockFile::LockFailedError ? Result::HeldByOther : writeFailure();
-}
-
-FolderLock::Result FolderLock::writeFailure() const
-{
-    if (m_lock->error() == QLockFile::PermissionError)
-        return Result::CannotWrite;
-    const QStorageInfo disk(QFileInfo(m_path).absolutePath());
-    return disk.isValid() && disk.bytesAvailable() < qMax(disk.blockSize(), 1)
-               ? Result::DiskFull
-               : Result::CannotWrite;
-}
-
-bool FolderLock::heldByARunningProgram() const
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(m_path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
-#else
-    return true;
-#endif
-}
-
-bool FolderLock::isLocked() const
-{
-    return m_lock->isLocked();
+    // Only a lock taken says that no program holds the file; an error of the
+    // system's lock says nothing, and is read as held.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return Result::HeldByOther;
+    struct stat now = {};
+    if (::lstat(path.constData(), &now) != 0 || !sameFile(now, opened))
+        return std::nullopt; // another start took it over meanwhile
+    if (::unlink(path.constData()) != 0 && errno != ENOENT)
+        return Result::CannotRemove;
+    return std::nullopt;
 }
 
 } // namespace pdks

@@ -1,14 +1,12 @@
 #pragma once
 
 // One program per data folder: a lock file in the folder, held for as long as
-// the program runs. The file is also locked by the system for its holder, so
-// a lock left by a program that died (or a file cut short while being made)
-// is taken over; one made on another computer cannot be judged from here.
+// the program runs. The system's lock on the file tells whether a program
+// still holds it: one left by a program that died (or cut short, or garbled)
+// is taken over. One made on another computer cannot be judged from here.
 
 #include <QString>
-#include <memory>
-
-class QLockFile;
+#include <optional>
 
 namespace pdks {
 
@@ -18,8 +16,8 @@ public:
     // Unreadable: something the program cannot read, or that is no plain file,
     // stands at the lock file's place (a folder, a link, a pipe, a file of
     // another account); it tells nothing of a holder. CannotRemove: a lock
-    // file that no running program holds and that cannot be removed (one of
-    // another account, or in a folder the program may not write).
+    // file that no running program holds, in a folder the program may not
+    // write.
     enum class Result {
         Locked,
         HeldByOther,
@@ -36,23 +34,24 @@ public:
     FolderLock &operator=(const FolderLock &) = delete;
 
     Result lock();
-    bool isLocked() const;
+    bool isLocked() const { return m_fd >= 0; }
     QString filePath() const { return m_path; }
     // The computer named in the lock file, after HeldOnOtherComputer.
     QString holder() const { return m_holder; }
 
 private:
-    // A lock file that no running program holds (empty, garbled, far too
-    // large, or left by a program that died), taken over.
-    Result takeOver();
-    // Whether a running program holds the system's lock on the lock file.
-    bool heldByARunningProgram() const;
-    // Why the lock file could not be made: a full disk, or no right to write.
-    Result writeFailure() const;
+    enum class Made { Locked, Exists, Failed };
+    // Makes the lock file whole and held before it appears under its name.
+    Made make(Result *failure);
+    // Makes it in place, where the file system has no second names for a file.
+    Made makeInPlace(Result *failure);
+    // Judges the lock file there: nullopt once it is gone (removed here, as
+    // no program held it, or by another start), to be made again.
+    std::optional<Result> judge();
 
     QString m_path;
     QString m_holder;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
 };
 
 inline const QString FOLDER_LOCK_FILE = QStringLiteral("PDKS.LCK");

@@ -27,12 +27,41 @@
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QThread>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <iostream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+// The system's file lock, standing in for the file systems this machine does
+// not have when PDKS_FLOCK_RULE names one: "nfs" refuses an exclusive lock on
+// a file opened for reading alone (EBADF), "enolck" and "eopnotsupp" give
+// every lock that error. Defined here, it takes the place of the C library's
+// for the whole process.
+extern "C" int flock(int fd, int operation)
+{
+    const char *rule = std::getenv("PDKS_FLOCK_RULE");
+    if (rule && (operation & LOCK_UN) == 0) {
+        const int error = std::strcmp(rule, "enolck") == 0       ? ENOLCK
+                          : std::strcmp(rule, "eopnotsupp") == 0 ? EOPNOTSUPP
+                          : std::strcmp(rule, "nfs") == 0 && (operation & LOCK_EX) &&
+                                  (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY
+                              ? EBADF
+                              : 0;
+        if (error != 0) {
+            errno = error;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_flock, fd, operation));
+}
 
 using namespace pdks;
 using namespace pdks::test;
@@ -265,9 +294,13 @@ private slots:
     void secondProgramOnFolderRefusesAndTouchesNothing();
     void lockLeftBehindIsTakenOver_data();
     void lockLeftBehindIsTakenOver();
+    void lockOfAnotherComputerNamesItAndTheFile_data();
     void lockOfAnotherComputerNamesItAndTheFile();
-    void lockThatCannotBeRemovedIsNamed_data();
-    void lockThatCannotBeRemovedIsNamed();
+    void lockOfAnotherAccountNoProgramHolds_data();
+    void lockOfAnotherAccountNoProgramHolds();
+    void systemLockErrorIsReadAsHeld_data();
+    void systemLockErrorIsReadAsHeld();
+    void lockFileReadableByEveryAccount();
     void noPlainFileAtTheLockPlace_data();
     void noPlainFileAtTheLockPlace();
     void startOnFullOrReadOnlyDisk_data();
@@ -339,6 +372,10 @@ void tst_datasafety::lockLeftBehindIsTakenOver_data()
     QTest::newRow("garbled") << QByteArray("\x93\x01?\nPDKS\xff");
     // No computer's name a program writes: no holder on another computer.
     QTest::newRow("garbled computer name") << QByteArray("4242\npdks\nmuhasebe\x01\xfe pc\n");
+    QTest::newRow("computer name not UTF-8") << QByteArray("4242\npdks\nmuhasebe\xfe\n");
+    QTest::newRow("computer name with a tab") << QByteArray("4242\npdks\nmuhasebe\tpc\n");
+    QTest::newRow("computer name of 256 characters")
+        << QByteArray("4242\npdks\n") + QByteArray(256, 'm') + '\n';
     QTest::newRow("killed program") << QByteArray("killed");
 }
 
@@ -360,15 +397,26 @@ void tst_datasafety::lockLeftBehindIsTakenOver()
 
 // A lock made on another computer of a shared folder cannot be judged from
 // here: the start names that computer and the file to remove, and leaves it.
+// Any name without control characters is a computer's, Turkish letters and
+// spaces included.
+void tst_datasafety::lockOfAnotherComputerNamesItAndTheFile_data()
+{
+    QTest::addColumn<QString>("computer");
+    for (const char *name : {"muhasebe-pc", "BILGISAYAR-2", "MUHASEBE-ŞEF", "SATIŞ", "Muhasebe PC"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+    QTest::newRow("255 characters") << QString(255, QChar(0x15F));
+}
+
 void tst_datasafety::lockOfAnotherComputerNamesItAndTheFile()
 {
+    QFETCH(QString, computer);
     DataDir dir;
     const QString lockPath = dir.file(FOLDER_LOCK_FILE);
-    const QByteArray content = "4242\npdks\nmuhasebe-pc\n";
+    const QByteArray content = "4242\npdks\n" + computer.toUtf8() + '\n';
     QVERIFY(writeFileAtomic(lockPath, content));
     const auto refused = lockDataFolder();
     QVERIFY(refused);
-    QVERIFY2(refused->message.text.contains(QStringLiteral("muhasebe-pc adlı bilgisayarda")),
+    QVERIFY2(refused->message.text.contains(computer + QStringLiteral(" adlı bilgisayarda")),
              qPrintable(refused->message.text));
     QVERIFY2(refused->message.text.contains(QDir::toNativeSeparators(lockPath) +
                                             QStringLiteral(" dosyasını silip")),
@@ -379,22 +427,23 @@ void tst_datasafety::lockOfAnotherComputerNamesItAndTheFile()
     QVERIFY(!lockDataFolder());
 }
 
-// A lock that no program holds and that the clerk's account may not remove
-// (a program of another account killed on a shared folder, or a folder the
-// clerk may not write) is told as such, naming the file, and left as it is;
-// the account that may remove it takes it over.
-void tst_datasafety::lockThatCannotBeRemovedIsNamed_data()
+// A lock that no program holds, left by another account (a program killed on
+// a shared folder): the clerk's start takes it over wherever it may write the
+// folder, whoever owns the file; in a folder it may not write, the start
+// names the file and leaves it as it is.
+void tst_datasafety::lockOfAnotherAccountNoProgramHolds_data()
 {
     QTest::addColumn<QByteArray>("content"); // "killed": left by a killed program; "huge": 4 GB
     QTest::addColumn<bool>("readOnly");      // else the folder is handed to the clerk
     QTest::newRow("killed program, folder handed over") << QByteArray("killed") << false;
+    QTest::newRow("garbled, folder handed over") << QByteArray("\x93\x01?\nPDKS\xff") << false;
+    QTest::newRow("empty, folder handed over") << QByteArray() << false;
+    QTest::newRow("4 GB, folder handed over") << QByteArray("huge") << false;
     QTest::newRow("killed program, read-only folder") << QByteArray("killed") << true;
-    QTest::newRow("garbled") << QByteArray("\x93\x01?\nPDKS\xff") << false;
-    QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("4 GB") << QByteArray("huge") << false;
+    QTest::newRow("garbled, read-only folder") << QByteArray("\x93\x01?\nPDKS\xff") << true;
 }
 
-void tst_datasafety::lockThatCannotBeRemovedIsNamed()
+void tst_datasafety::lockOfAnotherAccountNoProgramHolds()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, readOnly);
@@ -414,6 +463,12 @@ void tst_datasafety::lockThatCannotBeRemovedIsNamed()
 
     const Child clerk = runChild(QStringLiteral("lock"), dir.path(), true, 20000);
     QVERIFY2(clerk.finished, qPrintable(clerk.output));
+    if (!readOnly) {
+        QVERIFY2(clerk.output.contains(QStringLiteral("LOCKED")), qPrintable(clerk.output));
+        // The clerk's program gave the folder back at its end.
+        QVERIFY(!QFileInfo::exists(lockPath));
+        return;
+    }
     QVERIFY2(clerk.output.contains(
                  QStringLiteral("MESSAGE Veri klasörünün kilit dosyası silinemiyor: %1 ")
                      .arg(QDir::toNativeSeparators(lockPath))),
@@ -421,9 +476,82 @@ void tst_datasafety::lockThatCannotBeRemovedIsNamed()
     const QFileInfo after(lockPath);
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.lastModified(), before.lastModified());
-
+    // The account that may remove it takes it over.
     const auto refused = lockDataFolder();
     QVERIFY2(!refused, qPrintable(refused ? refused->message.text : QString()));
+}
+
+// A system lock that gives an error instead of an answer (a network file
+// system refuses an exclusive lock on a file opened for reading; others have
+// no locks at all) tells nothing: the file is judged held, never removed.
+// Where the account may open the file for writing, the lock answers.
+void tst_datasafety::systemLockErrorIsReadAsHeld_data()
+{
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<bool>("running"); // else a killed program's lock
+    QTest::addColumn<bool>("asClerk");
+    QTest::addColumn<QString>("says");
+    const QString running = QStringLiteral("MESSAGE Program bu veri klasöründe zaten çalışıyor:");
+    QTest::newRow("network, another account, running")
+        << QByteArray("nfs") << true << true << running;
+    QTest::newRow("network, own account, running") << QByteArray("nfs") << true << false << running;
+    QTest::newRow("network, own account, killed")
+        << QByteArray("nfs") << false << false << "LOCKED";
+    QTest::newRow("no locks, running") << QByteArray("enolck") << true << true << running;
+    QTest::newRow("no locks, killed") << QByteArray("enolck") << false << false << running;
+    QTest::newRow("not supported, running") << QByteArray("eopnotsupp") << true << false << running;
+}
+
+void tst_datasafety::systemLockErrorIsReadAsHeld()
+{
+    QFETCH(QByteArray, rule);
+    QFETCH(bool, running);
+    QFETCH(bool, asClerk);
+    QFETCH(QString, says);
+    if (asClerk && ::geteuid() != 0)
+        QSKIP("starting the program as another account needs root");
+    DataDir dir;
+    if (running)
+        QVERIFY(!lockDataFolder());
+    else
+        QVERIFY(leaveLock(dir.path(), "killed"));
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+    const QByteArray content = readFileBytes(dir.file(FOLDER_LOCK_FILE)).value_or("?");
+
+    qputenv("PDKS_FLOCK_RULE", rule);
+    const Child start = runChild(QStringLiteral("lock"), dir.path(), asClerk, 20000);
+    qunsetenv("PDKS_FLOCK_RULE");
+    QVERIFY2(start.finished, qPrintable(start.output));
+    QVERIFY2(start.output.contains(says), qPrintable(start.output));
+    if (says != QLatin1String("LOCKED"))
+        QCOMPARE(readFileBytes(dir.file(FOLDER_LOCK_FILE)).value_or("gone"), content);
+}
+
+// A program started under a umask that keeps its files from other accounts
+// still leaves a lock every account of the folder can read: a second start
+// by another account is told the program runs.
+void tst_datasafety::lockFileReadableByEveryAccount()
+{
+    if (::geteuid() != 0)
+        QSKIP("starting the program as another account needs root");
+    DataDir dir;
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+    const mode_t umask = ::umask(077);
+    std::unique_ptr<QProcess> first(startChild(QStringLiteral("program"), dir.path(), true));
+    ::umask(umask);
+    QString firstOut;
+    QVERIFY2(waitForLine(first.get(), QStringLiteral("READY"), &firstOut), qPrintable(firstOut));
+    struct stat lockFile = {};
+    QVERIFY(::stat(QFile::encodeName(dir.file(FOLDER_LOCK_FILE)).constData(), &lockFile) == 0);
+    QCOMPARE(lockFile.st_mode & 0777, mode_t(0644));
+
+    const Child clerk = runChild(QStringLiteral("lock"), dir.path(), true, 20000);
+    QVERIFY2(clerk.output.contains(
+                 QStringLiteral("MESSAGE Program bu veri klasöründe zaten çalışıyor:")),
+             qPrintable(clerk.output));
+    first->write("commit\n");
+    QVERIFY(waitForLine(first.get(), QStringLiteral("COMMITTED"), &firstOut));
+    QVERIFY(first->waitForFinished(30000));
 }
 
 // What is no plain file at the lock file's place is told as unreadable,

@@ -491,8 +491,9 @@ private slots:
         QVERIFY(!started);
         QCOMPARE(answer.text(),
                  QStringLiteral("Veri klasörünün kilit dosyası okunamadı:\n%1\nProgram bu veri "
-                                "klasöründe başka bir bilgisayarda açık değilse bu dosyayı silip "
-                                "programı yeniden başlatın. Program kapatılacak.")
+                                "klasöründe bu bilgisayarda başka bir kullanıcı hesabıyla ya da "
+                                "başka bir bilgisayarda açık değilse bu dosyayı silip programı "
+                                "yeniden başlatın. Program kapatılacak.")
                      .arg(QDir::toNativeSeparators(dataPath(FOLDER_LOCK_FILE))));
         QVERIFY(!visibleWindow<frmGiris>());
     }
