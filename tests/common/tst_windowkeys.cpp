@@ -22,7 +22,10 @@ using namespace pdks::test;
 namespace {
 
 const QDate D(2026, 12, 14);
-const QDate TYPED(2026, 12, 16);
+// Never a day a window shows first (D, or today, where a new advance begins),
+// so that a row sees the day typed taken, whatever the day it runs on.
+const QDate TYPED =
+    QDate::currentDate() == QDate(2026, 12, 16) ? QDate(2026, 12, 17) : QDate(2026, 12, 16);
 const QString DATE_REFUSED = QStringLiteral("Geçerli bir tarih giriniz.");
 const QString LEAVE_QUESTION =
     QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?");
@@ -64,6 +67,32 @@ void dailyData()
     TANIMLAR::VARDIYADIZILERI().clear();
     TANIMLAR::VARDIYALARIOKU(pdks);
     CurrentPerson::instance().set(1, 1001);
+}
+
+// The daily view on D, with dailyData.
+frmGunluk *dailyView()
+{
+    dailyData();
+    auto *w = new frmGunluk;
+    w->DTTarih->setDate(D);
+    return w;
+}
+
+// "Avans İşleme" of a payee with one advance, on D.
+LedgerWindow *advanceWindow()
+{
+    {
+        Database db = openOrCreateDb(PDKS_MDB);
+        addPayee(db, {});
+        addLedgerRow(db, Ledger::Avans, 1, 50, D);
+    }
+    CurrentPerson::instance().set(1, 0);
+    return new LedgerWindow(Ledger::Avans);
+}
+
+QString moment(const QDate &day, const QString &time)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd ")) + time;
 }
 
 QStringList storedPunches()
@@ -131,10 +160,8 @@ void tst_windowkeys::keysActOnTheDateShown()
     const bool refused = !reads;
 
     if (window == "daily") {
-        dailyData();
-        QPointer<frmGunluk> w(new frmGunluk);
+        QPointer<frmGunluk> w(dailyView());
         const Deleting deleting{w.data()};
-        w->DTTarih->setDate(D);
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
         const bool punch = key == Qt::Key_F9 || key == Qt::Key_F12;
@@ -152,7 +179,7 @@ void tst_windowkeys::keysActOnTheDateShown()
                      refused && !leaves ? QStringList{DATE_REFUSED} : QStringList());
         }
         QCOMPARE(storedPunches(),
-                 punch && reads ? QStringList{"2026-12-16 11:11:00"} : QStringList());
+                 punch && reads ? QStringList{moment(TYPED, "11:11:00")} : QStringList());
         if ((key == Qt::Key_F12 && reads) || leaves) {
             QTRY_VERIFY(!w || !w->isVisible());
             return;
@@ -170,20 +197,14 @@ void tst_windowkeys::keysActOnTheDateShown()
             QVERIFY(w->GUNLUKYENIKAYIT());
             QCOMPARE(typeIntoFocused(QStringLiteral("0900")), w->maskSaat);
             QTest::keyClick(w->maskSaat, Qt::Key_Return);
-            QCOMPARE(storedPunches(), QStringList{"2026-12-16 09:00:00"});
+            QCOMPARE(storedPunches(), QStringList{moment(TYPED, "09:00:00")});
         }
         return;
     }
 
     // "Avans İşleme" on a row of D: the date typed over it, or over a new
     // record's after Ekle and an amount (Insert begins a new record).
-    {
-        Database db = openOrCreateDb(PDKS_MDB);
-        addPayee(db, {});
-        addLedgerRow(db, Ledger::Avans, 1, 50, D);
-    }
-    CurrentPerson::instance().set(1, 0);
-    QPointer<LedgerWindow> w(new LedgerWindow(Ledger::Avans));
+    QPointer<LedgerWindow> w(advanceWindow());
     const Deleting deleting{w.data()};
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
