@@ -114,6 +114,10 @@ private slots:
             Database db = openDb(PDKS_MDB);
             QCOMPARE(advanceRows(db), (QList<AdvanceRow>{{1, 1, 50013, "2026-12-15", ""},
                                                          {2, 3, 75000, "2026-12-15", ""}}));
+            // No note: stored as the empty text, never NULL.
+            QCOMPARE(
+                db.scalar(QStringLiteral("SELECT count(*) FROM AVANST WHERE \"NOT\" = ''")).toInt(),
+                2);
         }
         // A second run adds its rows again; No closes the window and writes nothing.
         {
