@@ -129,6 +129,59 @@ private slots:
         QCOMPARE(advanceRows(db).size(), 2);
     }
 
+    // The percentage is a number box: the click that gives it the focus
+    // selects its text, so a percentage typed replaces it, and the question
+    // asks for that one. The money box beside it keeps its filter, which
+    // appends what is typed.
+    void percentageTypedAnew_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("selectAll"); // Ctrl+A before the typing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("percentage, a click") << "maskYuzde" << false << "10"
+                                             << "10";
+        QTest::newRow("percentage, Ctrl+A") << "maskYuzde" << true << "10"
+                                            << "10";
+        QTest::newRow("percentage, a comma") << "maskYuzde" << false << "12,5"
+                                             << "12.5";
+        QTest::newRow("fixed amount, a click") << "maskSabitAvans" << false << "10"
+                                               << "5010";
+    }
+    void percentageTypedAnew()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {1, 1, 0, 0, 1000.0});
+        }
+        auto *w = new frmTopluAvans;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const bool percent = box == "maskYuzde";
+        if (percent)
+            QTest::mouseClick(w->chkYuzde, Qt::LeftButton);
+        auto *b = w->findChild<QLineEdit *>(box);
+        if (!percent)
+            b->setText(QStringLiteral("50"));
+        QCOMPARE(b->text(), QStringLiteral("50"));
+        clickPlace(b, 0);
+        if (selectAll)
+            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(typeIntoFocused(typed), b);
+        QCOMPARE(b->text(), shown);
+        if (percent) {
+            ModalAnswerer a{QMessageBox::Cancel};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+            QVERIFY(a.text().contains(QStringLiteral("Maaşlarının %") + shown + " tutarı"));
+        }
+        w->close();
+    }
+
     void windowKeysCycle()
     {
         DataDir dir;
