@@ -867,6 +867,9 @@ void DatePicker::setDate(const QDate &date)
     const bool other = date != m_date;
     m_date = date;
     setText(takenText());
+    // Selected, as after a click: the text set leaves the caret past its end,
+    // where typed digits are lost.
+    startOver();
     if (other)
         emit dateChanged(date);
 }
