@@ -13,6 +13,7 @@
 #include "payroll/ui/ledgerwindow.h"
 #include "shifts/shiftcache.h"
 
+#include <QClipboard>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -128,6 +129,8 @@ private slots:
 
     void keysActOnTheDateShown_data();
     void keysActOnTheDateShown();
+    void boxKeysInThePicker_data();
+    void boxKeysInThePicker();
 };
 
 void tst_windowkeys::keysActOnTheDateShown_data()
@@ -249,6 +252,68 @@ void tst_windowkeys::keysActOnTheDateShown()
         QCOMPARE(QApplication::focusWidget(), w->dtTarih);
         QCOMPARE(w->dtTarih->displayText(), showDate(before));
     }
+}
+
+// Keys of the boxes in a date picker: Shift+Delete cuts and Shift+Insert
+// pastes, as Ctrl+X and Ctrl+V do, with no message and no new record; in an
+// edit window, which has no F4 of its own, F4 drops the calendar down.
+void tst_windowkeys::boxKeysInThePicker_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("daily") << "daily";
+    QTest::newRow("Avans İşleme") << "ledger";
+}
+
+void tst_windowkeys::boxKeysInThePicker()
+{
+    QFETCH(QString, window);
+    DataDir dir;
+    QPointer<QWidget> w;
+    DatePicker *picker = nullptr;
+    std::function<bool()> newRecord;
+    if (window == "daily") {
+        auto *daily = dailyView();
+        w = daily;
+        picker = daily->DTTarih;
+        newRecord = [daily] { return daily->GUNLUKYENIKAYIT(); };
+    } else {
+        auto *ledger = advanceWindow();
+        w = ledger;
+        picker = ledger->dtTarih;
+        newRecord = [ledger] { return ledger->isNewRecord(); };
+    }
+    const Deleting deleting{w.data()};
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (auto *ledger = qobject_cast<LedgerWindow *>(w.data())) {
+        ledger->list->setCurrentRow(0);
+        clickPlace(picker, 4);
+        QTest::keyClick(picker, Qt::Key_F4);
+        QVERIFY(picker->calendar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!picker->calendar());
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(w);
+        QTRY_COMPARE(QApplication::focusWidget(), picker);
+        QVERIFY(w->isVisible());
+    }
+    QCOMPARE(picker->date(), D);
+    {
+        const QueuedAnswers noMessage;
+        clickPlace(picker, 4);
+        QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(picker, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), showDate(D));
+        QVERIFY(!picker->displayText().contains(QLatin1Char('1')));
+        QGuiApplication::clipboard()->setText(showDate(TYPED));
+        QTest::keyClick(picker, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(picker->displayText(), showDate(TYPED));
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QVERIFY(!newRecord());
+        QTest::keyClick(picker, Qt::Key_Return);
+    }
+    QCOMPARE(picker->date(), TYPED);
+    QVERIFY(!newRecord());
 }
 
 PDKS_TEST_MAIN(tst_windowkeys)

@@ -713,10 +713,17 @@ void TakingBox::focusOutEvent(QFocusEvent *e)
         check();
 }
 
+bool isClipboardKey(const QKeyEvent *e)
+{
+    return e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
+           e->matches(QKeySequence::Copy);
+}
+
 bool isTypingKey(const QKeyEvent *e)
 {
     const int key = e->key();
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
+        isClipboardKey(e))
         return true;
     if (key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
         key == Qt::Key_unknown || (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock))

@@ -56,8 +56,12 @@ private:
 
 // A key that belongs to the control typed into, never to its window's keys:
 // one with Ctrl, Alt or Meta (editing keys, menus), a character, Backspace,
-// Tab and Backtab, and a modifier pressed alone.
+// Tab and Backtab, a modifier pressed alone, and the platform's cut, copy and
+// paste (isClipboardKey).
 bool isTypingKey(const QKeyEvent *e);
+// The platform's cut, copy and paste keys, those without Ctrl too: Shift+Delete
+// and Shift+Insert.
+bool isClipboardKey(const QKeyEvent *e);
 
 // Set on a box that makes its own selection when a click gives it the focus
 // (every masked box): a focus look must not select its text on such a
@@ -247,6 +251,9 @@ public:
     void leaveKeyToWindow(int key) { m_windowKeys.append(key); }
     // A key that drops the calendar down.
     static bool opensCalendar(const QKeyEvent *e);
+    // A key that drops this picker's calendar down: one of opensCalendar's
+    // that its window has not kept.
+    bool calendarKey(const QKeyEvent *e) const;
     bool keepsTyping(const QKeyEvent *e) const override;
 
 signals:
@@ -263,7 +270,6 @@ protected:
 private:
     void step(int by);
     void picked(const QDate &date);
-    bool calendarKey(const QKeyEvent *e) const;
 
     QToolButton *m_button;
     QPointer<CalendarDropDown> m_dropDown;

@@ -473,7 +473,8 @@ bool frmGunluk::handleKey(QObject *source, int key)
 
 bool frmGunluk::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress &&
+    // Shift+Insert and Shift+Delete paste and cut, as Ctrl+V and Ctrl+X do.
+    if (event->type() == QEvent::KeyPress && !isClipboardKey(static_cast<QKeyEvent *>(event)) &&
         handleKey(watched, static_cast<QKeyEvent *>(event)->key()))
         return true;
     return QWidget::eventFilter(watched, event);
