@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/ui/widgets.h"
 #include "engine/ui/frmGunluk.h"
+#include "payroll/ui/frmTopluAvans.h"
 #include "payroll/ui/ledgerwindow.h"
 #include "shifts/shiftcache.h"
 
@@ -129,6 +130,8 @@ private slots:
 
     void keysActOnTheDateShown_data();
     void keysActOnTheDateShown();
+    void refusedClickDoesNothing_data();
+    void refusedClickDoesNothing();
     void boxKeysInThePicker_data();
     void boxKeysInThePicker();
 };
@@ -252,6 +255,82 @@ void tst_windowkeys::keysActOnTheDateShown()
         QCOMPARE(QApplication::focusWidget(), w->dtTarih);
         QCOMPARE(w->dtTarih->displayText(), showDate(before));
     }
+}
+
+// A click on a button refused because the picker holds a date that cannot be
+// does nothing, and leaves the button drawn released once the message is
+// answered: the release, taken by the message box, never reaches it.
+void tst_windowkeys::refusedClickDoesNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("daily, <<") << "daily"
+                               << "<<";
+    QTest::newRow("daily, >>") << "daily"
+                               << ">>";
+    QTest::newRow("Avans İşleme, Uygula") << "ledger"
+                                          << "Uygula";
+    QTest::newRow("Toplu Avans İşleme, Avans İşlemini Başlat") << "bulk"
+                                                               << "Avans İşlemini Başlat";
+}
+
+void tst_windowkeys::refusedClickDoesNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    DataDir dir;
+    QPointer<QWidget> w;
+    DatePicker *picker = nullptr;
+    QPushButton *pressed = nullptr;
+    std::function<void()> nothingDone;
+    if (window == "daily") {
+        auto *daily = dailyView();
+        w = daily;
+        picker = daily->DTTarih;
+        pressed = button == "<<" ? daily->cmdOncekiGun : daily->cmdSonrakiGun;
+        nothingDone = [daily] { QCOMPARE(daily->shown().day, D); };
+    } else if (window == "ledger") {
+        auto *ledger = advanceWindow();
+        w = ledger;
+        picker = ledger->dtTarih;
+        pressed = ledger->cmdUygula;
+        nothingDone = [] { QCOMPARE(advanceDates(), QList<QDate>{D}); };
+    } else {
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {1, 1, 0, 0, 1000.0});
+        }
+        auto *bulk = new frmTopluAvans;
+        w = bulk;
+        picker = bulk->DTKesilecegiTarih;
+        pressed = bulk->cmdAvansIsleminiBaslat;
+        nothingDone = [] {
+            Database db = openDb(PDKS_MDB);
+            QCOMPARE(advanceRows(db).size(), 0);
+        };
+    }
+    const Deleting deleting{w.data()};
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (auto *ledger = qobject_cast<LedgerWindow *>(w.data())) {
+        // A new advance, so that Uygula can act.
+        QTest::mouseClick(ledger->cmdEkle, Qt::LeftButton);
+        QCOMPARE(typeIntoFocused(QStringLiteral("200")), ledger->maskTutar);
+    }
+    QVERIFY(pressed->isEnabled());
+    const QDate before = picker->date();
+    typeDate(picker, QStringLiteral("day 45"));
+    {
+        QueuedAnswers answers{QMessageBox::Ok};
+        QTest::mousePress(pressed, Qt::LeftButton);
+        QCOMPARE(answers.texts(), QStringList{DATE_REFUSED});
+        QVERIFY(!pressed->isDown());
+        QTest::mouseRelease(pressed, Qt::LeftButton);
+    }
+    QVERIFY(!pressed->isDown());
+    QCOMPARE(picker->date(), before);
+    QCOMPARE(QApplication::focusWidget(), picker);
+    nothingDone();
 }
 
 // Keys of the boxes in a date picker: Shift+Delete cuts and Shift+Insert

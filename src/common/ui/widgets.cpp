@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -685,13 +687,19 @@ bool TakingBox::check()
     const QString shown = displayText();
     if (shown == takenText())
         return true;
+    // Taking tells the window, which may close with the box.
+    const QPointer<TakingBox> alive(this);
     const std::optional<UserMessage> refused = take(shown);
+    if (!alive)
+        return false;
     if (!refused) {
         if (hasFocus())
             startOver();
         return true;
     }
     refuse(*refused);
+    if (!alive)
+        return false;
     setText(takenText());
     startOver();
     return false;
@@ -732,7 +740,7 @@ bool isTypingKey(const QKeyEvent *e)
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
-bool TakingBox::keepsTyping(const QKeyEvent *e) const
+bool MaskedBox::keepsTyping(const QKeyEvent *e) const
 {
     switch (e->key()) {
     case Qt::Key_Delete:
@@ -759,8 +767,31 @@ bool takeTyping(QWidget *box)
 
 namespace {
 
+// The widget a press on `pressed` gives the focus to, found as the toolkit
+// finds it: the first one up from it that takes the focus on a click, short of
+// its window and of a widget that has the focus already. Null when none.
+QWidget *focusTakenBy(QWidget *pressed)
+{
+    for (QWidget *w = pressed; w; w = w->parentWidget()) {
+        QWidget *f = w->focusProxy() ? w->focusProxy() : w;
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) &&
+            (f->focusPolicy() & Qt::ClickFocus))
+            return f;
+        if (w->isWindow() || f->hasFocus())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool checksNow(MaskedBox *box)
+{
+    return box->isVisible() && box->isEnabled() && !box->isReadOnly();
+}
+
 // Sees a key before the box it is typed into and before any window's filter
-// on that box, so that no window acts on what the box held before.
+// on that box, so that no window acts on what the box held before; and a
+// press before the widget pressed, so that a click refused by the box does
+// nothing.
 class TypingEndsBeforeWindowKeys : public QObject
 {
 public:
@@ -768,14 +799,42 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+            return refusesPress(static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event));
         if (event->type() != QEvent::KeyPress)
             return false;
-        auto *box = qobject_cast<TakingBox *>(watched);
-        if (!box || !box->hasFocus() || box->keepsTyping(static_cast<QKeyEvent *>(event)))
+        auto *box = qobject_cast<MaskedBox *>(watched);
+        if (!box || !box->hasFocus() || !box->endsTypingBeforeWindowKeys() ||
+            box->keepsTyping(static_cast<QKeyEvent *>(event)))
             return false;
-        const QPointer<TakingBox> alive(box);
-        // A refused text drops the key; so does a box gone meanwhile.
-        return !box->check() || !alive;
+        // A refused text drops the key, and so does a box gone meanwhile.
+        return !box->check();
+    }
+
+private:
+    static bool refusesPress(QWidget *pressed, const QMouseEvent *e)
+    {
+        // A tab of its own hides the box before it can lose the focus: it
+        // checks first.
+        if (auto *bar = qobject_cast<QTabBar *>(pressed)) {
+            auto *tabs = qobject_cast<QTabWidget *>(bar->parentWidget());
+            const int tab = bar->tabAt(e->position().toPoint());
+            if (!tabs || !tabs->currentWidget() || tab < 0 || tab == bar->currentIndex())
+                return false;
+            auto *box = qobject_cast<MaskedBox *>(tabs->currentWidget()->focusWidget());
+            const QWidget *focus = QApplication::focusWidget();
+            if (!box || !focus || (focus != box && !focus->isAncestorOf(box)) || !checksNow(box))
+                return false;
+            return !box->check();
+        }
+        // The toolkit gives the focus before the press is delivered: a box
+        // that kept it refused what was typed, and the press does nothing (a
+        // button let down while the refusal's message was up stays pressed).
+        auto *box = qobject_cast<MaskedBox *>(QApplication::focusWidget());
+        if (!box || box->window() != pressed->window() || !e->spontaneous())
+            return false;
+        QWidget *taker = focusTakenBy(pressed);
+        return taker && taker != box && !box->isAncestorOf(taker) && !taker->isAncestorOf(box);
     }
 };
 

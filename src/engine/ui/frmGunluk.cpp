@@ -48,6 +48,7 @@ frmGunluk::frmGunluk(QWidget *parent)
     maskSaat = new TimeBox(this);
     // A punch is never made of a time nobody typed.
     maskSaat->keepBlank();
+    maskSaat->readByWindow(); // the save tells the punch's time range
     cmbGunlukVardiya = new QComboBox(this);
     lblVardiya = new QLabel(this);
     lblVardiya->hide(); // lies under the shift list
