@@ -321,7 +321,8 @@ void tst_windowkeys::refusedClickDoesNothing()
     const QDate before = picker->date();
     typeDate(picker, QStringLiteral("day 45"));
     {
-        QueuedAnswers answers{QMessageBox::Ok};
+        // A box shown for real: the window is active again only after it.
+        ModalAnswerer answers{QMessageBox::Ok};
         QTest::mousePress(pressed, Qt::LeftButton);
         QCOMPARE(answers.texts(), QStringList{DATE_REFUSED});
         QVERIFY(!pressed->isDown());
@@ -329,7 +330,7 @@ void tst_windowkeys::refusedClickDoesNothing()
     }
     QVERIFY(!pressed->isDown());
     QCOMPARE(picker->date(), before);
-    QCOMPARE(QApplication::focusWidget(), picker);
+    QTRY_COMPARE(QApplication::focusWidget(), picker);
     nothingDone();
 }
 

@@ -822,7 +822,7 @@ private:
             if (!tabs || !tabs->currentWidget() || tab < 0 || tab == bar->currentIndex())
                 return false;
             auto *box = qobject_cast<MaskedBox *>(tabs->currentWidget()->focusWidget());
-            const QWidget *focus = QApplication::focusWidget();
+            const QWidget *focus = bar->window()->focusWidget();
             if (!box || !focus || (focus != box && !focus->isAncestorOf(box)) || !checksNow(box))
                 return false;
             return !box->check();
@@ -830,8 +830,9 @@ private:
         // The toolkit gives the focus before the press is delivered: a box
         // that kept it refused what was typed, and the press does nothing (a
         // button let down while the refusal's message was up stays pressed).
-        auto *box = qobject_cast<MaskedBox *>(QApplication::focusWidget());
-        if (!box || box->window() != pressed->window() || !e->spontaneous())
+        // The window's own focus: it is not active again yet after the message.
+        auto *box = qobject_cast<MaskedBox *>(pressed->window()->focusWidget());
+        if (!box || !e->spontaneous())
             return false;
         QWidget *taker = focusTakenBy(pressed);
         return taker && taker != box && !box->isAncestorOf(taker) && !taker->isAncestorOf(box);
