@@ -977,10 +977,9 @@ void tst_dailyview::typingAfterADaySet()
         QTest::keyClick(w->DTTarih, step.endsWith(QLatin1String("F3")) ? Qt::Key_F3 : Qt::Key_F4);
     } else {
         QTest::mouseClick(step == "<<" ? w->cmdOncekiGun : w->cmdSonrakiGun, Qt::LeftButton);
-        // The button has the focus: the text is selected for the focus to come.
+        // The button took the focus: the clerk clicks the date again.
         QCOMPARE(w->DTTarih->date(), day);
-        QCOMPARE(w->DTTarih->selectedText(), showDate(day));
-        return;
+        clickPlace(w->DTTarih, 8);
     }
     QCOMPARE(w->DTTarih->date(), day);
     QCOMPARE(typeIntoFocused(QStringLiteral("09122026")), w->DTTarih);

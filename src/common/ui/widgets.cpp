@@ -935,8 +935,10 @@ void DatePicker::setDate(const QDate &date)
     m_date = date;
     setText(takenText());
     // Selected, as after a click: the text set leaves the caret past its end,
-    // where typed digits are lost.
-    startOver();
+    // where typed digits are lost. A picker without the focus selects when it
+    // gets it.
+    if (hasFocus())
+        startOver();
     if (other)
         emit dateChanged(date);
 }
