@@ -74,7 +74,8 @@ int runBulkAdvance(Database &db, const BulkAdvance &a, const QList<AdvancePerson
     int written = 0, ordinal = 0;
     for (const AdvancePerson &p : persons) {
         if (const std::optional<qint64> cents = advanceCents(a, p.MAAS)) {
-            Database::run(insert, {key++, fromCents(*cents), date, p.DOSYANO, QString()});
+            // No note: the empty text, never NULL, as "Avans İşleme" stores it.
+            Database::run(insert, {key++, fromCents(*cents), date, p.DOSYANO, QStringLiteral("")});
             ++written;
         }
         progress.advance(++ordinal);

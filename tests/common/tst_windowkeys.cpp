@@ -10,9 +10,11 @@
 #include "common/globals.h"
 #include "common/ui/widgets.h"
 #include "engine/ui/frmGunluk.h"
+#include "payroll/ui/frmTopluAvans.h"
 #include "payroll/ui/ledgerwindow.h"
 #include "shifts/shiftcache.h"
 
+#include <QClipboard>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -22,7 +24,10 @@ using namespace pdks::test;
 namespace {
 
 const QDate D(2026, 12, 14);
-const QDate TYPED(2026, 12, 16);
+// Never a day a window shows first (D, or today, where a new advance begins),
+// so that a row sees the day typed taken, whatever the day it runs on.
+const QDate TYPED =
+    QDate::currentDate() == QDate(2026, 12, 16) ? QDate(2026, 12, 17) : QDate(2026, 12, 16);
 const QString DATE_REFUSED = QStringLiteral("Geçerli bir tarih giriniz.");
 const QString LEAVE_QUESTION =
     QStringLiteral("Çıkmadan önce değişiklikleri kaydetmek istiyor musunuz?");
@@ -66,6 +71,32 @@ void dailyData()
     CurrentPerson::instance().set(1, 1001);
 }
 
+// The daily view on D, with dailyData.
+frmGunluk *dailyView()
+{
+    dailyData();
+    auto *w = new frmGunluk;
+    w->DTTarih->setDate(D);
+    return w;
+}
+
+// "Avans İşleme" of a payee with one advance, on D.
+LedgerWindow *advanceWindow()
+{
+    {
+        Database db = openOrCreateDb(PDKS_MDB);
+        addPayee(db, {});
+        addLedgerRow(db, Ledger::Avans, 1, 50, D);
+    }
+    CurrentPerson::instance().set(1, 0);
+    return new LedgerWindow(Ledger::Avans);
+}
+
+QString moment(const QDate &day, const QString &time)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd ")) + time;
+}
+
 QStringList storedPunches()
 {
     Database pdks = openDb(PDKS_MDB);
@@ -99,6 +130,10 @@ private slots:
 
     void keysActOnTheDateShown_data();
     void keysActOnTheDateShown();
+    void refusedClickDoesNothing_data();
+    void refusedClickDoesNothing();
+    void boxKeysInThePicker_data();
+    void boxKeysInThePicker();
 };
 
 void tst_windowkeys::keysActOnTheDateShown_data()
@@ -131,10 +166,8 @@ void tst_windowkeys::keysActOnTheDateShown()
     const bool refused = !reads;
 
     if (window == "daily") {
-        dailyData();
-        QPointer<frmGunluk> w(new frmGunluk);
+        QPointer<frmGunluk> w(dailyView());
         const Deleting deleting{w.data()};
-        w->DTTarih->setDate(D);
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
         const bool punch = key == Qt::Key_F9 || key == Qt::Key_F12;
@@ -152,7 +185,7 @@ void tst_windowkeys::keysActOnTheDateShown()
                      refused && !leaves ? QStringList{DATE_REFUSED} : QStringList());
         }
         QCOMPARE(storedPunches(),
-                 punch && reads ? QStringList{"2026-12-16 11:11:00"} : QStringList());
+                 punch && reads ? QStringList{moment(TYPED, "11:11:00")} : QStringList());
         if ((key == Qt::Key_F12 && reads) || leaves) {
             QTRY_VERIFY(!w || !w->isVisible());
             return;
@@ -170,20 +203,14 @@ void tst_windowkeys::keysActOnTheDateShown()
             QVERIFY(w->GUNLUKYENIKAYIT());
             QCOMPARE(typeIntoFocused(QStringLiteral("0900")), w->maskSaat);
             QTest::keyClick(w->maskSaat, Qt::Key_Return);
-            QCOMPARE(storedPunches(), QStringList{"2026-12-16 09:00:00"});
+            QCOMPARE(storedPunches(), QStringList{moment(TYPED, "09:00:00")});
         }
         return;
     }
 
     // "Avans İşleme" on a row of D: the date typed over it, or over a new
     // record's after Ekle and an amount (Insert begins a new record).
-    {
-        Database db = openOrCreateDb(PDKS_MDB);
-        addPayee(db, {});
-        addLedgerRow(db, Ledger::Avans, 1, 50, D);
-    }
-    CurrentPerson::instance().set(1, 0);
-    QPointer<LedgerWindow> w(new LedgerWindow(Ledger::Avans));
+    QPointer<LedgerWindow> w(advanceWindow());
     const Deleting deleting{w.data()};
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -228,6 +255,145 @@ void tst_windowkeys::keysActOnTheDateShown()
         QCOMPARE(QApplication::focusWidget(), w->dtTarih);
         QCOMPARE(w->dtTarih->displayText(), showDate(before));
     }
+}
+
+// A click on a button refused because the picker holds a date that cannot be
+// does nothing, and leaves the button drawn released once the message is
+// answered: the release, taken by the message box, never reaches it.
+void tst_windowkeys::refusedClickDoesNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("daily, <<") << "daily"
+                               << "<<";
+    QTest::newRow("daily, >>") << "daily"
+                               << ">>";
+    QTest::newRow("Avans İşleme, Uygula") << "ledger"
+                                          << "Uygula";
+    QTest::newRow("Toplu Avans İşleme, Avans İşlemini Başlat") << "bulk"
+                                                               << "Avans İşlemini Başlat";
+}
+
+void tst_windowkeys::refusedClickDoesNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    DataDir dir;
+    QPointer<QWidget> w;
+    DatePicker *picker = nullptr;
+    QPushButton *pressed = nullptr;
+    std::function<void()> nothingDone;
+    if (window == "daily") {
+        auto *daily = dailyView();
+        w = daily;
+        picker = daily->DTTarih;
+        pressed = button == "<<" ? daily->cmdOncekiGun : daily->cmdSonrakiGun;
+        nothingDone = [daily] { QCOMPARE(daily->shown().day, D); };
+    } else if (window == "ledger") {
+        auto *ledger = advanceWindow();
+        w = ledger;
+        picker = ledger->dtTarih;
+        pressed = ledger->cmdUygula;
+        nothingDone = [] { QCOMPARE(advanceDates(), QList<QDate>{D}); };
+    } else {
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {1, 1, 0, 0, 1000.0});
+        }
+        auto *bulk = new frmTopluAvans;
+        w = bulk;
+        picker = bulk->DTKesilecegiTarih;
+        pressed = bulk->cmdAvansIsleminiBaslat;
+        nothingDone = [] {
+            Database db = openDb(PDKS_MDB);
+            QCOMPARE(advanceRows(db).size(), 0);
+        };
+    }
+    const Deleting deleting{w.data()};
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (auto *ledger = qobject_cast<LedgerWindow *>(w.data())) {
+        // A new advance, so that Uygula can act.
+        QTest::mouseClick(ledger->cmdEkle, Qt::LeftButton);
+        QCOMPARE(typeIntoFocused(QStringLiteral("200")), ledger->maskTutar);
+    }
+    QVERIFY(pressed->isEnabled());
+    const QDate before = picker->date();
+    typeDate(picker, QStringLiteral("day 45"));
+    {
+        // A box shown for real: the window is active again only after it.
+        ModalAnswerer answers{QMessageBox::Ok};
+        QTest::mousePress(pressed, Qt::LeftButton);
+        QCOMPARE(answers.texts(), QStringList{DATE_REFUSED});
+        QVERIFY(!pressed->isDown());
+        QTest::mouseRelease(pressed, Qt::LeftButton);
+    }
+    QVERIFY(!pressed->isDown());
+    QCOMPARE(picker->date(), before);
+    QTRY_COMPARE(QApplication::focusWidget(), picker);
+    nothingDone();
+}
+
+// Keys of the boxes in a date picker: Shift+Delete cuts and Shift+Insert
+// pastes, as Ctrl+X and Ctrl+V do, with no message and no new record; in an
+// edit window, which has no F4 of its own, F4 drops the calendar down.
+void tst_windowkeys::boxKeysInThePicker_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("daily") << "daily";
+    QTest::newRow("Avans İşleme") << "ledger";
+}
+
+void tst_windowkeys::boxKeysInThePicker()
+{
+    QFETCH(QString, window);
+    DataDir dir;
+    QPointer<QWidget> w;
+    DatePicker *picker = nullptr;
+    std::function<bool()> newRecord;
+    if (window == "daily") {
+        auto *daily = dailyView();
+        w = daily;
+        picker = daily->DTTarih;
+        newRecord = [daily] { return daily->GUNLUKYENIKAYIT(); };
+    } else {
+        auto *ledger = advanceWindow();
+        w = ledger;
+        picker = ledger->dtTarih;
+        newRecord = [ledger] { return ledger->isNewRecord(); };
+    }
+    const Deleting deleting{w.data()};
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (auto *ledger = qobject_cast<LedgerWindow *>(w.data())) {
+        ledger->list->setCurrentRow(0);
+        clickPlace(picker, 4);
+        QTest::keyClick(picker, Qt::Key_F4);
+        QVERIFY(picker->calendar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!picker->calendar());
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(w);
+        QTRY_COMPARE(QApplication::focusWidget(), picker);
+        QVERIFY(w->isVisible());
+    }
+    QCOMPARE(picker->date(), D);
+    {
+        const QueuedAnswers noMessage;
+        clickPlace(picker, 4);
+        QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(picker, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), showDate(D));
+        QVERIFY(!picker->displayText().contains(QLatin1Char('1')));
+        QGuiApplication::clipboard()->setText(showDate(TYPED));
+        QTest::keyClick(picker, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(picker->displayText(), showDate(TYPED));
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QVERIFY(!newRecord());
+        QTest::keyClick(picker, Qt::Key_Return);
+    }
+    QCOMPARE(picker->date(), TYPED);
+    QVERIFY(!newRecord());
 }
 
 PDKS_TEST_MAIN(tst_windowkeys)

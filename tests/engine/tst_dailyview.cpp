@@ -138,6 +138,8 @@ private slots:
     void monthThirteenIsRefused();
     void insertTakesTheTypedDay();
     void dayPickedFromTheCalendar();
+    void typingAfterADaySet_data();
+    void typingAfterADaySet();
 };
 
 void tst_dailyview::walkCountsNormalAndTotalWork_data()
@@ -940,6 +942,51 @@ void tst_dailyview::dayPickedFromTheCalendar()
     QTRY_VERIFY(!w->DTTarih->calendar());
     QCOMPARE(w->shown().day, D.addDays(1));
     QCOMPARE(w->GunlukList->count(), 1);
+}
+
+// After any day the view sets, the date's whole text is selected, as after a
+// click: a date typed then replaces it, where the digits were dropped past the
+// end of the text.
+void tst_dailyview::typingAfterADaySet_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QDate>("day"); // shown after the step
+    QTest::newRow("F3") << "F3" << D.addDays(-1);
+    QTest::newRow("F4") << "F4" << D.addDays(1);
+    QTest::newRow("a day typed, Enter, F4") << "Enter, F4" << QDate(2026, 12, 6);
+    QTest::newRow("<<") << "<<" << D.addDays(-1);
+    QTest::newRow(">>") << ">>" << D.addDays(1);
+}
+
+void tst_dailyview::typingAfterADaySet()
+{
+    QFETCH(QString, step);
+    QFETCH(QDate, day);
+    Fixture f;
+    std::unique_ptr<frmGunluk> w(new frmGunluk);
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    const QueuedAnswers noMessage;
+    clickPlace(w->DTTarih, 4);
+    if (step == "Enter, F4") {
+        QCOMPARE(typeIntoFocused(QStringLiteral("05122026")), w->DTTarih);
+        QTest::keyClick(w->DTTarih, Qt::Key_Return);
+    }
+    if (step.endsWith(QLatin1String("F3")) || step.endsWith(QLatin1String("F4"))) {
+        QTest::keyClick(w->DTTarih, step.endsWith(QLatin1String("F3")) ? Qt::Key_F3 : Qt::Key_F4);
+    } else {
+        QTest::mouseClick(step == "<<" ? w->cmdOncekiGun : w->cmdSonrakiGun, Qt::LeftButton);
+        // The button took the focus: the clerk clicks the date again.
+        QCOMPARE(w->DTTarih->date(), day);
+        clickPlace(w->DTTarih, 8);
+    }
+    QCOMPARE(w->DTTarih->date(), day);
+    QCOMPARE(typeIntoFocused(QStringLiteral("09122026")), w->DTTarih);
+    QCOMPARE(w->DTTarih->displayText(), QStringLiteral("09.12.2026"));
+    QTest::keyClick(w->DTTarih, Qt::Key_Return);
+    QCOMPARE(w->DTTarih->date(), QDate(2026, 12, 9));
+    QCOMPARE(w->shown().day, QDate(2026, 12, 9));
 }
 
 PDKS_TEST_MAIN(tst_dailyview)

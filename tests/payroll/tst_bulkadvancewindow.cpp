@@ -114,6 +114,10 @@ private slots:
             Database db = openDb(PDKS_MDB);
             QCOMPARE(advanceRows(db), (QList<AdvanceRow>{{1, 1, 50013, "2026-12-15", ""},
                                                          {2, 3, 75000, "2026-12-15", ""}}));
+            // No note: stored as the empty text, never NULL.
+            QCOMPARE(
+                db.scalar(QStringLiteral("SELECT count(*) FROM AVANST WHERE \"NOT\" = ''")).toInt(),
+                2);
         }
         // A second run adds its rows again; No closes the window and writes nothing.
         {
@@ -123,6 +127,59 @@ private slots:
         QTRY_VERIFY(!w->isVisible());
         Database db = openDb(PDKS_MDB);
         QCOMPARE(advanceRows(db).size(), 2);
+    }
+
+    // The percentage is a number box: the click that gives it the focus
+    // selects its text, so a percentage typed replaces it, and the question
+    // asks for that one. The money box beside it keeps its filter, which
+    // appends what is typed.
+    void percentageTypedAnew_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("selectAll"); // Ctrl+A before the typing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("percentage, a click") << "maskYuzde" << false << "10"
+                                             << "10";
+        QTest::newRow("percentage, Ctrl+A") << "maskYuzde" << true << "10"
+                                            << "10";
+        QTest::newRow("percentage, a comma") << "maskYuzde" << false << "12,5"
+                                             << "12.5";
+        QTest::newRow("fixed amount, a click") << "maskSabitAvans" << false << "10"
+                                               << "5010";
+    }
+    void percentageTypedAnew()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        DataDir dir;
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {1, 1, 0, 0, 1000.0});
+        }
+        auto *w = new frmTopluAvans;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const bool percent = box == "maskYuzde";
+        if (percent)
+            QTest::mouseClick(w->chkYuzde, Qt::LeftButton);
+        auto *b = w->findChild<QLineEdit *>(box);
+        if (!percent)
+            b->setText(QStringLiteral("50"));
+        QCOMPARE(b->text(), QStringLiteral("50"));
+        clickPlace(b, 0);
+        if (selectAll)
+            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(typeIntoFocused(typed), b);
+        QCOMPARE(b->text(), shown);
+        if (percent) {
+            ModalAnswerer a{QMessageBox::Cancel};
+            QTest::mouseClick(w->cmdAvansIsleminiBaslat, Qt::LeftButton);
+            QVERIFY(a.text().contains(QStringLiteral("Maaşlarının %") + shown + " tutarı"));
+        }
+        w->close();
     }
 
     void windowKeysCycle()

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <optional>
 
@@ -340,41 +341,71 @@ private slots:
 
     // A day that does not exist, a year outside 1900 to 2099 or a year of
     // fewer than four digits is refused on leaving the box.
+    // A date box left with a date that cannot be refuses it, keeps the focus
+    // and its tab: by Tab, and by a key or a click that changes the tab (the
+    // box is hidden then before it loses the focus).
     void dateBoxRefusesImpossibleDate_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("leaving"); // Tab, F3, F4, or a click on the next tab
         QTest::newRow("31 February") << "maskisegiris"
-                                     << "31022020";
+                                     << "31022020"
+                                     << "Tab";
         QTest::newRow("year 0521") << "maskisegiris"
-                                   << "15010521";
+                                   << "15010521"
+                                   << "Tab";
         QTest::newRow("year 1899") << "maskisegiris"
-                                   << "31121899";
+                                   << "31121899"
+                                   << "Tab";
         QTest::newRow("year 2100") << "maskisegiris"
-                                   << "01012100";
+                                   << "01012100"
+                                   << "Tab";
         QTest::newRow("hire year 95") << "maskisegiris"
-                                      << "010595";
+                                      << "010595"
+                                      << "Tab";
         QTest::newRow("birth year 95") << "maskDogumtarihi"
-                                       << "150395";
+                                       << "150395"
+                                       << "Tab";
         QTest::newRow("birth year 195") << "maskDogumtarihi"
-                                        << "1503195";
+                                        << "1503195"
+                                        << "Tab";
+        QTest::newRow("hire, F4") << "maskisegiris"
+                                  << "31022021"
+                                  << "F4";
+        QTest::newRow("birth, F3") << "maskDogumtarihi"
+                                   << "31022021"
+                                   << "F3";
+        QTest::newRow("hire, tab click") << "maskisegiris"
+                                         << "31022021"
+                                         << "click";
     }
     void dateBoxRefusesImpossibleDate()
     {
         QFETCH(QString, box);
         QFETCH(QString, typed);
+        QFETCH(QString, leaving);
         openWindow();
         button(EditButton::Ekle)->click();
         auto *b = win->findChild<QLineEdit *>(box);
         showTabOf(b);
+        const int tab = win->tabs()->currentIndex();
         // Leaves by the Tab key, to a field of the same tab.
         const auto leave = [b] { QTest::keyClick(b, Qt::Key_Tab); };
         ModalAnswerer answer{QMessageBox::Ok, 5000, 2};
         type(b, typed);
-        leave();
+        if (leaving == "Tab") {
+            leave();
+        } else if (leaving == "click") {
+            QTabBar *bar = win->tabs()->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab + 1).center());
+        } else {
+            QTest::keyClick(b, leaving == "F3" ? Qt::Key_F3 : Qt::Key_F4);
+        }
         QCOMPARE(answer.text(), QStringLiteral("Geçerli bir tarih giriniz."));
         QCOMPARE(answer.title(), QStringLiteral("Geçersiz tarih"));
         QCOMPARE(win->focusWidget(), b);
+        QCOMPARE(win->tabs()->currentIndex(), tab);
 
         // An emptied box and a real date leave without a word.
         b->setText(QString());

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace pdks;
@@ -98,6 +99,8 @@ private slots:
     void freshWindowKeysMissTheButtons();
     void clickedApplyKeepsTheFocus_data();
     void clickedApplyKeepsTheFocus();
+    void refusedTimeKeepsItsTab_data();
+    void refusedTimeKeepsItsTab();
 };
 
 void tst_shiftwindow::savedShiftIsCachedAtOnce_data()
@@ -613,6 +616,46 @@ void tst_shiftwindow::clickedApplyKeepsTheFocus()
     QCOMPARE(w->scheme()->mode(), EditScheme::Mode::Editing);
     QCOMPARE(w->scheme()->buttonStates(), buttons("11111"));
     QCOMPARE(QApplication::focusWidget(), before);
+}
+
+// A time that cannot be, then a key or a click that changes the tab: the
+// box's check comes first, and the tab, the focus and the typed time stay.
+void tst_shiftwindow::refusedTimeKeepsItsTab_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("leaving"); // F3, F4, or a click on another tab
+    QTest::newRow("start, F4") << "maskBaslama"
+                               << "F4";
+    QTest::newRow("overtime start, F3") << "maskFM1baslama"
+                                        << "F3";
+    QTest::newRow("start, tab click") << "maskBaslama"
+                                      << "click";
+}
+
+void tst_shiftwindow::refusedTimeKeepsItsTab()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, leaving);
+    auto w = open();
+    QTest::keyClick(w->VardiyaList(), Qt::Key_Insert);
+    auto *b = field<TimeBox>(w, box.toLatin1().constData());
+    w->scheme()->focusField(b);
+    const int tab = w->SSTab1()->currentIndex();
+    clickTimes(b, 1, 0);
+    QCOMPARE(typeIntoFocused(QStringLiteral("2599")), b);
+    {
+        QueuedAnswers answers{QMessageBox::Ok};
+        if (leaving == "click") {
+            QTabBar *bar = w->SSTab1()->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab + 1).center());
+        } else {
+            QTest::keyClick(b, leaving == "F3" ? Qt::Key_F3 : Qt::Key_F4);
+        }
+        QCOMPARE(answers.texts(), QStringList{"Geçerli bir saat giriniz"});
+    }
+    QCOMPARE(w->SSTab1()->currentIndex(), tab);
+    QCOMPARE(QApplication::focusWidget(), b);
+    QCOMPARE(b->displayText(), QStringLiteral("25:99"));
 }
 
 PDKS_TEST_MAIN(tst_shiftwindow)

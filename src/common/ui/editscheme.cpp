@@ -519,6 +519,9 @@ bool EditScheme::handleKey(QWidget *owner, QKeyEvent *ke)
     const int key = ke->key();
     if (isTypingKey(ke))
         return false; // the control's
+    // F4 drops a date's calendar down, as in every window without an F4 of its own.
+    if (auto *picker = qobject_cast<DatePicker *>(owner); picker && picker->calendarKey(ke))
+        return false;
     const bool fromList = owner == m_list;
     QWidget *down = fromList ? firstField() : neighbour(owner, +1);
     QWidget *up = fromList ? firstField() : neighbour(owner, -1);

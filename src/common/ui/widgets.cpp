@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -685,13 +687,19 @@ bool TakingBox::check()
     const QString shown = displayText();
     if (shown == takenText())
         return true;
+    // Taking tells the window, which may close with the box.
+    const QPointer<TakingBox> alive(this);
     const std::optional<UserMessage> refused = take(shown);
+    if (!alive)
+        return false;
     if (!refused) {
         if (hasFocus())
             startOver();
         return true;
     }
     refuse(*refused);
+    if (!alive)
+        return false;
     setText(takenText());
     startOver();
     return false;
@@ -713,10 +721,17 @@ void TakingBox::focusOutEvent(QFocusEvent *e)
         check();
 }
 
+bool isClipboardKey(const QKeyEvent *e)
+{
+    return e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
+           e->matches(QKeySequence::Copy);
+}
+
 bool isTypingKey(const QKeyEvent *e)
 {
     const int key = e->key();
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
+        isClipboardKey(e))
         return true;
     if (key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
         key == Qt::Key_unknown || (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock))
@@ -725,7 +740,7 @@ bool isTypingKey(const QKeyEvent *e)
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
-bool TakingBox::keepsTyping(const QKeyEvent *e) const
+bool MaskedBox::keepsTyping(const QKeyEvent *e) const
 {
     switch (e->key()) {
     case Qt::Key_Delete:
@@ -752,8 +767,31 @@ bool takeTyping(QWidget *box)
 
 namespace {
 
+// The widget a press on `pressed` gives the focus to, found as the toolkit
+// finds it: the first one up from it that takes the focus on a click, short of
+// its window and of a widget that has the focus already. Null when none.
+QWidget *focusTakenBy(QWidget *pressed)
+{
+    for (QWidget *w = pressed; w; w = w->parentWidget()) {
+        QWidget *f = w->focusProxy() ? w->focusProxy() : w;
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) &&
+            (f->focusPolicy() & Qt::ClickFocus))
+            return f;
+        if (w->isWindow() || f->hasFocus())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool checksNow(MaskedBox *box)
+{
+    return box->isVisible() && box->isEnabled() && !box->isReadOnly();
+}
+
 // Sees a key before the box it is typed into and before any window's filter
-// on that box, so that no window acts on what the box held before.
+// on that box, so that no window acts on what the box held before; and a
+// press before the widget pressed, so that a click refused by the box does
+// nothing.
 class TypingEndsBeforeWindowKeys : public QObject
 {
 public:
@@ -761,14 +799,43 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+            return refusesPress(static_cast<QWidget *>(watched), static_cast<QMouseEvent *>(event));
         if (event->type() != QEvent::KeyPress)
             return false;
-        auto *box = qobject_cast<TakingBox *>(watched);
-        if (!box || !box->hasFocus() || box->keepsTyping(static_cast<QKeyEvent *>(event)))
+        auto *box = qobject_cast<MaskedBox *>(watched);
+        if (!box || !box->hasFocus() || !box->endsTypingBeforeWindowKeys() ||
+            box->keepsTyping(static_cast<QKeyEvent *>(event)))
             return false;
-        const QPointer<TakingBox> alive(box);
-        // A refused text drops the key; so does a box gone meanwhile.
-        return !box->check() || !alive;
+        // A refused text drops the key, and so does a box gone meanwhile.
+        return !box->check();
+    }
+
+private:
+    static bool refusesPress(QWidget *pressed, const QMouseEvent *e)
+    {
+        // A tab of its own hides the box before it can lose the focus: it
+        // checks first.
+        if (auto *bar = qobject_cast<QTabBar *>(pressed)) {
+            auto *tabs = qobject_cast<QTabWidget *>(bar->parentWidget());
+            const int tab = bar->tabAt(e->position().toPoint());
+            if (!tabs || !tabs->currentWidget() || tab < 0 || tab == bar->currentIndex())
+                return false;
+            auto *box = qobject_cast<MaskedBox *>(tabs->currentWidget()->focusWidget());
+            const QWidget *focus = bar->window()->focusWidget();
+            if (!box || !focus || (focus != box && !focus->isAncestorOf(box)) || !checksNow(box))
+                return false;
+            return !box->check();
+        }
+        // The toolkit gives the focus before the press is delivered: a box
+        // that kept it refused what was typed, and the press does nothing (a
+        // button let down while the refusal's message was up stays pressed).
+        // The window's own focus: it is not active again yet after the message.
+        auto *box = qobject_cast<MaskedBox *>(pressed->window()->focusWidget());
+        if (!box || !e->spontaneous())
+            return false;
+        QWidget *taker = focusTakenBy(pressed);
+        return taker && taker != box && !box->isAncestorOf(taker) && !taker->isAncestorOf(box);
     }
 };
 
@@ -867,6 +934,11 @@ void DatePicker::setDate(const QDate &date)
     const bool other = date != m_date;
     m_date = date;
     setText(takenText());
+    // Selected, as after a click: the text set leaves the caret past its end,
+    // where typed digits are lost. A picker without the focus selects when it
+    // gets it.
+    if (hasFocus())
+        startOver();
     if (other)
         emit dateChanged(date);
 }

@@ -56,8 +56,12 @@ private:
 
 // A key that belongs to the control typed into, never to its window's keys:
 // one with Ctrl, Alt or Meta (editing keys, menus), a character, Backspace,
-// Tab and Backtab, and a modifier pressed alone.
+// Tab and Backtab, a modifier pressed alone, and the platform's cut, copy and
+// paste (isClipboardKey).
 bool isTypingKey(const QKeyEvent *e);
+// The platform's cut, copy and paste keys, those without Ctrl too: Shift+Delete
+// and Shift+Insert.
+bool isClipboardKey(const QKeyEvent *e);
 
 // Set on a box that makes its own selection when a click gives it the focus
 // (every masked box): a focus look must not select its text on such a
@@ -91,6 +95,18 @@ class MaskedBox : public QLineEdit
     Q_OBJECT
 public:
     explicit MaskedBox(const QString &mask = QString(), QWidget *parent = nullptr);
+    // Reads what was typed, in a box that checks its text on leaving: false
+    // after a refusal (message shown). Any other box holds what it shows.
+    virtual bool check() { return true; }
+    // Whether the typing ends before a key of its window acts
+    // (endTypingBeforeWindowKeys): in a box that checks its text on leaving,
+    // unless its window reads the box itself.
+    virtual bool endsTypingBeforeWindowKeys() const { return false; }
+    // A key that goes on with the typing: a typing key (isTypingKey), one that
+    // edits or moves in the box, Enter (the box or its window reads it), or
+    // Escape (it leaves the window without reading it). Any other key ends the
+    // typing before it acts.
+    virtual bool keepsTyping(const QKeyEvent *e) const;
 
 protected:
     void focusInEvent(QFocusEvent *e) override;
@@ -153,7 +169,11 @@ public:
     int minutes() const;
     void setMinutes(int minutes);
     // Runs the check now; false after a rejection (message shown).
-    bool check();
+    bool check() override;
+    bool endsTypingBeforeWindowKeys() const override { return !m_readByWindow; }
+    // Its window checks the box before acting on its keys, with a message of
+    // its own (a punch's time).
+    void readByWindow() { m_readByWindow = true; }
     // No digit typed.
     bool isBlank() const;
     // A box left blank stays blank instead of becoming "00:00", for a time
@@ -165,11 +185,13 @@ protected:
 
 private:
     bool m_keepsBlank = false;
+    bool m_readByWindow = false;
 };
 
 // A masked box whose text is read whole when the typing ends: Enter, the
-// focus leaving as checksOnLeaving says, or a key of its window that acts
-// (endTypingBeforeWindowKeys). A text that reads is taken and shown
+// focus leaving as checksOnLeaving says, or any key that is not the typing's
+// (keepsTyping), whether its window acts on it or not: a function key, Insert,
+// Page Down (endTypingBeforeWindowKeys). A text that reads is taken and shown
 // as the box writes it; any other is refused with its message, and the box
 // shows again what it last took and keeps the focus. Between the two, what
 // is typed stays as typed.
@@ -177,13 +199,10 @@ class TakingBox : public MaskedBox
 {
     Q_OBJECT
 public:
-    // Reads the typing now; false after a refusal (message shown).
-    bool check();
-    // A key that goes on with the typing: a typing key (isTypingKey), one that
-    // edits or moves in the box, Enter (the box reads it itself), or Escape
-    // (it leaves the window without reading it). Any other key ends the typing
-    // before it acts (endTypingBeforeWindowKeys).
-    virtual bool keepsTyping(const QKeyEvent *e) const;
+    // Reads the typing now; false after a refusal (message shown), or when
+    // the box went away with what its taking set off.
+    bool check() override;
+    bool endsTypingBeforeWindowKeys() const override { return true; }
 
 protected:
     using MaskedBox::MaskedBox;
@@ -247,6 +266,9 @@ public:
     void leaveKeyToWindow(int key) { m_windowKeys.append(key); }
     // A key that drops the calendar down.
     static bool opensCalendar(const QKeyEvent *e);
+    // A key that drops this picker's calendar down: one of opensCalendar's
+    // that its window has not kept.
+    bool calendarKey(const QKeyEvent *e) const;
     bool keepsTyping(const QKeyEvent *e) const override;
 
 signals:
@@ -263,7 +285,6 @@ protected:
 private:
     void step(int by);
     void picked(const QDate &date);
-    bool calendarKey(const QKeyEvent *e) const;
 
     QToolButton *m_button;
     QPointer<CalendarDropDown> m_dropDown;
@@ -276,10 +297,12 @@ private:
 // false after a refusal. Any other box holds what it shows.
 bool takeTyping(QWidget *box);
 
-// Every key that a box reading its text when the typing ends does not keep
-// (TakingBox::keepsTyping) ends the typing before any window acts on it: the
-// text is taken, or refused and the key dropped. Installed once on the
-// application.
+// Every key that a box checking its text does not keep (keepsTyping, in a
+// box that endsTypingBeforeWindowKeys) ends the typing before any window acts
+// on it: the text is taken, or refused and the key dropped. A click that would
+// take the focus from such a box, or hide it with its tab, is checked the same
+// way: a refusal drops the click, so no button is left pressed and no tab
+// changes. Installed once on the application.
 void endTypingBeforeWindowKeys();
 
 // The look of a field that has the focus: a light-yellow ground, solid in a

@@ -48,6 +48,7 @@ frmGunluk::frmGunluk(QWidget *parent)
     maskSaat = new TimeBox(this);
     // A punch is never made of a time nobody typed.
     maskSaat->keepBlank();
+    maskSaat->readByWindow(); // the save tells the punch's time range
     cmbGunlukVardiya = new QComboBox(this);
     lblVardiya = new QLabel(this);
     lblVardiya->hide(); // lies under the shift list
@@ -473,7 +474,8 @@ bool frmGunluk::handleKey(QObject *source, int key)
 
 bool frmGunluk::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress &&
+    // Shift+Insert and Shift+Delete paste and cut, as Ctrl+V and Ctrl+X do.
+    if (event->type() == QEvent::KeyPress && !isClipboardKey(static_cast<QKeyEvent *>(event)) &&
         handleKey(watched, static_cast<QKeyEvent *>(event)->key()))
         return true;
     return QWidget::eventFilter(watched, event);

@@ -42,6 +42,23 @@ QLineEdit *numberBox(QWidget *parent, const char *name)
     return e;
 }
 
+// Digits and at most two decimals; a comma typed is the decimal point, as in
+// the money boxes.
+class PercentValidator : public QRegularExpressionValidator
+{
+public:
+    explicit PercentValidator(QObject *parent)
+        : QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")),
+                                      parent)
+    {
+    }
+    State validate(QString &input, int &pos) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+};
+
 qint64 boxNumber(const QLineEdit *e)
 {
     return qint64(readNumber(e->text()));
@@ -77,10 +94,12 @@ frmTopluAvans::frmTopluAvans(Progress progress, std::function<void()> reset, QWi
     auto *kind = new QGroupBox(QStringLiteral("Avans Ödeme Şekli"), this);
     chkYuzde = new QCheckBox(QStringLiteral("Personel dosyasında kayıtlı olan maaşın %"), kind);
     chkYuzde->setObjectName(QStringLiteral("chkYuzde"));
-    maskYuzde = new QLineEdit(kind);
+    // A number box, not a money box: the click that gives it the focus selects
+    // its text, and typing replaces the percentage instead of adding to it.
+    maskYuzde = new MaskedBox(QString(), kind);
     maskYuzde->setObjectName(QStringLiteral("maskYuzde"));
     maskYuzde->setMaxLength(6);
-    installAmountFilter(maskYuzde);
+    maskYuzde->setValidator(new PercentValidator(maskYuzde));
     lblSabitAvans = new QLabel(QStringLiteral("Sabit Avans :"), kind);
     maskSabitAvans = new QLineEdit(kind);
     maskSabitAvans->setObjectName(QStringLiteral("maskSabitAvans"));

@@ -19,12 +19,19 @@ void DateBox::clearDate()
     setText(QString());
 }
 
+bool DateBox::check()
+{
+    if (readBoxDate(displayText()).ok)
+        return true;
+    refuse(invalidDateMessage());
+    return false;
+}
+
 void DateBox::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
-    if (refusing() || !checksOnLeaving(e) || readBoxDate(displayText()).ok)
-        return;
-    refuse(invalidDateMessage());
+    if (!refusing() && checksOnLeaving(e))
+        check();
 }
 
 NumberBox::NumberBox(QWidget *parent)

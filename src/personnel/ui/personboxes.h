@@ -15,6 +15,8 @@ class DateBox : public MaskedBox
 public:
     explicit DateBox(QWidget *parent = nullptr);
     void clearDate();
+    bool check() override;
+    bool endsTypingBeforeWindowKeys() const override { return true; }
 
 protected:
     void focusOutEvent(QFocusEvent *e) override;
