@@ -46,7 +46,7 @@ struct Line
             sim.addTerminal(0);
         // A tick lasts until the terminal has answered what it was sent (or
         // chose silence), however slow the machine.
-        PacingTick::setClock([this] { sim.waitIdle(); });
+        PacingTick::setClock([this](qint64) { sim.waitIdle(); });
         sim.start();
     }
     ~Line()
