@@ -588,6 +588,7 @@ void tst_datasafety::upkeepSurvivesKillsAtRandomMoments()
     // One whole run tells how much processor time the upkeep takes once the
     // program has started. Outputs, not exit codes, tell how a child ended: a
     // sanitizer's leak report at exit changes the code.
+    const QRegularExpression doneLine(QStringLiteral("DONE (\\d+)"));
     qint64 duration = 0;
     {
         std::unique_ptr<QProcess> p(startChild(QStringLiteral("upkeep"), dir.path()));
@@ -597,8 +598,7 @@ void tst_datasafety::upkeepSurvivesKillsAtRandomMoments()
         QVERIFY(p->waitForFinished(60000));
         out += QString::fromUtf8(p->readAll());
         QVERIFY2(!out.contains("MESSAGE"), qPrintable(out));
-        const QRegularExpressionMatch done =
-            QRegularExpression(QStringLiteral("DONE (\\d+)")).match(out);
+        const QRegularExpressionMatch done = doneLine.match(out);
         QVERIFY2(done.hasMatch(), qPrintable(out));
         duration = done.captured(1).toLongLong();
     }
@@ -615,7 +615,12 @@ void tst_datasafety::upkeepSurvivesKillsAtRandomMoments()
         QVERIFY2(waitForLine(p.get(), QStringLiteral("LOCKED"), &out), qPrintable(out));
         QVERIFY(p->waitForFinished(60000));
         out += QString::fromUtf8(p->readAll());
-        if (!out.contains(QStringLiteral("DONE")))
+        // A run that ended before its kill took less processor time than
+        // the measure (a busy machine makes the same work cost more): the
+        // next kills are drawn within it.
+        if (const QRegularExpressionMatch done = doneLine.match(out); done.hasMatch())
+            duration = qMin(duration, done.captured(1).toLongLong());
+        else
             ++kills;
         QVERIFY2(!out.contains("NOLOCK") && !out.contains("MESSAGE"), qPrintable(out));
         verifyFolder(QStringLiteral("round %1, killed after %2 µs").arg(round).arg(delay));
