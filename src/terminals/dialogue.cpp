@@ -12,7 +12,7 @@ namespace {
 double s_scale = 1.0;
 qint64 s_count = 0;
 QSet<QString> s_claimed;
-std::function<void()> s_clock;
+std::function<void(qint64)> s_clock;
 } // namespace
 
 void PacingTick::wait(qint64 ms, const DialogueHooks &hooks)
@@ -20,15 +20,15 @@ void PacingTick::wait(qint64 ms, const DialogueHooks &hooks)
     if (hooks.isCancelled())
         throw DialogueStopped();
     ++s_count;
+    const qint64 scaled = std::max<qint64>(1, std::llround(double(ms) * s_scale));
     if (s_clock) {
         QCoreApplication::processEvents();
-        s_clock();
+        s_clock(scaled);
         QCoreApplication::processEvents();
         if (hooks.isCancelled())
             throw DialogueStopped();
         return;
     }
-    const qint64 scaled = std::max<qint64>(1, std::llround(double(ms) * s_scale));
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -54,7 +54,7 @@ void PacingTick::setTimeScale(double scale)
     s_scale = scale > 0 ? scale : 1.0;
 }
 
-void PacingTick::setClock(std::function<void()> clock)
+void PacingTick::setClock(std::function<void(qint64 ms)> clock)
 {
     s_clock = std::move(clock);
 }

@@ -48,9 +48,10 @@ public:
     static void wait(qint64 ms, const DialogueHooks &hooks);
     // Multiplies every wait; 1 by default.
     static void setTimeScale(double scale);
-    // A clock of its own in place of the timer (tests: "until the line's far
-    // end has answered"); empty gives the timer back.
-    static void setClock(std::function<void()> clock);
+    // A clock of its own in place of the timer, given each wait's length in
+    // ms, scaled (tests: a line whose time moves only with the ticks); empty
+    // gives the timer back.
+    static void setClock(std::function<void(qint64 ms)> clock);
     static double timeScale();
     // The number of waits since the last reset (for measurements).
     static qint64 count();

@@ -25,12 +25,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
-#include <QThread>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <grp.h>
 #include <iostream>
@@ -38,6 +40,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 // The system's file lock, standing in for the file systems this machine does
@@ -109,7 +112,18 @@ int childProgram()
     return started ? 0 : 1;
 }
 
+qint64 cpuMicroseconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
 // The start-up upkeep as the program runs it, to be killed at any moment.
+// With PDKS_CHILD_KILL_US it is killed once it has worked that many
+// microseconds of processor time: a moment of its own progress, which a busy
+// machine does not move as it moves a moment of the wall clock. DONE tells
+// the processor time the whole upkeep took.
 int childUpkeep()
 {
     if (lockDataFolder()) {
@@ -117,10 +131,22 @@ int childUpkeep()
         return 3;
     }
     say(QStringLiteral("LOCKED"));
+    const qint64 started = cpuMicroseconds();
+    if (const qint64 us = qEnvironmentVariable("PDKS_CHILD_KILL_US").toLongLong(); us > 0) {
+        struct sigaction a
+        {
+        };
+        a.sa_handler = [](int) { ::kill(::getpid(), SIGKILL); };
+        ::sigaction(SIGPROF, &a, nullptr);
+        itimerval at{};
+        at.it_value.tv_sec = us / 1000000;
+        at.it_value.tv_usec = us % 1000000;
+        ::setitimer(ITIMER_PROF, &at, nullptr);
+    }
     createMissingDatabases();
     VERITABANIBAKIMIYAP([](const UserMessage &m) { say(QStringLiteral("MESSAGE ") + m.text); });
     KULLANICIVERITABANINIBASTANYAP();
-    say(QStringLiteral("DONE"));
+    say(QStringLiteral("DONE %1").arg(cpuMicroseconds() - started));
     return 0;
 }
 
@@ -146,7 +172,7 @@ constexpr uid_t CLERK = 65534;
 
 // A child of this executable; as the clerk when asked (the tests run as root).
 QProcess *startChild(const QString &mode, const QString &dir, bool hold = false,
-                     bool asClerk = false)
+                     bool asClerk = false, qint64 killAfterUs = 0)
 {
     auto *p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -154,6 +180,8 @@ QProcess *startChild(const QString &mode, const QString &dir, bool hold = false,
     env.insert(QStringLiteral("PDKS_DIR"), dir);
     if (hold)
         env.insert(QStringLiteral("PDKS_CHILD_HOLD"), QStringLiteral("1"));
+    if (killAfterUs > 0)
+        env.insert(QStringLiteral("PDKS_CHILD_KILL_US"), QString::number(killAfterUs));
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
     if (asClerk)
@@ -685,42 +713,47 @@ void tst_datasafety::upkeepSurvivesKillsAtRandomMoments()
             QFile::remove(dir.file(t));
     };
 
-    // One whole run tells how long the upkeep takes once the program has
-    // started. Outputs, not exit codes, tell how a child ended: a sanitizer's
-    // leak report at exit changes the code.
+    // One whole run tells how much processor time the upkeep takes once the
+    // program has started. Outputs, not exit codes, tell how a child ended: a
+    // sanitizer's leak report at exit changes the code.
+    const QRegularExpression doneLine(QStringLiteral("DONE (\\d+)"));
     qint64 duration = 0;
     {
         std::unique_ptr<QProcess> p(startChild(QStringLiteral("upkeep"), dir.path()));
         QString out;
         QVERIFY2(waitForLine(p.get(), QStringLiteral("LOCKED"), &out), qPrintable(out));
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY2(waitForLine(p.get(), QStringLiteral("DONE"), &out), qPrintable(out));
-        duration = clock.elapsed();
         QVERIFY(p->waitForFinished(60000));
         out += QString::fromUtf8(p->readAll());
         QVERIFY2(!out.contains("MESSAGE"), qPrintable(out));
+        const QRegularExpressionMatch done = doneLine.match(out);
+        QVERIFY2(done.hasMatch(), qPrintable(out));
+        duration = done.captured(1).toLongLong();
     }
     verifyFolder(QStringLiteral("whole run"));
 
     int kills = 0;
     QRandomGenerator rng(20261214);
     for (int round = 0; round < 24; ++round) {
-        const int delay = int(rng.bounded(quint32(qMax<qint64>(duration * 85 / 100, 10))));
-        std::unique_ptr<QProcess> p(startChild(QStringLiteral("upkeep"), dir.path()));
+        const qint64 delay =
+            1 + qint64(rng.bounded(quint32(qMax<qint64>(duration * 85 / 100, 10))));
+        std::unique_ptr<QProcess> p(
+            startChild(QStringLiteral("upkeep"), dir.path(), false, false, delay));
         QString out;
         QVERIFY2(waitForLine(p.get(), QStringLiteral("LOCKED"), &out), qPrintable(out));
-        QThread::msleep(delay);
-        if (p->state() == QProcess::Running) {
-            p->kill();
-            ++kills;
-        }
         QVERIFY(p->waitForFinished(60000));
         out += QString::fromUtf8(p->readAll());
+        // A run that ended before its kill took less processor time than
+        // the measure (a busy machine makes the same work cost more): the
+        // next kills are drawn within it.
+        if (const QRegularExpressionMatch done = doneLine.match(out); done.hasMatch())
+            duration = qMin(duration, done.captured(1).toLongLong());
+        else
+            ++kills;
         QVERIFY2(!out.contains("NOLOCK") && !out.contains("MESSAGE"), qPrintable(out));
-        verifyFolder(QStringLiteral("round %1, killed after %2 ms").arg(round).arg(delay));
+        verifyFolder(QStringLiteral("round %1, killed after %2 µs").arg(round).arg(delay));
     }
-    qInfo("the upkeep takes %lld ms; %d of 24 runs killed", duration, kills);
+    qInfo("the upkeep takes %lld µs of processor time; %d of 24 runs killed", duration, kills);
     QVERIFY2(kills >= 20, qPrintable(QString::number(kills)));
 
     // The last killed child's lock does not keep the next start out.

@@ -32,7 +32,11 @@ void TerminalSimulator::start()
 
 void TerminalSimulator::stop()
 {
-    m_stop = true;
+    {
+        std::lock_guard l(m_timeMutex);
+        m_stop = true;
+    }
+    m_timeMoved.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -127,10 +131,31 @@ void TerminalSimulator::clearCommands()
     m_commands.clear();
 }
 
-void TerminalSimulator::write(const QByteArray &bytes)
+void TerminalSimulator::write(const QByteArray &bytes, qint64 from)
 {
     if (bytes.isEmpty())
         return;
+    if (m_testTime) {
+        // Byte k leaves when the test's time has reached the line's (k + 1)th
+        // byte time after the start; what is due goes out at once.
+        const qint64 perByte = m_nsPerByte;
+        const qint64 start = std::max(from, m_lineFree);
+        m_lineFree = start + bytes.size() * perByte;
+        qint64 sent = 0;
+        while (sent < bytes.size()) {
+            const qint64 due =
+                perByte ? std::clamp<qint64>((testNow() - start) / perByte, 0, bytes.size())
+                        : bytes.size();
+            if (due > sent) {
+                m_pty.send(bytes.mid(sent, due - sent));
+                m_bytesOut += due - sent;
+                sent = due;
+            } else if (!waitUntil(start + (sent + 1) * perByte)) {
+                return;
+            }
+        }
+        return;
+    }
     if (const qint64 perByte = m_nsPerByte) {
         // Each byte leaves once the line has carried the ones before it; the
         // schedule is kept from the first byte, so a late wake-up catches up
@@ -205,18 +230,23 @@ void TerminalSimulator::reply(const QString &command, QByteArray bytes)
         }
     }
     m_mutex.unlock();
-    if (!bytes.isEmpty())
-        react();
-    write(bytes);
+    const qint64 from = bytes.isEmpty() ? 0 : react();
+    write(bytes, from);
     m_mutex.lock();
 }
 
-void TerminalSimulator::react()
+qint64 TerminalSimulator::react()
 {
+    if (m_testTime) {
+        const qint64 at = m_takenAt + qint64(m_replyDelayMs) * 1000000;
+        waitUntil(at);
+        return at;
+    }
     QElapsedTimer since;
     since.start();
     while (!m_stop && since.elapsed() < m_replyDelayMs)
         QThread::msleep(1);
+    return 0;
 }
 
 namespace {
@@ -357,6 +387,7 @@ void TerminalSimulator::loop()
             m_busy = false;
             continue;
         }
+        m_takenAt = testNow();
         QMutexLocker l(&m_mutex);
         m_buffer += in;
         for (;;) {
@@ -411,12 +442,50 @@ void TerminalSimulator::releaseHeld()
     const QByteArray held = m_held;
     m_held.clear();
     m_mutex.unlock();
-    write(held);
+    write(held, testNow());
     m_mutex.lock();
+}
+
+qint64 TerminalSimulator::testNow() const
+{
+    std::lock_guard l(m_timeMutex);
+    return m_now;
+}
+
+bool TerminalSimulator::waitUntil(qint64 at)
+{
+    std::unique_lock l(m_timeMutex);
+    while (m_now < at && !m_stop) {
+        m_sleeping = true;
+        m_sleptAt = m_now;
+        m_timeMoved.wait(l);
+    }
+    m_sleeping = false;
+    return !m_stop;
+}
+
+void TerminalSimulator::advance(qint64 ms)
+{
+    // What the program sent before the tick comes in at the tick's start.
+    waitIdle();
+    {
+        std::lock_guard l(m_timeMutex);
+        m_now += ms * 1000000;
+    }
+    m_timeMoved.notify_all();
+    waitIdle();
 }
 
 bool TerminalSimulator::idle() const
 {
+    // Asleep until a time not yet come: what the program waits for comes
+    // with the next ticks, and a command sent meanwhile is taken in once the
+    // reply being sent is out, as a terminal busy answering does.
+    {
+        std::lock_guard l(m_timeMutex);
+        if (m_sleeping && m_sleptAt == m_now)
+            return true;
+    }
     // First the line, then the thread: bytes the thread has taken off the
     // line keep it busy until their replies are written.
     pollfd p{m_pty.masterFd(), POLLIN, 0};

@@ -25,6 +25,8 @@
 #include <QMutex>
 #include <QStringList>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace pdks::test {
@@ -92,6 +94,14 @@ public:
     // A terminal slow to react: each reply starts this long after its command
     // has come in (0: at once).
     void setReplyDelay(int ms) { m_replyDelayMs = ms; }
+    // From now on the line rate and the reply delay count in the test's time,
+    // which stands still but for advance(): what arrives by a tick depends on
+    // the ticks alone, never on how busy the machine is. Without it they
+    // count in real time (a measurement).
+    void useTestTime() { m_testTime = true; }
+    // Moves the test's time on and returns once the terminal has done
+    // everything due by then (a test's pacing clock).
+    void advance(qint64 ms);
 
     // The commands received, as text: TR-510 "D00", "G000A"; USTR "R",
     // "V300", "D", "O", "A" followed by the seven data bytes in hexadecimal.
@@ -116,10 +126,16 @@ private:
     void handleTr510(const QString &command);
     void handleUstr(char letter, const QByteArray &data);
     void reply(const QString &command, QByteArray bytes);
-    void write(const QByteArray &bytes);
-    // The reply delay, cut short by stop().
-    void react();
+    // Bytes on the line; with the test's time, the first may leave no sooner
+    // than `from` (ns).
+    void write(const QByteArray &bytes, qint64 from = 0);
+    // The reply delay, cut short by stop(); returns when the reply may start
+    // in the test's time.
+    qint64 react();
     void releaseHeld();
+    qint64 testNow() const;
+    // Sleeps until the test's time has reached `at` (ns); false once stopped.
+    bool waitUntil(qint64 at);
 
     PtyPair &m_pty;
     Family m_family;
@@ -130,6 +146,16 @@ private:
     std::atomic<int> m_replyDelayMs{0};
     std::atomic<qint64> m_bytesOut{0};
     std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_testTime{false};
+    // The test's time in ns, and the thread's sleep on it: idle while asleep
+    // until a time not yet come.
+    mutable std::mutex m_timeMutex;
+    std::condition_variable m_timeMoved;
+    qint64 m_now = 0;
+    bool m_sleeping = false;
+    qint64 m_sleptAt = -1;
+    qint64 m_takenAt = 0;  // when the command being answered came in
+    qint64 m_lineFree = 0; // when the line has carried what was written
     mutable QMutex m_mutex;
     QMap<int, Terminal> m_terminals;
     QHash<QString, QString> m_cells;

@@ -15,7 +15,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <thread>
+#include <unistd.h>
 
 using namespace pdks;
 using namespace pdks::TerminalImport;
@@ -682,10 +682,15 @@ private slots:
         qputenv("PDKS_DIR", dir);
         Database db = openOrCreateDb(PDKS_MDB);
         Progress p;
+        // The 20th step stands still until the kill: the import is cut
+        // midway however fast or busy the machine.
         p.step = [](int v, const QString &) {
+            static int steps = 0;
             printf("step %d\n", v);
             fflush(stdout);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (++steps == 20)
+                for (;;)
+                    ::pause();
         };
         Context ctx{db, terminalOf("TMC 6 HANE", QString::fromLocal8Bit(dir) + "/term"), p};
         runDirect(ctx);

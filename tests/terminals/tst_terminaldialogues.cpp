@@ -46,7 +46,7 @@ struct Line
             sim.addTerminal(0);
         // A tick lasts until the terminal has answered what it was sent (or
         // chose silence), however slow the machine.
-        PacingTick::setClock([this] { sim.waitIdle(); });
+        PacingTick::setClock([this](qint64) { sim.waitIdle(); });
         sim.start();
     }
     ~Line()
@@ -214,14 +214,15 @@ private slots:
         QCOMPARE(line.sim.clock(0), QDateTime(QDate(2009, 3, 4), QTime(9, 41)));
     }
 
-    // While the opening read of the clock or download window runs, a click on
-    // a send button does nothing: no second use of the port, and the button
-    // works once the read has ended.
+    // While the opening read of the clock, download or bell window runs, a
+    // click on a send button does nothing: no second use of the port, and the
+    // button works once the read has ended.
     void buttonsWaitForTheOpeningRead_data()
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("Terminal Zaman Ayarı") << "frmTerminalSaatAyari";
         QTest::newRow("download") << "frmTerminaldenBilgileriAktar";
+        QTest::newRow("Zil Programı") << "frmZilProgrami";
     }
     void buttonsWaitForTheOpeningRead()
     {
@@ -250,13 +251,16 @@ private slots:
         QPointer<QWidget> w;
         if (window == "frmTerminalSaatAyari")
             w = frmTerminalSaatAyari::open();
+        else if (window == "frmZilProgrami")
+            w = frmZilProgrami::open();
         else
             w = frmTerminaldenBilgileriAktar::open();
         QVERIFY(w);
         QVERIFY(!clicked.isEmpty());
         for (QPushButton *b : std::as_const(clicked))
             QVERIFY(b->isEnabled());
-        QVERIFY(line.sim.commands().filter(QRegularExpression(QStringLiteral("^[SG]"))).isEmpty());
+        // Nothing set, downloaded or written to the terminal's memory.
+        QVERIFY(line.sim.commands().filter(QRegularExpression(QStringLiteral("^[SGC]"))).isEmpty());
         QCOMPARE(line.punches(), 0);
         w->close();
         QTRY_VERIFY(!w);

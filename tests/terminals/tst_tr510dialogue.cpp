@@ -41,9 +41,11 @@ struct Line
         setRange(first, last);
         hooks.message = [this](const UserMessage &m) { messages.append(m); };
         hooks.cancelled = [this] { return cancelWhen && cancelWhen(); };
-        // A tick lasts until the terminal has answered what it was sent (or
-        // chose silence), however slow the machine.
-        PacingTick::setClock([this] { sim.waitIdle(); });
+        // A tick moves the line's time on by its length and lasts until the
+        // terminal has done what falls due in it (answered, or chose
+        // silence), however slow the machine.
+        sim.useTestTime();
+        PacingTick::setClock([this](qint64 ms) { sim.advance(ms); });
         sim.start();
     }
     ~Line() { PacingTick::setClock({}); }
@@ -58,14 +60,13 @@ struct Line
                    {baud, MODEL_TR510, delay, first, last});
     }
     // Replies leave byte by byte at the line's speed, `late` ms after their
-    // command, and the ticks are the timer's own: a reply may still be on its
-    // way when it is judged.
+    // command, both counted in the ticks: a reply may still be on its way
+    // when it is judged.
     void slow(qint64 baud, qint64 delay, int late = 0)
     {
         setRange(0, 0, delay, baud);
         sim.setLineRate(int(baud), 11);
         sim.setReplyDelay(late);
-        PacingTick::setClock({});
     }
     // Memory cells of terminal 0: address, value.
     void setCells(std::initializer_list<std::pair<const char *, const char *>> cells)

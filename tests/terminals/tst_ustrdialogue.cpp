@@ -45,9 +45,11 @@ struct Line
         hooks.message = [this](const UserMessage &m) { messages.append(m); };
         hooks.cancelled = [this] { return cancelWhen && cancelWhen(); };
         hooks.log = [this](const QString &l) { log.append(l); };
-        // A wait lasts until the terminal has answered what it was sent (or
-        // chose silence), however slow the machine.
-        PacingTick::setClock([this] { sim.waitIdle(); });
+        // A wait moves the line's time on by its length and lasts until the
+        // terminal has done what falls due in it (answered, or chose
+        // silence), however slow the machine.
+        sim.useTestTime();
+        PacingTick::setClock([this](qint64 ms) { sim.advance(ms); });
         sim.start();
     }
     ~Line()
@@ -230,9 +232,8 @@ private slots:
         for (int i = 1; i <= 3; ++i)
             line.sim.addRecord(0, QStringLiteral("0000%1").arg(i), at(11, 8, i));
         // Replies arrive byte by byte at the line's speed, and the waits are
-        // the timer's own, at their full length.
+        // at their full length.
         line.sim.setLineRate(1200, 11);
-        PacingTick::setClock({});
         PacingTick::setTimeScale(1);
         QVERIFY(UstrDialogue(line.hooks).download());
         QCOMPARE(line.punches(), (QStringList{QStringLiteral("1 2008-01-11 08:01:00"),
