@@ -328,6 +328,7 @@ private slots:
     void lockOfAnotherAccountNoProgramHolds();
     void systemLockErrorIsReadAsHeld_data();
     void systemLockErrorIsReadAsHeld();
+    void lockFileReadableByEveryAccount_data();
     void lockFileReadableByEveryAccount();
     void noPlainFileAtTheLockPlace_data();
     void noPlainFileAtTheLockPlace();
@@ -557,13 +558,22 @@ void tst_datasafety::systemLockErrorIsReadAsHeld()
 
 // A program started under a umask that keeps its files from other accounts
 // still leaves a lock every account of the folder can read: a second start
-// by another account is told the program runs.
+// by another account is told the program runs, also where that account may
+// not write the folder, and is never told to remove the file.
+void tst_datasafety::lockFileReadableByEveryAccount_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::newRow("folder both may write") << 0777;
+    QTest::newRow("folder the clerk may only read") << 0755;
+}
+
 void tst_datasafety::lockFileReadableByEveryAccount()
 {
+    QFETCH(int, folderMode);
     if (::geteuid() != 0)
         QSKIP("starting the program as another account needs root");
     DataDir dir;
-    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), mode_t(folderMode)) == 0);
     const mode_t umask = ::umask(077);
     std::unique_ptr<QProcess> first(startChild(QStringLiteral("program"), dir.path(), true));
     ::umask(umask);
