@@ -71,6 +71,21 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
+// Gives a lock file just made its mode, whatever the umask, the system's lock
+// and its lines; on a failure it is closed and removed. A file system without
+// locks leaves the file alone to tell the holder.
+bool fillNewLockFile(int fd, const QByteArray &path, FolderLock::Result *failure)
+{
+    ::fchmod(fd, LOCK_FILE_MODE);
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (writeAll(fd, lockFileContent()))
+        return true;
+    *failure = writeFailure(errno);
+    ::close(fd);
+    ::unlink(path.constData());
+    return false;
+}
+
 // The file as the system's lock sees it: for writing where the account may,
 // as a network file system locks only a file opened so.
 int openToJudge(const QByteArray &path)
@@ -146,16 +161,9 @@ FolderLock::Made FolderLock::make(Result *failure)
         *failure = writeFailure(error);
         return Made::Failed;
     }
-    // Held before it has its name, so no start ever sees it free. A file
-    // system without locks leaves the file alone to tell the holder.
-    ::fchmod(fd, LOCK_FILE_MODE);
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    if (!writeAll(fd, lockFileContent())) {
-        *failure = writeFailure(errno);
-        ::close(fd);
-        ::unlink(draft.constData());
+    // Held and whole before it has its name, so no start ever sees it free.
+    if (!fillNewLockFile(fd, draft, failure))
         return Made::Failed;
-    }
     const int linked = ::link(draft.constData(), path.constData());
     const int error = errno;
     ::unlink(draft.constData());
@@ -183,14 +191,8 @@ FolderLock::Made FolderLock::makeInPlace(Result *failure)
         *failure = writeFailure(errno);
         return Made::Failed;
     }
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    ::fchmod(fd, LOCK_FILE_MODE);
-    if (!writeAll(fd, lockFileContent())) {
-        *failure = writeFailure(errno);
-        ::close(fd);
-        ::unlink(path.constData());
+    if (!fillNewLockFile(fd, path, failure))
         return Made::Failed;
-    }
     m_fd = fd;
     return Made::Locked;
 }
