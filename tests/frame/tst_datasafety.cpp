@@ -667,7 +667,14 @@ void tst_datasafety::upkeepSurvivesKillsAtRandomMoments()
     QVERIFY(writeFileAtomic(dir.file(BAKIM_INI), everyTaskEveryStart()));
     const qint64 n = PUNCHES;
     const qint64 renumbered = n * (n + 1) / 2, original = n * (n + 1);
-    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // The upkeep writes its own day: the test may pass midnight.
+    const QDate started = QDate::currentDate();
+    const auto aDayOfTheTest = [&](const QByteArray &line) {
+        for (QDate d = started; d <= QDate::currentDate(); d = d.addDays(1))
+            if (line == d.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + "\r\n")
+                return true;
+        return false;
+    };
 
     auto verifyFolder = [&](const QString &round) {
         {
@@ -698,8 +705,7 @@ void tst_datasafety::upkeepSurvivesKillsAtRandomMoments()
         const auto backupIni = readFileBytes(dir.file(BACKUP_INI));
         QVERIFY(!backupIni || *backupIni == defaultBackupIni());
         const auto returnIni = readFileBytes(dir.file(RETURN_INI));
-        QVERIFY2(!returnIni || *returnIni == defaultReturnIni() ||
-                     *returnIni == today.toLatin1() + "\r\n",
+        QVERIFY2(!returnIni || *returnIni == defaultReturnIni() || aDayOfTheTest(*returnIni),
                  qPrintable(round));
         QFile::remove(dir.file(BACKUP_INI));
         QFile::remove(dir.file(RETURN_INI));
