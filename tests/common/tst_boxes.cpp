@@ -440,13 +440,13 @@ private slots:
     // other boxes keep what was typed for the clerk to mend.
     void everyWayIntoEveryBox_data()
     {
-        QTest::addColumn<QString>("kind"); // picker, date, time, number
+        QTest::addColumn<QString>("kind"); // picker, date, time, number, percent
         QTest::addColumn<QString>("before");
         // "tab": the focus by key; "focus": the box had it (a window opened
         // with it, a message gave it back); "click N": a click on place N;
         // "drag A B" and "short A B": a drag over places A to B, the short
         // one under the toolkit's drag distance; "home": the Home key; else
-        // digits typed.
+        // the keys typed.
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("shown");   // when the typing ends
         QTest::addColumn<QString>("end");     // Tab, Enter, or a click elsewhere
@@ -569,6 +569,28 @@ private slots:
         number("a long drag", {"drag 6 11", "4711"}, "0000004711  ", "Tab", "000000004711");
         number("whole after Tab", {"tab", "4711"}, "4711        ", "Tab", "000000004711");
         number("Home, then a digit", {"focus", "home", "9"}, "900000000123", "Tab", "900000000123");
+
+        // A percentage of the salary has no mask: what is typed stays as typed.
+        const auto percent = [](const char *name, const char *before, const QStringList &steps,
+                                const char *shown, const char *end) {
+            QTest::newRow(qPrintable(QStringLiteral("percent, ") + name))
+                << "percent" << before << steps << shown << end << shown << QString();
+        };
+        percent("whole after the focusing click", "50", {"click 1", "25"}, "25", "Tab");
+        percent("whole after a click into the focused box", "50", {"focus", "click 1", "25"}, "25",
+                "Tab");
+        percent("whole after a second click", "12.50", {"click 0", "click 3", "33.33"}, "33.33",
+                "click");
+        // No mask, so no parts: a second click selects the whole text, as in a
+        // full box; a drag edits a part.
+        percent("the decimals after a second click", "12.50", {"click 0", "click 4", "75"}, "75",
+                "Tab");
+        percent("a short drag over two digits", "12.50", {"focus", "short 3 4", "75"}, "12.75",
+                "Tab");
+        percent("a long drag", "12.50", {"drag 0 4", "8"}, "8", "Tab");
+        percent("whole after Tab", "50", {"tab", "7.5"}, "7.5", "Tab");
+        percent("Home, then a digit", "50", {"focus", "home", "1"}, "150", "Tab");
+        percent("a comma as the decimal point", "50", {"tab", "12,5"}, "12.5", "click");
     }
     void everyWayIntoEveryBox()
     {
@@ -590,8 +612,14 @@ private slots:
                 box = new DateBox(&window);
             else if (kind == "time")
                 box = new TimeBox(&window);
-            else
+            else if (kind == "number")
                 box = new NumberBox(&window);
+            else {
+                // As the advance window makes its percentage box.
+                box = new MaskedBox(QString(), &window);
+                box->setMaxLength(6);
+                box->setValidator(new PercentValidator(box));
+            }
             box->setText(before);
         }
         auto *other = new QLineEdit(&window);

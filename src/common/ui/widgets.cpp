@@ -55,6 +55,17 @@ QValidator::State AmountValidator::validate(QString &input, int &) const
     return Acceptable;
 }
 
+PercentValidator::PercentValidator(QObject *parent)
+    : QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")), parent)
+{
+}
+
+QValidator::State PercentValidator::validate(QString &input, int &pos) const
+{
+    input.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QRegularExpressionValidator::validate(input, pos);
+}
+
 namespace {
 
 // The mask character of each place of a masked box: a null character where

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTime>
 #include <QValidator>
 #include <functional>
@@ -29,6 +30,15 @@ class AmountValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+};
+
+// Digits and at most two decimals, a point between them; a comma typed is the
+// decimal point, as in the money boxes.
+class PercentValidator : public QRegularExpressionValidator
+{
+public:
+    explicit PercentValidator(QObject *parent = nullptr);
     State validate(QString &input, int &pos) const override;
 };
 

@@ -42,23 +42,6 @@ QLineEdit *numberBox(QWidget *parent, const char *name)
     return e;
 }
 
-// Digits and at most two decimals; a comma typed is the decimal point, as in
-// the money boxes.
-class PercentValidator : public QRegularExpressionValidator
-{
-public:
-    explicit PercentValidator(QObject *parent)
-        : QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")),
-                                      parent)
-    {
-    }
-    State validate(QString &input, int &pos) const override
-    {
-        input.replace(QLatin1Char(','), QLatin1Char('.'));
-        return QRegularExpressionValidator::validate(input, pos);
-    }
-};
-
 qint64 boxNumber(const QLineEdit *e)
 {
     return qint64(readNumber(e->text()));
