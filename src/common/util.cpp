@@ -42,10 +42,13 @@ void PauseK(const QVariant &seconds)
     QElapsedTimer t;
     t.start();
     const qint64 ms = pauseMilliseconds(seconds);
-    while (t.elapsed() < ms) {
+    // The waiting events run at least once, however late this thread runs.
+    do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (t.elapsed() >= ms)
+            break;
         QThread::msleep(1);
-    }
+    } while (t.elapsed() < ms);
 }
 
 bool DOSYAVARMI(const QString &path)
