@@ -96,9 +96,10 @@ public:
     void setReplyDelay(int ms) { m_replyDelayMs = ms; }
     // From now on the line rate and the reply delay count in the test's time,
     // which stands still but for advance(): what arrives by a tick depends on
-    // the ticks alone, never on how busy the machine is. Without it they
-    // count in real time (a measurement).
-    void useTestTime() { m_testTime = true; }
+    // the ticks alone, never on how busy the machine is. Without it (or
+    // turned off before the first command) they count in real time: a
+    // measurement, or the program's own timer against a line's own pace.
+    void useTestTime(bool on = true) { m_testTime = on; }
     // Moves the test's time on and returns once the terminal has done
     // everything due by then (a test's pacing clock).
     void advance(qint64 ms);

@@ -60,13 +60,18 @@ struct Line
                    {baud, MODEL_TR510, delay, first, last});
     }
     // Replies leave byte by byte at the line's speed, `late` ms after their
-    // command, both counted in the ticks: a reply may still be on its way
-    // when it is judged.
-    void slow(qint64 baud, qint64 delay, int late = 0)
+    // command, both counted in the ticks (or, on the timer, the ticks are the
+    // program's own and the line keeps the real time): a reply may still be
+    // on its way when it is judged.
+    void slow(qint64 baud, qint64 delay, int late = 0, bool timer = false)
     {
         setRange(0, 0, delay, baud);
         sim.setLineRate(int(baud), 11);
         sim.setReplyDelay(late);
+        if (timer) {
+            sim.useTestTime(false);
+            PacingTick::setClock({});
+        }
     }
     // Memory cells of terminal 0: address, value.
     void setCells(std::initializer_list<std::pair<const char *, const char *>> cells)
@@ -307,31 +312,45 @@ private slots:
         QTest::addColumn<int>("baud");
         QTest::addColumn<int>("delay");
         QTest::addColumn<int>("late");
+        QTest::addColumn<bool>("timer");
         // A 42-byte record reply (8E1: 11 bits a byte) takes several ticks
         // on the line: 385 ms at 1200 baud.
-        QTest::newRow("1200 baud, 100 ms") << 1200 << 100 << 0;
-        QTest::newRow("9600 baud, 10 ms") << 9600 << 10 << 0;
-        QTest::newRow("19200 baud, 5 ms") << 19200 << 5 << 0;
+        QTest::newRow("1200 baud, 100 ms") << 1200 << 100 << 0 << false;
+        QTest::newRow("9600 baud, 10 ms") << 9600 << 10 << 0 << false;
+        QTest::newRow("19200 baud, 5 ms") << 19200 << 5 << 0 << false;
         // Later than the grace ticks: the erase's short reply too.
-        QTest::newRow("1200 baud, 100 ms, answers 350 ms late") << 1200 << 100 << 350;
+        QTest::newRow("1200 baud, 100 ms, answers 350 ms late") << 1200 << 100 << 350 << false;
+        // The pacing's own timer against the line's own pace: a busy machine
+        // makes a tick longer, never shorter, and the line goes on meanwhile.
+        // Ticks of 300 ms outlast what load holds the terminal's thread up.
+        QTest::newRow("1200 baud, 300 ms, on the timer") << 1200 << 300 << 0 << true;
     }
     void slowLine()
     {
         QFETCH(int, baud);
         QFETCH(int, delay);
         QFETCH(int, late);
+        QFETCH(bool, timer);
         Line line;
         line.sim.addTerminal(0);
         for (int i = 0; i < 3; ++i)
             line.sim.addRecord(0, QString::number(100 + i), at(11, 8, i));
-        line.slow(baud, delay, late);
+        line.slow(baud, delay, late, timer);
         const bool done = Tr510Download(line.hooks).run();
         QCOMPARE(line.titles(), QStringList{});
         QVERIFY(done);
+        // Every record read whole at its first request: nothing asked twice.
+        QCOMPARE(line.sim.commands(),
+                 (QStringList{QStringLiteral("D00"), QStringLiteral("N"), QStringLiteral("G0000"),
+                              QStringLiteral("G0001"), QStringLiteral("G0002"), QStringLiteral("N"),
+                              QStringLiteral("E")}));
         QCOMPARE(line.punches(), (QStringList{QStringLiteral("100 2008-01-11 08:00:00"),
                                               QStringLiteral("101 2008-01-11 08:01:00"),
                                               QStringLiteral("102 2008-01-11 08:02:00")}));
-        QCOMPARE(line.bilgi().size(), 3);
+        QCOMPARE(line.bilgi(),
+                 (QStringList{QStringLiteral("000,00000000000100,0,2008/01/11,08:00:00"),
+                              QStringLiteral("000,00000000000101,0,2008/01/11,08:01:00"),
+                              QStringLiteral("000,00000000000102,0,2008/01/11,08:02:00")}));
         QCOMPARE(line.sim.eraseCount(0), 1);
     }
 
