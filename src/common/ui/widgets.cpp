@@ -302,6 +302,11 @@ void MaskedBox::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if (e->matches(QKeySequence::Paste)) {
+        m_run.other(false);
+        paste(e);
+        return;
+    }
     if (!m_digitPlaces || !typesDigit(e)) {
         m_run.other(typesSeparator(e));
         QLineEdit::keyPressEvent(e);
@@ -324,6 +329,32 @@ void MaskedBox::keyPressEvent(QKeyEvent *e)
         QKeyEvent key = digitKey(digit);
         QLineEdit::keyPressEvent(&key);
     }
+}
+
+void MaskedBox::paste(QKeyEvent *e)
+{
+    const QString before = text();
+    const QString shown = displayText();
+    const int start = selectionStart();
+    const int length = int(selectedText().size());
+    const int caret = cursorPosition();
+    QLineEdit::keyPressEvent(e);
+    // The selection blanked and nothing put in its place: the mask took no
+    // character of what was pasted, and the box stays as it was.
+    const QList<bool> places = typedPlaces(inputMask());
+    if (places.size() != shown.size())
+        return;
+    QString cleared = shown;
+    for (int i = std::max(start, 0); i < start + length && i < int(cleared.size()); ++i)
+        if (places[i])
+            cleared[i] = blankOf(inputMask());
+    if (displayText() != cleared)
+        return;
+    setText(before);
+    if (length > 0)
+        setSelection(start, length);
+    else
+        setCursorPosition(caret);
 }
 
 bool MaskedBox::typedSeparator(QChar separator, bool movedOn)

@@ -151,6 +151,9 @@ protected:
     bool checksOnLeaving(const QFocusEvent *e) const;
 
 private:
+    // Pastes what the clipboard holds; a paste the mask takes nothing of
+    // leaves the box as it was, never emptied.
+    void paste(QKeyEvent *e);
     void selectClicked(QPoint at);
     void selectPartOf(const QList<bool> &places, int at);
     // The places between the press and the pointer, once they differ.
