@@ -404,8 +404,12 @@ void MaskedBox::selectPart(int at)
 
 void MaskedBox::refuse(const UserMessage &message)
 {
+    // The window may close while the message is up, the box with it.
+    const QPointer<MaskedBox> alive(this);
     m_refusing = true;
     showMessage(this, message);
+    if (!alive)
+        return;
     m_refusing = false;
     setFocus(Qt::OtherFocusReason);
 }
