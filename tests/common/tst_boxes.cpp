@@ -2,9 +2,13 @@
 // and time boxes and in date pickers, the date picker's years, the focus look of a drop-down
 // list, Enter on a focused button and the titles of message boxes.
 
+#include "common/dbfiles.h"
 #include "common/programname.h"
+#include "common/tables.h"
 #include "common/ui/widgets.h"
+#include "payroll/ui/frmTopluAvans.h"
 #include "personnel/ui/personboxes.h"
+#include "support/testenv.h"
 #include "support/windowtest.h"
 
 #include <QCalendarWidget>
@@ -591,6 +595,7 @@ private slots:
         percent("whole after Tab", "50", {"tab", "7.5"}, "7.5", "Tab");
         percent("Home, then a digit", "50", {"focus", "home", "1"}, "150", "Tab");
         percent("a comma as the decimal point", "50", {"tab", "12,5"}, "12.5", "click");
+        percent("a letter is not taken", "50", {"tab", "1a5"}, "15", "Tab");
     }
     void everyWayIntoEveryBox()
     {
@@ -601,32 +606,39 @@ private slots:
         QFETCH(QString, end);
         QFETCH(QString, after);
         QFETCH(QString, message);
-        QWidget window;
-        auto *layout = new QHBoxLayout(&window);
+        std::unique_ptr<DataDir> dir;
+        std::unique_ptr<QWidget> window(new QWidget);
         DatePicker *picker = nullptr;
         QLineEdit *box = nullptr;
-        if (kind == "picker") {
-            box = picker = new DatePicker(parseShownDate(before), &window);
-        } else {
-            if (kind == "date")
-                box = new DateBox(&window);
-            else if (kind == "time")
-                box = new TimeBox(&window);
-            else if (kind == "number")
-                box = new NumberBox(&window);
-            else {
-                // As the advance window makes its percentage box.
-                box = new MaskedBox(QString(), &window);
-                box->setMaxLength(6);
-                box->setValidator(new PercentValidator(box));
-            }
+        QLineEdit *other = nullptr;
+        if (kind == "percent") {
+            // The bulk advance's own percentage box, left for the fixed
+            // amount's box after it.
+            dir = std::make_unique<DataDir>();
+            openOrCreateDb(PDKS_MDB);
+            auto *bulk = new frmTopluAvans;
+            window.reset(bulk);
+            box = bulk->maskYuzde;
+            other = bulk->maskSabitAvans;
             box->setText(before);
+        } else {
+            auto *layout = new QHBoxLayout(window.get());
+            if (kind == "picker")
+                box = picker = new DatePicker(parseShownDate(before), window.get());
+            else if (kind == "date")
+                box = new DateBox(window.get());
+            else if (kind == "time")
+                box = new TimeBox(window.get());
+            else
+                box = new NumberBox(window.get());
+            if (!picker)
+                box->setText(before);
+            other = new QLineEdit(window.get());
+            layout->addWidget(box);
+            layout->addWidget(other);
         }
-        auto *other = new QLineEdit(&window);
-        layout->addWidget(box);
-        layout->addWidget(other);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         other->setFocus();
         QCoreApplication::processEvents();
         for (const QString &step : steps) {
@@ -897,6 +909,61 @@ private slots:
         QTest::keyClick(plain, Qt::Key_Return);
         QCOMPARE(plainClicks.count(), 0);
         QCOMPARE(chosenClicks.count(), 1);
+    }
+
+    // A window closed while a box's refusal is up takes the box with it: the
+    // box touches nothing of itself once the message returns.
+    void windowClosedDuringARefusal_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        // Enter, or a window's key (F9), which ends the typing first.
+        QTest::addColumn<QString>("end");
+        QTest::newRow("picker, Enter") << "picker"
+                                       << "45122026"
+                                       << "Enter";
+        QTest::newRow("picker, F9") << "picker"
+                                    << "45122026"
+                                    << "F9";
+        QTest::newRow("date, F9") << "date"
+                                  << "45122026"
+                                  << "F9";
+        QTest::newRow("time, F9") << "time"
+                                  << "2500"
+                                  << "F9";
+    }
+    void windowClosedDuringARefusal()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, end);
+        QPointer<QWidget> window(new QWidget);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        auto *layout = new QHBoxLayout(window);
+        MaskedBox *box = kind == "picker" ? static_cast<MaskedBox *>(new DatePicker(DAY, window))
+                         : kind == "date" ? static_cast<MaskedBox *>(new DateBox(window))
+                                          : static_cast<MaskedBox *>(new TimeBox(window));
+        QPointer<MaskedBox> alive(box);
+        layout->addWidget(box);
+        layout->addWidget(new QLineEdit(window));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        clickPlace(box, 0);
+        QCOMPARE(typeIntoFocused(typed), box);
+        QStringList texts;
+        // The clerk closes the window while the message is up; it goes at once.
+        setBoxAnswerer([&](const QString &text, const QString &, QMessageBox::StandardButtons) {
+            texts << text;
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return QMessageBox::Ok;
+        });
+        // A press alone: the box is gone before its key is let go.
+        QTest::keyPress(box, end == "F9" ? Qt::Key_F9 : Qt::Key_Return);
+        setBoxAnswerer({});
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(!alive);
+        QVERIFY(!window);
     }
 
     // A box with no title of its own carries the program's name.

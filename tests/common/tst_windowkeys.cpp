@@ -134,33 +134,50 @@ private slots:
     void refusedClickDoesNothing();
     void boxKeysInThePicker_data();
     void boxKeysInThePicker();
+    void shiftedKeysInAList_data();
+    void shiftedKeysInAList();
 };
 
 void tst_windowkeys::keysActOnTheDateShown_data()
 {
     QTest::addColumn<QString>("window"); // the daily view, or "Avans İşleme"
     QTest::addColumn<int>("key");        // Escape in "Avans İşleme": then "Evet"
+    QTest::addColumn<int>("modifiers");  // held with it: the key acts as it alone does
     QTest::addColumn<QString>("typed");  // typeDate; all but "a day" are refused
-    const QList<int> daily{Qt::Key_F3,  Qt::Key_F4,     Qt::Key_F9,
-                           Qt::Key_F12, Qt::Key_Insert, Qt::Key_Escape};
-    const QList<int> ledger{Qt::Key_F9, Qt::Key_F12, Qt::Key_Insert, Qt::Key_Escape};
+    const auto ctrl = Qt::ControlModifier, alt = Qt::AltModifier, shift = Qt::ShiftModifier;
+    const QList<QKeyCombination> daily{Qt::Key_F3,
+                                       Qt::Key_F4,
+                                       Qt::Key_F9,
+                                       Qt::Key_F12,
+                                       Qt::Key_Insert,
+                                       Qt::Key_Escape,
+                                       ctrl | Qt::Key_F9,
+                                       alt | Qt::Key_F9,
+                                       ctrl | Qt::Key_F12,
+                                       alt | Qt::Key_Insert,
+                                       ctrl | shift | Qt::Key_Insert};
+    const QList<QKeyCombination> ledger{
+        Qt::Key_F9,        Qt::Key_F12,       Qt::Key_Insert,       Qt::Key_Escape,
+        ctrl | Qt::Key_F9, alt | Qt::Key_F12, alt | Qt::Key_Insert, ctrl | shift | Qt::Key_Insert};
     // Each key once with a day, once with one of the texts that cannot be.
     const QStringList cannotBe{"day 45", "month 13", "31 April"};
     int next = 0;
     for (const auto &[window, keys] :
          {std::pair{QStringLiteral("daily"), daily}, std::pair{QStringLiteral("ledger"), ledger}})
-        for (int key : keys)
+        for (QKeyCombination key : keys)
             for (const QString &typed : {QStringLiteral("a day"), cannotBe[next++ % 3]})
                 QTest::newRow(qPrintable(
                     QStringLiteral("%1, %2, %3").arg(window, QKeySequence(key).toString(), typed)))
-                    << window << key << typed;
+                    << window << int(key.key()) << int(key.keyboardModifiers()) << typed;
 }
 
 void tst_windowkeys::keysActOnTheDateShown()
 {
     QFETCH(QString, window);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QString, typed);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
     DataDir dir;
     const bool reads = typed == "a day";
     const bool refused = !reads;
@@ -180,7 +197,7 @@ void tst_windowkeys::keysActOnTheDateShown()
         const bool leaves = key == Qt::Key_Escape;
         {
             QueuedAnswers answers{QMessageBox::Ok};
-            QTest::keyClick(w->DTTarih, Qt::Key(key));
+            QTest::keyClick(w->DTTarih, Qt::Key(key), mods);
             QCOMPARE(answers.texts(),
                      refused && !leaves ? QStringList{DATE_REFUSED} : QStringList());
         }
@@ -228,7 +245,7 @@ void tst_windowkeys::keysActOnTheDateShown()
         QueuedAnswers answers = key == Qt::Key_Escape
                                     ? QueuedAnswers{QMessageBox::Yes, QMessageBox::Ok}
                                     : QueuedAnswers{QMessageBox::Ok};
-        QTest::keyClick(w->dtTarih, Qt::Key(key));
+        QTest::keyClick(w->dtTarih, Qt::Key(key), mods);
         QStringList expected;
         if (key == Qt::Key_Escape)
             expected << LEAVE_QUESTION;
@@ -336,12 +353,15 @@ void tst_windowkeys::refusedClickDoesNothing()
 
 // Keys of the boxes in a date picker: Shift+Delete cuts and Shift+Insert
 // pastes, as Ctrl+X and Ctrl+V do, with no message and no new record; in an
-// edit window, which has no F4 of its own, F4 drops the calendar down.
+// edit window, which has no F4 of its own, F4 drops the calendar down. The
+// bulk advance's own key handling lets them through too, in its number boxes
+// as in its picker.
 void tst_windowkeys::boxKeysInThePicker_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("daily") << "daily";
     QTest::newRow("Avans İşleme") << "ledger";
+    QTest::newRow("Toplu Avans İşleme") << "bulk";
 }
 
 void tst_windowkeys::boxKeysInThePicker()
@@ -356,15 +376,48 @@ void tst_windowkeys::boxKeysInThePicker()
         w = daily;
         picker = daily->DTTarih;
         newRecord = [daily] { return daily->GUNLUKYENIKAYIT(); };
-    } else {
+    } else if (window == "ledger") {
         auto *ledger = advanceWindow();
         w = ledger;
         picker = ledger->dtTarih;
         newRecord = [ledger] { return ledger->isNewRecord(); };
+    } else {
+        {
+            Database db = openOrCreateDb(PDKS_MDB);
+            addPayee(db, {});
+        }
+        auto *bulk = new frmTopluAvans;
+        w = bulk;
+        picker = bulk->DTKesilecegiTarih;
+        picker->setDate(D);
+        newRecord = [] { return false; };
     }
     const Deleting deleting{w.data()};
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    if (auto *bulk = qobject_cast<frmTopluAvans *>(w.data())) {
+        // Cut from one range box, pasted into the next.
+        const QueuedAnswers noMessage;
+        QLineEdit *from = bulk->maskSicilBaslama;
+        QLineEdit *to = bulk->maskKartnoBaslama;
+        from->setText(QStringLiteral("0000000123"));
+        clickPlace(from, 4);
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0000000123"));
+        QTest::keyClick(from, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(from->text(), QString());
+        clickPlace(to, 4);
+        QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(to, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(to->text(), QStringLiteral("0000000123"));
+        QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(to, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(to->text(), QString());
+        QTest::keyClick(to, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(to->text(), QStringLiteral("0000000123"));
+        QVERIFY(w->isVisible());
+    }
     if (auto *ledger = qobject_cast<LedgerWindow *>(w.data())) {
         ledger->list->setCurrentRow(0);
         clickPlace(picker, 4);
@@ -394,6 +447,66 @@ void tst_windowkeys::boxKeysInThePicker()
     }
     QCOMPARE(picker->date(), TYPED);
     QVERIFY(!newRecord());
+}
+
+// In a list, which takes no text, Shift+Insert and Shift+Delete do what Insert
+// and Delete do there: nothing in "Avans İşleme"'s list, whose keys are F2
+// alone; the delete question in the daily view's.
+void tst_windowkeys::shiftedKeysInAList_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const auto &[window, key] : {std::pair{QStringLiteral("ledger"), Qt::Key_Insert},
+                                      std::pair{QStringLiteral("daily"), Qt::Key_Delete}})
+        for (Qt::KeyboardModifier held : {Qt::NoModifier, Qt::ShiftModifier})
+            QTest::newRow(
+                qPrintable(window + QStringLiteral(", ") + QKeySequence(held | key).toString()))
+                << window << int(key) << int(held);
+}
+
+void tst_windowkeys::shiftedKeysInAList()
+{
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    DataDir dir;
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    if (window == "ledger") {
+        QPointer<LedgerWindow> w(advanceWindow());
+        const Deleting deleting{w.data()};
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->list->viewport(), Qt::LeftButton, {},
+                          w->list->visualItemRect(w->list->item(0)).center());
+        QVERIFY(w->isRecordSelected());
+        const QueuedAnswers noMessage;
+        QTest::keyClick(w->list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!w->isNewRecord());
+        QVERIFY(w->isRecordSelected());
+        QCOMPARE(QApplication::focusWidget(), w->list);
+        QCOMPARE(w->maskTutar->text(), QStringLiteral("50"));
+        return;
+    }
+    dailyData();
+    {
+        Database pdks = openDb(PDKS_MDB);
+        insertPunch(pdks, 1001, QDateTime(D, QTime(9, 0)));
+    }
+    QPointer<frmGunluk> w(new frmGunluk);
+    const Deleting deleting{w.data()};
+    w->DTTarih->setDate(D);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->GunlukList->count(), 1);
+    QTest::mouseClick(w->GunlukList->viewport(), Qt::LeftButton, {},
+                      w->GunlukList->visualItemRect(w->GunlukList->item(0)).center());
+    {
+        QueuedAnswers yes{QMessageBox::Yes};
+        QTest::keyClick(w->GunlukList, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(yes.texts(), QStringList{"Seçili kaydı silmek istediğinizden emin misiniz?"});
+    }
+    QCOMPARE(storedPunches(), QStringList());
 }
 
 PDKS_TEST_MAIN(tst_windowkeys)

@@ -969,6 +969,8 @@ void tst_dailyview::typingAfterADaySet()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     const QueuedAnswers noMessage;
     clickPlace(w->DTTarih, 4);
+    // The click's own selection is made before the clerk goes on.
+    QCoreApplication::processEvents();
     if (step == "Enter, F4") {
         QCOMPARE(typeIntoFocused(QStringLiteral("05122026")), w->DTTarih);
         QTest::keyClick(w->DTTarih, Qt::Key_Return);
@@ -982,7 +984,11 @@ void tst_dailyview::typingAfterADaySet()
         clickPlace(w->DTTarih, 8);
     }
     QCOMPARE(w->DTTarih->date(), day);
-    QCOMPARE(typeIntoFocused(QStringLiteral("09122026")), w->DTTarih);
+    // The day set is selected: the first digits typed replace it, where past
+    // its end they would be lost.
+    QCOMPARE(typeIntoFocused(QStringLiteral("0912")), w->DTTarih);
+    QCOMPARE(w->DTTarih->displayText(), QStringLiteral("09.12.    "));
+    QCOMPARE(typeIntoFocused(QStringLiteral("2026")), w->DTTarih);
     QCOMPARE(w->DTTarih->displayText(), QStringLiteral("09.12.2026"));
     QTest::keyClick(w->DTTarih, Qt::Key_Return);
     QCOMPARE(w->DTTarih->date(), QDate(2026, 12, 9));

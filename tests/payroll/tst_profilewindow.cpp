@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace pdks;
@@ -171,6 +172,38 @@ private slots:
         QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
         Database db = openDb(PDKS_MDB);
         QCOMPARE(profileField(db, 1, column).toDouble(), stored);
+        w->close();
+    }
+
+    // A box typed into and left by a click elsewhere shows nothing marked, also
+    // when "Uygula" hands its focus back to it for a moment before the name
+    // box takes it.
+    void boxLeftShowsNothingMarked()
+    {
+        DataDir dir;
+        openOrCreateDb(PDKS_MDB);
+        auto *w = new frmMaasTanimlari;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QueuedAnswers none;
+        QTest::mouseClick(w->cmdEkle, Qt::LeftButton);
+        typeText(w->txtMaasTanimiAdi, QStringLiteral("VARDİYA"));
+        w->txtHesapDonemiGunSayisi->setText(QStringLiteral("30"));
+        clickPlace(w->txtFM[0], -1);
+        QCOMPARE(typeIntoFocused(QStringLiteral("40")), w->txtFM[0]);
+        QTabBar *tabs = w->SSTab1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tabs->count() - 1).center());
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Cezalar"));
+        QTest::mouseClick(w->cmdUygula, Qt::LeftButton);
+        QCOMPARE(w->MaasTanimlariList->count(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), w->txtMaasTanimiAdi);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->txtFM[0]->text(), QStringLiteral("40"));
+        QCOMPARE(w->txtFM[0]->selectedText(), QString());
+        clickPlace(w->txtAylikPuantaj, -1);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), w->txtAylikPuantaj);
+        QCOMPARE(w->txtFM[0]->selectedText(), QString());
         w->close();
     }
 

@@ -1,6 +1,7 @@
 #include "common/dbfiles.h"
 #include "common/globals.h"
 #include "common/tables.h"
+#include "common/timefmt.h"
 #include "common/ui/editscheme.h"
 #include "common/ui/listfill.h"
 #include "frame/ui/anaform.h"
@@ -13,6 +14,7 @@
 #include "support/failingdb.h"
 #include "support/windowtest.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -517,6 +519,46 @@ private slots:
         clickTimes(b, clicks, place);
         QCOMPARE(typeIntoFocused(typed), b);
         QTEST(b->displayText(), "shown");
+    }
+
+    // A paste over the whole birth date: what the box takes replaces it; a
+    // text it takes nothing of leaves the date as it was, and saving keeps it.
+    void pasteIntoADateBox_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letters, Ctrl+V")
+            << "ABC" << int(Qt::Key_V) << int(Qt::ControlModifier) << "15.03.1980";
+        QTest::newRow("letters, Shift+Insert")
+            << "ABC" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "15.03.1980";
+        QTest::newRow("a date, Ctrl+V")
+            << "17.12.1981" << int(Qt::Key_V) << int(Qt::ControlModifier) << "17.12.1981";
+    }
+    void pasteIntoADateBox()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, shown);
+        openWindow();
+        startNewPerson(QStringLiteral("Ali Kaya"), QStringLiteral("1"));
+        auto *birth = field("maskDogumtarihi");
+        birth->setText(QStringLiteral("15.03.1980"));
+        button(EditButton::Uygula)->click();
+        QCOMPARE(person(1)->dogumTarihi, QDate(1980, 3, 15));
+        showTabOf(birth);
+        clickPlace(birth, 4);
+        QCOMPARE(birth->selectedText(), QStringLiteral("15.03.1980"));
+        QGuiApplication::clipboard()->setText(pasted);
+        {
+            const QueuedAnswers noMessage;
+            QTest::keyClick(birth, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(birth->displayText(), shown);
+            button(EditButton::Uygula)->click();
+        }
+        QCOMPARE(person(1)->dogumTarihi, parseShownDate(shown));
     }
 
     // A drag over part of a date box selects that part, also in a box that

@@ -498,27 +498,14 @@ void EditScheme::colour(QWidget *field, bool focused, Qt::FocusReason reason)
     // A box that selects on its own clicks keeps what a drag selects.
     if (!focused || !selectsOnFocus(field, reason))
         return;
-    // Selected after the control has finished its own focus handling.
-    QPointer<QWidget> f(field);
-    QTimer::singleShot(0, this, [f] {
-        if (!f)
-            return;
-        if (auto *e = qobject_cast<QLineEdit *>(f.data()))
-            e->selectAll();
-        else if (auto *p = qobject_cast<QPlainTextEdit *>(f.data()))
-            p->selectAll();
-        else if (auto *t = qobject_cast<QTextEdit *>(f.data()))
-            t->selectAll();
-        else if (auto *c = qobject_cast<QComboBox *>(f.data()); c && c->lineEdit())
-            c->lineEdit()->selectAll();
-    });
+    selectAllWhileFocused(field);
 }
 
-bool EditScheme::handleKey(QWidget *owner, QKeyEvent *ke)
+bool EditScheme::handleKey(QObject *watched, QWidget *owner, QKeyEvent *ke)
 {
     const int key = ke->key();
-    if (isTypingKey(ke))
-        return false; // the control's
+    if (isControlsKey(watched, ke))
+        return false;
     // F4 drops a date's calendar down, as in every window without an F4 of its own.
     if (auto *picker = qobject_cast<DatePicker *>(owner); picker && picker->calendarKey(ke))
         return false;
@@ -601,7 +588,7 @@ bool EditScheme::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::KeyPress:
         if (m_opt.keys)
-            return handleKey(owner, static_cast<QKeyEvent *>(event));
+            return handleKey(watched, owner, static_cast<QKeyEvent *>(event));
         return false;
     case QEvent::FocusIn:
         colour(owner, true, static_cast<QFocusEvent *>(event)->reason());

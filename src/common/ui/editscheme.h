@@ -217,7 +217,7 @@ private:
     void trackChanges(QWidget *w);
     QWidget *neighbour(QWidget *field, int step) const;
     QWidget *ownerOf(QObject *o) const;
-    bool handleKey(QWidget *owner, QKeyEvent *ke);
+    bool handleKey(QObject *watched, QWidget *owner, QKeyEvent *ke);
     void colour(QWidget *field, bool focused, Qt::FocusReason reason = Qt::OtherFocusReason);
     void showError(const std::exception &e);
     bool guard(EditButton b) const;

@@ -6,6 +6,7 @@
 #include "common/timefmt.h"
 #include "platform/database.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +23,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -225,7 +228,7 @@ void MaskedBox::focusInEvent(QFocusEvent *e)
     // Queued: the control finishes its own focus handling first.
     const quint64 moves = m_moves;
     QTimer::singleShot(0, this, [this, moves] {
-        if (moves == m_moves)
+        if (moves == m_moves && hasFocus())
             selectAll();
     });
 }
@@ -299,6 +302,11 @@ void MaskedBox::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if (e->matches(QKeySequence::Paste)) {
+        m_run.other(false);
+        paste(e);
+        return;
+    }
     if (!m_digitPlaces || !typesDigit(e)) {
         m_run.other(typesSeparator(e));
         QLineEdit::keyPressEvent(e);
@@ -321,6 +329,32 @@ void MaskedBox::keyPressEvent(QKeyEvent *e)
         QKeyEvent key = digitKey(digit);
         QLineEdit::keyPressEvent(&key);
     }
+}
+
+void MaskedBox::paste(QKeyEvent *e)
+{
+    const QString before = text();
+    const QString shown = displayText();
+    const int start = selectionStart();
+    const int length = int(selectedText().size());
+    const int caret = cursorPosition();
+    QLineEdit::keyPressEvent(e);
+    // The selection blanked and nothing put in its place: the mask took no
+    // character of what was pasted, and the box stays as it was.
+    const QList<bool> places = typedPlaces(inputMask());
+    if (places.size() != shown.size())
+        return;
+    QString cleared = shown;
+    for (int i = std::max(start, 0); i < start + length && i < int(cleared.size()); ++i)
+        if (places[i])
+            cleared[i] = blankOf(inputMask());
+    if (displayText() != cleared)
+        return;
+    setText(before);
+    if (length > 0)
+        setSelection(start, length);
+    else
+        setCursorPosition(caret);
 }
 
 bool MaskedBox::typedSeparator(QChar separator, bool movedOn)
@@ -370,8 +404,12 @@ void MaskedBox::selectPart(int at)
 
 void MaskedBox::refuse(const UserMessage &message)
 {
+    // The window may close while the message is up, the box with it.
+    const QPointer<MaskedBox> alive(this);
     m_refusing = true;
     showMessage(this, message);
+    if (!alive)
+        return;
     m_refusing = false;
     setFocus(Qt::OtherFocusReason);
 }
@@ -738,17 +776,107 @@ bool isClipboardKey(const QKeyEvent *e)
            e->matches(QKeySequence::Copy);
 }
 
+namespace {
+
+// The platform's editing keys a text box acts on itself.
+bool isEditingKey(const QKeyEvent *e)
+{
+    static const QKeySequence::StandardKey editing[] = {
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::SelectAll,
+        QKeySequence::Deselect,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument,
+        QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectStartOfDocument,
+        QKeySequence::SelectEndOfDocument,
+        QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+    };
+    if (isClipboardKey(e))
+        return true;
+    // A key alone is what it always was (Home, End), whatever it stands for.
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (!mods)
+        return false;
+    const int key = e->key();
+    if (mods == Qt::ShiftModifier &&
+        (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+         key == Qt::Key_Home || key == Qt::Key_End))
+        return true;
+    return std::any_of(std::begin(editing), std::end(editing),
+                       [e](QKeySequence::StandardKey k) { return e->matches(k); });
+}
+
+// A key that types a printable character: alone, with Shift, or with AltGr
+// (reported as Ctrl and Alt together on some platforms).
+bool typesCharacter(const QKeyEvent *e)
+{
+    const QString text = e->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    const Qt::KeyboardModifiers commands =
+        e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !commands || commands == (Qt::ControlModifier | Qt::AltModifier);
+}
+
+} // namespace
+
 bool isTypingKey(const QKeyEvent *e)
 {
     const int key = e->key();
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) ||
-        isClipboardKey(e))
-        return true;
     if (key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-        key == Qt::Key_unknown || (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock))
+        key == Qt::Key_unknown || (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) ||
+        key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R)
         return true;
-    const QString text = e->text();
-    return !text.isEmpty() && text.at(0).isPrint();
+    return isEditingKey(e) || typesCharacter(e);
+}
+
+bool isControlsKey(const QObject *control, const QKeyEvent *e)
+{
+    // A drop-down list opens and closes with Alt and the arrows, its editable
+    // text included.
+    const bool list = qobject_cast<const QComboBox *>(control) ||
+                      (control && qobject_cast<const QComboBox *>(control->parent()));
+    if (list && (e->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier &&
+        (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down))
+        return true;
+    const bool takesText =
+        qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
+        qobject_cast<const QTextEdit *>(control) || qobject_cast<const QAbstractSpinBox *>(control);
+    return isTypingKey(e) && (takesText || !isClipboardKey(e));
+}
+
+void selectAllWhileFocused(QWidget *box)
+{
+    QTimer::singleShot(0, box, [box] {
+        if (!box->hasFocus())
+            return;
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            line->selectAll();
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+            plain->selectAll();
+        else if (auto *text = qobject_cast<QTextEdit *>(box))
+            text->selectAll();
+        else if (auto *list = qobject_cast<QComboBox *>(box); list && list->lineEdit())
+            list->lineEdit()->selectAll();
+    });
 }
 
 bool MaskedBox::keepsTyping(const QKeyEvent *e) const

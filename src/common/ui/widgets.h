@@ -64,14 +64,24 @@ private:
     bool m_fromStart = false;
 };
 
-// A key that belongs to the control typed into, never to its window's keys:
-// one with Ctrl, Alt or Meta (editing keys, menus), a character, Backspace,
-// Tab and Backtab, a modifier pressed alone, and the platform's cut, copy and
-// paste (isClipboardKey).
+// A key that belongs to the box typed into, never to its window's keys: one the
+// box itself uses with whatever is held with it. A character (with Shift, or
+// AltGr), Backspace, Tab and Backtab, a modifier pressed alone, and the
+// platform's editing keys: cut, copy and paste (isClipboardKey), undo, redo,
+// select all, word moves and deletes, Shift with the arrows, Home and End.
+// Any other key with Ctrl, Alt or Meta is its window's, as the key alone is.
 bool isTypingKey(const QKeyEvent *e);
 // The platform's cut, copy and paste keys, those without Ctrl too: Shift+Delete
 // and Shift+Insert.
 bool isClipboardKey(const QKeyEvent *e);
+// Whether a key belongs to the control it is pressed in rather than to its
+// window: a typing key in a box that takes text; in any other control (a list)
+// the same but the clipboard keys, which act there as their key alone does.
+bool isControlsKey(const QObject *control, const QKeyEvent *e);
+
+// Selects the box's whole text once the toolkit has finished its own focus
+// handling, if the box still has the focus then: the clerk may have gone on.
+void selectAllWhileFocused(QWidget *box);
 
 // Set on a box that makes its own selection when a click gives it the focus
 // (every masked box): a focus look must not select its text on such a
@@ -141,6 +151,9 @@ protected:
     bool checksOnLeaving(const QFocusEvent *e) const;
 
 private:
+    // Pastes what the clipboard holds; a paste the mask takes nothing of
+    // leaves the box as it was, never emptied.
+    void paste(QKeyEvent *e);
     void selectClicked(QPoint at);
     void selectPartOf(const QList<bool> &places, int at);
     // The places between the press and the pointer, once they differ.

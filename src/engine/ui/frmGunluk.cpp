@@ -474,8 +474,11 @@ bool frmGunluk::handleKey(QObject *source, int key)
 
 bool frmGunluk::eventFilter(QObject *watched, QEvent *event)
 {
-    // Shift+Insert and Shift+Delete paste and cut, as Ctrl+V and Ctrl+X do.
-    if (event->type() == QEvent::KeyPress && !isClipboardKey(static_cast<QKeyEvent *>(event)) &&
+    // A box's own keys edit it (Shift+Insert pastes there); any other key acts
+    // as the key alone does, whatever is held with it (Shift+Delete in the
+    // list deletes).
+    if (event->type() == QEvent::KeyPress &&
+        !isControlsKey(watched, static_cast<QKeyEvent *>(event)) &&
         handleKey(watched, static_cast<QKeyEvent *>(event)->key()))
         return true;
     return QWidget::eventFilter(watched, event);

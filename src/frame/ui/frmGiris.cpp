@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 
 namespace pdks {
 
@@ -216,7 +215,7 @@ bool frmGiris::eventFilter(QObject *watched, QEvent *e)
     // typed over the listed one replaces it; after a click's own handling.
     if (e->type() == QEvent::FocusIn) {
         QLineEdit *box = userBox ? cmbKullanici->lineEdit() : txtSifre;
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        selectAllWhileFocused(box);
         return false;
     }
     if (userBox && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {

@@ -19,11 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <type_traits>
 #include <variant>
@@ -548,12 +546,9 @@ bool frmMaasTanimlari::chainKey(int key, QWidget *source)
 bool frmMaasTanimlari::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        QPointer<QLineEdit> box(qobject_cast<QLineEdit *>(watched));
+        auto *box = qobject_cast<QLineEdit *>(watched);
         if (box && selectsOnFocus(box, static_cast<QFocusEvent *>(event)->reason()))
-            QTimer::singleShot(0, this, [box] {
-                if (box)
-                    box->selectAll();
-            });
+            selectAllWhileFocused(box);
     }
     return QWidget::eventFilter(watched, event);
 }

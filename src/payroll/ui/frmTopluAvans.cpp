@@ -23,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -286,11 +285,7 @@ bool frmTopluAvans::eventFilter(QObject *watched, QEvent *event)
     // The number boxes; the date reads itself.
     auto *number = owner == DTKesilecegiTarih ? nullptr : qobject_cast<QLineEdit *>(owner);
     if (event->type() == QEvent::FocusIn && number && watched == owner) {
-        QPointer<QLineEdit> box(number);
-        QTimer::singleShot(0, this, [box] {
-            if (box)
-                box->selectAll();
-        });
+        selectAllWhileFocused(number);
     } else if (event->type() == QEvent::FocusOut && number && watched == owner) {
         number->setText(padNumber(boxNumber(number), 10));
     } else if (event->type() == QEvent::KeyPress) {
@@ -313,10 +308,8 @@ bool frmTopluAvans::eventFilter(QObject *watched, QEvent *event)
             closeWindow(this);
             return true;
         }
-        const QString text = ke->text();
-        const bool typing = key == Qt::Key_Backspace || key == Qt::Key_Tab ||
-                            key == Qt::Key_Backtab || (!text.isEmpty() && text.at(0).isPrint());
-        if (key == Qt::Key_Left || key == Qt::Key_Right || typing)
+        // The boxes' own keys edit them, the clipboard keys too.
+        if (key == Qt::Key_Left || key == Qt::Key_Right || isControlsKey(watched, ke))
             return false;
         return true; // any other key's own effect is suppressed here
     }

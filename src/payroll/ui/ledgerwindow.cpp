@@ -13,9 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pdks {
@@ -269,11 +267,7 @@ bool LedgerWindow::windowKey(int key)
 bool LedgerWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && (watched == maskTutar || watched == txtNot)) {
-        QPointer<QLineEdit> box(static_cast<QLineEdit *>(watched));
-        QTimer::singleShot(0, this, [box] {
-            if (box)
-                box->selectAll();
-        });
+        selectAllWhileFocused(static_cast<QWidget *>(watched));
     } else if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton *>(watched)) {
         if (windowKey(static_cast<QKeyEvent *>(event)->key()))
             return true;

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pdks {
@@ -164,7 +163,7 @@ bool frmGrup::eventFilter(QObject *watched, QEvent *event)
 {
     // The name box selects its whole text when it gets the focus.
     if (watched == m_name && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, m_name, [e = m_name] { e->selectAll(); });
+        selectAllWhileFocused(m_name);
     return QWidget::eventFilter(watched, event);
 }
 

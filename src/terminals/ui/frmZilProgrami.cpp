@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pdks {
@@ -119,7 +118,7 @@ bool frmZilProgrami::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && event->type() == QEvent::FocusIn &&
         selectsOnFocus(box, static_cast<QFocusEvent *>(event)->reason()))
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        selectAllWhileFocused(box);
     if (watched == maskZilSuresi && event->type() == QEvent::FocusOut && !m_checking && isVisible())
         checkDuration();
     return QWidget::eventFilter(watched, event);
