@@ -222,6 +222,16 @@ struct Child
 // The clerk's account, another than the tests' own (root's).
 constexpr uid_t CLERK = 65534;
 
+// Why the tests cannot start the program as the clerk; empty when they can.
+QString clerkCannotRun()
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("starting the program as another account needs root");
+    QString why;
+    programForAccount(CLERK, &why);
+    return why;
+}
+
 // A child of this executable; as the clerk when asked (the tests run as root).
 // `settings` are NAME=value lines added to its environment.
 QProcess *startChild(const QString &mode, const QString &dir, bool hold = false,
@@ -237,14 +247,20 @@ QProcess *startChild(const QString &mode, const QString &dir, bool hold = false,
         env.insert(QStringLiteral("PDKS_CHILD_HOLD"), QStringLiteral("1"));
     if (killAfterUs > 0)
         env.insert(QStringLiteral("PDKS_CHILD_KILL_US"), QString::number(killAfterUs));
-    p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
-    if (asClerk)
+    // The clerk runs a copy it can reach, whatever folder the build lies in.
+    QString program = QCoreApplication::applicationFilePath();
+    if (asClerk) {
+        QString why;
+        program = programForAccount(CLERK, &why);
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), QFileInfo(program).absolutePath());
         p->setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(CLERK) != 0 || ::setuid(CLERK) != 0)
                 ::_exit(99);
         });
-    p->start(QCoreApplication::applicationFilePath(), {});
+    }
+    p->setProcessEnvironment(env);
+    p->start(program, {});
     return p;
 }
 
@@ -541,8 +557,8 @@ void tst_datasafety::lockOfAnotherAccountNoProgramHolds()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, readOnly);
-    if (::geteuid() != 0)
-        QSKIP("starting the program as another account needs root");
+    if (const QString why = clerkCannotRun(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     DataDir dir;
     const QString lockPath = dir.file(FOLDER_LOCK_FILE);
     QVERIFY(leaveLock(dir.path(), content));
@@ -616,8 +632,8 @@ void tst_datasafety::systemLockErrorIsReadAsHeld()
     QFETCH(QString, before);
     QFETCH(bool, asClerk);
     QFETCH(QString, says);
-    if (asClerk && ::geteuid() != 0)
-        QSKIP("starting the program as another account needs root");
+    if (const QString why = asClerk ? clerkCannotRun() : QString(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     DataDir dir;
     const QString lockPath = dir.file(FOLDER_LOCK_FILE);
     if (before == QLatin1String("running"))
@@ -737,8 +753,8 @@ void tst_datasafety::lockFileReadableByEveryAccount_data()
 void tst_datasafety::lockFileReadableByEveryAccount()
 {
     QFETCH(int, folderMode);
-    if (::geteuid() != 0)
-        QSKIP("starting the program as another account needs root");
+    if (const QString why = clerkCannotRun(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     DataDir dir;
     QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), mode_t(folderMode)) == 0);
     const mode_t umask = ::umask(077);
