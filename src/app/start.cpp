@@ -59,12 +59,14 @@ bool startSteps()
         showRefusal(nullptr, *damaged);
         return false;
     }
+    QString failing = PDKS_MDB;
     try {
-        createMissingDatabases();
+        createMissingDatabases(&failing);
         // Nothing works without the main database: say so now, not half-way.
+        failing = PDKS_MDB;
         openDb(PDKS_MDB);
     } catch (const DbError &e) {
-        showMessage(nullptr, mainDatabaseMessage(e));
+        showMessage(nullptr, mainDatabaseMessage(e, failing));
         return false;
     }
     // A user database left without users (a first start cut short) gets its

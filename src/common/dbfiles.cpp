@@ -33,11 +33,14 @@ Database openOrCreateDb(const QString &fileName)
     return completed(Database::create(dataPath(fileName), {}), fileName);
 }
 
-void createMissingDatabases()
+void createMissingDatabases(QString *making)
 {
     for (const QString &f : {PDKS_MDB, GECICI_MDB, RAPOR_MDB, YILLIKIZIN_MDB}) {
-        if (!QFileInfo::exists(dataPath(f)))
-            openOrCreateDb(f);
+        if (QFileInfo::exists(dataPath(f)))
+            continue;
+        if (making)
+            *making = f;
+        openOrCreateDb(f);
     }
 }
 

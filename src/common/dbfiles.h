@@ -11,6 +11,7 @@ Database openDb(const QString &fileName);
 Database openOrCreateDb(const QString &fileName);
 // A fresh data folder gets the databases the program works on; SISTEM.MDB and
 // KISISELTAKVIM.MDB are left to the code that creates them with their rows.
-void createMissingDatabases();
+// When one cannot be made (DbError), `making` names it.
+void createMissingDatabases(QString *making = nullptr);
 
 } // namespace pdks

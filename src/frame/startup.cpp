@@ -71,11 +71,11 @@ UserMessage splashErrorMessage(const DbError &e)
             PROGRAM_TITLE, UserMessage::None});
 }
 
-UserMessage mainDatabaseMessage(const DbError &e)
+UserMessage mainDatabaseMessage(const DbError &e, const QString &file)
 {
     const QString what = e.number() == ErrFileNotFound
-                             ? QStringLiteral("PDKS.MDB veritabanı bulunamadı.")
-                             : QStringLiteral("PDKS.MDB veritabanı açılamadı.");
+                             ? QStringLiteral("%1 veritabanı bulunamadı.").arg(file)
+                             : QStringLiteral("%1 veritabanı açılamadı.").arg(file);
     return {what + QStringLiteral(" Program kapatılacak.\nHata kodu: %1\nHata açıklaması: %2")
                        .arg(e.number())
                        .arg(e.description()),
@@ -164,6 +164,15 @@ std::optional<Refusal<>> lockDataFolder()
                            "yeniden başlatın.")
                 .arg(lock->holder(), QDir::toNativeSeparators(folder),
                      QDir::toNativeSeparators(lock->filePath())),
+            PROGRAM_TITLE, UserMessage::Warning}};
+    case FolderLock::Result::HolderUnknown:
+        // Never taken over: the clerk knows whether the program is open.
+        return Refusal<>{UserMessage{
+            QStringLiteral("Program bu veri klasöründe çalışıyor olabilir:\n%1\nKilit dosyasını "
+                           "tutan bir program olup olmadığı bu bilgisayardan anlaşılamıyor. "
+                           "Program bu veri klasöründe hiçbir bilgisayarda açık değilse %2 "
+                           "dosyasını silip programı yeniden başlatın.")
+                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(lock->filePath())),
             PROGRAM_TITLE, UserMessage::Warning}};
     case FolderLock::Result::DiskFull:
         return Refusal<>{

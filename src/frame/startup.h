@@ -5,6 +5,7 @@
 
 #include "common/programname.h"
 #include "common/refusal.h"
+#include "common/tables.h"
 #include "common/util.h"
 #include "platform/database.h"
 
@@ -34,8 +35,9 @@ void splashLoad();
 UserMessage startErrorMessage(const DbError &e);
 // "Bilinmeyen bir hata oluştu.Hata numarası: ..." of the splash, after which the program ends.
 UserMessage splashErrorMessage(const DbError &e);
-// A PDKS.MDB that is missing or cannot be read: the program cannot start.
-UserMessage mainDatabaseMessage(const DbError &e);
+// A database the start needs (PDKS.MDB unless named) that is missing or cannot
+// be read or made: the program cannot start.
+UserMessage mainDatabaseMessage(const DbError &e, const QString &file = PDKS_MDB);
 // An exception the start did not foresee (`what` its text, empty when it has
 // none): the program cannot go on. A DbError keeps the start form's message.
 UserMessage unexpectedStartMessage(const QString &what);

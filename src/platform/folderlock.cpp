@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -36,7 +38,7 @@ std::optional<QString> computerIn(const QByteArray &content)
         return QString();
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString host = utf8(lines[2]);
-    if (utf8.hasError() || host.size() > 255)
+    if (utf8.hasError() || host.toUcs4().size() > 255)
         return std::nullopt;
     for (const QChar c : host)
         if (c.category() == QChar::Other_Control)
@@ -71,19 +73,23 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
-// Gives a lock file just made its mode, whatever the umask, the system's lock
-// and its lines; on a failure it is closed and removed. A file system without
-// locks leaves the file alone to tell the holder.
-bool fillNewLockFile(int fd, const QByteArray &path, FolderLock::Result *failure)
+// A draft's name starts so, then names its maker's computer, number and a
+// random part: no two starts, on any computer, make the same draft.
+QByteArray draftPrefix()
 {
-    ::fchmod(fd, LOCK_FILE_MODE);
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    if (writeAll(fd, lockFileContent()))
-        return true;
-    *failure = writeFailure(errno);
-    ::close(fd);
-    ::unlink(path.constData());
-    return false;
+    return '.' + QFile::encodeName(FOLDER_LOCK_FILE) + '.';
+}
+
+// The computer's name in letters, digits and hyphens alone, so it is a file
+// name everywhere.
+QByteArray draftName()
+{
+    QByteArray host = QSysInfo::machineHostName().toUtf8().left(64);
+    for (char &c : host)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            c = '-';
+    return draftPrefix() + host + '.' + QByteArray::number(::getpid()) + '.' +
+           QByteArray::number(QRandomGenerator::system()->generate64(), 16);
 }
 
 // The file as the system's lock sees it: for writing where the account may,
@@ -100,6 +106,61 @@ int openToJudge(const QByteArray &path)
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the name leads to the file open as fd.
+bool named(int fd, const QByteArray &path)
+{
+    struct stat opened = {}, there = {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &there) == 0 &&
+           sameFile(opened, there);
+}
+
+// The system's lock on fd: 0 when taken, else the error. Ours only when taken.
+int takeLock(int fd)
+{
+    int result = 0;
+    do
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+bool heldByAnother(int error)
+{
+    return error == EWOULDBLOCK || error == EAGAIN;
+}
+
+// Removes a file no running program holds: its system lock taken, and its
+// name still leading to it. Plain files only, judged before opening.
+void removeIfNoneHolds(const QByteArray &path)
+{
+    struct stat there = {};
+    if (::lstat(path.constData(), &there) != 0 || !S_ISREG(there.st_mode))
+        return;
+    const int fd = openToJudge(path);
+    if (fd < 0)
+        return;
+    struct stat opened = {};
+    if (::fstat(fd, &opened) == 0 && sameFile(opened, there) && takeLock(fd) == 0 &&
+        named(fd, path))
+        ::unlink(path.constData());
+    ::close(fd);
+}
+
+// Drafts of starts killed before their drafts had the lock file's name.
+void removeDeadDrafts(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> drafts;
+    while (const dirent *entry = ::readdir(dir))
+        if (QByteArray name(entry->d_name); name.startsWith(draftPrefix()))
+            drafts << folder + '/' + name;
+    ::closedir(dir);
+    for (const QByteArray &draft : drafts)
+        removeIfNoneHolds(draft);
 }
 
 } // namespace
@@ -126,19 +187,22 @@ FolderLock::Result FolderLock::lock()
 {
     if (m_fd >= 0)
         return Result::Locked;
-    // A lock file taken over is made again; other starts may be at it too.
+    removeDeadDrafts(QFile::encodeName(QFileInfo(m_path).absolutePath()));
+    // A lock file there is judged before anything is made; one taken over is
+    // made again, and other starts may be at it too.
     for (int round = 0; round < 5; ++round) {
+        if (const std::optional<Result> judged = judge())
+            return *judged;
         Result failure = Result::CannotWrite;
         switch (make(&failure)) {
         case Made::Locked:
             return Result::Locked;
         case Made::Failed:
             return failure;
-        case Made::Exists:
+        case Made::Again:
+        case Made::InPlace:
             break;
         }
-        if (const std::optional<Result> judged = judge())
-            return *judged;
     }
     return Result::HeldByOther;
 }
@@ -146,10 +210,8 @@ FolderLock::Result FolderLock::lock()
 FolderLock::Made FolderLock::make(Result *failure)
 {
     const QByteArray path = QFile::encodeName(m_path);
-    const QByteArray draft = QFile::encodeName(
-        QDir(QFileInfo(m_path).absolutePath())
-            .filePath(QStringLiteral(".%1.%2").arg(FOLDER_LOCK_FILE).arg(::getpid())));
-    ::unlink(draft.constData());
+    const QByteArray draft =
+        QFile::encodeName(QFileInfo(m_path).absolutePath()) + '/' + draftName();
     const int fd = ::open(draft.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           LOCK_FILE_MODE);
     if (fd < 0) {
@@ -157,27 +219,30 @@ FolderLock::Made FolderLock::make(Result *failure)
         // A folder that cannot be written may still hold a program's lock.
         struct stat there = {};
         if (::lstat(path.constData(), &there) == 0)
-            return Made::Exists;
+            return Made::Again;
         *failure = writeFailure(error);
         return Made::Failed;
     }
     // Held and whole before it has its name, so no start ever sees it free.
-    if (!fillNewLockFile(fd, draft, failure))
-        return Made::Failed;
-    const int linked = ::link(draft.constData(), path.constData());
-    const int error = errno;
-    ::unlink(draft.constData());
-    if (linked == 0) {
+    Made made = fill(fd, draft, failure);
+    if (made == Made::Locked && ::link(draft.constData(), path.constData()) != 0) {
+        const int error = errno;
+        // ENOENT: another start judged the draft dead before it was held.
+        made = error == EEXIST || error == ENOENT                         ? Made::Again
+               : error == EPERM || error == EOPNOTSUPP || error == ENOSYS ? Made::InPlace
+                                                                          : Made::Failed;
+        if (made == Made::Failed)
+            *failure = writeFailure(error);
+    }
+    ::unlink(draft.constData()); // the draft's name is this start's alone
+    if (made == Made::Locked && named(fd, path)) {
         m_fd = fd;
         return Made::Locked;
     }
     ::close(fd);
-    if (error == EEXIST)
-        return Made::Exists;
-    if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS)
+    if (made == Made::InPlace)
         return makeInPlace(failure);
-    *failure = writeFailure(error);
-    return Made::Failed;
+    return made == Made::Locked ? Made::Again : made;
 }
 
 FolderLock::Made FolderLock::makeInPlace(Result *failure)
@@ -187,14 +252,42 @@ FolderLock::Made FolderLock::makeInPlace(Result *failure)
                           LOCK_FILE_MODE);
     if (fd < 0) {
         if (errno == EEXIST)
-            return Made::Exists;
+            return Made::Again;
         *failure = writeFailure(errno);
         return Made::Failed;
     }
-    if (!fillNewLockFile(fd, path, failure))
+    // Seen empty and free before it is held, it may have been taken over:
+    // ours only while its name still leads to it.
+    const Made made = fill(fd, path, failure);
+    if (made == Made::Locked) {
+        m_fd = fd;
+        return Made::Locked;
+    }
+    ::close(fd);
+    return made;
+}
+
+FolderLock::Made FolderLock::fill(int fd, const QByteArray &path, Result *failure)
+{
+    ::fchmod(fd, LOCK_FILE_MODE);
+    if (const int error = takeLock(fd); error != 0) {
+        // Held by a start judging it: it is removed there, or judged again
+        // here. A lock that gives only errors holds nothing; the file made
+        // for it goes.
+        if (heldByAnother(error))
+            return Made::Again;
+        if (named(fd, path))
+            ::unlink(path.constData());
+        *failure = Result::HolderUnknown;
         return Made::Failed;
-    m_fd = fd;
-    return Made::Locked;
+    }
+    if (!named(fd, path))
+        return Made::Again;
+    if (writeAll(fd, lockFileContent()))
+        return Made::Locked;
+    *failure = writeFailure(errno);
+    ::unlink(path.constData());
+    return Made::Failed;
 }
 
 std::optional<FolderLock::Result> FolderLock::judge()
@@ -235,9 +328,9 @@ std::optional<FolderLock::Result> FolderLock::judge()
         return Result::HeldOnOtherComputer;
     }
     // Only a lock taken says that no program holds the file; an error of the
-    // system's lock says nothing, and is read as held.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return Result::HeldByOther;
+    // system's lock says nothing either way.
+    if (const int error = takeLock(fd); error != 0)
+        return heldByAnother(error) ? Result::HeldByOther : Result::HolderUnknown;
     struct stat now = {};
     if (::lstat(path.constData(), &now) != 0 || !sameFile(now, opened))
         return std::nullopt; // another start took it over meanwhile

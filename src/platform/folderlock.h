@@ -5,6 +5,7 @@
 // still holds it: one left by a program that died (or cut short, or garbled)
 // is taken over. One made on another computer cannot be judged from here.
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -13,8 +14,9 @@ namespace pdks {
 class FolderLock
 {
 public:
-    // Unreadable: something the program cannot read, or that is no plain file,
-    // stands at the lock file's place (a folder, a link, a pipe, a file of
+    // HolderUnknown: the system's lock on the file gives only errors, so
+    // whether a program holds it cannot be told. Unreadable: something the program cannot read, or
+    // that is no plain file, stands at the lock file's place (a folder, a link, a pipe, a file of
     // another account); it tells nothing of a holder. CannotRemove: a lock
     // file that no running program holds, in a folder the program may not
     // write.
@@ -22,6 +24,7 @@ public:
         Locked,
         HeldByOther,
         HeldOnOtherComputer,
+        HolderUnknown,
         CannotWrite,
         DiskFull,
         Unreadable,
@@ -40,11 +43,16 @@ public:
     QString holder() const { return m_holder; }
 
 private:
-    enum class Made { Locked, Exists, Failed };
-    // Makes the lock file whole and held before it appears under its name.
+    // Again: judge the lock file again (another start is at it).
+    enum class Made { Locked, Again, InPlace, Failed };
+    // Makes the lock file whole and held under a draft's name, then gives it
+    // its own name.
     Made make(Result *failure);
     // Makes it in place, where the file system has no second names for a file.
     Made makeInPlace(Result *failure);
+    // Gives the file just made at path its mode, the system's lock and its
+    // lines: Locked only with the lock taken while the name leads to it.
+    Made fill(int fd, const QByteArray &path, Result *failure);
     // Judges the lock file there: nullopt once it is gone (removed here, as
     // no program held it, or by another start), to be made again.
     std::optional<Result> judge();

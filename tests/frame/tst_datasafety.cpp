@@ -43,18 +43,54 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-// The system's file lock, standing in for the file systems this machine does
-// not have when PDKS_FLOCK_RULE names one: "nfs" refuses an exclusive lock on
-// a file opened for reading alone (EBADF), "enolck" and "eopnotsupp" give
-// every lock that error. Defined here, it takes the place of the C library's
-// for the whole process.
+// Stand-ins for what this machine's file systems do not give, defined here so
+// that they take the place of the C library's for the whole process, as
+// PDKS_FILE_SYSTEM names (words): "nfs" refuses an exclusive lock on a file
+// opened for reading alone (EBADF), "enolck" and "eopnotsupp" give every lock
+// that error, "nolinks" has no second names for a file (EPERM). PDKS_PAUSE_AT
+// stops the process once before a step ("flock PDKS.LCK": the system lock on
+// the lock file; "flock draft": on a draft of it; "link") until a line comes
+// on its input; PDKS_PID is the process number it has.
+namespace {
+
+bool fileSystemIs(const char *word)
+{
+    const char *rules = std::getenv("PDKS_FILE_SYSTEM");
+    return rules && QByteArray(rules).split(' ').contains(word);
+}
+
+void pauseAt(const QByteArray &step)
+{
+    static bool paused = false;
+    const char *at = std::getenv("PDKS_PAUSE_AT");
+    if (paused || !at || step != at)
+        return;
+    paused = true;
+    std::fputs("PAUSED\n", stdout);
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+QByteArray fileNameOf(int fd)
+{
+    char target[4096];
+    const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                                 target, sizeof target);
+    const QByteArray path(target, n > 0 ? n : 0);
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+} // namespace
+
 extern "C" int flock(int fd, int operation)
 {
-    const char *rule = std::getenv("PDKS_FLOCK_RULE");
-    if (rule && (operation & LOCK_UN) == 0) {
-        const int error = std::strcmp(rule, "enolck") == 0       ? ENOLCK
-                          : std::strcmp(rule, "eopnotsupp") == 0 ? EOPNOTSUPP
-                          : std::strcmp(rule, "nfs") == 0 && (operation & LOCK_EX) &&
+    if ((operation & LOCK_UN) == 0) {
+        const QByteArray name = fileNameOf(fd);
+        pauseAt(name.startsWith(".PDKS.LCK.") ? "flock draft" : "flock " + name);
+        const int error = fileSystemIs("enolck")       ? ENOLCK
+                          : fileSystemIs("eopnotsupp") ? EOPNOTSUPP
+                          : fileSystemIs("nfs") && (operation & LOCK_EX) &&
                                   (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY
                               ? EBADF
                               : 0;
@@ -64,6 +100,22 @@ extern "C" int flock(int fd, int operation)
         }
     }
     return int(::syscall(SYS_flock, fd, operation));
+}
+
+extern "C" int link(const char *from, const char *to)
+{
+    pauseAt("link");
+    if (fileSystemIs("nolinks")) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+extern "C" pid_t getpid()
+{
+    const char *pid = std::getenv("PDKS_PID");
+    return pid ? pid_t(std::atoi(pid)) : pid_t(::syscall(SYS_getpid));
 }
 
 using namespace pdks;
@@ -170,33 +222,53 @@ struct Child
 // The clerk's account, another than the tests' own (root's).
 constexpr uid_t CLERK = 65534;
 
+// Why the tests cannot start the program as the clerk; empty when they can.
+QString clerkCannotRun()
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("starting the program as another account needs root");
+    QString why;
+    programForAccount(CLERK, &why);
+    return why;
+}
+
 // A child of this executable; as the clerk when asked (the tests run as root).
+// `settings` are NAME=value lines added to its environment.
 QProcess *startChild(const QString &mode, const QString &dir, bool hold = false,
-                     bool asClerk = false, qint64 killAfterUs = 0)
+                     bool asClerk = false, qint64 killAfterUs = 0, const QStringList &settings = {})
 {
     auto *p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &s : settings)
+        env.insert(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
     env.insert(QStringLiteral("PDKS_CHILD"), mode);
     env.insert(QStringLiteral("PDKS_DIR"), dir);
     if (hold)
         env.insert(QStringLiteral("PDKS_CHILD_HOLD"), QStringLiteral("1"));
     if (killAfterUs > 0)
         env.insert(QStringLiteral("PDKS_CHILD_KILL_US"), QString::number(killAfterUs));
-    p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
-    if (asClerk)
+    // The clerk runs a copy it can reach, whatever folder the build lies in.
+    QString program = QCoreApplication::applicationFilePath();
+    if (asClerk) {
+        QString why;
+        program = programForAccount(CLERK, &why);
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), QFileInfo(program).absolutePath());
         p->setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(CLERK) != 0 || ::setuid(CLERK) != 0)
                 ::_exit(99);
         });
-    p->start(QCoreApplication::applicationFilePath(), {});
+    }
+    p->setProcessEnvironment(env);
+    p->start(program, {});
     return p;
 }
 
 // Waits at most `ms` for the child's end; one still running then is killed.
-Child runChild(const QString &mode, const QString &dir, bool asClerk = false, int ms = 120000)
+Child runChild(const QString &mode, const QString &dir, bool asClerk = false, int ms = 120000,
+               const QStringList &settings = {})
 {
-    std::unique_ptr<QProcess> p(startChild(mode, dir, false, asClerk));
+    std::unique_ptr<QProcess> p(startChild(mode, dir, false, asClerk, 0, settings));
     Child c;
     c.finished = p->waitForFinished(ms);
     if (!c.finished) {
@@ -328,12 +400,16 @@ private slots:
     void lockOfAnotherAccountNoProgramHolds();
     void systemLockErrorIsReadAsHeld_data();
     void systemLockErrorIsReadAsHeld();
+    void oneStartHoldsTheFolder_data();
+    void oneStartHoldsTheFolder();
     void lockFileReadableByEveryAccount_data();
     void lockFileReadableByEveryAccount();
     void noPlainFileAtTheLockPlace_data();
     void noPlainFileAtTheLockPlace();
     void startOnFullOrReadOnlyDisk_data();
     void startOnFullOrReadOnlyDisk();
+    void fullDiskNamesTheDatabaseNotMade_data();
+    void fullDiskNamesTheDatabaseNotMade();
     void upkeepSurvivesKillsAtRandomMoments();
     void damagedDatabaseStopsTheStart();
     void damagedDatabaseIsNeitherCompactedNorBackedUp();
@@ -434,6 +510,11 @@ void tst_datasafety::lockOfAnotherComputerNamesItAndTheFile_data()
     for (const char *name : {"muhasebe-pc", "BILGISAYAR-2", "MUHASEBE-ŞEF", "SATIŞ", "Muhasebe PC"})
         QTest::newRow(name) << QString::fromUtf8(name);
     QTest::newRow("255 characters") << QString(255, QChar(0x15F));
+    // Counted in characters, not in the halves of those outside the basic plane.
+    QString emoji;
+    for (int i = 0; i < 200; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600", 1);
+    QTest::newRow("200 characters outside the basic plane") << emoji;
 }
 
 void tst_datasafety::lockOfAnotherComputerNamesItAndTheFile()
@@ -476,8 +557,8 @@ void tst_datasafety::lockOfAnotherAccountNoProgramHolds()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, readOnly);
-    if (::geteuid() != 0)
-        QSKIP("starting the program as another account needs root");
+    if (const QString why = clerkCannotRun(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     DataDir dir;
     const QString lockPath = dir.file(FOLDER_LOCK_FILE);
     QVERIFY(leaveLock(dir.path(), content));
@@ -512,48 +593,150 @@ void tst_datasafety::lockOfAnotherAccountNoProgramHolds()
 
 // A system lock that gives an error instead of an answer (a network file
 // system refuses an exclusive lock on a file opened for reading; others have
-// no locks at all) tells nothing: the file is judged held, never removed.
-// Where the account may open the file for writing, the lock answers.
+// no locks at all) tells nothing: the file is never removed, and the start
+// says it cannot tell whether a program holds it, naming the file to remove
+// when the program is open on no computer. Where the account may open the
+// file for writing, the lock answers. A start whose own lock gives errors
+// holds nothing and leaves nothing.
 void tst_datasafety::systemLockErrorIsReadAsHeld_data()
 {
     QTest::addColumn<QByteArray>("rule");
-    QTest::addColumn<bool>("running"); // else a killed program's lock
+    QTest::addColumn<QString>("before"); // "running", "killed" or "none" (an empty folder)
     QTest::addColumn<bool>("asClerk");
     QTest::addColumn<QString>("says");
     const QString running = QStringLiteral("MESSAGE Program bu veri klasöründe zaten çalışıyor:");
+    const QString unknown =
+        QStringLiteral("MESSAGE Program bu veri klasöründe çalışıyor olabilir:");
     QTest::newRow("network, another account, running")
-        << QByteArray("nfs") << true << true << running;
-    QTest::newRow("network, own account, running") << QByteArray("nfs") << true << false << running;
+        << QByteArray("nfs") << "running" << true << unknown;
+    QTest::newRow("network, another account, killed")
+        << QByteArray("nfs") << "killed" << true << unknown;
+    QTest::newRow("network, own account, running")
+        << QByteArray("nfs") << "running" << false << running;
     QTest::newRow("network, own account, killed")
-        << QByteArray("nfs") << false << false << "LOCKED";
-    QTest::newRow("no locks, running") << QByteArray("enolck") << true << true << running;
-    QTest::newRow("no locks, killed") << QByteArray("enolck") << false << false << running;
-    QTest::newRow("not supported, running") << QByteArray("eopnotsupp") << true << false << running;
+        << QByteArray("nfs") << "killed" << false << "LOCKED";
+    QTest::newRow("no locks, running") << QByteArray("enolck") << "running" << true << unknown;
+    QTest::newRow("no locks, killed") << QByteArray("enolck") << "killed" << false << unknown;
+    QTest::newRow("no locks, empty folder") << QByteArray("enolck") << "none" << false << unknown;
+    QTest::newRow("no locks nor hard links, empty folder")
+        << QByteArray("enolck nolinks") << "none" << false << unknown;
+    QTest::newRow("not supported, running")
+        << QByteArray("eopnotsupp") << "running" << false << unknown;
+    QTest::newRow("not supported, killed")
+        << QByteArray("eopnotsupp") << "killed" << true << unknown;
 }
 
 void tst_datasafety::systemLockErrorIsReadAsHeld()
 {
     QFETCH(QByteArray, rule);
-    QFETCH(bool, running);
+    QFETCH(QString, before);
     QFETCH(bool, asClerk);
     QFETCH(QString, says);
-    if (asClerk && ::geteuid() != 0)
-        QSKIP("starting the program as another account needs root");
+    if (const QString why = asClerk ? clerkCannotRun() : QString(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     DataDir dir;
-    if (running)
+    const QString lockPath = dir.file(FOLDER_LOCK_FILE);
+    if (before == QLatin1String("running"))
         QVERIFY(!lockDataFolder());
-    else
+    else if (before == QLatin1String("killed"))
         QVERIFY(leaveLock(dir.path(), "killed"));
     QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
-    const QByteArray content = readFileBytes(dir.file(FOLDER_LOCK_FILE)).value_or("?");
+    const QByteArray content = readFileBytes(lockPath).value_or("gone");
 
-    qputenv("PDKS_FLOCK_RULE", rule);
-    const Child start = runChild(QStringLiteral("lock"), dir.path(), asClerk, 20000);
-    qunsetenv("PDKS_FLOCK_RULE");
+    const Child start = runChild(QStringLiteral("lock"), dir.path(), asClerk, 20000,
+                                 {QStringLiteral("PDKS_FILE_SYSTEM=") + QString::fromLatin1(rule)});
     QVERIFY2(start.finished, qPrintable(start.output));
     QVERIFY2(start.output.contains(says), qPrintable(start.output));
-    if (says != QLatin1String("LOCKED"))
-        QCOMPARE(readFileBytes(dir.file(FOLDER_LOCK_FILE)).value_or("gone"), content);
+    if (says == QLatin1String("LOCKED"))
+        return;
+    QCOMPARE(readFileBytes(lockPath).value_or("gone"), content);
+    if (!says.contains(QStringLiteral("olabilir")))
+        return;
+    QVERIFY2(start.output.contains(QStringLiteral("Program bu veri klasöründe hiçbir bilgisayarda "
+                                                  "açık değilse %1 dosyasını silip")
+                                       .arg(QDir::toNativeSeparators(lockPath))),
+             qPrintable(start.output));
+    if (before == QLatin1String("none"))
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
+}
+
+// Starts that meet while one makes its lock file, or one killed at it: one
+// holds the folder, the other is told the program runs, and nothing of the
+// other's making is left. The first start stops before a step of its making;
+// the second (this process) comes in there: on a file system with no second
+// names for a file, where the first has made the lock file in place but not
+// yet locked it; with the same process number (two computers, containers).
+void tst_datasafety::oneStartHoldsTheFolder_data()
+{
+    QTest::addColumn<QString>("fileSystem");
+    QTest::addColumn<QString>("pauseAt");
+    QTest::addColumn<bool>("samePid");
+    QTest::addColumn<bool>("killed"); // else the first goes on after the second has started
+    QTest::newRow("no hard links, second start before the first locks")
+        << "nolinks"
+        << "flock PDKS.LCK" << false << false;
+    QTest::newRow("no hard links, killed before it locks") << "nolinks"
+                                                           << "flock PDKS.LCK" << false << true;
+    QTest::newRow("same process number, second start before the first names its draft")
+        << ""
+        << "link" << true << false;
+    QTest::newRow("same process number, second start before the first locks its draft")
+        << ""
+        << "flock draft" << true << false;
+    QTest::newRow("killed before its draft is locked") << ""
+                                                       << "flock draft" << false << true;
+    QTest::newRow("killed before its draft is named") << ""
+                                                      << "link" << false << true;
+}
+
+void tst_datasafety::oneStartHoldsTheFolder()
+{
+    QFETCH(QString, fileSystem);
+    QFETCH(QString, pauseAt);
+    QFETCH(bool, samePid);
+    QFETCH(bool, killed);
+    DataDir dir;
+    QStringList settings{QStringLiteral("PDKS_PAUSE_AT=") + pauseAt,
+                         QStringLiteral("PDKS_FILE_SYSTEM=") + fileSystem};
+    if (samePid)
+        settings << QStringLiteral("PDKS_PID=4242");
+    std::unique_ptr<QProcess> first(
+        startChild(QStringLiteral("lock"), dir.path(), false, false, 0, settings));
+    QString firstOut;
+    QVERIFY2(waitForLine(first.get(), QStringLiteral("PAUSED"), &firstOut), qPrintable(firstOut));
+    if (killed) {
+        first->kill();
+        QVERIFY(first->waitForFinished(30000));
+    }
+
+    qputenv("PDKS_FILE_SYSTEM", fileSystem.toLatin1());
+    if (samePid)
+        qputenv("PDKS_PID", "4242");
+    const auto refused = lockDataFolder();
+    qunsetenv("PDKS_PID");
+    qunsetenv("PDKS_FILE_SYSTEM");
+    QVERIFY2(!refused, qPrintable(refused ? refused->message.text : QString()));
+
+    if (!killed) {
+        first->write("go\n");
+        QVERIFY(first->waitForFinished(30000));
+        firstOut += QString::fromUtf8(first->readAll());
+        QVERIFY2(firstOut.contains(
+                     QStringLiteral("MESSAGE Program bu veri klasöründe zaten çalışıyor:")),
+                 qPrintable(firstOut));
+        FolderLock third(dir.path());
+        QCOMPARE(third.lock(), FolderLock::Result::HeldByOther);
+    }
+    const auto entries = [&] {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    QCOMPARE(entries(), QStringList{FOLDER_LOCK_FILE});
+    unlockDataFolder();
+    QCOMPARE(entries(), QStringList());
 }
 
 // A program started under a umask that keeps its files from other accounts
@@ -570,8 +753,8 @@ void tst_datasafety::lockFileReadableByEveryAccount_data()
 void tst_datasafety::lockFileReadableByEveryAccount()
 {
     QFETCH(int, folderMode);
-    if (::geteuid() != 0)
-        QSKIP("starting the program as another account needs root");
+    if (const QString why = clerkCannotRun(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     DataDir dir;
     QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), mode_t(folderMode)) == 0);
     const mode_t umask = ::umask(077);
@@ -620,32 +803,77 @@ void tst_datasafety::noPlainFileAtTheLockPlace()
         qPrintable(start.output));
 }
 
+// A full or read-only disk is said as such; a lock that is there is judged
+// first, so a program running on a full disk is said as running.
 void tst_datasafety::startOnFullOrReadOnlyDisk_data()
 {
     QTest::addColumn<bool>("full");
-    QTest::addColumn<QString>("says");
-    QTest::newRow("full disk") << true << "Diskte yer kalmadı.";
-    QTest::newRow("read-only disk") << false << "Klasör salt okunur olabilir.";
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("says"); // %1: the folder
+    QTest::newRow("full disk") << true << false
+                               << "MESSAGE Veri klasörüne yazılamıyor: %1 Diskte yer kalmadı.";
+    QTest::newRow("read-only disk")
+        << false << false << "MESSAGE Veri klasörüne yazılamıyor: %1 Klasör salt okunur olabilir.";
+    QTest::newRow("full disk, program running")
+        << true << true << "MESSAGE Program bu veri klasöründe zaten çalışıyor: %1 ";
 }
 
 void tst_datasafety::startOnFullOrReadOnlyDisk()
 {
     QFETCH(bool, full);
+    QFETCH(bool, running);
     QFETCH(QString, says);
     DataDir dir;
     SmallDisk disk(dir.path(), "size=64k");
     if (!disk.mounted())
         QSKIP("this process may not mount a file system");
+    if (running)
+        QVERIFY(!lockDataFolder());
     if (full)
         disk.fill();
     else
         disk.makeReadOnly();
-    const auto refused = lockDataFolder();
-    QVERIFY(refused);
-    QVERIFY2(refused->message.text.startsWith(QStringLiteral("Veri klasörüne yazılamıyor:")),
-             qPrintable(refused->message.text));
-    QVERIFY2(refused->message.text.contains(says), qPrintable(refused->message.text));
-    QVERIFY(!QFileInfo::exists(dir.file(FOLDER_LOCK_FILE)));
+    const Child start = runChild(QStringLiteral("lock"), dir.path(), false, 20000);
+    QVERIFY2(start.output.contains(says.arg(QDir::toNativeSeparators(dir.path()))),
+             qPrintable(start.output));
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .contains(FOLDER_LOCK_FILE),
+             running);
+    unlockDataFolder(); // before the disk goes
+}
+
+// The disk fills while a fresh folder's databases are made: the message
+// names the database that could not be made.
+void tst_datasafety::fullDiskNamesTheDatabaseNotMade_data()
+{
+    QTest::addColumn<QStringList>("made"); // before the disk fills
+    QTest::addColumn<QString>("says");
+    QTest::newRow("main database") << QStringList() << "PDKS.MDB veritabanı açılamadı.";
+    QTest::newRow("report database")
+        << QStringList{PDKS_MDB, GECICI_MDB} << "RAPOR.MDB veritabanı açılamadı.";
+}
+
+void tst_datasafety::fullDiskNamesTheDatabaseNotMade()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QString, says);
+    DataDir dir;
+    SmallDisk disk(dir.path(), "size=1m");
+    if (!disk.mounted())
+        QSKIP("this process may not mount a file system");
+    QVERIFY(!lockDataFolder());
+    for (const QString &file : made)
+        openOrCreateDb(file);
+    disk.fill();
+
+    ModalAnswerer answer(QMessageBox::Ok);
+    QVERIFY(!startProgram());
+    QVERIFY2(answer.text().startsWith(says + QStringLiteral(" Program kapatılacak.")),
+             qPrintable(answer.text()));
+    QVERIFY2(answer.text().contains(QStringLiteral("Diskte yer kalmadı")),
+             qPrintable(answer.text()));
+    unlockDataFolder(); // before the disk goes
 }
 
 void tst_datasafety::upkeepSurvivesKillsAtRandomMoments()

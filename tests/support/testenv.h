@@ -11,11 +11,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/types.h>
 
 namespace pdks::test {
 
-// Call before the application object exists (the test mains do).
+// Call before the application object exists (the test mains do). Everything
+// the test and its children make in the temporary folder then lies in one
+// folder the test removes at its end, also what a killed child leaves.
 void initTestProcess();
+
+// This test program where another account may run it: a copy in a folder
+// every account may enter, with the project's shared libraries it loads
+// beside it (run it with LD_LIBRARY_PATH set to its folder). Empty, and why
+// in `why`, where the account cannot reach it.
+QString programForAccount(uid_t account, QString *why);
 
 // A fresh, empty data folder, set as PDKS_DIR for the test's life.
 class DataDir
