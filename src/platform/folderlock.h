@@ -15,9 +15,10 @@ class FolderLock
 {
 public:
     // HolderUnknown: the system's lock on the file gives only errors, so
-    // whether a program holds it cannot be told. Unreadable: something the program cannot read, or
-    // that is no plain file, stands at the lock file's place (a folder, a link, a pipe, a file of
-    // another account); it tells nothing of a holder. CannotRemove: a lock
+    // whether a program holds it cannot be told; a start's own new file too.
+    // Unreadable: something the program cannot read, or that is no plain
+    // file, stands at the lock file's place (a folder, a link, a pipe, a file
+    // of another account); it tells nothing of a holder. CannotRemove: a lock
     // file that no running program holds, in a folder the program may not
     // write.
     enum class Result {
