@@ -300,6 +300,25 @@ private slots:
         QTEST(w.box->displayText(), "shown");
     }
 
+    // A box the focus passes through on its way on, as a window's key hands
+    // it over, keeps nothing selected once the focus is gone.
+    void focusPassedOnLeavesNothingSelected_data() { wideEnoughForItsMask_data(); }
+    void focusPassedOnLeavesNothingSelected()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, full);
+        BoxWindow w(mask);
+        w.box->setText(full);
+        w.other->setFocus();
+        QCoreApplication::processEvents();
+        w.box->setFocus(Qt::TabFocusReason);
+        w.other->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), w.other);
+        QCOMPARE(w.box->selectedText(), QString());
+        QCOMPARE(w.box->displayText(), full);
+    }
+
     // A time box shows blanks for the digits not typed yet.
     void emptyTimeShowsBlanks()
     {
